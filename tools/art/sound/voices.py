@@ -1,0 +1,125 @@
+"""Sung babble: a hummed tone shaped by the formants of soft consonants and vowels.
+
+A line is syllables such as "la5 mi6-/": an optional consonant, one or two vowels, an optional closing n, a degree of
+the scale (as in score.py), a dash for each further beat, and "/" or "v" to slide up or down at the end. "." is a breath.
+"""
+
+import re
+from dataclasses import dataclass
+
+import numpy as np
+from scipy import ndimage
+
+import studio
+from score import hertz, semitones
+
+# The first three formants of a grown man, in hertz.
+VOWELS = {"a": (760, 1250, 2600), "e": (500, 1850, 2550), "i": (310, 2200, 2950), "o": (500, 860, 2500),
+          "u": (340, 800, 2300)}
+# The formants from which the vowel opens, and how strongly the voice sounds meanwhile.
+CONSONANTS = {"m": ((250, 950, 2200), 0.4), "n": ((250, 1550, 2600), 0.4), "l": ((340, 1150, 2800), 0.5),
+              "w": ((300, 640, 2200), 0.45), "y": ((270, 2200, 3000), 0.5), "b": ((220, 800, 2200), 0.04),
+              "d": ((220, 1750, 2650), 0.04), "h": (None, 0.0), "": (None, 0.25)}
+FORMANT_WIDTHS = (130, 170, 260)
+FORMANT_GAINS = (1, 0.9, 0.45)
+SLIDES = {"": 0, "/": 2.5, "v": -2.5}  # semitones
+SYLLABLE = re.compile(r"([mnlwybdh]?)([aeiou]+)(n?)([1-7][',]*)(-*)([/v]?)")
+HIGHEST_PARTIAL = 5500
+
+
+@dataclass
+class Singer:
+    tonic: int  # MIDI key of degree 1
+    throat: float  # formants against a grown man's; a child's are near 1.35
+    beat: float  # seconds in a short syllable
+    vibrato: float = 0.25  # semitones
+    breath: float = 0.03
+    mellow: float = 0.9  # how fast the partials fall away
+
+    def sing(self, line):
+        t, (key, level, air, held, *formants) = self._contours(line)
+        random = np.random.default_rng(self.tonic)
+        waver = ndimage.gaussian_filter1d(random.standard_normal(len(t)), studio.frames(0.012))
+        pitch = hertz(key + self.vibrato * held * np.sin(2 * np.pi * 5.8 * t) + 0.07 * waver / waver.std())
+        phase = 2 * np.pi * np.cumsum(pitch) / studio.RATE
+
+        tone, power = 0, 0
+        for number in range(1, int(HIGHEST_PARTIAL / pitch.mean())):
+            resonance = sum(gain / (1 + ((number * pitch - formant) / (width * self.throat)) ** 2)
+                            for formant, width, gain in zip(formants, FORMANT_WIDTHS, FORMANT_GAINS))
+            # The first partial never drops out, which keeps the voice round on open vowels.
+            strength = (resonance + 0.25 * (number == 1)) / number ** self.mellow
+            tone += strength * np.sin(number * phase)
+            power += strength ** 2
+        breath = studio.filtered(random.standard_normal(len(t)), "bandpass", (900 * self.throat, 3000 * self.throat))
+        voice = tone / np.sqrt(power) * level + breath * (air + self.breath * level * (1 + np.sin(phase)))
+        return studio.reverb(studio.fade(voice, 0.01, 0.02), 0.45, 0.14)
+
+    def _contours(self, line):
+        """Answers the time of each frame and the curves of key, level, aspiration, vibrato depth and formants."""
+        poses, now = [], 0
+        for word in line.split():
+            if word == ".":
+                now += self.beat * 0.7
+                continue
+            consonant, vowels, nasal, note, dashes, slide = SYLLABLE.fullmatch(word).groups()
+            length = self.beat * (1 + len(dashes))
+            key = self.tonic + semitones(note)
+            last_key = key + SLIDES[slide]
+            opening, voicing = CONSONANTS[consonant]
+            first = VOWELS[vowels[0]]
+            last = CONSONANTS["n"][0] if nasal else VOWELS[vowels[-1]]
+            air = 0.35 * (consonant == "h")
+            held = min(len(dashes), 1)
+            poses += [(now, key - 1.2, 0, 0, 0, *(opening or first)),
+                      (now + 0.004, key - 1.2, voicing, air, 0, *(opening or first)),
+                      (now + 0.028, key - 0.9, voicing, air, 0, *(opening or first)),
+                      (now + 0.055, key, 1, 0, 0, *first),
+                      (now + 0.055 + (length - 0.055) * 0.35, key, 0.95, 0, held, *first),
+                      (now + 0.055 + (length - 0.055) * 0.75, last_key, 0.7, 0, held, *last),
+                      (now + length - 0.002, last_key - 0.3, 0 if dashes else 0.25, 0, held, *last),
+                      (now + length - 0.001, last_key - 0.3, 0, 0, held, *last)]
+            now += length
+        t = studio.timeline(now + 0.03)
+        times, *curves = np.array(poses).T
+        curves = [ndimage.uniform_filter1d(np.interp(t, times, curve), studio.frames(0.018)) for curve in curves]
+        return t, curves[:4] + [formant * self.throat for formant in curves[4:]]
+
+
+SHOPKEEPER = Singer(tonic=62, throat=1.32, beat=0.15)
+NEIGHBOUR = Singer(tonic=50, throat=1.05, beat=0.16, vibrato=0.2)
+GIFT_FAIRY = Singer(tonic=67, throat=1.42, beat=0.14, vibrato=0.3)
+DINER = Singer(tonic=60, throat=1.25, beat=0.17, mellow=1.2)
+
+SHOPKEEPER_LINES = ("ha3 lo5- . mi6 na5 bi3 la5 lu6-/", "la5 li6 ma5 do3- . ne2 mi3 ya1--",
+                    "o3 wa6- . di5 la6 mu1' ni6 na5--")
+NEIGHBOUR_LINES = ("ho1 lo3- . ba5 du3 ma2 no3 wa5-/", "mo5 ba5 do3 la2- . bu3 no2 ma1--",
+                   "a3 ha5- . do6 be5 lo3 mu2 da3--")
+
+# Each VIP's character, singer and lines.
+VIPS = {
+    "VIP01": ("warm and courtly", Singer(53, 1.08, 0.17),
+              ("a1 lo5- . me3 la5 do6 ne5--", "no6 bi5 la3- . wa2 de3 lo1--", "ho3 ho5 . ma6 lu5 ya1'--")),
+    "VIP02": ("graceful, with a wide vibrato", Singer(60, 1.22, 0.2, vibrato=0.55, breath=0.05),
+              ("lu3 la6-- li5 ya3 le5--", "mi1' ya6- lo5 li3 la2--", "u5 la6 la1'- . ne6 lia5--")),
+    "VIP03": ("a quick, giggling child", Singer(69, 1.48, 0.115, vibrato=0.12),
+              ("hi5 hi6 hi5 . bi3 di5 bi3 di5 ya6-/", "ni3 ni3 na5 . di6 di5 du3 wi6-/", "ye5 ye6- . mi5 mi3 bu2 bi5-")),
+    "VIP04": ("deep and jolly", Singer(43, 0.9, 0.2, mellow=0.6),
+              ("ho5 ho3 ho1- . bo2 ba3 don5-", "bo1 lo1 ma3- . du2 bo6, ba1--", "wa3 ha6 ha5 . mo3 bon1--")),
+    "VIP05": ("bright and dashing", Singer(55, 1.14, 0.13, vibrato=0.15, mellow=0.6),
+              ("hei5- . da1 da3 di5 da1'-/", "ya6 da6 be5 da3 . do5 dai6--", "o3 ho1'-v . de5 ba3 da2 yo5-")),
+    "VIP06": ("shy and dreamy", Singer(65, 1.36, 0.19, breath=0.12, mellow=1.4),
+              ("u2 mu3- . nu5 mi3 yu2-/", "mi3 mo2 lu1- . nu2 wi5--", "e5- . lu6 lu5 mun3--")),
+    "VIP07": ("old, slow and quavering", Singer(48, 1.0, 0.23, vibrato=0.75, breath=0.09),
+              ("hun3-v . ye2 no3 wa5--", "ai6- ya3-v . me2 nu1-", "he5 he5 he3 . no2 ma3--")),
+}
+
+# The daily bonus: the babble follows the lilt of each language.
+GIFT_FAIRY_LINES = {
+    "Tovi_001": {"English": "hi5 yu6- . du3 mo6 lo5--", "Chinese": "min3/ dien1' . lai3/ wan5-/ yo6-"},
+    "Tovi_004": {"English": "wu3 hu1'--v", "Chinese": "wa6- o1'-v"},
+    "Tovi_005": {"English": "yi5 bi1'--", "Chinese": "hao3 ye1'--v"},
+    "Tovi_010": {"English": "wau6--v . la5 li1'-", "Chinese": "wa1'--v . hao3 ban6-v"},
+    "Tovi_011": {"English": "hu3 lei6-/ . ha1' ha6 ha5", "Chinese": "dai1'v ban6v la5- . hi1' hi6"},
+    "Tovi_012": {"English": "da5 da1'-- . wi6-/", "Chinese": "ai3 ya6- . li3/ wu1'-v"},
+}
