@@ -147,7 +147,7 @@ def bling_shower():
 
 
 def sizzle():
-    return fade(mix((0, 0.4 * hiss(1800, 6000, 5)), (0, crackle(170, 5))), 0.25, 2)
+    return fade(mix((0, 0.22 * hiss(1800, 5000, 5)), (0, crackle(170, 5))), 0.25, 2)
 
 
 def coals_catch():
@@ -155,7 +155,7 @@ def coals_catch():
 
 
 def steam():
-    return fade(mix((0, 0.35 * hiss(900, 3600, 4)), (0.1, 0.6 * bubbles(38, 3.8))), 0.3, 1.8)
+    return fade(mix((0, 0.16 * hiss(900, 3000, 4)), (0.1, 0.6 * bubbles(38, 3.8))), 0.3, 1.8)
 
 
 def food_ready():

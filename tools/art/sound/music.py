@@ -58,7 +58,7 @@ def silk_and_blossom():
                 1' - - 6 - - 1' 2' | 3' - - 2' - - 1' . | 6 - - 5 - - 3 5 | 2 - - - - - . ."""
     verse = "I vi IV V I vi V I"
     chords = f"{verse} IV I V vi IV I ii V {verse}"
-    return Score(tonic=65, tempo=104, lines=[
+    return Score(tonic=62, tempo=104, lines=[
         Line(MUSIC_BOX, bars(twirl, rest(8), twirl), level=-2, pan=0.2, octave=1, hold=2),
         Line(CELESTA, twirl, level=-4, pan=-0.1, hold=1.5),
         Line(FLUTE, bars(rest(8), mirror), level=-1, pan=-0.2),
