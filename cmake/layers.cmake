@@ -1,0 +1,34 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# lk_use(<target> PUBLIC|PRIVATE <pkg-config name>...)
+function(lk_use target scope)
+    foreach(package ${ARGN})
+        pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+        target_link_libraries(${target} ${scope} PkgConfig::${package})
+    endforeach()
+endfunction()
+
+# lk_layer(<folder of src> [PUBLIC <package>...] [PRIVATE <package>...]) makes the library lk_<folder> on top of the
+# layer declared before it. Components register themselves, so programs link every object of a layer, through
+# lk_upto_<folder>, and not an archive from which the linker would drop them.
+function(lk_layer name)
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    add_library(lk_upto_${name} INTERFACE)
+    if(LK_LAYER_BELOW)
+        target_link_libraries(lk_upto_${name} INTERFACE lk_upto_${LK_LAYER_BELOW})
+    endif()
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/src/app/main\\.cpp$")
+    if(sources)
+        add_library(lk_${name} OBJECT ${sources})
+        target_include_directories(lk_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(lk_${name} PUBLIC Threads::Threads ${LK_LIBRARIES_BELOW})
+        lk_use(lk_${name} PUBLIC ${ARG_PUBLIC})
+        lk_use(lk_${name} PRIVATE ${ARG_PRIVATE})
+        target_link_libraries(lk_upto_${name} INTERFACE lk_${name} $<TARGET_OBJECTS:lk_${name}>)
+        set(LK_LIBRARIES_BELOW lk_${name} PARENT_SCOPE)
+    endif()
+    set(LK_LAYER_BELOW ${name} PARENT_SCOPE)
+endfunction()

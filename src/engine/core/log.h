@@ -1,0 +1,48 @@
+// The log stream. An error line is only a line; what should never happen is a fault (faults.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "engine/core/event.h"
+
+namespace lk {
+
+enum class LogKind { Info, Warning, Error, Fault };
+
+struct LogLine {
+    LogKind kind = LogKind::Info;
+    std::string text;
+};
+
+namespace Log {
+
+bool IsEnabled();
+void SetEnabled(bool enabled);
+
+// Lines go to `file`, and with `toTerminal` also to standard error.
+void Open(const std::string& file, bool toTerminal);
+
+// May be called from any thread.
+void Write(LogKind kind, std::string_view text);
+
+// Raised for the lines that the main thread writes.
+Event<const LogLine&>& OnLine();
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    if (IsEnabled()) Write(LogKind::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    if (IsEnabled()) Write(LogKind::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    if (IsEnabled()) Write(LogKind::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace Log
+}  // namespace lk
