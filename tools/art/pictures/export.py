@@ -4,7 +4,7 @@
 import importlib
 import sys
 
-FAMILIES = ("kit",)
+FAMILIES = ("kit", "town", "launch", "dressing_room", "cards", "rewards", "popups", "particles")
 
 if __name__ == "__main__":
     for family in sys.argv[1:] or FAMILIES:

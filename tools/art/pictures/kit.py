@@ -124,7 +124,7 @@ def export_controls():
     save(KIT + "tick", 100, 100, tick)
     save(KIT + "checkbox", 90, 90, inked(slab(76, 76, 20), WHITE) + fill(slab(76, 76, 20) - slab(76, 76, 20, 0, 8), PARCHMENT))
     save(KIT + "dot", 56, 56, inked(circle(0, 0, 24), WHITE, 3) + toy(circle(0, 0, 19), RED, 0))
-    save(KIT + "badge_new", 84, 84, toy(star(41, 32, 10, 4), RED, 4) + at(0, 0, glyph("alert"), .52))
+    save(KIT + "badge_new", 84, 84, toy(star(38, 30, 10, 4), RED, 4) + at(0, 0, glyph("alert"), .52))
     for name in GLYPHS:
         save(KIT + "icon_" + name, 104, 104, glyph(name))
 
@@ -147,8 +147,8 @@ def export_common():
     icons = {
         "coin": coin(), "pearl": pearl(), "star": at(0, 0, gold_star(), .94), "star_empty": at(0, 0, empty_star, .94),
         "heart": toy(heart(108), ROSE), "gift": at(0, 3, gift(), .96), "crown": at(0, 0, crown(), .94), "clock": clock(),
-        "trophy": trophy(), "purse": at(0, 0, purse(), .96), "lock": toy(grow(GLYPHS["lock"], 1.3), GOLD, depth=7),
-        "video": toy(slab(110, 84, 22), BLUE) + at(2, -2, glyph("play"), .6), "plus": at(0, 2, round_button(JADE, "plus"), .78),
+        "trophy": at(0, 0, trophy(), .94), "purse": at(0, 0, purse(), .96), "lock": toy(grow(GLYPHS["lock"], 1.3), GOLD, depth=7),
+        "video": toy(slab(110, 84, 22), BLUE) + at(2, -2, glyph("play"), .6), "plus": at(0, 1, round_button(JADE, "plus"), .76),
         "tuzi": at(0, 4, bun("calm"), .66, opacity=.6),
     }
     for name, drawing in icons.items():
