@@ -16,7 +16,7 @@ HAIR, SKIN, ROSEWOOD = "#7A4A3C", "#FFDDC0", "#C97F70"
 
 
 def furniture(shape, colour, marks=()):
-    return toy(shape, colour, 4, .35, marks, 8, SOFT_INK)
+    return toy(shape, colour, 4, 0, marks, 8, SOFT_INK)
 
 
 def moon_window():
@@ -60,10 +60,10 @@ def room():
             + each(inked(slab(150, 140, 22, x, FLOOR - 112), "#C4EAD6", 4, "#84C4A8") for x in range(-900, 901, 200)) + furniture(slab(1840, 26, 0, 0, FLOOR - 230), ROSEWOOD)
             + fill(floor, fade("#DDA678", "#F3CC9C", "#E8B888")) + fill(boards & floor, "#B97F52", .45) + furniture(slab(1840, 28, 0, 0, FLOOR - 8), ROSEWOOD)
             + at(0, 780, moon_window()) + both(furniture(drape, "#C9A8EC", [(folds, "#B48FDF")]) + furniture(stroke("M-909 590Q-700 610 -556 558", 20), GOLD) + at(-570, 566, tassel(ROSE, 2.5), 1.8))
-            + furniture(valance, ROSE, [(valance - move(valance, 0, -14), "#FFD98A")]) + both(line("M-400 176V270", SOFT_INK) + lit_lantern(-400, 330, .9, ROSE))
-            + at(-500, 1510, clothes_rail(), .92) + at(470, 1510, dressing_table(), .95) + both(at(790, 1600, vase())) + glow(0, 1650, 560, "#FFF4D0", .5)
-            + furniture(oval(-470, 1700, 100, 42), VIOLET) + at(-470, 1700, cat(WHITE), 1.1)
-            + at(500, 1720, rabbit(), 1.3, flip=True) + each(at(x, y, blossom(BLOSSOM, 0), .6, x, opacity=.8) for x, y in scatter(rect(-900, 1780, 900, 2400), 330, 150, Random(3))))
+            + furniture(valance, ROSE, [(valance - move(valance, 0, -14), "#FFD98A")]) + each(at(x, 96, blossom(CREAM, 0), .9) for x in range(-900, 901, 200)) + both(line("M-400 126V270", SOFT_INK) + lit_lantern(-400, 330, .9, ROSE))
+            + at(-440, 1490, clothes_rail(), .85) + at(410, 1490, dressing_table(), .85) + both(at(740, 1560, vase())) + glow(0, 1650, 560, "#FFF4D0", .5)
+            + furniture(oval(-420, 1810, 100, 42), VIOLET) + at(-420, 1810, cat(WHITE), 1.1)
+            + at(440, 1820, rabbit(), 1.3, flip=True) + each(at(x, y, blossom(BLOSSOM, 0), .6, x, opacity=.8) for x, y in scatter(rect(-900, 1880, 900, 2400), 330, 150, Random(3))))
 
 
 def rug():

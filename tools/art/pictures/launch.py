@@ -58,7 +58,7 @@ def launch_picture():
             + at(0, 1314, toy(slab(250, 92, 24), GOLD, depth=5) + inked(slab(230, 72, 16), RED, 2) + at(0, 0, teapot(CREAM, 6), .56) + both(at(-78, 0, blossom(GOLD, 0), .7)))
             + at(-430, 1684, panda("happy"), .8) + at(440, 1684, rabbit(), 1.1, flip=True)
             + fill(river, fade("#7CB4E6", "#62A6DE", "#5670BE")) + inked(quay, fade(MASONRY, "#A79CBC"), 3.5, SOFT_INK) + fill(bricks(quay, 60, 25), SOFT_INK, .3)
-            + each(at(x, 1776, reflection(), 1.4) for x in (-760, -330, -190, 0, 190, 330, 760)) + ripples(river) + at(230, 1900, boat(), 1.15)
+            + each(at(x, 1776, reflection(), 1.4) for x in (-760, -330, -190, 0, 190, 330, 760)) + ripples(river) + at(250, 1880, boat(), 1.05)
             + at(-250, 1880, duck(WHITE), 1.1) + at(-350, 1890, duck(), .7) + at(-425, 1884, duck(), .7)
             + each(at(x, y, lily_pad(), s) for x, y, s in ((-560, 2340, 2.2), (-220, 2390, 1.7), (560, 2370, 2.3), (800, 2200, 1.5), (-820, 2170, 1.4), (200, 2400, 1.3)))
             + each(at(x, y, lotus(True), s) for x, y, s in ((-690, 1960, 1.1), (680, 1990, 1.2), (-410, 2350, 1.7), (400, 2360, 1.5), (-760, 2320, 1.6), (760, 2390, 1.7))))
@@ -66,9 +66,10 @@ def launch_picture():
 
 def loading_picture():
     dice = Random(6)
-    spots = scatter(SCREEN & rect(-900, 420, 900, 1700) - oval(0, 1180, 520, 640), 300, 270, dice)
+    spots = scatter(SCREEN & rect(-900, 420, 900, 1700) - oval(0, 1180, 520, 640) - circle(-280, 450, 190), 300, 270, dice)
     return (dusk_sky(SCREEN) + starfield(-900, 10, 900, 1400, 150, 4) + glow(0, 1050, 700, "#FFE9C0", .55) + each(at(x, y, sky_lantern(), dice.uniform(.7, 1.5)) for x, y in spots)
-            + mountains(-950, 1000, 2300, 520, "#A888CC", 5) + at(380, 2170, pagoda(), .8) + each(at(x, 2330, far_roofs("#9484BE"), 1.2) for x in (-660, 0, 660))
+            + each(at(x, y, haze_cloud(), s, flip=x < 0) for x, y, s in ((-400, 1330, 1.3), (430, 1260, 1.1), (-250, 1740, 1), (720, 1700, 1.4), (-740, 820, 1.2))) + at(-280, 450, moon(), .8)
+            + mountains(-950, 1000, 2300, 520, "#A888CC", 5) + at(340, 2170, pagoda(), .8) + fill(oval(340, 2330, 330, 170), "#9FA8C0") + each(at(x, 2330, far_roofs("#9484BE"), 1.2) for x in (-660, 0, 660))
             + fill(rect(-909, 2320, 909, 2409), "#F5D4E0") + each(at(x, 2350, cloud("#FFE6E4", "#D892BC", 2.5), 1.6, flip=x > 0) for x in (-830, 830, -550, 550, -270, 270, 0))
             + both(lantern_string(-920, 60, 0, 20, 90, 5, .85)))
 
