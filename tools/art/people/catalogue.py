@@ -1,0 +1,127 @@
+"""Turns the body, the wardrobe and the guests into named models, pictures and templates."""
+from dataclasses import dataclass, field, replace
+
+import numpy as np
+
+import accessories
+import body
+import clips
+import faces
+import rig
+import wardrobe
+from guests import GUESTS
+from mesh import detail, join
+from model import Material, Model
+from paint import Sheet, document, ground
+
+FOLDER = "Entities/Character"
+GUEST_DETAIL, GUEST_OUTLINE = 0.55, 0.012
+# Hair and skin are painted in greys, which the game recolours.
+GREY_HAIR = dict(hair="#CCCCCC", shine="#FFFFFF")
+SHOE_MATERIALS = ["pr_dress01", "pr_dress02", "pr_dress03", *(f"pr_shoes04_{n}" for n in range(4, 8)),
+                  *(f"pr_shoes08_{n}" for n in range(8, 12)), "pr_shoes15_12"]
+
+
+@dataclass
+class Piece:
+    """A model with its SVG pictures by name. A rigid one is worn at `anchor`; long hair has `chains` of bones."""
+    model: Model
+    pictures: dict
+    anchor: str = ""
+    chains: list = field(default_factory=list)
+
+
+def texture(name):
+    return f"{FOLDER}/Texture/{name}"
+
+
+def shopkeeper():
+    skin = Material("skin", texture("pr_skin_d"), colour=wardrobe.SKINS[0])
+    sheet = Sheet(body.face(faces.prints()))
+    parts = {"pr_Body": [(join([body.head(), body.neck(), body.hands(), body.shins()]), skin)], "pr_Spine": [(body.torso(), skin)],
+             "pr_Thigh": [(body.thighs(), skin)], "pr_UpperArm": [(body.upper_arms(), skin)],
+             "pr_Face": [(sheet.mesh, Material("face", texture("pr_face01_d"), outline=0, blend="alpha"))]}
+    pictures = {f"pr_face{n:02}_d": sheet.svg({"look": look}) for n, look in enumerate(wardrobe.FACES, 1)}
+    pictures["pr_skin_d"] = document(16, 16, ground("#FFFFFF"))
+    return Piece(Model("pr_Body", parts, rig.skeleton(), clips.bake(clips.SHOPKEEPER)), pictures)
+
+
+def _item(name, mesh, palettes=None, anchor=""):
+    sheet = Sheet(mesh.moved(*-rig.skeleton()[anchor][1]) if anchor else mesh)
+    pictures = {picture: sheet.svg(palette) for picture, palette in (palettes or {f"{name}_d": {}}).items()}
+    model = Model(name, {f"{name}_mesh": [(sheet.mesh, Material(name, texture(f"{name}_d")))]}, {} if anchor else rig.skeleton())
+    return Piece(model, pictures, anchor)
+
+
+def dress(number):
+    name, source = f"pr_dress{number:02}", wardrobe.DRESSES[number]
+    return _item(name, source.cut(), dict(zip((f"{name}_d", f"{name}s_d"), source.palettes)))
+
+
+def _hair(name, cut, colour, ribbon):
+    cut = cut()
+    locks, ornaments = (Sheet((mesh.bound("Hair") if cut.chains else mesh).moved(*-rig.HAIR_ANCHOR)) for mesh in (cut.hair, cut.ornaments))
+    bones, chains = {}, []
+    for prefix, points in cut.chains.items():
+        names = [f"{prefix}{i + 1}" for i in range(len(points))]
+        bones.setdefault("Hair", (None, np.zeros(3)))
+        bones.update({bone: (parent, point - rig.HAIR_ANCHOR) for bone, parent, point in zip(names, ["Hair", *names], points)})
+        chains.append(names)
+    surfaces = [(locks.mesh, Material("hair", texture(f"{name}_d"), 0.006, colour=colour)),
+                (ornaments.mesh, Material("ornaments", texture(f"{name}_ornaments_d"), 0.006))]
+    pictures = {f"{name}_d": locks.svg(GREY_HAIR), f"{name}_ornaments_d": ornaments.svg({"ribbon": ribbon})}
+    return Piece(Model(name, {f"{name}_mesh": surfaces}, bones), pictures, "location_Hair", chains)
+
+
+def short_hair(number):
+    return _hair(f"pr_hair{number:02}", *wardrobe.HAIRS[number - 1])
+
+
+def long_hair(number):
+    return _hair(f"pr_Shair{number:02}", *wardrobe.LONG_HAIRS[number - 1])
+
+
+def hat(number):
+    return _item(f"pr_hat{number:02}", wardrobe.HATS[number - 1](), anchor="location_hat")
+
+
+def earring(number):
+    return _item(f"pr_earring{number:02}", accessories.earrings(wardrobe.EARRING_CHARMS[number - 1]()))
+
+
+def neckdeco(number):
+    return _item(f"pr_neckdeco{number:02}", wardrobe.WINGS_AND_TAILS[number - 1](), anchor="location_wing")
+
+
+def waist(number):
+    return _item(f"pr_waist{number:02}", accessories.at_waist(wardrobe.WAIST_CHARMS[number - 1]()), anchor="location_waist")
+
+
+def shoes(number):
+    return _item(f"pr_shoes{number:02}", wardrobe.SHOES[number - 1]())
+
+
+def guest(name):
+    source = GUESTS[name]
+    with detail(GUEST_DETAIL):
+        sheet = Sheet(source.mesh())
+    material = Material(name, texture(f"{name}_d"), GUEST_OUTLINE, "cutout")
+    bones = {bone: place for bone, place in source.build.skeleton().items() if not bone.startswith(("location_", "Earring_"))}
+    # Guests are only seen from above, so they keep their chins up.
+    baked = {state: {key: track for key, track in tracks.items() if key[0] in bones}
+             for state, tracks in clips.bake(clips.GUEST, source.build, head=(-8, 0, 0)).items()}
+    return Piece(Model(name, {name: [(sheet.mesh, material)]}, bones, baked),
+                 {picture: sheet.svg(palette) for picture, palette in source.palettes.items()})
+
+
+def _numbers(items):
+    return range(1, len(items) + 1)
+
+
+# Category -> (what makes a piece, the numbers or names that it takes).
+MAKERS = {
+    "body": (lambda _: shopkeeper(), [0]), "dress": (dress, range(len(wardrobe.DRESSES))), "hair": (short_hair, _numbers(wardrobe.HAIRS)),
+    "Shair": (long_hair, _numbers(wardrobe.LONG_HAIRS)), "hat": (hat, _numbers(wardrobe.HATS)),
+    "earring": (earring, _numbers(wardrobe.EARRING_CHARMS)), "neckdeco": (neckdeco, _numbers(wardrobe.WINGS_AND_TAILS)),
+    "waist": (waist, _numbers(wardrobe.WAIST_CHARMS)), "shoes": (shoes, _numbers(wardrobe.SHOES)), "guest": (guest, list(GUESTS)),
+}
