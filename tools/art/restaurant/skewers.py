@@ -1,0 +1,94 @@
+"""The roasts that turn on the grill, and the spit. They lie along x.
+
+A roast's colours are all in its texture, because the game cooks it by swapping that: the same builder paints the
+raw, ready and burnt skins.
+"""
+
+from foods import BURNT, CHAR, RAW, READY
+from mesh import ball, join, lathe, slab
+from pen import *
+
+LETTERS = "abcde"
+STATES = {"01": RAW, "02": READY, "03": BURNT}
+ROAST_SKIN, SPIT_SKIN = (512, 320), (128, 64)
+ALONG_X = (0, 0, -90)
+
+
+class Palette:
+    """Paints a roast's panels for one state. A panel's x runs along the spit and its y round it."""
+
+    def __init__(self, skin, state):
+        self._skin, self.state = skin, state
+
+    def colour(self, raw, ready):
+        return {RAW: raw, READY: ready, BURNT: mix(ready, CHAR, .86)}[self.state]
+
+    def plain(self, raw, ready):
+        return self._skin.panel(32, 32, self.colour(raw, ready), "")
+
+    def seared(self, raw, ready, bars, marks=""):
+        ink = {RAW: light(raw, .4), READY: shade(ready, 3.4), BURNT: "#33262A"}[self.state]
+        stripes = "".join(line(f"M{x + 8},{y - 34}l-16,68", ink, 11) for x in bars for y in (-96, 0, 96))
+        shine = "".join(glow(0, y, 150, 22, "#FFE2A0", .55) for y in (-96, 0, 96)) if self.state == READY else ""
+        return self.painted(raw, ready, shine + stripes + marks)
+
+    def painted(self, raw, ready, marks):
+        return self._skin.panel(288, 288, self.colour(raw, ready), at(0, 0, marks, turn=-90))
+
+
+def _turned(profile, wrap, sides=10):
+    return lathe(profile, WHITE, sides, wrap).moved(turn=ALONG_X)
+
+
+def _sausage(paint):
+    mustard = "".join(line(f"M-100,{y}q14,-34 28,0t28,0t28,0t28,0t28,0t28,0t28,0", GOLD, 9) for y in (-72, 72)) if paint.state == READY else ""
+    return _turned([(0, -.46), (.11, -.43), (.165, -.33), (.165, .33), (.11, .43), (0, .46)],
+                   paint.seared("#F7B3AC", "#DB6238", range(-80, 90, 54), mustard))
+
+
+def _corn(paint):
+    kernels = "".join(fill(box(x + 2, y + 2, 25, 20, 8), paint.colour("#FBF3BE", "#DE8F26" if (x * 3 + y) % 7 == 0 else "#FFD84A"))
+                      for x in range(-144, 144, 29) for y in range(-144, 144, 24))
+    cob = _turned([(0, -.48), (.11, -.43), (.175, -.22), (.19, .2), (.14, .36), (0, .4)], paint.painted("#E3D68E", "#DB9420", kernels))
+    husk = ball(.2, WHITE, 6, 4, paint.plain("#A5DC8A", "#74C65E")).moved(scale=(1, .2, .5)).moved(.29, .19, 0, turn=(0, 0, -24))
+    return cob + join(husk.moved(turn=(angle, 0, 0)) for angle in (0, 120, 240))
+
+
+def _kebab(paint):
+    meat = slab((-.13, -.13, .13, .13), -.09, .09, WHITE, .07, .04, wrap=paint.seared("#F2939A", "#CE7440", (-50, 50))).moved(turn=ALONG_X)
+    slice_profile = [(0, -.05), (.13, -.045), (.165, 0), (.13, .045), (0, .05)]
+    return (join(meat.moved(x, turn=(x * 90, 0, 0)) for x in (-.38, 0, .38))
+            + _turned(slice_profile, paint.plain("#9BDB8C", "#5FBF55")).moved(-.19)
+            + _turned(slice_profile, paint.plain("#FFE9A0", GOLD)).moved(.19))
+
+
+def _fish(paint):
+    eyes = "".join(line(f"M-108,{y - 9}l18,18m0,-18l-18,18", CREAM, 6) if paint.state == BURNT
+                   else fill(oval(-98, y, 15, 18), WHITE) + fill(oval(-98, y, 8, 10), COCOA) for y in (-72, 72))
+    flank = paint.seared("#A9CFE6", "#F2AC4C", (-20, 24, 68), line("M-62,-150V150", paint.colour("#6F9CC0", "#A85820"), 6) + eyes)
+    body = _turned([(0, -.5), (.11, -.43), (.2, -.27), (.22, -.08), (.16, .14), (.05, .33), (0, .34)], flank).moved(scale=(1, 1, .66))
+    fin = ball(.15, WHITE, 6, 4, paint.plain("#7FB0D6", "#E0863A")).moved(scale=(1, .5, .2))
+    return body + fin.moved(.38, .08, turn=(0, 0, 45)) + fin.moved(.38, -.08, turn=(0, 0, -45)) + fin.moved(-.06, .21, turn=(0, 0, -12))
+
+
+def _chicken(paint):
+    crisp = "".join(glow(0, y, 130, 40, "#FFD070", .9) for y in (-96, 0, 96)) if paint.state == READY else ""
+    skin, bone = paint.painted("#FAD0BC", "#DE7F2E", crisp), paint.plain(WHITE, CREAM)
+    limb = paint.plain("#F5BBA6", "#CC6824")
+    mesh = _turned([(0, -.42), (.16, -.37), (.25, -.2), (.26, 0), (.19, .2), (0, .3)], skin)
+    for side in (-1, 1):
+        drumstick = (_turned([(0, -.16), (.1, -.11), (.125, 0), (.04, .18)], limb, 7)
+                     + _turned([(.028, .17), (.028, .27), (.06, .3), (0, .36)], bone, 6))
+        mesh += drumstick.moved(.1, .09, side * .19, turn=(0, 0, 26))
+        mesh += ball(.13, WHITE, 6, 4, limb).moved(-.2, .02, side * .23, scale=(1, .65, .45))
+    return mesh
+
+
+def roast(level, state, skin):
+    return (_sausage, _corn, _kebab, _fish, _chicken)[level - 1](Palette(skin, state))
+
+
+def spit(grade, skin):
+    shaft, grip = {1: ("#F2D193", WOOD), 2: ("#D5DAE6", "#4F86D6"), 3: (GOLD, RED)}[grade]
+    return (_turned([(0, -.76), (.024, -.7), (.024, .68)], skin.panel(32, 32, shaft, ""), 6)
+            + _turned([(0, .66), (.05, .68), (.055, .8), (0, .84)], skin.panel(32, 32, grip, ""), 6))
