@@ -48,13 +48,15 @@ public:
     Callback(std::nullptr_t) {}
 
     template <class F>
-        requires(std::is_empty_v<F> || std::is_pointer_v<F>) && (std::is_invocable_v<F&, Args...> || std::is_invocable_v<F&>)
+        requires(std::is_empty_v<F> || std::is_pointer_v<F>) &&
+                (std::is_invocable_v<F&, Args...> || std::is_invocable_v<F&>)
     Callback(F captureless) : Callback(kNoOwner, captureless) {}
 
     template <class F>
         requires(!std::is_member_pointer_v<F>) && (std::is_invocable_v<F&, Args...> || std::is_invocable_v<F&>)
     Callback(Owner owner, F function)
-        : mOwner(owner), mFunction(std::make_shared<Function>([f = std::move(function)]([[maybe_unused]] Args... args) mutable {
+        : mOwner(owner),
+          mFunction(std::make_shared<Function>([f = std::move(function)]([[maybe_unused]] Args... args) mutable {
               if constexpr (std::is_invocable_v<F&, Args...>) {
                   f(std::forward<Args>(args)...);
               } else {

@@ -37,6 +37,8 @@ protected:
     void Retire();
 
 private:
+    friend class World;
+
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 0;

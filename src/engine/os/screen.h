@@ -19,7 +19,8 @@ inline float Aspect() { return Size().x / Size().y; }
 
 inline ScreenShape NearestShape(int windowWidth, int windowHeight) {
     constexpr float kHalfway = 0.6f;
-    return static_cast<float>(windowWidth) < kHalfway * static_cast<float>(windowHeight) ? ScreenShape::Phone : ScreenShape::Tablet;
+    return static_cast<float>(windowWidth) < kHalfway * static_cast<float>(windowHeight) ? ScreenShape::Phone
+                                                                                         : ScreenShape::Tablet;
 }
 
 }  // namespace Screen

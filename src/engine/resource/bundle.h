@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
 
 private:
     class Archive;
-    static Ref<Bundle> Open(std::shared_ptr<Archive> archive);
+    static Ref<Bundle> Open(std::unique_ptr<std::istream> stream);
     std::optional<AssetFile> Find(const std::string& key) const;
 
     std::shared_ptr<Archive> mArchive;

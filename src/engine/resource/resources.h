@@ -23,7 +23,8 @@ public:
         virtual std::string Read(const std::string& key) const = 0;
     };
 
-    AssetFile(std::string key, std::shared_ptr<const Source> source) : mKey(std::move(key)), mSource(std::move(source)) {}
+    AssetFile(std::string key, std::shared_ptr<const Source> source)
+        : mKey(std::move(key)), mSource(std::move(source)) {}
 
     // The path in lower case, with its extension.
     const std::string& Key() const { return mKey; }

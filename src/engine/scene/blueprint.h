@@ -16,8 +16,7 @@ public:
     static constexpr std::string_view kExtension = ".blueprint";
     static Asset<Blueprint> Decode(const AssetFile& file);
 
-    explicit Blueprint(Json root);
-    ~Blueprint();
+    explicit Blueprint(const Json& root);
 
     std::string Name() const;
 
@@ -32,7 +31,11 @@ public:
     std::vector<std::string> Check() const;
 
 private:
-    std::unique_ptr<const Json> mRoot;
+    struct Plan;
+    class Builder;
+    Node& Build(Node* parent) const;
+
+    std::shared_ptr<const Plan> mRoot;
 };
 
 }  // namespace lk

@@ -94,24 +94,26 @@ struct ComponentType {
     template <class T>
     static const ComponentType& Of() {
         using Inherited = void (Component::*)();
-        static constexpr ComponentType type{
-            TypeName<T>(),
-            []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-            !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; },
-            !requires { requires std::same_as<decltype(&T::OnAnimate), Inherited>; },
-            !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; },
-        };
-        return type;
+        static constexpr ComponentType type{TypeName<T>(),
+                                            []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                                            !requires {requires std::same_as<decltype(&T::OnUpdate), Inherited>;
     }
-
-    static bool Register(const ComponentType& type);
-    // Null when no component is registered under that name.
-    static const ComponentType* Find(std::string_view name);
+    , !requires { requires std::same_as<decltype(&T::OnAnimate), Inherited>; },
+        !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; },
 };
+return type;
+}  // namespace lk
+
+static bool Register(const ComponentType& type);
+// Null when no component is registered under that name.
+static const ComponentType* Find(std::string_view name);
+}
+;
 
 }  // namespace lk
 
 #define LK_JOIN_(a, b) a##b
 #define LK_JOIN(a, b) LK_JOIN_(a, b)
-#define LK_COMPONENT(Class) \
-    [[maybe_unused]] static const bool LK_JOIN(kRegistered, __LINE__) = ::lk::ComponentType::Register(::lk::ComponentType::Of<Class>())
+#define LK_COMPONENT(Class)                                             \
+    [[maybe_unused]] static const bool LK_JOIN(kRegistered, __LINE__) = \
+        ::lk::ComponentType::Register(::lk::ComponentType::Of<Class>())

@@ -180,7 +180,9 @@ void Fields::operator()(std::string_view name, T& value) {
         name,
         &value,
         [](void* field, const FieldReader& in) { FieldCodec<T>::Read(*static_cast<T*>(field), in); },
-        [](void* to, void* from, const CloneMap& map) { detail::CopyField(*static_cast<T*>(to), *static_cast<T*>(from), map); },
+        [](void* to, void* from, const CloneMap& map) {
+            detail::CopyField(*static_cast<T*>(to), *static_cast<T*>(from), map);
+        },
         [](void* field, Json& out) { detail::WriteField(*static_cast<T*>(field), out); },
     });
 }

@@ -2,8 +2,8 @@
 // and the baker's checks all work from that list.
 //
 // A field can be a bool, a number, a text, an enumeration (stored by name), a vector, a Rect, a Color, a Curve, a
-// LayerMask, a Ref to a node or component (stored as a path), an Asset (stored as its path), a record with a Describe of
-// its own, or a std::vector, std::optional or text-keyed OrderedMap of these.
+// LayerMask, a Ref to a node or component (stored as a path), an Asset (stored as its path), a record with a Describe
+// of its own, or a std::vector, std::optional or text-keyed OrderedMap of these.
 #pragma once
 
 #include <cstdint>
@@ -110,11 +110,11 @@ void CheckDataAsset(const Json& stored);
 
 }  // namespace lk
 
-#define LK_DATA_ASSET(Class)                                             \
-    [[maybe_unused]] static const bool LK_JOIN(kRegistered, __LINE__) =  \
+#define LK_DATA_ASSET(Class)                                                               \
+    [[maybe_unused]] static const bool LK_JOIN(kRegistered, __LINE__) =                    \
         ::lk::RegisterDataAsset(::lk::TypeName<Class>(), [](const ::lk::FieldReader& in) { \
-            Class record;                                                \
-            in.ReadInto(::lk::Fields::Of(record));                       \
+            Class record;                                                                  \
+            in.ReadInto(::lk::Fields::Of(record));                                         \
         })
 
 #include "engine/scene/field_codecs.h"

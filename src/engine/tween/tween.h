@@ -74,6 +74,9 @@ public:
     explicit operator bool() const { return !IsDone(); }
 
 private:
+    template <class Value>
+    Tween Set(Value TweenState::* member, Value value) const;
+
     std::weak_ptr<TweenState> mState;
 };
 

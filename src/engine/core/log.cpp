@@ -1,0 +1,61 @@
+#include "engine/core/log.h"
+
+#include <atomic>
+#include <thread>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+namespace lk::Log {
+
+namespace {
+
+constexpr size_t kMostFileBytes = 2 << 20;
+
+std::atomic<bool> sEnabled = true;
+std::unique_ptr<spdlog::logger> sLogger;
+const std::thread::id kMainThread = std::this_thread::get_id();
+
+spdlog::level::level_enum LevelOf(LogKind kind) {
+    switch (kind) {
+        case LogKind::Info: return spdlog::level::info;
+        case LogKind::Warning: return spdlog::level::warn;
+        case LogKind::Error: return spdlog::level::err;
+        case LogKind::Fault: return spdlog::level::critical;
+    }
+    return spdlog::level::info;
+}
+
+}  // namespace
+
+bool IsEnabled() { return sEnabled; }
+
+void SetEnabled(bool enabled) { sEnabled = enabled; }
+
+void Open(const std::string& file, bool toTerminal) {
+    sLogger = std::make_unique<spdlog::logger>("game");
+    sLogger->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kMostFileBytes, 1));
+    if (toTerminal) sLogger->sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    sLogger->set_pattern("%T.%e %L %v");
+    sLogger->flush_on(spdlog::level::warn);
+    sLogger->set_error_handler([](const std::string&) {});  // A full disk must not flood the terminal.
+}
+
+void Write(LogKind kind, std::string_view text) {
+    if (!sEnabled && kind != LogKind::Fault) return;
+    if (sLogger) sLogger->log(LevelOf(kind), text);
+
+    static bool raising = false;  // A listener may log, too.
+    if (std::this_thread::get_id() != kMainThread || raising) return;
+    raising = true;
+    OnLine().Raise({kind, std::string(text)});
+    raising = false;
+}
+
+Event<const LogLine&>& OnLine() {
+    static Event<const LogLine&> event;
+    return event;
+}
+
+}  // namespace lk::Log

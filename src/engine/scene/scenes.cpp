@@ -1,0 +1,122 @@
+#include "engine/scene/scenes.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/blueprint.h"
+#include "engine/scene/world.h"
+
+namespace lk::Scenes {
+
+namespace {
+
+// Holds the roots that are made while no scene is loaded; the next single load takes them with it.
+const std::string kNoScene = "(none)";
+
+std::vector<std::string> sLoaded;
+std::string sBeingLoaded;
+std::vector<std::function<void()>> sPending;
+std::vector<Ref<Node>> sOverlays;
+
+std::optional<AssetFile> FileOf(const std::string& name) {
+    return Resources::FindAnywhere(Resources::KeyOf("Scenes/" + name, ".scene"));
+}
+
+Promise<std::string> Later(std::string name, std::function<bool()> work) {
+    const Promise<std::string> promise;
+    sPending.emplace_back([=] { work() ? promise.Resolve(name) : promise.Reject("There is no scene " + name); });
+    return promise;
+}
+
+}  // namespace
+
+bool Load(const std::string& name, SceneMode mode) {
+    const Asset<Blueprint> scene = Resources::Decode<Blueprint>(FileOf(name));
+    if (!scene) {
+        Log::Error("There is no scene {}", name);
+        return false;
+    }
+    if (mode == SceneMode::Single) {
+        for (const std::string& old : std::vector(sLoaded)) Unload(old);
+        Unload(kNoScene);
+    }
+    sLoaded.push_back(name);
+    const std::string outer = std::exchange(sBeingLoaded, name);
+    scene->InstantiateChildren();
+    sBeingLoaded = outer;
+    if (mode == SceneMode::Single) Resources::UnloadUnused();
+    OnLoaded.Raise(name, mode);
+    return true;
+}
+
+void Unload(const std::string& name) {
+    std::vector<Ref<Node>> roots = Roots();
+    std::erase_if(roots, [&](Ref<Node> root) { return root->SceneName() != name; });
+    const bool wasLoaded = std::erase(sLoaded, name) > 0;
+    World::DestroyNow(roots);
+    if (wasLoaded) OnUnloaded.Raise(name);
+}
+
+Promise<std::string> LoadAsync(std::string name, SceneMode mode) {
+    return Later(name, [=] { return Load(name, mode); });
+}
+
+Promise<std::string> UnloadAsync(std::string name) {
+    return Later(name, [=] {
+        const bool wasLoaded = IsLoaded(name);
+        if (wasLoaded) Unload(name);
+        return wasLoaded;
+    });
+}
+
+bool Exists(const std::string& name) { return FileOf(name).has_value(); }
+
+bool IsLoaded(const std::string& name) { return std::ranges::find(sLoaded, name) != sLoaded.end(); }
+
+const std::string& ActiveName() {
+    if (!sBeingLoaded.empty()) return sBeingLoaded;
+    return sLoaded.empty() ? kNoScene : sLoaded.front();
+}
+
+std::vector<Ref<Node>> Roots() { return {World::Roots().begin(), World::Roots().end()}; }
+
+int NodeCount() { return World::NodeCount(); }
+
+void Broadcast(std::string_view message, const std::any& argument) {
+    World::Notify([&](Component& component) { component.OnMessage(message, argument); });
+}
+
+void HoldFor(Ref<Node> overlay) {
+    std::erase(sOverlays, overlay);
+    sOverlays.push_back(overlay);
+}
+
+Ref<Node> HeldFor() {
+    while (!sOverlays.empty() && !sOverlays.back()) sOverlays.pop_back();
+    for (auto overlay = sOverlays.rbegin(); overlay != sOverlays.rend(); ++overlay) {
+        if (*overlay && (*overlay)->IsActive()) return *overlay;
+    }
+    return {};
+}
+
+bool RunsNow(const Object* object) {
+    if (sOverlays.empty()) return true;
+    const Ref<Node> overlay = HeldFor();
+    if (!overlay) return true;
+    const auto* component = dynamic_cast<const Component*>(object);
+    const Node* node = component ? component->node.Get() : dynamic_cast<const Node*>(object);
+    return node && node->IsInside(overlay);
+}
+
+void RunPendingLoads() {
+    for (const auto& work : std::exchange(sPending, {})) Faults::Guard(work);
+}
+
+void Clear() {
+    sPending.clear();
+    sLoaded.clear();
+    // What an OnDestroy hook creates has to go as well.
+    constexpr int kMostRounds = 8;
+    for (int round = 0; round < kMostRounds && !World::Roots().empty(); ++round) World::DestroyNow(Roots());
+    World::FinishDestruction();
+}
+
+}  // namespace lk::Scenes
