@@ -6,7 +6,7 @@ import rig
 import textiles as t
 import trinkets
 from mesh import ball, curve, join, lathe, pillow, ring, strand, tube
-from paint import (CREAM, DUSK, GOLD, INK, JADE, PINK, RED, SKY, WHITE, WOOD, Print, band, darker, dot, ground, lighter, line,
+from paint import (CREAM, DUSK, GOLD, INK, JADE, PINK, RED, SKY, WHITE, Print, band, darker, dot, ground, lighter, line,
                    oval, path, put, wash)
 from textiles import cloth, edged, shaded
 
@@ -26,12 +26,12 @@ def koi(length=0.1):
     scales = Print(64, 96, lambda _: ground(WHITE) + oval(20, 40, 24, 15, "#FF7A3D") + oval(50, 66, 20, 11, "#FF7A3D") + oval(32, 2, 14, 9, RED)
                    + dot(20, 18, 4, INK) + dot(44, 18, 4, INK))
     fins = join(trinkets.leaf(0.5, 0.16, "#FF7A3D", GOLD, rows=4).turned(z=angle).moved(y=y) for angle, y in ((150, -0.35), (115, 0.15))).paired()
-    return (strand([(0, 0.5, 0), (0, -0.45, 0)], (0.05, 0.27, 0.27, 0.18, 0.06), 0.7, sides=6).painted(scales) + fins).scaled(length)
+    return (strand([(0, 0.5, 0), (0, -0.45, 0)], (0.04, 0.22, 0.28, 0.27, 0.21, 0.13, 0.06), 0.7, rows=9, sides=6).painted(scales) + fins).scaled(length)
 
 
 def _wings(left):
     """A pair on the back, swept a little behind, from the left one built about its root."""
-    return left.turned(y=16).moved(*rig.WING_ANCHOR + (0.03, 0, -0.09)).paired()
+    return left.turned(y=22).moved(*rig.WING_ANCHOR + (0.02, -0.02, -0.08)).paired()
 
 
 def _lobe(outline, draw, thickness=0.016, count=20):
@@ -104,15 +104,15 @@ def _brush(coat, tip):
                  + path("M-12 96l12-12l12 12l12-12l12 12l12-12l12 12l12-12l12 12l12-12l12 12V150H-12Z", tip))
 
 
-def _bushy(points, width, paint):
-    return tube(points, np.array([0.2, 0.65, 0.95, 1, 0.7, 0]) * width, 11, 8).painted(paint)
+def _bushy(points, width, paint, rows=10):
+    return tube(points, np.array([0, 0.55, 0.85, 1, 1, 0.75, 0]) * width, rows, 8).painted(paint)
 
 
 TAIL_ROOT = (0, 0.6, -0.12)
 
 
 def fox_tail():
-    return _bushy([TAIL_ROOT, (0.2, 0.5, -0.38), (0.48, 0.6, -0.42), (0.56, 0.86, -0.36), (0.68, 1.06, -0.32)], 0.165, _brush("#FF9340", WHITE))
+    return _bushy([TAIL_ROOT, (0.2, 0.5, -0.38), (0.48, 0.6, -0.42), (0.56, 0.86, -0.36), (0.68, 1.06, -0.32)], 0.165, _brush("#FF9340", WHITE), 16)
 
 
 def nine_tails():
@@ -125,7 +125,7 @@ def nine_tails():
 def cat_tail():
     stripes = Print(16, 128, lambda _: ground("#FFC46B") + "".join(band(y, y + 9, "#E0812F") for y in range(14, 100, 20)) + band(110, 150, WHITE))
     tail = tube([TAIL_ROOT, (0.18, 0.5, -0.36), (0.46, 0.54, -0.34), (0.52, 0.8, -0.28), (0.62, 0.98, -0.26), (0.74, 0.92, -0.26)],
-                (0.035, 0.045, 0.048, 0.05, 0.052, 0.055, 0.055, 0.055, 0.052, 0.02), 18).painted(stripes)
+                (0, 0.045, 0.048, 0.05, 0.052, 0.055, 0.055, 0.055, 0.054, 0.045, 0), 22).painted(stripes)
     return tail + trinkets.bow(0.1, RED, 0).moved(0.52, 0.76, -0.22) + trinkets.bell(0.038).moved(0.52, 0.7, -0.2)
 
 
@@ -135,7 +135,7 @@ def dragon_tail():
     spines = join(trinkets.leaf(0.16 - 0.012 * i, 0.045, RED, GOLD, rows=4).turned(z=angle).moved(*at)
                   for i, (at, angle) in enumerate(zip(curve(points, 9)[2:8], (-10, 0, 10, 35, 60, 75))))
     tuft = join(trinkets.leaf(0.26 - abs(angle) / 600, 0.06, GOLD, RED).turned(z=angle).moved(0.62, 0.77, -0.28 - abs(angle) / 3000) for angle in (-40, 0, 40))
-    return tube(points, (0.085, 0.09, 0.07, 0.05, 0.028), 12).painted(scales) + spines + tuft
+    return tube(points, (0, 0.09, 0.085, 0.07, 0.055, 0.042, 0.028), 14).painted(scales) + spines + tuft
 
 
 def peacock_tail():
@@ -157,12 +157,12 @@ def jade_pendant():
 
 def pouch():
     silk = cloth(PINK, (192, 96), t.blossom, (WHITE, GOLD), (4, 1), 1.7)
-    bag = lathe([(0, 0.08), (0.05, 0.095), (0.025, 0.055), (0.07, 0.015), (0.085, -0.035), (0.055, -0.075), (0, -0.085)], 12, 0.6).painted(silk)
+    bag = lathe(curve([(0, 0.08), (0.05, 0.095), (0.025, 0.055), (0.07, 0.015), (0.085, -0.035), (0.055, -0.075), (0, -0.085)], 13), 12, 0.6).painted(silk)
     return bag + trinkets.bow(0.045, GOLD).moved(0, 0.052, 0.024) + trinkets.tassel(0.09, "#B79BEA").moved(y=-0.08)
 
 
 def gourd():
-    shell = lathe([(0, 0.09), (0.03, 0.08), (0.046, 0.045), (0.028, 0.01), (0.06, -0.02), (0.072, -0.06), (0.05, -0.105), (0, -0.12)], 10)
+    shell = lathe(curve([(0, 0.09), (0.03, 0.08), (0.046, 0.045), (0.028, 0.01), (0.06, -0.02), (0.072, -0.06), (0.05, -0.105), (0, -0.12)], 15), 10)
     return shell.painted(t.glossy("#F5AE4A")) + trinkets.bow(0.055, RED).moved(0, 0.01, 0.032) + trinkets.leaf(0.07, 0.025, JADE, JADE).turned(z=-50).moved(y=0.08)
 
 

@@ -3,7 +3,7 @@ import numpy as np
 from scipy.interpolate import PchipInterpolator
 
 import rig
-from mesh import ball, curve, join, lathe, steps, surface, sweep, tube, unit
+from mesh import Mesh, ball, curve, join, lathe, steps, surface, sweep, tube, unit
 
 # (y, half width), from the crown to the chin.
 HEAD_OUTLINE = [(1.605, 0), (1.57, 0.15), (1.48, 0.265), (1.37, 0.315), (1.26, 0.328), (1.165, 0.318),
@@ -11,8 +11,9 @@ HEAD_OUTLINE = [(1.605, 0), (1.57, 0.15), (1.48, 0.265), (1.37, 0.315), (1.26, 0
 TORSO_OUTLINE = [(0.5, 0.12), (0.57, 0.152), (0.69, 0.127), (0.8, 0.133), (0.89, 0.13), (0.945, 0.098),
                  (0.98, 0.055), (1.04, 0.048)]
 TORSO_DEPTH = 0.84
-# A face that is shown floats this share above the head; the others lie as far beneath its skin.
-FACE_LIFT = 0.012
+# A face that is shown floats above the head and the others lie beneath its skin: a little less far, so that
+# there is never no face while two clips blend.
+FACE_SHOWN, FACE_HIDDEN = 1.012, 0.99
 FACE_LEFT, FACE_TOP, FACE_WIDTH, FACE_HEIGHT = -0.32, 1.5, 0.64, 0.48
 
 torso_radius = PchipInterpolator(*zip(*TORSO_OUTLINE))
@@ -55,19 +56,21 @@ def face(prints):
     kept = np.flatnonzero(inside)
     triangles = np.searchsorted(kept, whole.triangles[inside[whole.triangles].all(1)])
     uvs = np.c_[(x - FACE_LEFT) / FACE_WIDTH, (FACE_TOP - y) / FACE_HEIGHT]
-    patch = type(whole)(whole.points[kept] - rig.HEAD_CENTRE, whole.normals[kept], uvs[kept], triangles,
+    patch = Mesh(whole.points[kept] - rig.HEAD_CENTRE, whole.normals[kept], uvs[kept], triangles,
                         (None,) * len(kept))
     return join(patch.scaled(face_scale(name == "calm")).moved(*rig.HEAD_CENTRE).painted(prints[name])
                 .bound(f"Face_{name}") for name in rig.EXPRESSIONS)
 
 
 def face_scale(shown):
-    return 1 + FACE_LIFT if shown else 1 - FACE_LIFT
+    return FACE_SHOWN if shown else FACE_HIDDEN
 
 
 def neck():
     heights = (1.04, 0.98, 0.945, 0.89, 0.85)
-    return lathe([(torso_radius(y), y) for y in heights], 12, TORSO_DEPTH).bound(rig.on_torso)
+    mesh = lathe([(torso_radius(y), y) for y in heights], 12, TORSO_DEPTH)
+    under_chin = 0.75 * (mesh.points[:, 1:2] > 0.97)
+    return mesh.softened((0, -1, 0), under_chin).bound(rig.on_torso)
 
 
 def torso():

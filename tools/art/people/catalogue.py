@@ -1,5 +1,5 @@
 """Turns the body, the wardrobe and the guests into named models, pictures and templates."""
-from dataclasses import dataclass, field, replace
+from dataclasses import dataclass, field
 
 import numpy as np
 
@@ -15,7 +15,7 @@ from model import Material, Model
 from paint import Sheet, document, ground
 
 FOLDER = "Entities/Character"
-GUEST_DETAIL, GUEST_OUTLINE = 0.55, 0.012
+CLOSE_DETAIL, GUEST_DETAIL, GUEST_OUTLINE = 1.25, 0.55, 0.012
 # Hair and skin are painted in greys, which the game recolours.
 GREY_HAIR = dict(hair="#CCCCCC", shine="#FFFFFF")
 SHOE_MATERIALS = ["pr_dress01", "pr_dress02", "pr_dress03", *(f"pr_shoes04_{n}" for n in range(4, 8)),
@@ -55,7 +55,8 @@ def _item(name, mesh, palettes=None, anchor=""):
 
 def dress(number):
     name, source = f"pr_dress{number:02}", wardrobe.DRESSES[number]
-    return _item(name, source.cut(), dict(zip((f"{name}_d", f"{name}s_d"), source.palettes)))
+    with detail(CLOSE_DETAIL):
+        return _item(name, source.cut(), dict(zip((f"{name}_d", f"{name}s_d"), source.palettes)))
 
 
 def _hair(name, cut, colour, ribbon):
@@ -82,19 +83,23 @@ def long_hair(number):
 
 
 def hat(number):
-    return _item(f"pr_hat{number:02}", wardrobe.HATS[number - 1](), anchor="location_hat")
+    with detail(CLOSE_DETAIL):
+        return _item(f"pr_hat{number:02}", wardrobe.HATS[number - 1](), anchor="location_hat")
 
 
 def earring(number):
-    return _item(f"pr_earring{number:02}", accessories.earrings(wardrobe.EARRING_CHARMS[number - 1]()))
+    with detail(CLOSE_DETAIL):
+        return _item(f"pr_earring{number:02}", accessories.earrings(wardrobe.EARRING_CHARMS[number - 1]()))
 
 
 def neckdeco(number):
-    return _item(f"pr_neckdeco{number:02}", wardrobe.WINGS_AND_TAILS[number - 1](), anchor="location_wing")
+    with detail(CLOSE_DETAIL):
+        return _item(f"pr_neckdeco{number:02}", wardrobe.WINGS_AND_TAILS[number - 1](), anchor="location_wing")
 
 
 def waist(number):
-    return _item(f"pr_waist{number:02}", accessories.at_waist(wardrobe.WAIST_CHARMS[number - 1]()), anchor="location_waist")
+    with detail(CLOSE_DETAIL):
+        return _item(f"pr_waist{number:02}", accessories.at_waist(wardrobe.WAIST_CHARMS[number - 1]()), anchor="location_waist")
 
 
 def shoes(number):
@@ -109,7 +114,7 @@ def guest(name):
     bones = {bone: place for bone, place in source.build.skeleton().items() if not bone.startswith(("location_", "Earring_"))}
     # Guests are only seen from above, so they keep their chins up.
     baked = {state: {key: track for key, track in tracks.items() if key[0] in bones}
-             for state, tracks in clips.bake(clips.GUEST, source.build, head=(-8, 0, 0)).items()}
+             for state, tracks in clips.bake(clips.GUEST, source.build, head=(-11, 0, 0)).items()}
     return Piece(Model(name, {name: [(sheet.mesh, material)]}, bones, baked),
                  {picture: sheet.svg(palette) for picture, palette in source.palettes.items()})
 

@@ -18,7 +18,7 @@ FRAMES_A_SECOND = 30
 HANG = (0.32, 0.665, 0.035)
 STAND = dict(hop=0.0, spin=0.0, squash=0.0, hips=(0, -0.004, 0), pelvis=(0, 0, 0), spine=(0, 0, 0), head=(-5, 0, 0),
              left=HANG, right=HANG, left_wrist=(0, 0, 22), right_wrist=(0, 0, 22), left_foot=(0, 0, 0, 0),
-             right_foot=(0, 0, 0, 0), skirt=(0, 0, 0), flare=0.0, face="calm")
+             right_foot=(0, 0, 0, 0), skirt=(0, 0, 0), flare=0.0, flutter=0.0, face="calm")
 
 
 @dataclass
@@ -95,6 +95,7 @@ def _solve(pose, build, at, level_hand):
     values[rig.ROOT, "scale"] = np.array([1 + squash / 2, 1 - squash, 1 + squash / 2])
     values[rig.PELVIS, "translation"] = at[rig.PELVIS] + pose["hips"] * build.height
     values[rig.SKIRT, "scale"] = np.array([1 + pose["flare"], 1 - pose["flare"] / 2, 1 + pose["flare"]])
+    values["location_wing", "scale"] = np.array([1 - pose["flutter"], 1, 1 + pose["flutter"] * 1.5])
     for name in rig.EXPRESSIONS:
         values[f"Face_{name}", "scale"] = np.full(3, face_scale(name == pose["face"]) / face_scale(name == "calm"))
     return values
@@ -111,12 +112,14 @@ def bake(clips, build=rig.Build(), **stand):
             channels[key] = channels[key] + offset
         frames = [_solve({key: values[i] for key, values in channels.items()}, build, at, source.level_hand)
                   for i in range(len(times))]
-        baked[name] = {key: _track(times * source.seconds, np.array([frame[key] for frame in frames]))
+        baked[name] = {key: _track(times * source.seconds, np.array([frame[key] for frame in frames]), key[0].startswith("Face_"))
                        for key in frames[0] if not source.only or key[0] in source.only}
     return baked
 
 
-def _track(times, values):
+def _track(times, values, abrupt):
+    if abrupt:
+        times, values = np.c_[times - 0.001, times].ravel()[1:], np.repeat(values, 2, axis=0)[:-1]
     if values.shape[1] == 4:  # Keep each quaternion on the side of the one before it.
         values[1:] *= np.cumprod(np.where((values[1:] * values[:-1]).sum(1) < 0, -1, 1))[:, None]
     moving = np.abs(np.diff(values, axis=0)).max(1) > 1e-6
@@ -129,7 +132,8 @@ def _idle(seconds, breaths):
                 pelvis=lambda t: (0, 0, 1.5 * wave(t)), spine=lambda t: (wave(t, breaths), 2 * wave(t), -2.5 * wave(t)),
                 head=lambda t: (-5 + wave(t, breaths, 0.15), 3 * wave(t), 3.5 * wave(t, 1, 0.08)),
                 hands=lambda t: np.add(HANG, np.array([0.008, 0.01, 0]) * wave(t, breaths, 0.1)),
-                skirt=lambda t: (0, 0, 2 * wave(t, 1, 0.15)), face=showing((0.6, 0.6 + 0.13 / seconds, "blink")))
+                skirt=lambda t: (0, 0, 2 * wave(t, 1, 0.15)), flutter=lambda t: 0.06 * wave(t, 3),
+                face=showing((0.6, 0.6 + 0.13 / seconds, "blink")))
 
 
 def _trot(seconds, speed):
@@ -151,10 +155,11 @@ def _trot(seconds, speed):
                 hips=lambda t: (0, -0.022 - 0.024 * wave(t, 2, 0.05), 0), squash=lambda t: 0.018 * wave(t, 2, 0.05),
                 pelvis=lambda t: (3, -4 * wave(t, 1, -0.25), 0), spine=lambda t: (1, 7 * wave(t, 1, -0.25), 1.5 * wave(t)),
                 head=lambda t: (-14 + 2 * wave(t, 2, 0.2), -3 * wave(t, 1, -0.25), -2.5 * wave(t, 1, 0.1)),
+                flutter=lambda t: 0.1 * wave(t),
                 skirt=lambda t: (3, 0, 3 * wave(t, 1, 0.2)), flare=lambda t: 0.08 + 0.05 * wave(t, 2, 0.7))
 
 
-CHEEKS, CHEER, AKIMBO, CLASP = (0.19, 0.99, 0.2), (0.42, 1.06, 0.1), (0.23, 0.71, 0.03), (0.055, 0.8, 0.22)
+CHEEKS, CHEER, AKIMBO, CLASP = (0.23, 0.97, 0.17), (0.42, 1.06, 0.1), (0.23, 0.71, 0.03), (0.055, 0.8, 0.22)
 OUT = (0.44, 0.85, 0.04)
 
 HEAD_SHAKE = clip(0.9, head=to_and_fro(0.15, 0.8, 5, (-8, 26, 3), (-8, -26, -3)),
@@ -179,8 +184,8 @@ SHOPKEEPER = {
                      right_foot={0.32: (0, 0, 0, 0), 0.47: (0, 0.12, -0.12, 50), 0.64: (0, 0, 0, 0)},
                      face=showing((0.36, 0.88, "happy"))),
     # Hands to her cheeks, she shows her hair to either side.
-    "anihair": clip(2.4, hands=hold(0.18, 0.82, CHEEKS), left_wrist=hold(0.18, 0.82, (0, 30, -10)),
-                    right_wrist=hold(0.18, 0.82, (0, 30, -10)),
+    "anihair": clip(2.4, hands=hold(0.18, 0.82, CHEEKS), left_wrist=hold(0.18, 0.82, (-25, 0, 45)),
+                    right_wrist=hold(0.18, 0.82, (-25, 0, 45)),
                     head={**hold(0.24, 0.38, (-5, 16, -10)), **hold(0.56, 0.74, (-5, -16, 10))},
                     spine={**hold(0.22, 0.36, (0, 10, -4)), **hold(0.54, 0.72, (0, -10, 4))},
                     hips={0.1: (0, -0.03, 0), 0.28: (-0.02, 0, 0), 0.46: (0, -0.035, 0), 0.64: (0.02, 0, 0)},
@@ -191,6 +196,7 @@ SHOPKEEPER = {
                     spine=hold(0.26, 0.42, (0, -16, 0)), hands={**hold(0.2, 0.45, (0.4, 0.76, 0.08)), **hold(0.64, 0.85, OUT)},
                     left_foot={0.58: (0, 0, 0, 0), **hold(0.68, 0.85, (0.05, 0.05, 0.17, -28))},
                     hips={0.58: (0, -0.004, 0), **hold(0.68, 0.85, (-0.02, -0.025, -0.02))},
+                    flutter=to_and_fro(0.2, 0.56, 7, -0.05, 0.2),
                     flare={0.17: 0.12, 0.3: 0, 0.53: 0.12, 0.65: 0}, face=showing((0.72, 0.92, "happy"))),
     "Walk01": _trot(0.36, 3.6),
     "aniTray": clip(1.0, only=tuple(rig.limb("R", part) for part in ("UpperArm", "Forearm", "Hand")), level_hand=True,

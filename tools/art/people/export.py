@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """Writes the people and the wardrobe into content/. Name categories (dress, guest, icons...) to export only those."""
+import io
 import sys
 from pathlib import Path
 
 import catalogue
+import icons
 from catalogue import FOLDER, texture
 
 CONTENT = Path(__file__).resolve().parents[3] / "content"
+ICONS = "UI/P002_Dress/Icons"
 
 
 def write(path, data):
@@ -34,6 +37,16 @@ def export(category):
         print(f"{name}: {piece.model.triangle_count()} triangles")
 
 
+def export_icons():
+    for category, name, picture in icons.every_icon():
+        png = io.BytesIO()
+        picture.save(png, "PNG", optimize=True)
+        write(f"{ICONS}/{category}_Atlas/{name}.png", png.getvalue())
+
+
 if __name__ == "__main__":
-    for wanted in sys.argv[1:] or catalogue.MAKERS:
-        export(wanted)
+    for wanted in sys.argv[1:] or [*catalogue.MAKERS, "icons"]:
+        if wanted == "icons":
+            export_icons()
+        else:
+            export(wanted)

@@ -24,6 +24,7 @@ EYES = {
 
 @dataclass(frozen=True)
 class Look:
+    """With a `skin` colour the face is a guest's: opaque, and bolder. Without a `temper`, its cross expression is only a fluster."""
     iris: str = "#A8602F"
     eye: str = "round"
     mouth: str = "smile"
@@ -36,6 +37,7 @@ class Look:
     brow_width: int = 8
     extras: tuple = ()
     skin: str = ""
+    temper: bool = False
 
 
 def _open_eye(look, flip):
@@ -69,6 +71,8 @@ def _cross_eye(look, flip):
 
 
 def _eye(look, expression, flip):
+    if expression == "cross" and not look.temper:
+        return (line("M52-38L-42 6L54 38", LASH, 15) + line("M-44-104Q0-88 46-72", look.brow, look.brow_width + 2))
     if expression == "cross":
         return _cross_eye(look, flip) + line("M-56-58Q-10-72 44-100", look.brow, look.brow_width + 5)
     brow = put(line("M-34 4Q2-14 42 4", look.brow, look.brow_width), 4, -106 if expression == "happy" else -101)
@@ -94,6 +98,7 @@ MOUTHS = {
     "lips": path("M-28 2Q-12-10 0-3Q12-10 28 2Q0 38-28 2Z", "#F0566A") + line("M-30 0Q0 16 30 0", "#A8303F", 4)
             + oval(7, 14, 6, 2.5, WHITE, 0.7),
     "tongue": path("M2 10Q4 38 20 32Q32 26 24 4Z", TONGUE, "#C9505A", 4) + line("M-32-2Q0 24 32-2", "#8E3A30", 7),
+    "wail": path("M-38 26C-40-22 40-22 38 26Q20 36 0 28Q-20 36-38 26Z", MOUTH, "#7E2F28", 5) + oval(0, 20, 19, 8, TONGUE),
     "frown": path("M-28 20C-24-12 24-12 28 20Q0 12-28 20Z", MOUTH, "#7E2F28", 6),
 }
 
@@ -111,7 +116,7 @@ EXTRAS = {
                 + path("M-13 336H13L0 351Z", "#F0708A", "#F0708A", 6),
     "pearls": _both("".join(dot(x, y, 7, "#C9B8E8") + dot(x - 1, y - 1, 5.5, WHITE)
                             for x, y in ((0, 12), (22, 0), (38, -20))), 186, 362),
-    "glasses": _both(f'<circle r="96" fill="{WHITE}" fill-opacity=".18" stroke="#C98A2B" stroke-width="11"/>', EYE_X, EYE_Y)
+    "glasses": _both(f'<circle r="96" fill="{WHITE}" fill-opacity=".07" stroke="#C98A2B" stroke-width="11"/>', EYE_X, EYE_Y)
                + line("M-48 260Q0 234 48 260", "#C98A2B", 11),
     "wrinkles": _both(line("M0 0L22 8M-4 18L14 32", "#B9795A", 5), 214, 290),
     "plaster": put(path("M-34-13H34V13H-34Z", "#FFE9C4", "#D9A06A", 4) + path("M-10-12H10V12H-10Z", PINK), 186, 378, 1, -18),
@@ -122,13 +127,14 @@ EXTRAS = {
 def draw(look, expression):
     definition, blush = fade((0, look.blush, 0.7), (0.55, look.blush, 0.45), (1, look.blush, 0), radial=True)
     cheek = oval(0, 0, 72, 46, blush) + line("M-20 8L-12-8M0 8L8-8M20 8L28-8", darker(look.blush, 0.08), 4, 0.5)
-    mouth = {"calm": look.mouth, "blink": look.mouth, "happy": "laugh", "cross": "frown"}[expression]
+    mouth = {"calm": look.mouth, "blink": look.mouth, "happy": "laugh", "cross": "frown" if look.temper else "wail"}[expression]
     if expression == "blink" and look.skin:
         mouth = "small"  # Guests chew with this expression.
+    mouth_y, mouth_scale = (MOUTH_Y - 6, 1.35) if look.skin else (MOUTH_Y, 1)
     features = (definition + _both(cheek, 188, 368) + oval(0, 340, 9, 6, "#D9806A", 0.65)
                 + put(_eye(look, expression, False), EYE_X, EYE_Y, EYE_SCALE)
                 + put(_eye(look, expression, True), -EYE_X, EYE_Y, EYE_SCALE, flip=True)
-                + put(MOUTHS[mouth], 0, MOUTH_Y) + "".join(EXTRAS[name] for name in look.extras))
+                + put(MOUTHS[mouth], 0, mouth_y, mouth_scale) + "".join(EXTRAS[name] for name in look.extras))
     return (ground(look.skin) if look.skin else "") + put(features, 320)
 
 

@@ -1,4 +1,6 @@
 """The pieces from which dresses and the guests' clothes are sewn. Each comes painted and bound to the skeleton."""
+from dataclasses import replace
+
 import numpy as np
 
 import body
@@ -58,10 +60,10 @@ def frogs(paint, heights, azimuth=0):
 
 def sash(paint, y=rig.WAIST_Y + 0.012, height=0.04, cord=None):
     radius = float(body.torso_radius(y)) + 0.034
-    mesh = lathe([(radius - 0.02, y + height + 0.004), (radius, y + height), (radius + 0.002, y - height),
-                  (radius - 0.02, y - height - 0.004)], 14, body.TORSO_DEPTH).painted(paint)
+    mesh = lathe([(radius - 0.02, y + height + 0.004), (radius, y + height), (radius + 0.004, y),
+                  (radius + 0.002 + height * 0.45, y - height), (radius - 0.02, y - height - 0.004)], 18, body.TORSO_DEPTH).painted(paint)
     if cord:
-        mesh += lathe([(radius, y + 0.01), (radius + 0.009, y), (radius, y - 0.01)], 14, body.TORSO_DEPTH).painted(cord)
+        mesh += lathe([(radius, y + 0.01), (radius + 0.014, y), (radius + 0.004, y - 0.01)], 18, body.TORSO_DEPTH).painted(cord)
     return mesh.bound(rig.on_torso)
 
 
@@ -117,8 +119,7 @@ def panel(paint, over, azimuth, width, reach=1.0, lift=0.016, taper=(0.6, 0.8, 0
     mesh = strand(points, np.array(taper) * width, 0.012 / width, unit((0, 0.4, 1)), rows=rows)
     x, y, z = mesh.points.T
     wrapped = np.c_[np.sin(x / z) * z, y, np.cos(x / z) * z]
-    mesh = type(mesh)(wrapped, mesh.normals, mesh.uvs, mesh.triangles, mesh.paints)
-    return mesh.turned(y=azimuth).scaled(1, 1, SKIRT_DEPTH).painted(paint).bound(rig.on_skirt)
+    return replace(mesh, points=wrapped).turned(y=azimuth).scaled(1, 1, SKIRT_DEPTH).painted(paint).bound(rig.on_skirt)
 
 
 def apron(paint, over, reach=0.8, spread=52):

@@ -13,6 +13,7 @@ from paint import GOLD, WHITE, Print, darker, line, mix, path, wash
 
 CENTRE, RADII = np.array([0, 1.33, -0.012]), np.array([0.352, 0.315, 0.322])
 LONGEST_FALL = 150
+ROUND = dict(taper=(0.2, 0.5, 0.75, 0.92, 1, 1, 0.9, 0.66, 0.06), rows=13)
 
 
 def _strands(shine_at):
@@ -38,18 +39,19 @@ def scalp(azimuth, fall, lift=0.0, hang=0.0):
     boxy = (np.abs(np.sin(azimuth)) ** 2.3 + np.abs(np.cos(azimuth)) ** 2.3) ** (-1 / 2.3)
     outward = unit(np.stack([reach * np.sin(azimuth), np.where(below > 0, height * (1 - hang), height), reach * np.cos(azimuth)], -1))
     shape = np.stack([reach * np.sin(azimuth) * boxy, height, reach * np.cos(azimuth) * boxy], -1)
-    return CENTRE + shape * RADII + outward * np.asarray(lift)[..., None], outward
+    crown = 0.024 * np.exp(-(fall / 0.5) ** 2)  # Locks are thin where they start, which would flatten the top.
+    return CENTRE + shape * RADII + outward * (lift + crown)[..., None], outward
 
 
 def on_head(mesh, azimuth, fall, lift=0.03):
     return mesh.placed(*scalp(azimuth, fall, lift))
 
 
-def cap(brow=58, nape=150):
-    azimuth = np.linspace(-180, 180, 2 * steps(9, 6) + 1)
-    edge = np.interp(np.abs(azimuth), (0, 45, 80, 100, 125, 180), (brow, brow + 8, 98, 104, nape - 8, nape))
-    rows = np.linspace(0, 1, steps(7, 5))
-    grid = [scalp(azimuth, edge * share, -0.006, 0.25)[0] for share in rows] + [scalp(azimuth, edge + 3, -0.07)[0]]
+def cap(brow=58, nape=150, lift=-0.006, sides=18):
+    azimuth = np.linspace(-180, 180, sides + 1)
+    edge = np.interp(np.abs(azimuth), (0, 45, 80, 100, 125, 180), (brow, brow + 8, 98, 104, nape - 16, nape))
+    rows = np.linspace(0, 1, 7)
+    grid = [scalp(azimuth, edge * share, lift, 0.25)[0] for share in rows] + [scalp(azimuth, edge + 3, -0.07)[0]]
     return surface(np.array(grid)).painted(CAP)
 
 
@@ -59,15 +61,22 @@ def lock(places, width, hang=0.0, lifts=(0, 0.012, 0.012, 0), taper=(0.2, 0.6, 0
     azimuth, fall = curve(places, rows).T
     points, outward = scalp(azimuth, fall, profile(lifts, rows), hang)
     widths = profile(taper, rows) * width
-    mesh = sweep(points, widths, np.minimum(widths * 0.45, 0.03), outward, 4, v=fall / LONGEST_FALL, across=True)
+    mesh = sweep(points, widths, np.minimum(widths * 0.4, 0.026), outward, 4, v=fall / LONGEST_FALL, across=True)
     return mesh.softened(np.repeat(outward, 5, axis=0), 0.6).painted(LOCK)
+
+
+def combed_cap(brow=50, nape=146):
+    """A cap with its locks only painted on, for those who are seen small."""
+    mesh = cap(brow, nape, 0.014, 20)
+    u, v = mesh.uvs.T
+    return mesh.mapped(np.c_[np.round(u * 20) % 2, v * 0.9]).repainted({CAP: LOCK})
 
 
 def fringe(kind):
     """The locks over the forehead."""
     if kind == "soft":
-        middle = lock([(0, 6), (3, 50), (-3, 97)], 0.075, lifts=(0.004, 0.022, 0.02, 0))
-        return middle + (lock([(22, 6), (27, 48), (19, 88)], 0.082) + lock([(52, 8), (52, 52), (50, 97)], 0.08)).paired()
+        middle = lock([(0, 6), (3, 50), (-4, 95)], 0.082, lifts=(0.004, 0.024, 0.022, -0.008), **ROUND)
+        return middle + (lock([(22, 6), (27, 48), (18, 87)], 0.085, **ROUND) + lock([(52, 8), (52, 52), (48, 95)], 0.08, **ROUND)).paired()
     if kind == "blunt":
         blunt = (0.25, 0.7, 0.95, 1, 1, 0.95, 0.35)
         return join(lock([(a * 1.1, 6), (a, 45), (a, 86 + abs(a) / 12)], 0.075, taper=blunt) for a in (-48, -24, 0, 24, 48))
@@ -92,18 +101,19 @@ def side_locks(fall=128, width=0.052):
 def back_locks(fall=150, hang=0.3, lifts=(0, 0.008, 0.01, 0.004), taper=(0.2, 0.8, 1, 0.9, 0.1)):
     """Locks from the crown round the back, clear of the ears."""
     over_ear = lock([(98, 5), (96, 55), (98, 106)], 0.09, taper=taper, rows=8)
-    behind = join(lock([(a, 4), (a, fall / 2), (a, fall)], 0.098, hang, lifts, taper) for a in (120, 144, 168))
+    behind = join(lock([(a, 4), (a, end / 2), (a, end)], 0.098, hang, lifts, taper)
+                  for a, end in ((120, fall - 20 * (1 - hang)), (144, fall - 8 * (1 - hang)), (168, fall)))
     return (over_ear + behind).paired()
 
 
 def bun(radius):
     """A coil of hair whose top faces the front."""
-    coil = ball(radius, radius * 0.88, radius, sides=18)
+    coil = ball(radius, radius * 0.88, radius, sides=17)
     u, v = coil.uvs.T
     return coil.mapped(np.c_[np.abs((u * 3 % 1) * 2 - 1), v]).painted(TAIL).turned(x=90)
 
 
-def tail(points, width, locks=3, rows=9):
+def tail(points, width, locks=3, rows=11):
     """A bunch of locks that swells and ends in points."""
     points = np.array(points, float)
     swell = np.sin(np.linspace(0, 2.6, len(points)))[:, None] * width * 0.5
@@ -119,7 +129,7 @@ def tail(points, width, locks=3, rows=9):
 
 def braid(points, width, links=6):
     spine = curve(points, links + 1)
-    return join(ball(width * (1 - 0.04 * i), width * 1.25, width * 0.9, sides=7).turned(z=26 * (-1) ** i)
+    return join(ball(width * (1 - 0.04 * i), width * 1.25, width * 0.9, sides=9).turned(z=26 * (-1) ** i)
                 .moved(*(at + (0.012 * (-1) ** i, 0, 0))) for i, at in enumerate(spine[:-1])).painted(TAIL)
 
 
@@ -167,14 +177,14 @@ def top_knot():
 
 
 def pigtails():
-    bunch = tail([(0.31, 1.42, -0.1), (0.44, 1.45, -0.11), (0.52, 1.33, -0.1), (0.54, 1.13, -0.08)], 0.095, rows=8)
+    bunch = tail([(0.31, 1.42, -0.1), (0.44, 1.45, -0.11), (0.52, 1.33, -0.1), (0.54, 1.13, -0.08)], 0.095)
     bobbles = trinkets.bead(0.042, "ribbon").moved(0.37, 1.49, -0.03) + trinkets.bead(0.036, GOLD).moved(0.385, 1.42, -0.01)
     return Cut(cap() + fringe("swept") + side_locks(118) + back_locks() + bunch.paired(), bobbles.paired())
 
 
 def hoops():
     hoop = strand([(0.3, 1.48, -0.05), (0.45, 1.42, -0.05), (0.53, 1.24, -0.05), (0.46, 1.12, -0.05), (0.39, 1.24, -0.06),
-                   (0.33, 1.44, -0.06)], (0.04, 0.045, 0.04, 0.035), 1.2, rows=14, sides=6).painted(TAIL)
+                   (0.33, 1.44, -0.06)], (0.04, 0.045, 0.04, 0.035), 1.2, rows=20, sides=6).painted(TAIL)
     flowers = on_head(trinkets.flower(0.078, "ribbon"), 72, 60, 0.06) + trinkets.tassel(0.11, "ribbon").moved(0.385, 1.45, 0.1)
     return Cut(cap(46) + fringe("parted") + side_locks() + back_locks() + hoop.paired(), flowers.paired())
 
@@ -182,7 +192,7 @@ def hoops():
 def curls():
     rows = ((0, (0,)), (30, range(0, 360, 60)), (60, range(0, 360, 33)), (88, (72, 104, 135, 165, -165, -135, -104, -72)),
             (116, (118, 148, 180, -148, -118)))
-    puffs = join(on_head(ball(0.118, 0.112, 0.08, sides=8).painted(TAIL), azimuth, fall, -0.005 + fall / 5000)
+    puffs = join(on_head(ball(0.118, 0.112, 0.08, sides=9).painted(TAIL), azimuth, fall, -0.005 + fall / 5000)
                  for fall, azimuths in rows for azimuth in azimuths)
     return Cut(cap() + puffs, on_head(trinkets.bow(0.12, "ribbon", 0).turned(z=-15), 42, 52, 0.095))
 
@@ -197,14 +207,14 @@ def side_bun():
 
 def ponytail():
     chain = [(0.04, 1.6, -0.47), (0.12, 1.3, -0.53), (0.2, 1.0, -0.47), (0.32, 0.7, -0.46)]
-    bunch = _swinging(tail([(0, 1.56, -0.22), (0, 1.73, -0.37), (0.06, 1.56, -0.51), *chain[1:]], 0.14, 4, 12), "Tail", chain)
+    bunch = _swinging(tail([(0, 1.56, -0.22), (0, 1.73, -0.37), (0.06, 1.56, -0.51), *chain[1:]], 0.14, 4, 16), "Tail", chain)
     bow = trinkets.bow(0.21, "ribbon", 0).turned(x=-12).moved(0, 1.69, -0.24)
     return Cut(cap() + fringe("swept") + side_locks(136) + back_locks() + bunch, bow, {"Tail": chain})
 
 
 def twin_tails():
     chain = [(0.48, 1.44, -0.13), (0.52, 1.18, -0.14), (0.48, 0.92, -0.15), (0.58, 0.64, -0.14)]
-    bunch = _swinging(tail([(0.26, 1.5, -0.1), (0.42, 1.56, -0.12), (0.51, 1.38, -0.13), *chain[1:]], 0.115, 3, 11), "Tail_l_", chain)
+    bunch = _swinging(tail([(0.26, 1.5, -0.1), (0.42, 1.56, -0.12), (0.51, 1.38, -0.13), *chain[1:]], 0.115, 3, 14), "Tail_l_", chain)
     bow = trinkets.bow(0.11, "ribbon").turned(z=-38, y=20).moved(0.33, 1.56, 0.03)
     return Cut(cap() + fringe("soft") + side_locks() + back_locks() + bunch.paired(), bow.paired(), _both_sides(chain))
 

@@ -5,7 +5,7 @@ import textiles as t
 import trinkets
 from hair import on_head, scalp
 from mesh import ball, join, lathe, pillow, ring, strand, tube
-from paint import CREAM, DUSK, GOLD, INK, JADE, PINK, RED, SKY, WHITE, Print, dot, ground, line, oval, path, put
+from paint import CREAM, GOLD, INK, JADE, PINK, RED, SKY, WHITE, Print, dot, ground, line, oval, path, put
 from textiles import cloth, edged, shaded
 
 

@@ -52,9 +52,9 @@ def crescent(radius, colour=GOLD):
                   np.array([0, 0.26, 0.36, 0.26, 0]) * radius, 0.6, rows=11, sides=6).painted(colour)
 
 
-def leaf(length, width, base, tip, curl=0.0, rows=6):
+def leaf(length, width, base, tip, curl=0.0, rows=7):
     """A leaf, petal or feather that grows upwards from the origin."""
-    return strand([(0, 0, 0), (0, length / 2, curl * 0.2), (0, length, curl)], np.array([0.3, 0.85, 1, 0.75, 0]) * width,
+    return strand([(0, 0, 0), (0, length / 2, curl * 0.2), (0, length, curl)], np.array([0.3, 0.7, 0.95, 1, 0.75, 0]) * width,
                   0.3, rows=rows).painted(_shaded(base, tip, True))
 
 
