@@ -100,8 +100,8 @@ def _rugs(level):
     mat = box(-200, -150, 400, 300, 34)
     weave = "".join(at(x, y, blossom(0, 0, 15, mix(style.rug, thread, .4), style.rug), (1, .6))
                     for row, y in enumerate(range(-105, 110, 42)) for x in range(-175 + row % 2 * 35, 190, 70))
-    emblem = flat(oval(0, 0, 104), style.rug, 5, thread) + line(oval(0, 0, 92), thread, 2.4) + "".join(
-        at(0, 0, at(0, -44, koi(style.rug_edge if level == 1 else "#FF8A4A"), 1.05, 8), turn=turn) for turn in (0, 180))
+    emblem = flat(oval(0, 0, 104), style.rug_edge, 5, thread) + line(oval(0, 0, 92), thread, 2.4) + "".join(
+        at(0, 0, at(0, -44, koi("#FF8A4A"), 1.15, 8), turn=turn) for turn in (0, 180))
     fringe = mirrored("".join(line(f"M198,{y}h15", thread if level > 1 else CREAM, 5) for y in range(-120, 121, 12)))
     kitchen = (fringe + flat(mat, style.rug_edge, 3, INK) + clip(box(-180, -134, 360, 268, 22), fill(mat, style.rug) + weave)
                + line(box(-180, -134, 360, 268, 22), thread, 3) + at(0, 0, emblem, (1.15, .72)))
@@ -113,7 +113,7 @@ def _furniture_shadows():
     for model, (x, y), stretch in layout.FURNITURE.values():
         for left, near, right, far in layout.FOOTPRINTS[model]:
             across, along = layout.UNIT * stretch, layout.UNIT * layout.SIN
-            body += fill(box(x + left * across - 2, y - far * along - 4, (right - left) * across + 20, (far - near) * along + 20, 80 if right - left < 1.3 else 30), "#7A3E2A")
+            body += fill(box(x + left * across - 2, y - far * along - 4, (right - left) * across + 20, (far - near) * along + 20, 80 if right - left < 1.3 else 30), "#8E3A14")
     return at(0, 0, blurred(body, 9), opacity=.36)
 
 
@@ -213,9 +213,10 @@ def _props(level):
     planter = pot(*{1: ("#C98B5E", "#E0BC88"), 2: ("#F4F4FA", "#6C9BD0"), 3: ("#5BB59A", GOLD)}[level])
     chance = random.Random(4)
     body = "".join(at(chance.uniform(-640, 640), chance.uniform(690, 1560), fill(petal(15, 9), "#FFB3C4", .85), turn=chance.uniform(0, 360)) for _ in range(16 * level))
-    body += at(-500, 1150, planter + (bamboo() if level == 1 else plum_branch())) + at(462, 960, sleeping_cat({1: "#7FA8D6", 2: "#F08FA0", 3: "#5BB59A"}[level]))
-    body += at(606, 800, planter + bamboo()) + at(-606, 790, planter + orange_tree(), .9) + at(596, 1230, planter + (orange_tree() if level < 3 else plum_branch()))
-    body += at(-604, 1470, planter + bamboo()) + at(-602, 1760, basket_stack(3)) + at(-598, 1850, basket_stack(1)) + at(600, 2130, planter + orange_tree(), .9)
+    body += at(-478, 1130, planter + (bamboo() if level == 1 else plum_branch())) + at(440, 935, sleeping_cat({1: "#7FA8D6", 2: "#F08FA0", 3: "#5BB59A"}[level]))
+    body += at(512, 1190, floor_lamp(STYLES[level].timber, "#FFC978" if level == 1 else RED, STYLES[level].trim), .86)
+    body += at(614, 800, planter + bamboo(), .9) + at(-606, 790, planter + orange_tree(), .9) + at(606, 1330, planter + (orange_tree() if level < 3 else plum_branch()))
+    body += at(-610, 1470, planter + orange_tree(), .9) + at(-602, 1760, basket_stack(3)) + at(-598, 1850, basket_stack(1)) + at(600, 2130, planter + orange_tree(), .9)
     body += "".join(at(x, y, contact_shadow(40, 14) + jar(colour), size) for x, y, colour, size in (
         (602, 1640, "#B9805A", 1.5), (590, 1730, "#8FB8C9", 1.2), (614, 1850, "#B9805A", 1.3), (-602, 2110, "#B9805A", 1.5)))
     return body

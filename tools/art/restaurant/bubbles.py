@@ -1,4 +1,4 @@
-"""What floats over the room: order bubbles, patience hearts, the cooking dial and small marks."""
+"""What floats over the room: order bubbles, patience hearts, the cooking dial, the tray and small marks."""
 
 from pen import *
 
@@ -46,6 +46,28 @@ def cross():
 def warning():
     return Picture(100, 100, solid(oval(0, 0, 42), RED, width=6) + line("M0,-22V4", WHITE, 13) + fill(oval(0, 23, 7.5), WHITE)
                    + gloss(-22, -20, 8, 4, -50, .6))
+
+
+def tray_bar():
+    """The tray along the foot of the screen, which holds what the shopkeeper carries."""
+    handles = mirrored(rod("M430,-38C484,-46 484,34 430,26", GOLD, 12, 5))
+    body, well = box(-440, -100, 880, 184, 56), box(-418, -82, 836, 148, 42)
+    weave = "".join(line(f"M-420,{y}H420", "#EBCF9A", 2.4, dash="22 10") for y in range(-70, 70, 15))
+    studs = mirrored("".join(blossom(412, y, 11, GOLD, RED) for y in (-72, 56)))
+    return Picture(980, 230, at(0, 22, fill(body, COCOA, .25)) + handles + at(0, 14, flat(body, "#A8302C", 6)) + solid(body, RED, depth=4, width=6)
+                   + fill(well, "#E2BE84") + clip(well, at(0, 9, fill(well, "#FBE8BE")) + weave) + rod(well, GOLD, 5, 2.6) + studs
+                   + line("M-370,-91H-180", WHITE, 5, .5))
+
+
+def tray_slot():
+    return Picture(150, 140, flat(scallop(0, 0, 63, 58, 14, 1.14), "#FFFDF6", 3, "#D9B77A") + line(oval(0, 0, 53, 48), PAPER_SHADE, 3, dash="2 9"))
+
+
+def tray_lock():
+    """Covers a slot that has not been bought."""
+    padlock = (rod("M-16,-4V-18C-16,-40 16,-40 16,-18V-4", "#D5DAE6", 7, 3.4) + solid(box(-28, -10, 56, 46, 13), GOLD)
+               + fill(oval(0, 8, 6.5), COCOA) + line("M0,10v12", COCOA, 6) + gloss(-17, 0, 6, 3))
+    return Picture(150, 140, flat(scallop(0, 0, 63, 58, 14, 1.14), "#DDBE8E", 3, "#C9A468") + padlock)
 
 
 def dial_face():

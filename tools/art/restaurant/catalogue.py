@@ -72,7 +72,7 @@ def _upgrade_drawings(level):
         "Tea": at(22, 22, wares.teapot(level), .74) + at(-36, 40, wares.tea(level), 1.15),
         "Plate": at(0, 22, wares.plate(level), 1),
         "Pastry": at(0, 52, foods.pastry(level), 1.65),
-        "SugarS": at(0, 40, wares.candy_stand(level), 1.12),
+        "SugarS": at(0, 66, wares.candy_stand(level) + wares.candy_fan(1), .76),
         "Sugar": at(0, 0, icons["Sugar"], 1.35),
     }
 
@@ -89,13 +89,15 @@ def _drawn_pictures():
         yield f"{STATIONS}Abacus0{level}", _standing(160, 112, 20, contact_shadow(78, 16, 2) + wares.abacus(level))
         yield f"{ICONS}icon_Abacus0{level}", Picture(ICON_SIZE, ICON_SIZE, at(-5, 40, wares.abacus(level), .84, 6), texels=1.4)
         yield f"{UPGRADES}Abacus_{level}", Picture(UPGRADE_SIZE, UPGRADE_SIZE, at(0, 62, wares.abacus(level), 1.32))
+        yield f"{UPGRADES}Tray_{level}", Picture(UPGRADE_SIZE, UPGRADE_SIZE, wares.laden_tray(level))
         yield f"{ROOM}Pr_Door0{level}", backdrop.door_wall(level)
         yield f"{ROOM}Pr_Screen0{level}", backdrop.folding_screen(level)
         yield f"{DECORATION}Texture/Pr_Floor_0{level}_d", backdrop.ground(level)
     marks = {"Pao_bg": bubbles.bubble(184, 188), "Pao_bg2": bubbles.bubble(256, 188), "Pao_tea": bubbles.bubble(290, 150),
              "Pao_arrow": bubbles.bubble_tail(), "Pao_wait": bubbles.hourglass(), "Pao_heart": bubbles.heart(),
              "Pao_heart_bg": bubbles.empty_heart(), "Pao_plus": bubbles.plus(), "Food_cha": bubbles.cross(),
-             "Waste": Picture(200, 150, wares.dirty_dishes()), "Waste_warn": bubbles.warning(),
+             "Waste": Picture(200, 160, wares.dirty_dishes()), "Waste_warn": bubbles.warning(),
+             "Tray_bar": bubbles.tray_bar(), "Tray_slot": bubbles.tray_slot(), "Tray_lock": bubbles.tray_lock(),
              "Timing_frame": bubbles.dial_frame(), "Timing_pointer": bubbles.dial_hand()}
     for name, picture in marks.items():
         yield MARKS + name, picture

@@ -83,59 +83,59 @@ def _cabinet(level, skin, rect, height, doors, top_marks=""):
 
 def _leg(level, x, z, height, colour):
     if level == 1:
-        return lathe([(.05, 0), (.06, height)], colour, 6).moved(x, 0, z)
+        return lathe([(0, -.01), (.048, 0), (.062, height)], colour, 8).moved(x, 0, z)
     foot = FINISHES[level].trim
-    return lathe([(.07, 0), (.07, .06), (.042, .1), (.085, height * .75), (.06, height)], [foot, foot, colour, colour, colour], 6).moved(x, 0, z)
+    profile = [(0, -.01), (.062, 0), (.066, .05), (.042, .1), (.085, height * .7), (.06, height)]
+    return lathe(profile, [foot] * 3 + [colour] * 3, 8).moved(x, 0, z)
 
 
 def _settee(level, skin):
     finish = FINISHES[level]
     left, near, right, far = layout.SETTEE
-    mesh = slab(layout.SETTEE, layout.SEAT - .13, layout.SEAT - .06, finish.frame, .08)
-    mesh += slab(_inset(layout.SETTEE, .04), layout.SEAT - .06, layout.SEAT, finish.cloth, .14, .04)
+    cushion = {1: "#EE7A5C", 2: "#F590A8", 3: "#8A6CC8"}[level]
+    mesh = slab(layout.SETTEE, layout.SEAT - .14, layout.SEAT - .07, finish.frame, .08)
+    mesh += slab(_inset(layout.SETTEE, .03), layout.SEAT - .08, layout.SEAT, cushion, .16, .04)
     for x in (left + .03, right - .03):
-        mesh += post(x, near + .06, 0, .22, .045, finish.frame) + post(x, far, 0, .84, .048, finish.frame)
-        if level > 1:
-            mesh += ball(.068, finish.trim, 6, 4).moved(x, .87, far)
+        mesh += post(x, near + .06, 0, .22, .045, finish.frame, 6) + post(x, far, 0, .72, .042, finish.frame)
+    mesh += rail(left - .1, right + .1, .72, far, .05, light(finish.frame, .15))
+    mesh += join(post(x, far, .26, .72, .024, finish.top if level == 1 else finish.trim, 6) for x in (-.44, -.26, .26, .44))
     if level == 1:
-        mesh += rail(left - .08, right + .08, .74, far, .05, light(finish.frame, .15)) + rail(left, right, .42, far, .032, finish.frame)
-        return mesh + join(post(x * .22, far, .42, .74, .028, finish.top, 5) for x in range(-2, 3))
-    back = skin.panel(210, 72, finish.frame, _doors(level, 204, 68, 3))
-    mesh += board(left, right, .34, .8, far - .03, .06, finish.frame, .08, back)
-    if level == 3:
-        crest = skin.panel(96, 40, GOLD, blossom(0, -3, 12, RED, CREAM) + mirrored(line("M17,2q10,-14 20,-2", "#D98A1F", 3)))
-        mesh += board(-.34, .34, .72, .98, far - .01, .05, GOLD, .13, crest, 3)
-    return mesh
+        return mesh + board(-.11, .11, .28, .72, far - .02, .04, finish.top, .03, steps=1)
+    medallion = skin.panel(80, 80, finish.trim, flat(oval(0, 0, 31), "#79CBA2" if level == 2 else "#B52C2C", 2) + blossom(0, 0, 22, CREAM if level == 2 else GOLD, RED))
+    mesh += board(-.22, .22, .46, .9, far - .07, .06, finish.trim, .22, medallion, 4)
+    return mesh + join(ball(.075, finish.trim, 8, 4).moved(x, .73, far) for x in (left - .1, right + .1))
 
 
 def dining_table(level, skin):
     finish, top = FINISHES[level], layout.TABLE_TOP
-    w, h = 260, 136
-    runner = at(0, 0, _cloth_band(finish, h + 20, 104), turn=90)
-    face = skin.panel(w, h, finish.top, _inlaid_top(level, w, h) + runner)
-    drop = skin.panel(104, 48, finish.cloth, at(0, 0, _cloth_band(finish, 48, 104), turn=90) + line("M-60,21H60", finish.pattern, 6))
-    near = layout.DINING_TOP[1]
-    mesh = slab(layout.DINING_TOP, top - .09, top, finish.trim if level == 3 else light(finish.frame, .12), .16 if level == 1 else .3, .025, face, 4)
-    mesh += slab(_inset(layout.DINING_TOP, .1), top - .2, top - .09, shade(finish.frame, .5), .1, .01, steps=1)
-    mesh += join(_leg(level, x, z, top - .1, finish.frame) for x in (-.62, .62) for z in (-.26, .26))
-    mesh += board(-.32, .32, top - .3, top + .002, near - .018, .04, finish.cloth, .02, drop, 1)
-    if level > 1:
-        mesh += join(lathe([(.035, 0), (.014, .08), (.028, .1), (0, .13)], GOLD, 5).moved(x, top - .42, near - .02) for x in (-.27, 0, .27))
+    w, h = 280, 148
+    rim = box(-w / 2, -h / 2, w, h, h / 2)
+    surface = _grain(w, h, finish.top) if level == 1 else line(rim, finish.frame, 22) + line(box(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, h / 2), finish.trim, 4)
+    doily = (flat(scallop(0, 0, 82, 46, 16, 1.14), finish.cloth, 2, shade(finish.cloth, 2)) + line(oval(0, 0, 72, 38), finish.pattern, 2.4, dash="6 6")
+             + blossom(0, 0, 22, finish.pattern, finish.cloth) + mirrored(blossom(44, 0, 11, finish.pattern, finish.cloth)))
+    face = skin.panel(w, h, finish.top, surface + doily)
+    mesh = slab(layout.DINING_TOP, top - .11, top, finish.trim if level == 3 else light(finish.frame, .12), .42, .03, face, 6)
+    mesh += slab(_inset(layout.DINING_TOP, .09), top - .22, top - .09, finish.frame, .3, .01, steps=3)
+    mesh += join(_leg(level, x, z, top - .1, finish.frame) for x, z in ((-.5, -.24), (.5, -.24), (-.36, .26), (.36, .26)))
+    if level == 3:
+        tassel_profile = [(0, -.005), (.04, 0), (.016, .09), (.032, .115), (0, .16)]
+        mesh += join(lathe(tassel_profile, [RED] * 3 + [GOLD] * 2, 6).moved(x, top - .28, -.42) for x in (-.24, 0, .24))
     return (mesh + _settee(level, skin)).grounded(.3)
 
 
-def _lucky_cat(colour):
-    head = ball(.125, colour).moved(0, .27, -.02, scale=(1.15, .92, 1))
-    ears = join(lathe([(.05, 0), (0, .09)], BLOSSOM, 5).moved(x, .34, -.02, turn=(0, 0, -x * 240)) for x in (-.08, .08))
-    eyes = join(ball(.016, COCOA, 4, 2).moved(x, .3, -.128) for x in (-.052, .052))
-    return (ball(.13, colour).moved(0, .11, 0) + head + ears + eyes + ball(.04, RED, 6, 3).moved(0, .15, -.125)
-            + ball(.045, colour, 6, 3).moved(.15, .23, -.06, scale=(1, 1.6, 1)))
+def _lucky_cat(colour, skin):
+    eyes = mirrored(line("M7,2q5,-7 10,0", COCOA, 2.6) + fill(oval(21, 9, 5, 3.4), BLOSSOM))
+    face = skin.panel(192, 80, colour, at(48, -8, eyes + line("M-6,8q3,5 6,0q3,5 6,0", COCOA, 2) + fill(oval(-16, -20, 13, 10), "#FFA84A")))
+    head = ball(.135, WHITE, 12, 6, face).moved(0, .29, -.02, scale=(1.15, .92, 1))
+    ears = join(lathe([(.055, 0), (0, .1)], [colour, BLOSSOM], 6).moved(x, .36, 0, turn=(0, 0, -x * 260)) for x in (-.09, .09))
+    return (ball(.135, colour, 10).moved(0, .11, 0) + head + ears + ball(.04, RED, 6, 3).moved(0, .14, -.135)
+            + ball(.045, colour, 6, 4).moved(.18, .23, -.06, scale=(1, 1.6, 1)))
 
 
 def counter(level, skin):
     mesh = _cabinet(level, skin, layout.COUNTER, layout.COUNTER_TOP, 5)
     if level > 1:
-        mesh += _lucky_cat(WHITE if level == 2 else GOLD).moved(-.2, layout.COUNTER_TOP, -.08, scale=(.9, .9, .9))
+        mesh += _lucky_cat(WHITE if level == 2 else "#FFD866", skin).moved(-.2, layout.COUNTER_TOP, -.1)
     return mesh
 
 
@@ -153,9 +153,9 @@ def _stove(level, skin):
     mouth = "M-30,14V-8C-30,-38 30,-38 30,-8V14Z"
     hearth = fill(mouth, "#6A3026") + clip(mouth, logs) + line(mouth, GOLD if level == 3 else lid, 5)
     wall = skin.panel(490, 80, shade(brick, 1.6), bricks + at(122, 2, hearth))
-    return (lathe([(.54, 0), (.575, .2), (.56, top - .08)], WHITE, 16, wall)
-            + lathe([(.56, top - .09), (.62, top - .07), (.62, top - .025), (.59, top), (.53, top), (.52, top), (0, top)],
-                    [GOLD if level == 3 else shade(lid, .5)] * 5 + [lid] * 2, 16))
+    return (lathe([(.5, 0), (.55, .02), (.58, .22), (.56, top - .08)], WHITE, 20, wall)
+            + lathe([(.56, top - .09), (.62, top - .07), (.62, top - .025), (.59, top), (.56, top), (0, top)],
+                    [GOLD if level == 3 else shade(lid, .5)] * 4 + [lid] * 2, 20))
 
 
 def kitchen_range(level, skin):
@@ -174,9 +174,9 @@ def sweet_tables(level, skin):
     hem = "".join(fill(oval(x, 28, 15, 13), finish.pattern) + blossom(x + 15, -4, 8, finish.pattern, cloth) for x in range(-240, 241, 30))
     skirt = skin.panel(480, 50, cloth, hem)
     lace = flat(scallop(0, 0, 74, 74, 18, 1.12), CREAM, 2, shade(CREAM)) + "".join(fill(oval(x, y, 2.6), cloth) for x, y in around(18, 70))
-    table = (lathe([(.635, top - .33), (.61, top - .04)], WHITE, 20, skirt)
-             + slab((-.62, -.62, .62, .62), top - .06, top, cloth, .62, .03, skin.panel(176, 176, cloth, lace), 5)
-             + join(_leg(level, x, z, top - .2, finish.frame) for x, z in around(4, .47, start=45)))
+    skirt_profile = [(.4, top - .32), (.62, top - .32), (.635, top - .29), (.61, top - .03)]
+    table = (lathe(skirt_profile, WHITE, 24, skirt) + slab((-.62, -.62, .62, .62), top - .05, top, cloth, .62, .03, skin.panel(176, 176, cloth, lace), 6)
+             + join(_leg(level, x, -.36, top - .2, finish.frame) for x in (-.33, .33)) + _leg(level, 0, .45, top - .2, finish.frame))
     return join(table.moved(**_middle(rect)) for rect in layout.SWEET_TABLES).grounded(.3)
 
 
@@ -186,13 +186,13 @@ def tray(level, skin):
     radius = .26 + .03 * level
     rim = finish.trim if level > 1 else finish.top
     mesh = lathe([(0, 0), (radius - .03, 0), (radius, .06), (radius - .03, .06), (radius - .05, .025), (0, .025)],
-                 [finish.frame, finish.frame, rim, rim, finish.cloth, finish.cloth], 14)
+                 [finish.frame, finish.frame, rim, rim, finish.cloth, finish.cloth], 18)
     basket, lid = {1: ("#EDC470", "#F8E0A0"), 2: ("#8FD3AE", "#D3F2DA"), 3: (GOLD, "#FFE9A0")}[level]
     mesh += lathe([(.14, .025), (.145, .11), (.16, .115), (.15, .15), (.03, .2), (.035, .23), (0, .245)],
-                  [basket, basket, lid, lid, lid, RED, RED], 10).moved(-.07, 0, 0)
+                  [basket, basket, lid, lid, lid, RED, RED], 12).moved(-.07, 0, 0)
     return mesh + lathe([(.035, .025), (.062, .11), (.05, .11), (0, .1)], [WHITE, WHITE, "#A9CF55", "#A9CF55"], 8).moved(radius - .14, 0, .03)
 
 
 # Builders by the start of their files' names, with the size of skin that each needs.
-MODELS = {"DTable_0": (dining_table, (512, 256)), "Counter_0": (counter, (512, 256)), "CTable_0": (kitchen_range, (1024, 512)),
+MODELS = {"DTable_0": (dining_table, (512, 256)), "Counter_0": (counter, (512, 320)), "CTable_0": (kitchen_range, (1024, 512)),
           "Table_0": (sweet_tables, (512, 256)), "Pr_Tray0": (tray, (16, 16))}

@@ -73,6 +73,13 @@ class Mesh:
         result.colours[:] *= 1 - depth * (0.16, 0.22, 0.22)
         return result
 
+    def part(self, rect):
+        """The triangles that lie wholly over rect = (left, near, right, far)."""
+        plan = self.positions[:, [0, 2]]
+        inside = ((plan >= rect[:2]) & (plan <= rect[2:])).all(1)
+        used, faces = np.unique(self.faces[inside[self.faces].all(1)], return_inverse=True)
+        return Mesh(self.vertices[used], faces)
+
     def wound(self):
         """Drops empty triangles and turns the rest to agree with their normals."""
         a, b, c = (self.positions[self.faces[:, i]] for i in range(3))
@@ -173,8 +180,8 @@ def decal(left, right, bottom, top, z, face):
                 [(0, 1, 2), (0, 2, 3)]).wound()
 
 
-def post(x, z, bottom, top, radius, colour, sides=6):
-    return lathe([(radius, bottom), (radius, top - radius * .4), (0, top)], colour, sides).moved(x, 0, z)
+def post(x, z, bottom, top, radius, colour, sides=8):
+    return lathe([(0, bottom - .01), (radius, bottom), (radius, top - radius * .4), (0, top)], colour, sides).moved(x, 0, z)
 
 
 def rail(left, right, y, z, radius, colour, sides=6):

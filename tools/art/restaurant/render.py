@@ -76,5 +76,5 @@ def portrait(mesh, skin, size):
     seen, large = (mesh.positions @ VIEW.T)[:, :2], size * 3
     zoom = large * .92 / np.ptp(seen, axis=0).max()
     frame = Frame((large, large), large / 2 - (seen.min(0) + seen.max(0)) / 2 * zoom, zoom)
-    frame.draw(mesh, skin, large * .016 / zoom)
+    frame.draw(mesh, skin, large * .013 / zoom)
     return frame.image().resize((size, size), Image.LANCZOS)

@@ -20,6 +20,12 @@ def lantern(colour=RED, cord=30, cap=GOLD):
             + "".join(flat(box(-16, cord + y, 32, 10, 4), cap, 2.6, INK) for y in (-2, 68)))
 
 
+def floor_lamp(timber, paper, cap):
+    """A lantern that hangs from a crook, to the left of its foot."""
+    return (glow(-30, 0, 150, 76, "#FFE9A0", .6) + contact_shadow(38, 14, 2) + soft(oval(0, -4, 27, 13), timber)
+            + rod("M0,-8V-214C0,-252 -46,-252 -46,-222", timber, 8, 3, INK) + at(-46, -224, lantern(paper, 10, cap), .82))
+
+
 def lily_pad(r):
     veins = "".join(line(f"M0,0L{x},{y}", "#8AD6A0", 2, .7) for x, y in around(7, r * .8, r * .44, 20))
     pad = f"M0,0L{r * .94},{r * .2}A{r},{r * .56} 0 1 1 {r * .98},{-r * .08}Z"

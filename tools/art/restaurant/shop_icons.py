@@ -3,21 +3,33 @@
 from PIL import Image, ImageEnhance
 
 import backdrop
+import layout
 import render
+import wares
 from catalogue import DECOR_LEVELS, DECORATION, UPGRADE_SIZE, UPGRADES
 from pen import *
 
 BAR = "UI/P001_Chef/UI/p001_ficon_Atlas/"
 BAR_SIZE = 130
-MODEL_KEYS = {"DTable": "DTable_0", "Counter": "Counter_0", "CTable": "CTable_0", "Table": "Table_0", "Tray": "Pr_Tray0"}
 BAR_LEVELS = {"Steamer": 1, "Bun": 1, "BBQS": 3, "BBQ": 3, "Tea": 2, "Plate": 3, "Pastry": 2, "SugarS": 3, "Sugar": 1,
               "Tray": 2, "DTable": 2, "Counter": 2, "CTable": 2, "Table": 2, "Wall": 2, "Abacus": 2}
 
 
 def _room_vignette(level):
     frame = box(-92, -92, 184, 184, 30)
-    view = clip(frame, at(0, -122, backdrop.painting(level), .22)) + line(frame, COCOA, 5)
+    view = clip(frame, at(0, -140, backdrop.painting(level), .27)) + line(frame, COCOA, 5)
     return render.rasterise(Picture(UPGRADE_SIZE, UPGRADE_SIZE, view), 2).reduce(2)
+
+
+def _furniture_portrait(key, level, mesh, skin):
+    """Long pieces are turned aside; of a set, one piece is shown with something on it."""
+    if key in ("DTable", "Counter"):
+        return render.portrait(mesh.moved(turn=(0, -34, 0)), skin, UPGRADE_SIZE)
+    left, near, right, far = (layout.STOVES if key == "CTable" else layout.SWEET_TABLES)[0]
+    piece = render.portrait(mesh.part((left - .1, near - .1, right + .1, far + .1)), skin, UPGRADE_SIZE)
+    load = at(0, -18, wares.steamer(1), .62) if key == "CTable" else at(0, -14, wares.plate(3) + wares.pastry_pile(3), .62)
+    piece.alpha_composite(render.rasterise(Picture(UPGRADE_SIZE, UPGRADE_SIZE, load)))
+    return piece
 
 
 def build(pictures, models):
@@ -25,9 +37,9 @@ def build(pictures, models):
     images = {}
     for level in DECOR_LEVELS:
         images[f"{UPGRADES}Wall_{level}"] = _room_vignette(level)
-        for key, prefix in MODEL_KEYS.items():
-            model = models[f"{DECORATION}Model/{prefix}{level}"]
-            images[f"{UPGRADES}{key}_{level}"] = render.portrait(model.mesh, pictures[model.texture], UPGRADE_SIZE)
+        for key in ("DTable", "Counter", "CTable", "Table"):
+            model = models[f"{DECORATION}Model/{key}_0{level}"]
+            images[f"{UPGRADES}{key}_{level}"] = _furniture_portrait(key, level, model.mesh, pictures[model.texture])
     for key, level in BAR_LEVELS.items():
         path = f"{UPGRADES}{key}_{level}"
         large = images[path] if path in images else render.rasterise(pictures[path])

@@ -36,13 +36,13 @@ class Palette:
         return self._skin.panel(288, 288, self.colour(raw, ready), at(0, 0, marks, turn=-90))
 
 
-def _turned(profile, wrap, sides=10):
+def _turned(profile, wrap, sides=14):
     return lathe(profile, WHITE, sides, wrap).moved(turn=ALONG_X)
 
 
 def _sausage(paint):
     mustard = "".join(line(f"M-100,{y}q14,-34 28,0t28,0t28,0t28,0t28,0t28,0t28,0", GOLD, 9) for y in (-72, 72)) if paint.state == READY else ""
-    return _turned([(0, -.46), (.11, -.43), (.165, -.33), (.165, .33), (.11, .43), (0, .46)],
+    return _turned([(0, -.46), (.08, -.445), (.13, -.4), (.155, -.32), (.155, .32), (.13, .4), (.08, .445), (0, .46)],
                    paint.seared("#F7B3AC", "#DB6238", range(-80, 90, 54), mustard))
 
 
@@ -75,9 +75,9 @@ def _chicken(paint):
     crisp = "".join(glow(0, y, 130, 40, "#FFD070", .9) for y in (-96, 0, 96)) if paint.state == READY else ""
     skin, bone = paint.painted("#FAD0BC", "#DE7F2E", crisp), paint.plain(WHITE, CREAM)
     limb = paint.plain("#F5BBA6", "#CC6824")
-    mesh = _turned([(0, -.42), (.16, -.37), (.25, -.2), (.26, 0), (.19, .2), (0, .3)], skin)
+    mesh = _turned([(0, -.42), (.1, -.405), (.19, -.34), (.25, -.2), (.255, -.02), (.2, .16), (.11, .27), (0, .3)], skin)
     for side in (-1, 1):
-        drumstick = (_turned([(0, -.16), (.1, -.11), (.125, 0), (.04, .18)], limb, 7)
+        drumstick = (_turned([(0, -.16), (.1, -.11), (.125, 0), (.04, .18)], limb, 10)
                      + _turned([(.028, .17), (.028, .27), (.06, .3), (0, .36)], bone, 6))
         mesh += drumstick.moved(.1, .09, side * .19, turn=(0, 0, 26))
         mesh += ball(.13, WHITE, 6, 4, limb).moved(-.2, .02, side * .23, scale=(1, .65, .45))

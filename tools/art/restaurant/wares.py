@@ -3,7 +3,7 @@ read a level at a glance: clay and bamboo, celadon, blue and white, red lacquer,
 
 from collections import namedtuple
 
-from foods import candy, pastry
+from foods import bun, candy, pastry
 from pen import *
 
 Ware = namedtuple("Ware", "body trim inner")
@@ -101,7 +101,7 @@ def cup(level):
     saucer = oval(0, 25, 45, 16) if level < 4 else scallop(0, 25, 42, 15, 10, 1.17)
     body = solid(saucer, ware.trim if level != 3 else ware.body, line(oval(0, 24, 35, 11), ware.body if level != 3 else ware.trim, 2.2), 3, 2.5)
     if level >= 3:
-        body += rod("M32,-6C52,-12 50,16 26,16", ware.trim, 4, 2.2)
+        body += rod("M32,-6C49,-11 47,15 26,16", ware.trim, 4, 2.2)
     return (body + cup_front(level) + flat(oval(0, -14, 36, 17), ware.trim, 2.5)
             + fade(CUP_MOUTH, (0, shade(ware.inner, 1.6)), (1, ware.inner)) + line(CUP_MOUTH, COCOA, 1.4))
 
@@ -200,6 +200,18 @@ def abacus(level):
     if level > 1:
         body += mirrored(flat(oval(60, -86, 4.5), GOLD if level == 2 else RED, 2) + flat(oval(60, -10, 4.5), GOLD if level == 2 else RED, 2))
     return body + (blossom(0, -93, 13, RED, GOLD, 2.4) if level == 3 else "")
+
+
+def laden_tray(level):
+    """A tray with as many foods as it has room for, about its middle; 190 wide."""
+    body, trim, inner = {1: (WOOD, "#EDBC78", "#5C92D2"), 2: ("#B05A3C", "#D99A5A", JADE), 3: ("#DC4034", GOLD, "#B52C2C")}[level]
+    dishes = {"bun": at(0, 0, bun(1), .74), "tea": at(0, -22, tea(2), .74), "cake": at(0, -4, pastry(3), .66),
+              "tart": at(0, -4, pastry(1), .66), "peach": at(0, 0, bun(3), .7)}
+    places = {1: (("bun", -34, 26), ("tea", 36, 28)),
+              2: (("bun", -26, 2), ("tea", 34, 2), ("cake", -36, 46), ("tart", 32, 48)),
+              3: (("bun", -48, 8), ("peach", 0, -4), ("tea", 50, 10), ("cake", -32, 50), ("tart", 32, 50))}[level]
+    return (flat(oval(0, 30, 95, 52), shade(body)) + solid(oval(0, 20, 95, 52), trim, depth=3) + flat(oval(0, 21, 83, 42), inner, 2.4)
+            + "".join(at(x, y, dishes[name]) for name, x, y in places))
 
 
 def dirty_dishes():
