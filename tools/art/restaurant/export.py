@@ -34,6 +34,10 @@ def main():
         name = Path(path).name
         write(path + ".glb", model.mesh.glb(name, model.texture, model.outline, model.shader))
         write(path.replace("/Model/", "/Blueprint/") + ".blueprint.yaml", blueprint(name, path).encode())
+    for level in catalogue.DECOR_LEVELS:
+        name = f"Pr_Floor_0{level}_d"
+        write(f"{catalogue.DECORATION}Materials/{name}.material.yaml",
+              f"shader: unlit\ntexture: {catalogue.DECORATION}Texture/{name}\n".encode())
     for path, image in shop_icons.build(pictures, models).items():
         png = io.BytesIO()
         image.save(png, "PNG", optimize=True)

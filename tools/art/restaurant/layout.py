@@ -1,4 +1,4 @@
-"""Where everything stands in the restaurant.
+"""Where everything stands in the restaurant: the backdrop is painted to fit, and the scene is laid out from it.
 
 The room is composed on the screen, so places are given in canvas units (x from the middle, y from the top) and
 turned into world points here. One arrangement serves both shapes; the tablet sees more at the sides.
@@ -19,11 +19,6 @@ def world(x, y, height=0.0, pull=0.0):
     """The point at `height` that is seen at (x, y), moved `pull` towards the camera (which leaves its image alone)."""
     z = ((HEIGHT / 2 - y) / UNIT - height * COS) / SIN
     return (x / UNIT, height + pull * SIN, z - pull * COS)
-
-
-def canvas(point):
-    x, y, z = point
-    return (x * UNIT, HEIGHT / 2 - (y * COS + z * SIN) * UNIT)
 
 
 WALL_FOOT, WALL_TOP, WALL_END = 650, 250, 680
@@ -78,12 +73,12 @@ SHOPKEEPER = {
     "Bun01": ((-195, 1665), -65), "Bun02": ((-195, 1870), -65), "BBQ": ((-95, 1970), -35),
     "Tea": ((170, 1975), 0), "Sugar": ((205, 1690), 65), "Pastry": ((205, 1880), 65),
 }
-SEATS = {"Table01": [(-325, 1290)], "Table02": [(185, 1290), (365, 1290)], "Table02Centre": [(275, 1290)]}
-SEAT_LIFT = 0.14
+SEATS = {"Table01": [(-325, 1290)], "Table02": [(178, 1290), (372, 1290)], "Table02Centre": [(275, 1290)]}
+SEAT_LIFT = 0.06
 TABLE_FOOD = {"Table01": [(-380, 1252), (-270, 1252), (-325, 1256)], "Table02": [(170, 1252), (380, 1252), (275, 1256)]}
 TABLE_BUBBLES = {"Table01": (-325, 1035), "Table02": (275, 1035)}
-CHECKOUT = [(-425, 752), (-215, 752)]
-CHECKOUT_BUBBLES = [(-410, 512), (-165, 512)]
+CHECKOUT = [(-425, 738), (-215, 738)]
+CHECKOUT_BUBBLES = [(-410, 500), (-165, 500)]
 WAITING = [(265, 790), (445, 790)]
 STORY = [(-60, 1090), (130, 1090)]
 ENTRANCES = [(-275, 570), (275, 570)]

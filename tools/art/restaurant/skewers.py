@@ -5,13 +5,14 @@ raw, ready and burnt skins.
 """
 
 from foods import BURNT, CHAR, RAW, READY
-from mesh import ball, join, lathe, slab
+from mesh import ball, join, lathe
 from pen import *
 
 LETTERS = "abcde"
 STATES = {"01": RAW, "02": READY, "03": BURNT}
 ROAST_SKIN, SPIT_SKIN = (512, 320), (128, 64)
 ALONG_X = (0, 0, -90)
+END_FOR_END = (0, 180, 0)  # the camera sees the spit's +x end
 
 
 class Palette:
@@ -25,6 +26,9 @@ class Palette:
 
     def plain(self, raw, ready):
         return self._skin.panel(32, 32, self.colour(raw, ready), "")
+
+    def bone(self):
+        return self._skin.panel(32, 32, CREAM, "")
 
     def seared(self, raw, ready, bars, marks=""):
         ink = {RAW: light(raw, .4), READY: shade(ready, 3.4), BURNT: "#33262A"}[self.state]
@@ -47,15 +51,15 @@ def _sausage(paint):
 
 
 def _corn(paint):
-    kernels = "".join(fill(box(x + 2, y + 2, 25, 20, 8), paint.colour("#FBF3BE", "#DE8F26" if (x * 3 + y) % 7 == 0 else "#FFD84A"))
+    kernels = "".join(fill(box(x + 2, y + 2, 25, 20, 8), paint.colour("#FBF3BE", "#F2B236" if (x * 3 + y) % 7 == 0 else "#FFD84A"))
                       for x in range(-144, 144, 29) for y in range(-144, 144, 24))
     cob = _turned([(0, -.48), (.11, -.43), (.175, -.22), (.19, .2), (.14, .36), (0, .4)], paint.painted("#E3D68E", "#DB9420", kernels))
-    husk = ball(.2, WHITE, 6, 4, paint.plain("#A5DC8A", "#74C65E")).moved(scale=(1, .2, .5)).moved(.29, .19, 0, turn=(0, 0, -24))
-    return cob + join(husk.moved(turn=(angle, 0, 0)) for angle in (0, 120, 240))
+    husk = ball(.2, WHITE, 8, 4, paint.plain("#A5DC8A", "#74C65E")).moved(scale=(1, .2, .5)).moved(.29, .19, 0, turn=(0, 0, -24))
+    return (cob + join(husk.moved(turn=(angle, 0, 0)) for angle in (0, 120, 240))).moved(turn=END_FOR_END)
 
 
 def _kebab(paint):
-    meat = slab((-.13, -.13, .13, .13), -.09, .09, WHITE, .07, .04, wrap=paint.seared("#F2939A", "#CE7440", (-50, 50))).moved(turn=ALONG_X)
+    meat = _turned([(0, -.1), (.12, -.095), (.16, -.05), (.16, .05), (.12, .095), (0, .1)], paint.seared("#F2939A", "#CE7440", (-50, 50)), 6)
     slice_profile = [(0, -.05), (.13, -.045), (.165, 0), (.13, .045), (0, .05)]
     return (join(meat.moved(x, turn=(x * 90, 0, 0)) for x in (-.38, 0, .38))
             + _turned(slice_profile, paint.plain("#9BDB8C", "#5FBF55")).moved(-.19)
@@ -67,20 +71,21 @@ def _fish(paint):
                    else fill(oval(-98, y, 15, 18), WHITE) + fill(oval(-98, y, 8, 10), COCOA) for y in (-72, 72))
     flank = paint.seared("#A9CFE6", "#F2AC4C", (-20, 24, 68), line("M-62,-150V150", paint.colour("#6F9CC0", "#A85820"), 6) + eyes)
     body = _turned([(0, -.5), (.11, -.43), (.2, -.27), (.22, -.08), (.16, .14), (.05, .33), (0, .34)], flank).moved(scale=(1, 1, .66))
-    fin = ball(.15, WHITE, 6, 4, paint.plain("#7FB0D6", "#E0863A")).moved(scale=(1, .5, .2))
-    return body + fin.moved(.38, .08, turn=(0, 0, 45)) + fin.moved(.38, -.08, turn=(0, 0, -45)) + fin.moved(-.06, .21, turn=(0, 0, -12))
+    fin = ball(.15, WHITE, 8, 4, paint.plain("#7FB0D6", "#E0863A")).moved(scale=(1, .5, .2))
+    fins = fin.moved(.38, .08, turn=(0, 0, 45)) + fin.moved(.38, -.08, turn=(0, 0, -45)) + fin.moved(-.06, .21, turn=(0, 0, -12))
+    return (body + fins).moved(turn=END_FOR_END)
 
 
 def _chicken(paint):
     crisp = "".join(glow(0, y, 130, 40, "#FFD070", .9) for y in (-96, 0, 96)) if paint.state == READY else ""
-    skin, bone = paint.painted("#FAD0BC", "#DE7F2E", crisp), paint.plain(WHITE, CREAM)
+    skin, bone = paint.painted("#FAD0BC", "#DE7F2E", crisp), paint.bone()
     limb = paint.plain("#F5BBA6", "#CC6824")
     mesh = _turned([(0, -.42), (.1, -.405), (.19, -.34), (.25, -.2), (.255, -.02), (.2, .16), (.11, .27), (0, .3)], skin)
     for side in (-1, 1):
         drumstick = (_turned([(0, -.16), (.1, -.11), (.125, 0), (.04, .18)], limb, 10)
                      + _turned([(.028, .17), (.028, .27), (.06, .3), (0, .36)], bone, 6))
         mesh += drumstick.moved(.1, .09, side * .19, turn=(0, 0, 26))
-        mesh += ball(.13, WHITE, 6, 4, limb).moved(-.2, .02, side * .23, scale=(1, .65, .45))
+        mesh += ball(.13, WHITE, 8, 4, limb).moved(-.2, .02, side * .23, scale=(1, .65, .45))
     return mesh
 
 
