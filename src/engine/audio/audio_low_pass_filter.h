@@ -1,0 +1,18 @@
+// Muffles the first audio source of its node.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lk {
+
+class AudioLowPassFilter : public Component {
+public:
+    // In hertz. From this value up it changes nothing.
+    static constexpr float kOpen = 5000;
+
+    float cutoffFrequency = kOpen;
+
+    void Describe(Fields& f) override;
+};
+
+}  // namespace lk

@@ -1,0 +1,24 @@
+// Small services of the operating system.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace lk::Os {
+
+// The game's own folders under the XDG base folders. They need not exist yet.
+std::string DataFolder();
+std::string CacheFolder();
+std::string ConfigFolder();
+std::string ExecutableFolder();
+
+// Hands an http, https or mailto link to the desktop; false for any other. Nothing is opened until an opener is set,
+// which the window does, so that tests and tools never start a browser.
+bool OpenUrl(std::string_view url);
+void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+// A new random identifier as 8-4-4-4-12 lower-case hexadecimal digits. It does not depend on the game's seed.
+std::string NewGuid();
+
+}  // namespace lk::Os

@@ -1,0 +1,67 @@
+// The game's window, with its OpenGL ES 3 context, and the loop that runs the engine in it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/os/screen.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace lk {
+
+class Engine;
+
+struct WindowOptions {
+    std::string title;
+    // 0: the tablet shape, fitted to the desktop.
+    int width = 0, height = 0;
+    bool fullscreen = false;
+    // A texture of the package.
+    std::string icon;
+};
+
+// Make it before the engine, which needs its shape and must not outlive its context.
+class Window {
+public:
+    // Throws std::runtime_error, with one line for the player, when there is no display or no OpenGL ES 3.
+    explicit Window(WindowOptions options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Null when the game runs without one.
+    static Window* Current();
+
+    // The screen shape nearest to the window's as it is now.
+    ScreenShape Shape() const;
+    glm::ivec2 SizeInPixels() const;
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+
+    // For immediate-mode tools. The filter sees each event first, and keeps it from the game by answering true.
+    std::function<bool(const SDL_Event&)> eventFilter;
+    // After the game is drawn and before it is shown.
+    Event<> OnDrawOverlay;
+    SDL_Window* Handle() const { return mWindow; }
+    void* Context() const { return mContext; }
+
+private:
+    friend void RunInWindow(Engine& engine, Window& window);
+
+    void CreateWithContext();
+    void ShowIcon();
+    void Present();
+
+    WindowOptions mOptions;
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+};
+
+// Opens the sound device, then ticks and draws until the window is closed, SIGTERM or SIGINT arrives or the game asks
+// to quit; and then quits the engine. The game is paused while the window lacks the focus.
+void RunInWindow(Engine& engine, Window& window);
+
+}  // namespace lk

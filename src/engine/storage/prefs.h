@@ -1,0 +1,38 @@
+// The preference store: the player's progress and settings, as ints, floats and texts under keys. Main thread only.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace lk::Prefs {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+// A value of another type reads as the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+bool HasKey(std::string_view key);
+const Values& All();
+
+void Set(std::string_view key, Value value);
+inline void SetInt(std::string_view key, int value) { Set(key, value); }
+inline void SetFloat(std::string_view key, float value) { Set(key, value); }
+inline void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Hands what has changed to a worker, which writes all of it or none. Never waits, so it can follow every change.
+void Save();
+// False when the disk refused. The previous save is then intact, and the next one tries the same changes again.
+bool SaveAndWait();
+
+// For the engine. Throws std::runtime_error when the folder cannot be written or another copy of the game uses it.
+// Until a folder is open, values live in memory alone.
+void Open(const std::string& folder);
+void Close();
+
+}  // namespace lk::Prefs
