@@ -6,10 +6,27 @@ import rig
 from mesh import Mesh, ball, curve, join, lathe, steps, surface, sweep, tube, unit
 
 # (y, half width), from the crown to the chin.
-HEAD_OUTLINE = [(1.605, 0), (1.57, 0.15), (1.48, 0.265), (1.37, 0.315), (1.26, 0.328), (1.165, 0.318),
-                (1.085, 0.262), (1.028, 0.155), (1.003, 0)]
-TORSO_OUTLINE = [(0.5, 0.12), (0.57, 0.152), (0.69, 0.127), (0.8, 0.133), (0.89, 0.13), (0.945, 0.098),
-                 (0.98, 0.055), (1.04, 0.048)]
+HEAD_OUTLINE = [
+    (1.605, 0),
+    (1.57, 0.15),
+    (1.48, 0.265),
+    (1.37, 0.315),
+    (1.26, 0.328),
+    (1.165, 0.318),
+    (1.085, 0.262),
+    (1.028, 0.155),
+    (1.003, 0),
+]
+TORSO_OUTLINE = [
+    (0.5, 0.12),
+    (0.57, 0.152),
+    (0.69, 0.127),
+    (0.8, 0.133),
+    (0.89, 0.13),
+    (0.945, 0.098),
+    (0.98, 0.055),
+    (1.04, 0.048),
+]
 TORSO_DEPTH = 0.84
 # A face that is shown floats above the head and the others lie beneath its skin: a little less far, so that
 # there is never no face while two clips blend.
@@ -32,7 +49,7 @@ def _head_grid():
     y, width = curve(HEAD_OUTLINE, steps(17, 10)).T
     azimuth = np.linspace(-np.pi, np.pi, 2 * steps(14, 8) + 1)
     boxy = (np.abs(np.sin(azimuth)) ** 2.3 + np.abs(np.cos(azimuth)) ** 2.3) ** (-1 / 2.3)
-    chin_forward = 0.055 * np.clip((1.25 - y) / 0.25, 0, 1) ** 1.5
+    chin_forward = 0.075 * np.clip((1.25 - y) / 0.25, 0, 1) ** 1.5
     x, z = np.outer(width, np.sin(azimuth) * boxy), np.outer(width, np.cos(azimuth) * boxy) * 0.87
     return np.stack([x, np.broadcast_to(y[:, None], x.shape), z + chin_forward[:, None]], -1), np.degrees(azimuth)
 
@@ -56,10 +73,11 @@ def face(prints):
     kept = np.flatnonzero(inside)
     triangles = np.searchsorted(kept, whole.triangles[inside[whole.triangles].all(1)])
     uvs = np.c_[(x - FACE_LEFT) / FACE_WIDTH, (FACE_TOP - y) / FACE_HEIGHT]
-    patch = Mesh(whole.points[kept] - rig.HEAD_CENTRE, whole.normals[kept], uvs[kept], triangles,
-                        (None,) * len(kept))
-    return join(patch.scaled(face_scale(name == "calm")).moved(*rig.HEAD_CENTRE).painted(prints[name])
-                .bound(f"Face_{name}") for name in rig.EXPRESSIONS)
+    patch = Mesh(whole.points[kept] - rig.HEAD_CENTRE, whole.normals[kept], uvs[kept], triangles, (None,) * len(kept))
+    return join(
+        patch.scaled(face_scale(name == "calm")).moved(*rig.HEAD_CENTRE).painted(prints[name]).bound(f"Face_{name}")
+        for name in rig.EXPRESSIONS
+    )
 
 
 def face_scale(shown):
@@ -84,8 +102,11 @@ def round_arm(rows, sides=10):
     down = np.cross(rig.ARM_DIRECTION, (0, 0, 1))
     angle = np.linspace(-np.pi, np.pi, steps(sides, 6) + 1)[:, None]
     distance, radius, droop = rows.T[:, :, None, None]
-    grid = (rig.along_arm(distance) + down * (droop + (radius + droop) * -np.cos(angle))
-            + np.array([0, 0, 1]) * radius * np.sin(angle))
+    grid = (
+        rig.along_arm(distance)
+        + down * (droop + (radius + droop) * -np.cos(angle))
+        + np.array([0, 0, 1]) * radius * np.sin(angle)
+    )
     run = np.concatenate([[0], np.cumsum(np.linalg.norm(np.diff(rows[:, :2], axis=0), axis=1))])
     return surface(grid, v=run / run[-1])
 
@@ -99,8 +120,12 @@ def hands(from_elbow=True):
     forearm = [(0.14, 0.042), (0.18, 0.041), (0.23, 0.04)] if from_elbow else []
     mitten = [(0.3, 0.035), (0.335, 0.034), (0.362, 0.043), (0.395, 0.048), (0.424, 0.042), (0.443, 0.025), (0.45, 0)]
     wrist = rig.along_arm(0.36)
-    thumb = tube([wrist + (0, 0, 0.005), wrist + (-0.014, -0.028, 0.026), wrist + (-0.012, -0.054, 0.036)],
-                 (0.024, 0.023, 0.021, 0.02, 0.017, 0.004), rows=6, sides=8)
+    thumb = tube(
+        [wrist + (0, 0, 0.005), wrist + (-0.014, -0.028, 0.026), wrist + (-0.012, -0.054, 0.036)],
+        (0.024, 0.023, 0.021, 0.02, 0.017, 0.004),
+        rows=6,
+        sides=8,
+    )
     if not from_elbow:
         return round_arm(mitten[1:2] + mitten[3:5] + mitten[-1:], 12).bound(rig.on_arm).paired()
     return (round_arm(forearm + mitten, 12) + thumb).bound(rig.on_arm).paired()
@@ -122,8 +147,17 @@ def shins():
 
 def foot(grow=0.0, sides=8):
     """The left foot, or a shoe's shell round it. Its picture is seen from above, with the toe at the bottom."""
-    z, width, height = curve([(-0.062, 0, 0), (-0.048, 0.04, 0.036), (0, 0.054, 0.05), (0.06, 0.06, 0.043),
-                              (0.112, 0.046, 0.031), (0.135, 0, 0)], steps(8, 6)).T
+    z, width, height = curve(
+        [
+            (-0.062, 0, 0),
+            (-0.048, 0.04, 0.036),
+            (0, 0.054, 0.05),
+            (0.06, 0.06, 0.043),
+            (0.112, 0.046, 0.031),
+            (0.135, 0, 0),
+        ],
+        steps(8, 6),
+    ).T
     spine = np.c_[np.full(len(z), rig.HIP[0]), np.maximum(height, 0.028) + 0.002, z + grow * np.sign(z)]
     grown = np.where(width > 1e-6, grow, 0)
     return sweep(spine, width + grown, height + grown, np.array([0, 1.0, 0]), 2 * steps(sides // 2, 3), across=True)

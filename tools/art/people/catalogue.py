@@ -18,13 +18,20 @@ FOLDER = "Entities/Character"
 CLOSE_DETAIL, GUEST_DETAIL, GUEST_OUTLINE = 1.25, 0.55, 0.012
 # Hair and skin are painted in greys, which the game recolours.
 GREY_HAIR = dict(hair="#CCCCCC", shine="#FFFFFF")
-SHOE_MATERIALS = ["pr_dress01", "pr_dress02", "pr_dress03", *(f"pr_shoes04_{n}" for n in range(4, 8)),
-                  *(f"pr_shoes08_{n}" for n in range(8, 12)), "pr_shoes15_12"]
+SHOE_MATERIALS = [
+    "pr_dress01",
+    "pr_dress02",
+    "pr_dress03",
+    *(f"pr_shoes04_{n}" for n in range(4, 8)),
+    *(f"pr_shoes08_{n}" for n in range(8, 12)),
+    "pr_shoes15_12",
+]
 
 
 @dataclass
 class Piece:
     """A model with its SVG pictures by name. A rigid one is worn at `anchor`; long hair has `chains` of bones."""
+
     model: Model
     pictures: dict
     anchor: str = ""
@@ -38,9 +45,13 @@ def texture(name):
 def shopkeeper():
     skin = Material("skin", texture("pr_skin_d"), colour=wardrobe.SKINS[0])
     sheet = Sheet(body.face(faces.prints()))
-    parts = {"pr_Body": [(join([body.head(), body.neck(), body.hands(), body.shins()]), skin)], "pr_Spine": [(body.torso(), skin)],
-             "pr_Thigh": [(body.thighs(), skin)], "pr_UpperArm": [(body.upper_arms(), skin)],
-             "pr_Face": [(sheet.mesh, Material("face", texture("pr_face01_d"), outline=0, blend="alpha"))]}
+    parts = {
+        "pr_Body": [(join([body.head(), body.neck(), body.hands(), body.shins()]), skin)],
+        "pr_Spine": [(body.torso(), skin)],
+        "pr_Thigh": [(body.thighs(), skin)],
+        "pr_UpperArm": [(body.upper_arms(), skin)],
+        "pr_Face": [(sheet.mesh, Material("face", texture("pr_face01_d"), outline=0, blend="alpha"))],
+    }
     pictures = {f"pr_face{n:02}_d": sheet.svg({"look": look}) for n, look in enumerate(wardrobe.FACES, 1)}
     pictures["pr_skin_d"] = document(16, 16, ground("#FFFFFF"))
     return Piece(Model("pr_Body", parts, rig.skeleton(), clips.bake(clips.SHOPKEEPER)), pictures)
@@ -49,7 +60,9 @@ def shopkeeper():
 def _item(name, mesh, palettes=None, anchor=""):
     sheet = Sheet(mesh.moved(*-rig.skeleton()[anchor][1]) if anchor else mesh)
     pictures = {picture: sheet.svg(palette) for picture, palette in (palettes or {f"{name}_d": {}}).items()}
-    model = Model(name, {f"{name}_mesh": [(sheet.mesh, Material(name, texture(f"{name}_d")))]}, {} if anchor else rig.skeleton())
+    model = Model(
+        name, {f"{name}_mesh": [(sheet.mesh, Material(name, texture(f"{name}_d")))]}, {} if anchor else rig.skeleton()
+    )
     return Piece(model, pictures, anchor)
 
 
@@ -61,15 +74,22 @@ def dress(number):
 
 def _hair(name, cut, colour, ribbon):
     cut = cut()
-    locks, ornaments = (Sheet((mesh.bound("Hair") if cut.chains else mesh).moved(*-rig.HAIR_ANCHOR)) for mesh in (cut.hair, cut.ornaments))
+    locks, ornaments = (
+        Sheet((mesh.bound("Hair") if cut.chains else mesh).moved(*-rig.HAIR_ANCHOR))
+        for mesh in (cut.hair, cut.ornaments)
+    )
     bones, chains = {}, []
     for prefix, points in cut.chains.items():
         names = [f"{prefix}{i + 1}" for i in range(len(points))]
         bones.setdefault("Hair", (None, np.zeros(3)))
-        bones.update({bone: (parent, point - rig.HAIR_ANCHOR) for bone, parent, point in zip(names, ["Hair", *names], points)})
+        bones.update(
+            {bone: (parent, point - rig.HAIR_ANCHOR) for bone, parent, point in zip(names, ["Hair", *names], points)}
+        )
         chains.append(names)
-    surfaces = [(locks.mesh, Material("hair", texture(f"{name}_d"), 0.006, colour=colour)),
-                (ornaments.mesh, Material("ornaments", texture(f"{name}_ornaments_d"), 0.006))]
+    surfaces = [
+        (locks.mesh, Material("hair", texture(f"{name}_d"), 0.006, colour=colour)),
+        (ornaments.mesh, Material("ornaments", texture(f"{name}_ornaments_d"), 0.006)),
+    ]
     pictures = {f"{name}_d": locks.svg(GREY_HAIR), f"{name}_ornaments_d": ornaments.svg({"ribbon": ribbon})}
     return Piece(Model(name, {f"{name}_mesh": surfaces}, bones), pictures, "location_Hair", chains)
 
@@ -99,7 +119,9 @@ def neckdeco(number):
 
 def waist(number):
     with detail(CLOSE_DETAIL):
-        return _item(f"pr_waist{number:02}", accessories.at_waist(wardrobe.WAIST_CHARMS[number - 1]()), anchor="location_waist")
+        return _item(
+            f"pr_waist{number:02}", accessories.at_waist(wardrobe.WAIST_CHARMS[number - 1]()), anchor="location_waist"
+        )
 
 
 def shoes(number):
@@ -111,12 +133,18 @@ def guest(name):
     with detail(GUEST_DETAIL):
         sheet = Sheet(source.mesh())
     material = Material(name, texture(f"{name}_d"), GUEST_OUTLINE, "cutout")
-    bones = {bone: place for bone, place in source.build.skeleton().items() if not bone.startswith(("location_", "Earring_"))}
+    bones = {
+        bone: place for bone, place in source.build.skeleton().items() if not bone.startswith(("location_", "Earring_"))
+    }
     # Guests are only seen from above, so they keep their chins up.
-    baked = {state: {key: track for key, track in tracks.items() if key[0] in bones}
-             for state, tracks in clips.bake(clips.GUEST, source.build, head=(-11, 0, 0)).items()}
-    return Piece(Model(name, {name: [(sheet.mesh, material)]}, bones, baked),
-                 {picture: sheet.svg(palette) for picture, palette in source.palettes.items()})
+    baked = {
+        state: {key: track for key, track in tracks.items() if key[0] in bones}
+        for state, tracks in clips.bake(clips.GUEST, source.build, head=(-9, 0, 0)).items()
+    }
+    return Piece(
+        Model(name, {name: [(sheet.mesh, material)]}, bones, baked),
+        {picture: sheet.svg(palette) for picture, palette in source.palettes.items()},
+    )
 
 
 def _numbers(items):
@@ -125,8 +153,14 @@ def _numbers(items):
 
 # Category -> (what makes a piece, the numbers or names that it takes).
 MAKERS = {
-    "body": (lambda _: shopkeeper(), [0]), "dress": (dress, range(len(wardrobe.DRESSES))), "hair": (short_hair, _numbers(wardrobe.HAIRS)),
-    "Shair": (long_hair, _numbers(wardrobe.LONG_HAIRS)), "hat": (hat, _numbers(wardrobe.HATS)),
-    "earring": (earring, _numbers(wardrobe.EARRING_CHARMS)), "neckdeco": (neckdeco, _numbers(wardrobe.WINGS_AND_TAILS)),
-    "waist": (waist, _numbers(wardrobe.WAIST_CHARMS)), "shoes": (shoes, _numbers(wardrobe.SHOES)), "guest": (guest, list(GUESTS)),
+    "body": (lambda _: shopkeeper(), [0]),
+    "dress": (dress, range(len(wardrobe.DRESSES))),
+    "hair": (short_hair, _numbers(wardrobe.HAIRS)),
+    "Shair": (long_hair, _numbers(wardrobe.LONG_HAIRS)),
+    "hat": (hat, _numbers(wardrobe.HATS)),
+    "earring": (earring, _numbers(wardrobe.EARRING_CHARMS)),
+    "neckdeco": (neckdeco, _numbers(wardrobe.WINGS_AND_TAILS)),
+    "waist": (waist, _numbers(wardrobe.WAIST_CHARMS)),
+    "shoes": (shoes, _numbers(wardrobe.SHOES)),
+    "guest": (guest, list(GUESTS)),
 }

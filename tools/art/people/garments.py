@@ -16,16 +16,32 @@ def bodice(paint, top=0.985, bottom=0.64, ease=EASE, neckline=False):
     """With `neckline` it is cut down to a point at the front, for a crossed collar."""
     heights = [top] + [y for y in (0.945, 0.89, 0.8, 0.69, 0.57) if bottom < y < top] + [bottom]
     azimuths = np.linspace(-180, 180, 2 * steps(8, 4) + 1)
-    grid = [[body.torso_point(azimuth, min(y, 0.87 + abs(azimuth) / 620) if neckline else y, ease) for azimuth in azimuths] for y in heights]
+    grid = [
+        [body.torso_point(azimuth, min(y, 0.87 + abs(azimuth) / 620) if neckline else y, ease) for azimuth in azimuths]
+        for y in heights
+    ]
     mesh = surface(np.array(grid))
-    return mesh.mapped(np.c_[mesh.uvs[:, 0], (top - mesh.points[:, 1]) / (top - bottom)]).painted(paint).bound(rig.on_torso)
+    return (
+        mesh.mapped(np.c_[mesh.uvs[:, 0], (top - mesh.points[:, 1]) / (top - bottom)])
+        .painted(paint)
+        .bound(rig.on_torso)
+    )
 
 
 def braid_on_chest(places, width, paint, lift=0.018):
     """A flat band through (azimuth, y) places on the torso."""
     places = curve(places, 8)
-    return strand([body.torso_point(*place, lift) for place in places], width, 0.4,
-                  [body.torso_normal(*place) for place in places], rows=11).painted(paint).bound(rig.on_torso)
+    return (
+        strand(
+            [body.torso_point(*place, lift) for place in places],
+            width,
+            0.4,
+            [body.torso_normal(*place) for place in places],
+            rows=11,
+        )
+        .painted(paint)
+        .bound(rig.on_torso)
+    )
 
 
 def on_chest(mesh, azimuth, y, lift=0.022):
@@ -47,8 +63,13 @@ def fur(radius, y, thickness, paint, depth=0.88, tufts=8):
 
 
 def petal_collar(paint, count=8, length=0.13, width=0.05):
-    petal = strand([(0, 0.995, 0.045), (0, 0.965, 0.06 + length * 0.5), (0, 0.99 - length * 0.85, 0.075 + length * 0.68)],
-                   np.array([0.4, 0.9, 1, 0.85, 0.05]) * width, 0.22, (0, 1, 1), rows=6)
+    petal = strand(
+        [(0, 0.995, 0.045), (0, 0.965, 0.06 + length * 0.5), (0, 0.99 - length * 0.85, 0.075 + length * 0.68)],
+        np.array([0.4, 0.9, 1, 0.85, 0.05]) * width,
+        0.22,
+        (0, 1, 1),
+        rows=6,
+    )
     return petal.around(count, 180 / count).scaled(1.08, 1, 0.9).painted(paint).bound(rig.SPINE)
 
 
@@ -60,10 +81,21 @@ def frogs(paint, heights, azimuth=0):
 
 def sash(paint, y=rig.WAIST_Y + 0.012, height=0.04, cord=None):
     radius = float(body.torso_radius(y)) + 0.034
-    mesh = lathe([(radius - 0.02, y + height + 0.004), (radius, y + height), (radius + 0.004, y),
-                  (radius + 0.002 + height * 0.45, y - height), (radius - 0.02, y - height - 0.004)], 18, body.TORSO_DEPTH).painted(paint)
+    mesh = lathe(
+        [
+            (radius - 0.02, y + height + 0.004),
+            (radius, y + height),
+            (radius + 0.004, y),
+            (radius + 0.002 + height * 0.45, y - height),
+            (radius - 0.02, y - height - 0.004),
+        ],
+        18,
+        body.TORSO_DEPTH,
+    ).painted(paint)
     if cord:
-        mesh += lathe([(radius, y + 0.01), (radius + 0.014, y), (radius + 0.004, y - 0.01)], 18, body.TORSO_DEPTH).painted(cord)
+        mesh += lathe(
+            [(radius, y + 0.01), (radius + 0.014, y), (radius + 0.004, y - 0.01)], 18, body.TORSO_DEPTH
+        ).painted(cord)
     return mesh.bound(rig.on_torso)
 
 
@@ -85,9 +117,15 @@ SLEEVES = {
 def sleeves(kind, paint, cuff, plump=0.008):
     rows = [(-0.05, 0.02), (-0.025, 0.044), (0.005, 0.056), *SLEEVES[kind]]
     end, radius, droop = (*rows[-1], 0)[:3]
-    rim = [(end - 0.022 - plump, radius - 0.008, droop * 0.85), (end - 0.018, radius + plump, droop * 0.9),
-           (end + 0.008, radius + plump, droop), (end + 0.008 + plump / 2, 0.03)]
-    return (body.round_arm(rows, 12).painted(paint) + body.round_arm(rim, 12).painted(cuff)).bound(rig.on_sleeve).paired()
+    rim = [
+        (end - 0.022 - plump, radius - 0.008, droop * 0.85),
+        (end - 0.018, radius + plump, droop * 0.9),
+        (end + 0.008, radius + plump, droop),
+        (end + 0.008 + plump / 2, 0.03),
+    ]
+    return (
+        (body.round_arm(rows, 12).painted(paint) + body.round_arm(rim, 12).painted(cuff)).bound(rig.on_sleeve).paired()
+    )
 
 
 def _skirt_rows(hem, radius, top, fullness, count):
@@ -96,24 +134,41 @@ def _skirt_rows(hem, radius, top, fullness, count):
     return np.c_[start + (radius - start) * (1 - (1 - share) ** fullness), top + (hem - top) * share]
 
 
-def skirt(paint, hem, radius, top=rig.WAIST_Y, fullness=1.6, pleats=0, lining=None, sides=24):
+def skirt(paint, hem, radius, top=rig.WAIST_Y, fullness=1.6, pleats=0, sides=24):
     rows = _skirt_rows(hem, radius, top, fullness, steps(6, 4))
     relief = np.linspace(0, 0.045, len(rows))
-    mesh = lathe([*rows, (radius - 0.016, hem - 0.014)], pleats * 4 or sides, SKIRT_DEPTH,
-                 (pleats, [*relief, 0.045] if pleats else 0), v=[*np.linspace(0, 0.98, len(rows)), 1]).painted(paint)
-    if lining:
-        mesh += lathe([(radius - 0.016, hem - 0.014), (0.05, hem + 0.1)], 12, SKIRT_DEPTH).painted(lining)
-    return mesh.bound(rig.on_skirt)
+    mesh = lathe(
+        [*rows, (radius - 0.016, hem - 0.014), (0, hem + 0.08)],
+        pleats * 4 or sides,
+        SKIRT_DEPTH,
+        (pleats, [*relief, 0.045, 0] if pleats else 0),
+        v=[*np.linspace(0, 0.98, len(rows)), 1, 1],
+    )
+    return mesh.painted(paint).bound(rig.on_skirt)
 
 
 def frill(paint, y, radius, drop=0.06, waves=12):
-    return lathe([(radius - 0.05, y + drop), (radius, y + drop * 0.3), (radius + 0.008, y), (radius - 0.03, y - 0.006)],
-                 waves * 4, SKIRT_DEPTH, (waves, [0, 0.035, 0.055, 0.055])).painted(paint).bound(rig.on_skirt)
+    return (
+        lathe(
+            [
+                (radius - 0.05, y + drop),
+                (radius, y + drop * 0.3),
+                (radius + 0.008, y),
+                (radius - 0.016, y - 0.012),
+                (0, y + 0.05),
+            ],
+            waves * 4,
+            SKIRT_DEPTH,
+            (waves, [0, 0.035, 0.055, 0.055, 0]),
+        )
+        .painted(paint)
+        .bound(rig.on_skirt)
+    )
 
 
 def panel(paint, over, azimuth, width, reach=1.0, lift=0.016, taper=(0.6, 0.8, 0.95, 1, 1, 0.1), flick=0.0, rows=8):
     """A petal, apron or streamer that lies on a skirt; `over` is that skirt's (hem, radius[, top, fullness])."""
-    hem, radius, top, fullness = (*over, *(rig.WAIST_Y, 1.6)[len(over) - 2:])
+    hem, radius, top, fullness = (*over, *(rig.WAIST_Y, 1.6)[len(over) - 2 :])
     radii, y = _skirt_rows(hem, radius, top, fullness, 21)[np.linspace(0, reach * 20, 5).round().astype(int)].T
     points = np.c_[0 * y, y, radii + lift + flick * np.linspace(0, 1, 5) ** 3]
     mesh = strand(points, np.array(taper) * width, 0.012 / width, unit((0, 0.4, 1)), rows=rows)
@@ -126,7 +181,11 @@ def apron(paint, over, reach=0.8, spread=52):
     hem, radius = over
     rows = _skirt_rows(hem, radius, rig.WAIST_Y, 1.6, 21)[np.linspace(0, reach * 20, steps(5)).round().astype(int)]
     rows[:, 0] += np.linspace(0.008, 0.024, len(rows))
-    return lathe([*rows, rows[-1] - (0.014, 0.006)], 8, SKIRT_DEPTH, arc=(-spread, spread)).painted(paint).bound(rig.on_skirt)
+    return (
+        lathe([*rows, rows[-1] - (0.014, 0.006)], 8, SKIRT_DEPTH, arc=(-spread, spread))
+        .painted(paint)
+        .bound(rig.on_skirt)
+    )
 
 
 def trousers(paint, cuff=None, hem=0.14, baggy=0.085):
@@ -134,27 +193,41 @@ def trousers(paint, cuff=None, hem=0.14, baggy=0.085):
     radii = profile((0.078, baggy, baggy, baggy * 0.95, 0.058 if hem < 0.3 else baggy), len(heights))
     leg = body.round_leg([*zip(radii, heights), (0.03, hem - 0.005)]).painted(paint)
     if cuff:
-        leg += body.round_leg([(radii[-1], hem + 0.034), (radii[-1] + 0.012, hem + 0.025), (radii[-1] + 0.01, hem - 0.012),
-                               (0.03, hem - 0.016)]).painted(cuff)
+        leg += body.round_leg(
+            [
+                (radii[-1], hem + 0.034),
+                (radii[-1] + 0.012, hem + 0.025),
+                (radii[-1] + 0.01, hem - 0.012),
+                (0.03, hem - 0.016),
+            ]
+        ).painted(cuff)
     return leg.bound(rig.on_leg).paired()
 
 
 def seat(paint):
-    return lathe([(0.142, 0.7), (0.168, 0.59), (0.15, 0.51), (0, 0.46)], 14, body.TORSO_DEPTH).painted(paint).bound(rig.on_torso)
+    return (
+        lathe([(0.142, 0.7), (0.168, 0.59), (0.15, 0.51), (0, 0.46)], 14, body.TORSO_DEPTH)
+        .painted(paint)
+        .bound(rig.on_torso)
+    )
 
 
 def shawl(paint):
     """A ribbon that floats behind the shoulders and falls past each arm."""
-    half = [(0, 0.86, -0.19), (0.22, 0.93, -0.2), (0.45, 1.0, -0.16), (0.56, 0.84, -0.12), (0.47, 0.62, -0.12),
-            (0.53, 0.42, -0.12), (0.66, 0.34, -0.1)]
+    half = [
+        (0, 0.86, -0.19),
+        (0.22, 0.93, -0.2),
+        (0.45, 1.0, -0.16),
+        (0.56, 0.84, -0.12),
+        (0.47, 0.62, -0.12),
+        (0.53, 0.42, -0.12),
+        (0.66, 0.34, -0.1),
+    ]
     return strand(half, (0.025, 0.04, 0.028, 0.048, 0.005), 0.25, rows=20).paired().painted(paint).bound(rig.SPINE)
 
 
-def cape(paint, hem=0.3, radius=0.33):
-    rows = [(0.09, 0.99), (0.2, 0.93), (0.25, 0.75), (radius, hem), (radius - 0.015, hem - 0.01), (0.235, 0.75), (0.18, 0.92)]
-    return lathe(rows, 10, 0.85, arc=(105, 255), v=(0, 0.12, 0.35, 1, 1, 0.35, 0.12)).painted(paint).bound(rig.on_torso)
-
-
 def ribbons(paint, over, reach=0.8, azimuth=0):
-    return join(panel(paint, over, azimuth + side * 9, 0.024, reach - side * 0.08, 0.03, (0.6, 1, 1, 1.1, 0.1), rows=6)
-                for side in (-1, 1))
+    return join(
+        panel(paint, over, azimuth + side * 9, 0.024, reach - side * 0.08, 0.03, (0.6, 1, 1, 1.1, 0.1), rows=6)
+        for side in (-1, 1)
+    )

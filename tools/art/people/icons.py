@@ -18,8 +18,13 @@ def _only(shown, keep):
         kept = keep(surface.points)
         if kept.any():
             triangles = surface.mesh.triangles[kept[surface.mesh.triangles].all(1)]
-            cut.append(replace(surface, points=np.where(kept[:, None], surface.points, surface.points[kept][0]),
-                               mesh=replace(surface.mesh, triangles=triangles)))
+            cut.append(
+                replace(
+                    surface,
+                    points=np.where(kept[:, None], surface.points, surface.points[kept][0]),
+                    mesh=replace(surface.mesh, triangles=triangles),
+                )
+            )
     return cut
 
 
@@ -45,9 +50,13 @@ def every_icon():
     for number in MAKERS["dress"][1][1:]:
         for variant in ("", "s"):
             name = f"dress{number:02}"
-            yield "dress", name + variant, _fitted(show(piece("dress", number), swap={f"pr_{name}_d": f"pr_{name}{variant}_d"}), pitch=10)
+            yield "dress", name + variant, _fitted(
+                show(piece("dress", number), swap={f"pr_{name}_d": f"pr_{name}{variant}_d"}), pitch=10
+            )
     for number in range(1, len(wardrobe.FACES) + 1):
-        yield "face", f"face{number:02}", photograph(_head(face=number) + _only(show(piece("hair", 3)), _before_knot), SIZE, window=(0, 1.35, 0.78))
+        yield "face", f"face{number:02}", photograph(
+            _head(face=number) + _only(show(piece("hair", 3)), _before_knot), SIZE, window=(0, 1.35, 0.78)
+        )
     for number in range(1, len(wardrobe.SKINS) + 1):
         yield "skin", f"skin{number:02}", _fitted(_head(skin=number) + show(piece("hair", 1)), pitch=0, outline=1.2)
     stagings = {

@@ -44,7 +44,8 @@ def turn(x=0, y=0, z=0):
 def curve(points, count):
     """`count` points on a round curve through the given ones."""
     return CubicSpline(np.linspace(0, 1, len(points)), np.array(points, float), bc_type="natural")(
-        np.linspace(0, 1, count))
+        np.linspace(0, 1, count)
+    )
 
 
 def profile(values, count):
@@ -64,6 +65,7 @@ def _other_side(bone):
 @dataclass(frozen=True, eq=False)
 class Mesh:
     """Triangles whose vertices each have a paint and bone weights. Methods answer changed copies; + joins."""
+
     points: np.ndarray
     normals: np.ndarray
     uvs: np.ndarray
@@ -85,8 +87,12 @@ class Mesh:
 
     def scaled(self, x, y=None, z=None):
         factors = np.array([x, x, x] if y is None else [x, y, z], float)
-        return replace(self, points=self.points * factors, normals=unit(self.normals / factors),
-                       triangles=self.triangles if factors.prod() > 0 else self.triangles[:, ::-1])
+        return replace(
+            self,
+            points=self.points * factors,
+            normals=unit(self.normals / factors),
+            triangles=self.triangles if factors.prod() > 0 else self.triangles[:, ::-1],
+        )
 
     def placed(self, point, facing):
         """Moved to `point`, with its front turned to `facing` and its top kept up."""
@@ -131,10 +137,14 @@ def join(meshes):
     meshes = list(meshes)
     starts = np.cumsum([0] + [len(m.points) for m in meshes])
     bones = dict.fromkeys(bone for m in meshes for bone in m.weights)
-    return Mesh(np.vstack([m.points for m in meshes]), np.vstack([m.normals for m in meshes]),
-                np.vstack([m.uvs for m in meshes]), np.vstack([m.triangles + s for m, s in zip(meshes, starts)]),
-                sum((m.paints for m in meshes), ()),
-                {b: np.concatenate([m.weights.get(b, np.zeros(len(m.points))) for m in meshes]) for b in bones})
+    return Mesh(
+        np.vstack([m.points for m in meshes]),
+        np.vstack([m.normals for m in meshes]),
+        np.vstack([m.uvs for m in meshes]),
+        np.vstack([m.triangles + s for m, s in zip(meshes, starts)]),
+        sum((m.paints for m in meshes), ()),
+        {b: np.concatenate([m.weights.get(b, np.zeros(len(m.points))) for m in meshes]) for b in bones},
+    )
 
 
 def smooth_normals(points, triangles):
@@ -160,8 +170,13 @@ def surface(grid, u=None, v=None):
     if (np.cross(a, b) * c).sum() < 0:
         triangles = triangles[:, ::-1]
     us, vs = np.meshgrid(np.linspace(0, 1, columns) if u is None else u, np.linspace(0, 1, rows) if v is None else v)
-    return Mesh(points, smooth_normals(points, triangles), np.stack([us.ravel(), vs.ravel()], 1), triangles,
-                (None,) * len(points))
+    return Mesh(
+        points,
+        smooth_normals(points, triangles),
+        np.stack([us.ravel(), vs.ravel()], 1),
+        triangles,
+        (None,) * len(points),
+    )
 
 
 def lathe(outline, sides=16, depth=1.0, ribs=(0, 0), arc=(-180, 180), v=None):
@@ -170,8 +185,9 @@ def lathe(outline, sides=16, depth=1.0, ribs=(0, 0), arc=(-180, 180), v=None):
     count, relief = ribs
     azimuth = np.radians(np.linspace(*arc, steps(sides, 5) + 1))
     radii = radius[:, None] * (1 + np.reshape(relief, (-1, 1)) * np.cos(azimuth * count))
-    grid = np.stack([radii * np.sin(azimuth), np.broadcast_to(y[:, None], radii.shape),
-                     radii * np.cos(azimuth) * depth], -1)
+    grid = np.stack(
+        [radii * np.sin(azimuth), np.broadcast_to(y[:, None], radii.shape), radii * np.cos(azimuth) * depth], -1
+    )
     if v is None:
         run = np.concatenate([[0], np.cumsum(np.hypot(np.diff(radius), np.diff(y)))])
         v = run / run[-1]
@@ -185,8 +201,9 @@ def ball(x, y=None, z=None, sides=10):
 
 def ring(radius, thickness, sides=16, height=None, depth=1.0, ribs=(0, 0)):
     angle = np.linspace(-np.pi, np.pi, steps(6, 4) + 1)
-    return lathe(np.stack([radius + thickness * np.cos(angle), -(height or thickness) * np.sin(angle)], 1),
-                 sides, depth, ribs)
+    return lathe(
+        np.stack([radius + thickness * np.cos(angle), -(height or thickness) * np.sin(angle)], 1), sides, depth, ribs
+    )
 
 
 def sweep(path, widths, thicknesses, facing=None, sides=8, v=None, across=False):
@@ -200,8 +217,11 @@ def sweep(path, widths, thicknesses, facing=None, sides=8, v=None, across=False)
     side = unit(np.cross(facing, tangents))
     front = np.cross(tangents, side)
     angle = np.linspace(-np.pi, np.pi, sides + 1)
-    grid = (path[:, None] + (side * np.reshape(widths, (-1, 1)))[:, None] * np.cos(angle)[:, None]
-            + (front * np.reshape(thicknesses, (-1, 1)))[:, None] * np.sin(angle)[:, None])
+    grid = (
+        path[:, None]
+        + (side * np.reshape(widths, (-1, 1)))[:, None] * np.cos(angle)[:, None]
+        + (front * np.reshape(thicknesses, (-1, 1)))[:, None] * np.sin(angle)[:, None]
+    )
     return surface(grid, u=0.5 + 0.5 * np.cos(angle) if across else None, v=v)
 
 
@@ -225,11 +245,13 @@ def pillow(outline, thickness, count=None, rims=(0.75,)):
     edge = np.array([*outline, outline[0]], float)
     if count:
         edge = CubicSpline(np.linspace(0, 1, len(edge)), edge, bc_type="periodic")(
-            np.linspace(0, 1, steps(count, len(outline)) + 1))
+            np.linspace(0, 1, steps(count, len(outline)) + 1)
+        )
     middle = edge[:-1].mean(0)
-    front = [(share, np.sqrt(1 - share ** 2)) for share in (0, *rims)]
+    front = [(share, np.sqrt(1 - share**2)) for share in (0, *rims)]
     layers = front + [(1, 0)] + [(share, -z) for share, z in reversed(front)]
-    mesh = surface(np.array([np.c_[middle + (edge - middle) * share, np.full(len(edge), z * thickness)]
-                             for share, z in layers]))
+    mesh = surface(
+        np.array([np.c_[middle + (edge - middle) * share, np.full(len(edge), z * thickness)] for share, z in layers])
+    )
     uvs = (mesh.points[:, :2] - edge.min(0)) / np.ptp(edge, axis=0)
     return mesh.mapped(np.c_[uvs[:, 0], 1 - uvs[:, 1]])

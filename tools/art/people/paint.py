@@ -13,7 +13,7 @@ JADE, SKY, DUSK, WOOD, INK = "#4FBF8B", "#7CCBE6", "#6C5BA7", "#C98B52", "#4A3F5
 
 
 def rgb(colour):
-    return np.array([int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)])
+    return np.array([int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5)])
 
 
 def hex_colour(values):
@@ -46,6 +46,7 @@ class Palette(dict):
 @dataclass(frozen=True, eq=False)
 class Print:
     """A picture of width x height texels; `draw(palette)` answers its SVG, which may overrun its edges."""
+
     width: int
     height: int
     draw: Callable
@@ -79,13 +80,17 @@ def ground(fill):
 
 def put(picture, x=0, y=0, scale=1, angle=0, flip=False, squeeze=1):
     across = scale * squeeze * (-1 if flip else 1)
-    return f'<g transform="translate({x:.4g} {y:.4g}) scale({across:.3g} {scale:.3g}) rotate({angle:.4g})">{picture}</g>'
+    return (
+        f'<g transform="translate({x:.4g} {y:.4g}) scale({across:.3g} {scale:.3g}) rotate({angle:.4g})">{picture}</g>'
+    )
 
 
 def fade(*stops, radial=False):
     """A gradient from top to bottom of (offset, colour[, opacity]) stops: its definition, and the fill naming it."""
     name = "g" + "_".join(f"{stop[0]:g}{stop[1][1:]}{stop[2:] and stop[2] or ''}" for stop in stops) + "r" * radial
-    body = "".join(f'<stop offset="{s[0]:g}" stop-color="{s[1]}" stop-opacity="{s[2] if s[2:] else 1}"/>' for s in stops)
+    body = "".join(
+        f'<stop offset="{s[0]:g}" stop-color="{s[1]}" stop-opacity="{s[2] if s[2:] else 1}"/>' for s in stops
+    )
     kind, direction = ("radialGradient", "") if radial else ("linearGradient", ' x2="0" y2="1"')
     return f'<{kind} id="{name}"{direction}>{body}</{kind}>', f"url(#{name})"
 
@@ -102,21 +107,28 @@ def _opacity(opacity):
 
 def document(width, height, body, scale=1):
     density = "" if scale == 1 else f' data-scale="{scale:g}"'
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"{density} '
-            f'stroke-linecap="round" stroke-linejoin="round">\n{body}\n</svg>\n')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}"{density} '
+        f'stroke-linecap="round" stroke-linejoin="round">\n{body}\n</svg>\n'
+    )
 
 
 class Sheet:
     """Lays out the paints of a mesh; `mesh` is that mesh with its coordinates on the sheet."""
+
     MARGIN, SWATCH = 8, 16
 
     def __init__(self, mesh):
-        sizes = {paint: (paint.width, paint.height) if isinstance(paint, Print) else (self.SWATCH,) * 2
-                 for paint in mesh.paints}
+        sizes = {
+            paint: (paint.width, paint.height) if isinstance(paint, Print) else (self.SWATCH,) * 2
+            for paint in mesh.paints
+        }
         padded = {paint: (w + 2 * self.MARGIN, h + 2 * self.MARGIN) for paint, (w, h) in sizes.items()}
         widest = max(w for w, _ in padded.values())
-        self.width, self.height, corners = min((self._shelve(padded, width) for width in range(widest, 1400, 16)),
-                                               key=lambda fit: fit[0] * fit[1] + max(fit[:2]) ** 2 / 8)
+        self.width, self.height, corners = min(
+            (self._shelve(padded, width) for width in range(widest, 1400, 16)),
+            key=lambda fit: fit[0] * fit[1] + max(fit[:2]) ** 2 / 8,
+        )
         self.cells = {paint: (x + self.MARGIN, y + self.MARGIN, *sizes[paint]) for paint, (x, y) in corners.items()}
         cells = np.array([self.cells[paint] for paint in mesh.paints], float)
         printed = np.array([[isinstance(paint, Print)] for paint in mesh.paints])

@@ -30,8 +30,13 @@ def limb(side, name):
 
 def skeleton():
     """Bone name -> (parent, rest position). No bone is turned or scaled at rest."""
-    bones = {ROOT: (None, np.zeros(3)), PELVIS: (ROOT, np.array([0, 0.58, 0])), SKIRT: (PELVIS, WAIST_ANCHOR),
-             SPINE: (PELVIS, WAIST_ANCHOR), HEAD: (SPINE, NECK)}
+    bones = {
+        ROOT: (None, np.zeros(3)),
+        PELVIS: (ROOT, np.array([0, 0.58, 0])),
+        SKIRT: (PELVIS, WAIST_ANCHOR),
+        SPINE: (PELVIS, WAIST_ANCHOR),
+        HEAD: (SPINE, NECK),
+    }
     for side, flip in (("L", np.array([1, 1, 1])), ("R", np.array([-1, 1, 1]))):
         arm = {"UpperArm": SHOULDER, "Forearm": along_arm(UPPER_ARM), "Hand": along_arm(UPPER_ARM + FOREARM)}
         for parent, chain in ((SPINE, arm), (PELVIS, {"Thigh": HIP, "Calf": KNEE, "Foot": ANKLE})):
@@ -42,8 +47,12 @@ def skeleton():
         bones[ear + "1"] = (HEAD, EAR_LOBE * flip)
         bones[ear + "2"] = (ear + "1", (EAR_LOBE - (0, 0.04, 0)) * flip)
     bones.update({f"Face_{name}": (HEAD, HEAD_CENTRE) for name in EXPRESSIONS})
-    bones.update(location_Hair=(HEAD, HAIR_ANCHOR), location_hat=(HEAD, HAT_ANCHOR),
-                 location_waist=(PELVIS, WAIST_ANCHOR), location_wing=(SPINE, WING_ANCHOR))
+    bones.update(
+        location_Hair=(HEAD, HAIR_ANCHOR),
+        location_hat=(HEAD, HAT_ANCHOR),
+        location_waist=(PELVIS, WAIST_ANCHOR),
+        location_wing=(SPINE, WING_ANCHOR),
+    )
     return bones
 
 
@@ -58,20 +67,31 @@ def on_torso(points):
 
 
 def on_arm(points):
-    return chain_weights((points - SHOULDER) @ ARM_DIRECTION,
-                         (SPINE, limb("L", "UpperArm"), limb("L", "Forearm"), limb("L", "Hand")),
-                         (-0.01, UPPER_ARM, UPPER_ARM + FOREARM + 0.02), 0.045)
+    return chain_weights(
+        (points - SHOULDER) @ ARM_DIRECTION,
+        (SPINE, limb("L", "UpperArm"), limb("L", "Forearm"), limb("L", "Hand")),
+        (-0.01, UPPER_ARM, UPPER_ARM + FOREARM + 0.02),
+        0.045,
+    )
 
 
 def on_sleeve(points):
     """As the arm, but a cuff does not turn with the hand."""
-    return chain_weights((points - SHOULDER) @ ARM_DIRECTION, (SPINE, limb("L", "UpperArm"), limb("L", "Forearm")),
-                         (-0.01, UPPER_ARM), 0.055)
+    return chain_weights(
+        (points - SHOULDER) @ ARM_DIRECTION,
+        (SPINE, limb("L", "UpperArm"), limb("L", "Forearm")),
+        (-0.01, UPPER_ARM),
+        0.055,
+    )
 
 
 def on_leg(points):
-    return chain_weights(-points[:, 1], (PELVIS, limb("L", "Thigh"), limb("L", "Calf"), limb("L", "Foot")),
-                         (-HIP[1], -KNEE[1], -ANKLE[1] - 0.04), 0.045)
+    return chain_weights(
+        -points[:, 1],
+        (PELVIS, limb("L", "Thigh"), limb("L", "Calf"), limb("L", "Foot")),
+        (-HIP[1], -KNEE[1], -ANKLE[1] - 0.04),
+        0.045,
+    )
 
 
 def on_skirt(points):
@@ -79,13 +99,19 @@ def on_skirt(points):
     x, y, _ = points.T
     upper, loose = ramp(y, WAIST_Y - 0.07, WAIST_Y + 0.11), ramp(y, WAIST_Y - 0.07, 0.42)
     left, pushed = ramp(x, -0.14, 0.14), 0.5 * loose
-    return {SPINE: upper, PELVIS: 1 - upper - loose, SKIRT: loose - pushed,
-            limb("L", "Thigh"): pushed * left, limb("R", "Thigh"): pushed * (1 - left)}
+    return {
+        SPINE: upper,
+        PELVIS: 1 - upper - loose,
+        SKIRT: loose - pushed,
+        limb("L", "Thigh"): pushed * left,
+        limb("R", "Thigh"): pushed * (1 - left),
+    }
 
 
 @dataclass(frozen=True)
 class Build:
     """Turns the standard body, with its clothes, bones and poses, into a child's, a tall or a stout one."""
+
     height: float = 1.0
     girth: float = 1.0
     belly: float = 0.0
@@ -94,21 +120,30 @@ class Build:
 
     def body_points(self, points):
         x, y, z = np.array(points, float).T
-        swell = self.belly * np.exp(-((y - 0.66) / 0.22) ** 2)
-        return np.stack([x * self.girth + swell * np.tanh(x / 0.14), y * self.height,
-                         z * self.girth + swell * np.tanh(z / 0.12) * np.where(z > 0, 1.4, 0.7)], -1)
+        swell = self.belly * np.exp(-(((y - 0.66) / 0.22) ** 2))
+        return np.stack(
+            [
+                x * self.girth + swell * np.tanh(x / 0.14),
+                y * self.height,
+                z * self.girth + swell * np.tanh(z / 0.12) * np.where(z > 0, 1.4, 0.7),
+            ],
+            -1,
+        )
 
     def head_points(self, points):
         return (points - NECK) * self.head + NECK * self.height
 
     def shape(self, mesh):
         of_head = sum(weight for bone, weight in mesh.weights.items() if _is_of_head(bone))[:, None]
-        return replace(mesh, points=of_head * self.head_points(mesh.points)
-                       + (1 - of_head) * self.body_points(mesh.points))
+        return replace(
+            mesh, points=of_head * self.head_points(mesh.points) + (1 - of_head) * self.body_points(mesh.points)
+        )
 
     def skeleton(self):
-        return {bone: (parent, self.head_points(at) if _is_of_head(bone) else self.body_points(at))
-                for bone, (parent, at) in skeleton().items()}
+        return {
+            bone: (parent, self.head_points(at) if _is_of_head(bone) else self.body_points(at))
+            for bone, (parent, at) in skeleton().items()
+        }
 
 
 def _is_of_head(bone):

@@ -32,6 +32,7 @@ OVERSAMPLING = 3
 @dataclass
 class Shown:
     """A surface, posed and ready to draw."""
+
     points: np.ndarray
     normals: np.ndarray
     mesh: object
@@ -54,7 +55,9 @@ def pose(model, *layers):
     world, skin = {None: np.eye(4)}, {}
     for bone, (parent, at) in model.bones.items():
         local, unbind = np.eye(4), np.eye(4)
-        local[:3, :3] = Rotation.from_quat(values.get((bone, "rotation"), (0, 0, 0, 1))).as_matrix() * values.get((bone, "scale"), 1)
+        local[:3, :3] = Rotation.from_quat(values.get((bone, "rotation"), (0, 0, 0, 1))).as_matrix() * values.get(
+            (bone, "scale"), 1
+        )
         local[:3, 3] = values.get((bone, "translation"), at - model.bones[parent][1] if parent else at)
         unbind[:3, 3] = -at
         world[bone] = world[parent] @ local
@@ -70,10 +73,19 @@ def show(item, bones=None, swap=None, tint=None, hide=()):
         weights = {item.anchor: np.ones(len(points))} if item.anchor else mesh.weights
         matrices = sum(weight[:, None, None] * (bones or {}).get(bone, np.eye(4)) for bone, weight in weights.items())
         name = material.texture.split("/")[-1]
-        colour = rgb(tint if tint and material.name == "skin" else material.colour) * (1.2 if material.name == "hair" else 1)
-        shown.append(Shown(np.einsum("nij,nj->ni", matrices[:, :3, :3], points) + matrices[:, :3, 3],
-                           np.einsum("nij,nj->ni", matrices[:, :3, :3], mesh.normals), mesh, material,
-                           item.pictures[(swap or {}).get(name, name)], colour))
+        colour = rgb(tint if tint and material.name == "skin" else material.colour) * (
+            1.2 if material.name == "hair" else 1
+        )
+        shown.append(
+            Shown(
+                np.einsum("nij,nj->ni", matrices[:, :3, :3], points) + matrices[:, :3, 3],
+                np.einsum("nij,nj->ni", matrices[:, :3, :3], mesh.normals),
+                mesh,
+                material,
+                item.pictures[(swap or {}).get(name, name)],
+                colour,
+            )
+        )
     return shown
 
 

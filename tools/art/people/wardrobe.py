@@ -27,17 +27,49 @@ class Dress:
 DRESSES = [
     Dress(dresses.plain, (colours("#BDB0A0", "#8F8072", "#DCD0BC"),), True),
     Dress(dresses.teahouse, (colours(RED, JADE), colours("#58B7E0", "#FF8FA8", LEMON, WHITE))),
-    Dress(dresses.qipao, (colours("#FF8FB1", ROSE, CREAM, RED, WHITE), colours("#35B5A0", "#1F8F8A", GOLD, RED, WHITE)), True),
-    Dress(dresses.ruqun, (colours(MINT, "#5CC2B0", PEACH, "#FF7F8E"), colours("#D9B8F5", "#9577DB", PINK, GOLD, WHITE)), bare_thighs=False),
-    Dress(dresses.lotus, (colours("#FF8FB1", JADE, "#8FDB9A", ROSE, WHITE), colours("#7FB8F5", "#35B5A0", MINT, LILAC, WHITE))),
-    Dress(dresses.winter, (colours("#E0443F", NAVY, GOLD, light=WHITE), colours("#8FD3F0", "#F5A8C8", WHITE, light=WHITE)), bare_thighs=False),
-    Dress(dresses.kung_fu, (colours(GOLD, "#C93F3A", RED, JADE), colours("#F7F3EA", "#3F8F78", JADE, RED, "#9FD9C0")), bare_thighs=False),
+    Dress(
+        dresses.qipao,
+        (colours("#FF8FB1", ROSE, CREAM, RED, WHITE), colours("#35B5A0", "#1F8F8A", GOLD, RED, WHITE)),
+        True,
+    ),
+    Dress(
+        dresses.ruqun,
+        (colours(MINT, "#5CC2B0", PEACH, "#FF7F8E"), colours("#D9B8F5", "#9577DB", PINK, GOLD, WHITE)),
+        bare_thighs=False,
+    ),
+    Dress(
+        dresses.lotus,
+        (colours("#FF8FB1", JADE, "#8FDB9A", ROSE, WHITE), colours("#7FB8F5", "#35B5A0", MINT, LILAC, WHITE)),
+    ),
+    Dress(
+        dresses.winter,
+        (colours("#E0443F", NAVY, GOLD, light=WHITE), colours("#8FD3F0", "#F5A8C8", WHITE, light=WHITE)),
+        bare_thighs=False,
+    ),
+    Dress(
+        dresses.kung_fu,
+        (colours(GOLD, "#C93F3A", RED, JADE), colours("#F7F3EA", "#3F8F78", JADE, RED, "#9FD9C0")),
+        bare_thighs=False,
+    ),
     Dress(dresses.lantern, (colours("#F0483A", "#FF9340", GOLD, RED), colours("#8F6FE0", "#F58FD0", LEMON, ROSE))),
-    Dress(dresses.chef, (colours("#4F9FE0", NAVY, GOLD, RED, WHITE), colours("#FF9340", RED, "#8A5233", JADE, "#FFF0C9"))),
+    Dress(
+        dresses.chef, (colours("#4F9FE0", NAVY, GOLD, RED, WHITE), colours("#FF9340", RED, "#8A5233", JADE, "#FFF0C9"))
+    ),
     Dress(dresses.ruffles, (colours("#FFB3C9", "#FF8FB1", ROSE, RED, WHITE), colours(LEMON, MINT, SKY, LILAC, WHITE))),
-    Dress(dresses.moon_fairy, (colours(NAVY, "#9FB4F5", LEMON, PINK, WHITE), colours("#F2708C", "#FFCFA0", GOLD, SKY, WHITE)), bare_thighs=False),
-    Dress(dresses.romper, (colours("#5FBF7F", INK, CREAM, GOLD, WHITE), colours("#FF9DB4", "#A8683F", WHITE, SKY, "#FFF0D9"))),
-    Dress(dresses.empress, (colours("#DB3B3B", "#2F9FB0", GOLD, ROSE), colours("#FFF7E8", DUSK, GOLD, SKY, "#FFC9DB")), bare_thighs=False),
+    Dress(
+        dresses.moon_fairy,
+        (colours(NAVY, "#9FB4F5", LEMON, PINK, WHITE), colours("#F2708C", "#FFCFA0", GOLD, SKY, WHITE)),
+        bare_thighs=False,
+    ),
+    Dress(
+        dresses.romper,
+        (colours("#5FBF7F", INK, CREAM, GOLD, WHITE), colours("#FF9DB4", "#A8683F", WHITE, SKY, "#FFF0D9")),
+    ),
+    Dress(
+        dresses.empress,
+        (colours("#DB3B3B", "#2F9FB0", GOLD, ROSE), colours("#FFF7E8", DUSK, GOLD, SKY, "#FFC9DB")),
+        bare_thighs=False,
+    ),
 ]
 
 FACES = [
@@ -58,32 +90,78 @@ SKINS = ["#FFDFC4", "#FFEBDD", "#F7CFA3", "#E3AE7F", "#C48A5E", "#9C6845"]
 CHESTNUT, RAVEN, HONEY, COPPER, SILVER = "#8F5A3C", "#544A66", "#F7CE6E", "#E8834A", "#E3E0F2"
 # (cut, colour, ribbon)
 HAIRS = [
-    (hair.double_buns, CHESTNUT, RED), (hair.bob, RAVEN, RED), (hair.top_knot, "#6B4538", PINK), (hair.pigtails, COPPER, JADE),
-    (hair.hoops, RAVEN, PINK), (hair.curls, "#74482F", GOLD), (hair.side_bun, HONEY, SKY),
-    (hair.double_buns, "#FFA8C4", WHITE), (hair.bob, HONEY, ROSE), (hair.top_knot, SILVER, DUSK), (hair.pigtails, "#7FC9F0", ROSE),
-    (hair.hoops, "#B08FE8", LEMON), (hair.curls, "#FF9F5A", JADE), (hair.side_bun, "#C9504F", GOLD),
-    (hair.double_buns, "#4F5A9E", GOLD), (hair.bob, "#8FDBBD", PINK), (hair.top_knot, "#F27F9E", JADE), (hair.pigtails, RAVEN, RED),
-    (hair.hoops, "#5FBFB8", PEACH), (hair.curls, "#D9B3F5", ROSE),
+    (hair.double_buns, CHESTNUT, RED),
+    (hair.bob, RAVEN, RED),
+    (hair.top_knot, "#6B4538", PINK),
+    (hair.pigtails, COPPER, JADE),
+    (hair.hoops, RAVEN, PINK),
+    (hair.curls, "#74482F", GOLD),
+    (hair.side_bun, HONEY, SKY),
+    (hair.double_buns, "#FFA8C4", WHITE),
+    (hair.bob, HONEY, ROSE),
+    (hair.top_knot, SILVER, DUSK),
+    (hair.pigtails, "#7FC9F0", ROSE),
+    (hair.hoops, "#B08FE8", LEMON),
+    (hair.curls, "#FF9F5A", JADE),
+    (hair.side_bun, "#C9504F", GOLD),
+    (hair.double_buns, "#4F5A9E", GOLD),
+    (hair.bob, "#8FDBBD", PINK),
+    (hair.top_knot, "#F27F9E", JADE),
+    (hair.pigtails, RAVEN, RED),
+    (hair.hoops, "#5FBFB8", PEACH),
+    (hair.curls, "#D9B3F5", ROSE),
 ]
 LONG_HAIRS = [
-    (hair.ponytail, CHESTNUT, ROSE), (hair.twin_tails, HONEY, RED), (hair.flowing, RAVEN, PINK), (hair.braids, COPPER, SKY),
-    (hair.ponytail, "#9A7FE0", LEMON), (hair.twin_tails, "#FFA8C4", SKY), (hair.flowing, "#BFDFF7", LILAC), (hair.braids, "#6B4538", RED),
+    (hair.ponytail, CHESTNUT, ROSE),
+    (hair.twin_tails, HONEY, RED),
+    (hair.flowing, RAVEN, PINK),
+    (hair.braids, COPPER, SKY),
+    (hair.ponytail, "#9A7FE0", LEMON),
+    (hair.twin_tails, "#FFA8C4", SKY),
+    (hair.flowing, "#BFDFF7", LILAC),
+    (hair.braids, "#6B4538", RED),
 ]
 
-HATS = [hats.chef_hat, hats.flowered_straw_hat, hats.rabbit_ears, hats.cat_ears, hats.wreath, hats.steamer, hats.tiger_cap,
-        hats.lotus_leaf, hats.antlers, hats.phoenix_crown]
+HATS = [
+    hats.chef_hat,
+    hats.flowered_straw_hat,
+    hats.rabbit_ears,
+    hats.cat_ears,
+    hats.wreath,
+    hats.steamer,
+    hats.tiger_cap,
+    hats.lotus_leaf,
+    hats.antlers,
+    hats.phoenix_crown,
+]
 
 EARRING_CHARMS = [
-    lambda: trinkets.bead(0.038, WHITE, 10).moved(y=0.01), lambda: trinkets.flower(0.052, PINK), a.cherries, lambda: trinkets.lantern(0.042),
-    lambda: a.jade_pendant().scaled(0.6), lambda: trinkets.star(0.058), lambda: a.koi(0.11),
+    lambda: trinkets.bead(0.038, WHITE, 10).moved(y=0.01),
+    lambda: trinkets.flower(0.052, PINK),
+    a.cherries,
+    lambda: trinkets.lantern(0.042),
+    lambda: a.jade_pendant().scaled(0.6),
+    lambda: trinkets.star(0.058),
+    lambda: a.koi(0.11),
     lambda: trinkets.crescent(0.058, LILAC) + trinkets.star(0.026).moved(y=-0.08),
 ]
 
 # Numbers 1, 4 and 7 must be tails and the others wings: the dress-up page picks its sparkle by number.
 WINGS_AND_TAILS = [
-    a.fox_tail, lambda: a.butterfly_wings(LEMON, "#FF8FB1", ROSE, t.blossom), lambda: a.feather_wings(WHITE, "#CDE4F7"), a.cat_tail,
-    a.dragonfly_wings, lambda: a.bat_wings(LILAC, DUSK), a.dragon_tail, a.cloud_wings, a.fan_wings, a.maple_wings,
-    lambda: a.butterfly_wings("#9FF0F0", "#6F7FE8", NAVY, t.star), lambda: a.feather_wings(GOLD, "#F0483A", 1.2), a.nine_tails, a.peacock_tail,
+    a.fox_tail,
+    lambda: a.butterfly_wings(LEMON, "#FF8FB1", ROSE, t.blossom),
+    lambda: a.feather_wings(WHITE, "#CDE4F7"),
+    a.cat_tail,
+    a.dragonfly_wings,
+    lambda: a.bat_wings(LILAC, DUSK),
+    a.dragon_tail,
+    a.cloud_wings,
+    a.fan_wings,
+    a.maple_wings,
+    lambda: a.butterfly_wings("#9FF0F0", "#6F7FE8", NAVY, t.star),
+    lambda: a.feather_wings(GOLD, "#F0483A", 1.2),
+    a.nine_tails,
+    a.peacock_tail,
 ]
 
 WAIST_CHARMS = [a.pouch, a.jade_pendant, a.gourd, a.bells, lambda: a.koi(0.2), a.drum]
