@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/device/device_name.h"
 #include "engine/resource/resources.h"
 
 namespace lk {
@@ -18,7 +19,15 @@ struct Pixels {
 
     // PNG or JPEG; none for anything else, and for pictures larger than a texture can be.
     static std::optional<Pixels> Decode(std::string_view bytes);
+    static Pixels Filled(int width, int height, Color color);
     std::string EncodePng() const;
+
+    // (x, y) counts from the top left.
+    Color At(int x, int y) const;
+    // Replaces the area at (x, y), as far as it lies inside.
+    void Paste(int x, int y, const Pixels& part);
+    // What lies outside is transparent.
+    Pixels Crop(int x, int y, int cropWidth, int cropHeight) const;
 };
 
 // Its pixels are decoded and sent to the device when it is first drawn, so logic alone never pays for them.
@@ -29,16 +38,41 @@ public:
     static Asset<Texture> Decode(const AssetFile& file);
     static Asset<Texture> FromPixels(Pixels pixels, std::string name = "");
     static Asset<Texture> White();
+    // What all textures take on the device now.
+    static std::int64_t DeviceBytes();
+
+    Texture(int width, int height);
+    Texture(const Texture&) = delete;
+    virtual ~Texture();
 
     std::string name;
 
-    int InstanceId() const;
-    int Width() const;
-    int Height() const;
+    int InstanceId() const { return mId; }
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
 
     // Replaces a part, as for a glyph atlas or a video; (x, y) counts from the top left, as Pixels do.
     void Update(int x, int y, const Pixels& pixels);
-    Pixels ReadPixels() const;
+    virtual Pixels ReadPixels() const;
+
+    // For the renderer: binds it to the active texture unit.
+    virtual void Bind();
+
+protected:
+    // Binds it, and gives it its storage on the device if it has none yet; true in that case.
+    bool BindStorage(bool mipmaps);
+
+    DeviceName mDeviceName;
+
+private:
+    int mId;
+    int mWidth, mHeight;
+    // One of the two holds the picture.
+    std::optional<AssetFile> mFile;
+    Pixels mPixels;
+    // The rows that the device has not seen yet, from the top.
+    int mStaleFrom = 0, mStaleTo;
+    std::int64_t mDeviceBytes = 0;
 };
 
 }  // namespace lk

@@ -1,0 +1,38 @@
+// Draws what the cameras see, with OpenGL ES 3. Drawing changes nothing that the game's logic depends on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/render/texture.h"
+
+namespace lk::Renderer {
+
+struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+    std::int64_t textureBytes = 0;
+};
+
+// Tiled around the game's screen where the window has another shape.
+void SetBackdrop(Asset<Texture> pattern);
+// Runs last in DrawFrame and Capture, with the whole picture as its target, and may make its own OpenGL calls.
+void SetOverlay(std::function<void(int pixelWidth, int pixelHeight)> overlay);
+// Samples a pixel, for smooth edges; 1 for none. Unless it is set, DrawFrame takes 4 on a graphics card and 1 on a
+// software renderer, and Capture takes 4.
+void SetSamples(int samples);
+
+// Where the game's screen lies in a window of that size, in its pixels. It is centred, so either corner may be the
+// origin.
+Rect Viewport(int pixelWidth, int pixelHeight);
+
+// Into the window of the current context, which needs no depth buffer and no multisampling of its own.
+void DrawFrame(int pixelWidth, int pixelHeight);
+// The same picture in memory; without a current context, an OffscreenContext is made and kept. A transparent one has
+// neither the backdrop nor the cameras' backgrounds.
+Pixels Capture(int pixelWidth, int pixelHeight, bool transparent = false);
+
+// Of the last picture.
+Stats LastStats();
+
+}  // namespace lk::Renderer
