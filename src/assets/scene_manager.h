@@ -1,0 +1,45 @@
+// Loading scenes that may live in bundles.
+#pragma once
+
+#include "assets/manifest/asset_bundle_info.h"
+#include "engine/scene/scenes.h"
+
+namespace lk {
+
+// A wait for routines. It starts to load the scene's bundles, together with `extraDeps`, and ends when they are in or
+// have failed. Copies share one outcome.
+class WaitUntilSceneIsReady {
+public:
+    explicit WaitUntilSceneIsReady(std::string sceneName, Callback<float> onProgress = {}, BundleNames extraDeps = {});
+
+    bool IsDone() const;
+    const std::optional<std::string>& Error() const { return mReady.Error(); }
+
+private:
+    std::string mSceneName;
+    Promise<bool> mReady;
+};
+
+namespace SceneManager {
+
+// Run it on something that outlives the scenes it replaces, as a rule the bundle manager. When the scene cannot be
+// loaded it ends all the same, with a fault and a call of `onError`.
+Routine LoadSceneAsync(std::string sceneName, SceneMode mode = SceneMode::Single, Callback<float> onProgress = {},
+                       BundleNames extraDeps = {}, Callback<const std::string&> onError = {});
+
+}  // namespace SceneManager
+
+// The same load as an operation that runs by itself.
+class AsyncSceneLoadOperation {
+public:
+    explicit AsyncSceneLoadOperation(std::string sceneName, SceneMode mode = SceneMode::Single,
+                                     Callback<float> progress = {});
+
+    bool IsDone() const { return completed.IsDone(); }
+    float Progress() const { return completed.Value() ? 1 : 0; }
+
+    // Resolved with the scene's name.
+    Promise<std::string> completed;
+};
+
+}  // namespace lk
