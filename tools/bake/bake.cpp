@@ -59,7 +59,8 @@ void Bake::Try(const std::string& where, const std::function<void()>& work) {
 }
 
 std::string Bake::Cached(std::string_view inputs, const std::function<std::string()>& make) const {
-    const std::string file = fmt::format("{}/{:016x}-{:x}", mCacheFolder, std::hash<std::string_view>{}(inputs), inputs.size());
+    const std::string file =
+        fmt::format("{}/{:016x}-{:x}", mCacheFolder, std::hash<std::string_view>{}(inputs), inputs.size());
     if (fs::exists(file)) return ReadFile(file);
     std::string made = make();
     WriteFile(file, made);
@@ -68,14 +69,16 @@ std::string Bake::Cached(std::string_view inputs, const std::function<std::strin
 
 std::string ReadFile(const std::string& path) {
     std::string bytes(fs::file_size(path), '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) throw std::runtime_error("cannot read " + path);
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw std::runtime_error("cannot read " + path);
     return bytes;
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
     fs::create_directories(fs::path(path).parent_path());
     const std::string temporary = fmt::format("{}.{}.part", path, gettid());
-    if (!std::ofstream(temporary, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) throw std::runtime_error("cannot write " + path);
+    if (!std::ofstream(temporary, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
+        throw std::runtime_error("cannot write " + path);
     fs::rename(temporary, path);
 }
 

@@ -43,7 +43,8 @@ Json& Descendant(Json& node, const std::string& path) {
 
 void DropRemoved(Json& node) {
     if (!node.contains("children")) return;
-    std::erase_if(node["children"].get_ref<Json::array_t&>(), [](const Json& child) { return child.value("remove", false); });
+    std::erase_if(node["children"].get_ref<Json::array_t&>(),
+                  [](const Json& child) { return child.value("remove", false); });
     for (Json& child : node["children"]) DropRemoved(child);
 }
 
@@ -75,8 +76,9 @@ T Read(const Json& value, T fallback = {}) {
 
 Json AnchorsOf(const Json& anchor) {
     static const std::map<std::string, Json> kNamed{
-        {"center", {0.5, 0.5}}, {"top", {0.5, 1}},    {"bottom", {0.5, 0}},   {"left", {0, 0.5}},      {"right", {1, 0.5}},
-        {"topLeft", {0, 1}},    {"topRight", {1, 1}}, {"bottomLeft", {0, 0}}, {"bottomRight", {1, 0}}, {"fill", {0, 0, 1, 1}},
+        {"center", {0.5, 0.5}},  {"top", {0.5, 1}},      {"bottom", {0.5, 0}}, {"left", {0, 0.5}},
+        {"right", {1, 0.5}},     {"topLeft", {0, 1}},    {"topRight", {1, 1}}, {"bottomLeft", {0, 0}},
+        {"bottomRight", {1, 0}}, {"fill", {0, 0, 1, 1}},
     };
     if (anchor.is_string() && !kNamed.contains(anchor)) throw std::runtime_error("no such anchor: " + anchor.dump());
     const Json& corners = anchor.is_string() ? kNamed.at(anchor) : anchor;
@@ -177,7 +179,8 @@ private:
         const auto text = TakeKey(keys, "text"), icon = TakeKey(keys, "icon");
         ExpandPlacement(keys, node.value("pivot", Json(0.5)));
         for (auto& [key, value] : keys.items()) {
-            if (key == "phone" || key == "tablet") ExpandPlacement(value, keys.value("pivot", node.value("pivot", Json(0.5))));
+            if (key == "phone" || key == "tablet")
+                ExpandPlacement(value, keys.value("pivot", node.value("pivot", Json(0.5))));
             const bool hasFields = IsComponentKey(key) || key == "phone" || key == "tablet";
             if (!hasFields) {
                 node[key] = key == "name" ? Json(FieldReader(value).Text()) : value;
@@ -190,10 +193,13 @@ private:
         if (sprite) SetSprite(node, *sprite);
         if (icon) SetSprite(Descendant(node, "icon"), *icon)["active"] = true;
         if (text) LabelOf(node)["text"] = *text;
-        if (color) node[node.contains("Label") && !node.contains("Image") ? "Label" : PictureKey(node)]["color"] = *color;
+        if (color)
+            node[node.contains("Label") && !node.contains("Image") ? "Label" : PictureKey(node)]["color"] = *color;
     }
 
-    static const char* PictureKey(const Json& node) { return node.contains("SpriteRenderer") ? "SpriteRenderer" : "Image"; }
+    static const char* PictureKey(const Json& node) {
+        return node.contains("SpriteRenderer") ? "SpriteRenderer" : "Image";
+    }
 
     Json& SetSprite(Json& node, const Json& path) {
         node[PictureKey(node)]["sprite"] = path;
@@ -230,7 +236,9 @@ void BakeBlueprints(Bake& bake) {
     Expander expander(bake);
     for (const char* suffix : {".blueprint.yaml", ".scene.yaml"}) {
         for (const std::string& source : bake.Take(suffix)) {
-            bake.Try(source, [&] { bake.Emit(std::string(Strings::WithoutSuffix(source, ".yaml")), expander.File(source).dump()); });
+            bake.Try(source, [&] {
+                bake.Emit(std::string(Strings::WithoutSuffix(source, ".yaml")), expander.File(source).dump());
+            });
         }
     }
 }

@@ -18,7 +18,8 @@ int WritePackage(const Bake& bake, const fs::path& folder) {
     fs::create_directories(folder);
     std::vector<fs::path> stale;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && !bake.files.contains(entry.path().lexically_relative(folder))) stale.push_back(entry);
+        if (entry.is_regular_file() && !bake.files.contains(entry.path().lexically_relative(folder)))
+            stale.push_back(entry);
     }
     for (const fs::path& file : stale) changed += fs::remove(file);
     for (const auto& [path, bytes] : bake.files) {

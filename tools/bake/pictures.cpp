@@ -88,23 +88,28 @@ Pixels Rasterise(const Picture& picture) {
     pixels.rgba.resize(static_cast<size_t>(pixels.width) * pixels.height * 4);
 
     GError* error = nullptr;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels.rgba.data(), CAIRO_FORMAT_ARGB32, pixels.width, pixels.height, pixels.width * 4);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels.rgba.data(), CAIRO_FORMAT_ARGB32,
+                                                                   pixels.width, pixels.height, pixels.width * 4);
     cairo_t* cairo = cairo_create(surface);
     cairo_scale(cairo, pixels.width / picture.size.x, pixels.height / picture.size.y);
     const RsvgRectangle viewport{0, 0, picture.size.x, picture.size.y};
-    if (RsvgHandle* svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.bytes.data()), picture.bytes.size(), &error)) {
+    if (RsvgHandle* svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.bytes.data()),
+                                                    picture.bytes.size(), &error)) {
         rsvg_handle_render_document(svg, cairo, &viewport, &error);
         g_object_unref(svg);
     }
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
-    if (error) throw Mistake(picture.path + ".svg", std::unique_ptr<GError, decltype(&g_error_free)>(error, g_error_free)->message);
+    if (error)
+        throw Mistake(picture.path + ".svg",
+                      std::unique_ptr<GError, decltype(&g_error_free)>(error, g_error_free)->message);
 
     // Cairo's pixels are premultiplied BGRA.
     for (size_t i = 0; i < pixels.rgba.size(); i += 4) {
         std::uint8_t* pixel = &pixels.rgba[i];
         std::swap(pixel[0], pixel[2]);
-        for (int c = 0; c < 3 && pixel[3] != 0; ++c) pixel[c] = static_cast<std::uint8_t>(std::min(255, (pixel[c] * 255 + pixel[3] / 2) / pixel[3]));
+        for (int c = 0; c < 3 && pixel[3] != 0; ++c)
+            pixel[c] = static_cast<std::uint8_t>(std::min(255, (pixel[c] * 255 + pixel[3] / 2) / pixel[3]));
     }
     return pixels;
 }
@@ -119,7 +124,8 @@ Pixels PixelsOf(const Picture& picture) {
 // The height that the pictures need at that width; 0 when they do not fit.
 int Arrange(std::vector<Picture>& pictures, int width) {
     std::vector<stbrp_rect> rects;
-    for (const Picture& picture : pictures) rects.push_back({.w = picture.Width() + 2 * kMargin, .h = picture.Height() + 2 * kMargin});
+    for (const Picture& picture : pictures)
+        rects.push_back({.w = picture.Width() + 2 * kMargin, .h = picture.Height() + 2 * kMargin});
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
     stbrp_init_target(&context, width, kLargestSheet, nodes.data(), width);

@@ -22,7 +22,9 @@ YAML::Node LoadYaml(const Bake& bake, const std::string& source) {
     }
 }
 
-std::string PlaceOf(const YAML::Node& node, const std::string& source) { return source + ":" + std::to_string(node.Mark().line + 1); }
+std::string PlaceOf(const YAML::Node& node, const std::string& source) {
+    return source + ":" + std::to_string(node.Mark().line + 1);
+}
 
 std::vector<std::pair<std::string, YAML::Node>> MembersOf(const YAML::Node& mapping) {
     std::vector<std::pair<std::string, YAML::Node>> members;
