@@ -1,0 +1,33 @@
+// Something in the restaurant that shows the level of an upgrade item. The kinds are in upgradable_objects.cpp.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "game/restaurant/simulation/kinds.h"
+
+namespace lk {
+
+class UpGradeBase : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    // With `isInit` it takes the level silently and registers for highlighting; without, it celebrates.
+    virtual Routine Refresh(int level, bool isInit);
+    // The second item of an object that shows two: the pastry's plate, the roast's grill.
+    virtual Routine RefreshOther(int level, bool isInit);
+    // Presents a station when it is new.
+    virtual void PlayParticle() {}
+
+protected:
+    // Puts a copy of the blueprint in this object's place, instead of the previous one.
+    void Load(const std::string& path, Action onLoaded = {});
+
+    int mLevel = 1;
+    int mOtherLevel = 1;
+    Ref<Node> particels_pos;
+    Ref<Node> mUpgradeObject;
+    ChefToPosName TableType = ChefToPosName::none;
+};
+
+}  // namespace lk

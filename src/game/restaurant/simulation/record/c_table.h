@@ -1,0 +1,49 @@
+// A dining table: its seats, and the slots in which served food and then dirty dishes lie.
+#pragma once
+
+#include "game/restaurant/simulation/record/pos_base.h"
+
+namespace lk {
+
+class CTable : public PosBase {
+public:
+    static constexpr size_t kCenterSlot = 2;
+
+    // Slot k lies in front of seat k. `center` may be empty.
+    CTable(int tableKey, Places seats, Ref<Node> bubbleAnchor, Places foodSlots, Ref<Node> center);
+
+    // A table is offered only as a whole: to one group at a time, and only once it is clean.
+    std::optional<Places> IsEmpty(int count) const override;
+
+    PlayerInRegion Region() const { return TableKey == 0 ? PlayerInRegion::Table01 : PlayerInRegion::Table02; }
+
+    void AddFood2Table(FoodTypeName food, bool isAddCenter);
+    // Turns every food into dirty dishes.
+    void AddDirty2Table();
+    void ClearTableDirty();
+    bool IsTableDirty() const;
+    void ShowDirtyWarn() const;
+    void HideDirtyWarn() const;
+
+    int TableKey;
+    // Where the bubble of an order of two foods shows.
+    Ref<Node> BubblePos;
+    // Where a single guest sits at a table for two.
+    Ref<Node> CenterPos;
+
+private:
+    struct Slot {
+        Ref<Node> marker;
+        // A food, or dirty dishes.
+        Ref<Node> content;
+        bool isDirty = false;
+
+        void Put(Ref<Node> object, Vec3 scale);
+    };
+
+    std::optional<size_t> NextSlot() const;
+
+    std::vector<Slot> mSlots;
+};
+
+}  // namespace lk

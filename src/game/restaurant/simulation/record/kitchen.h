@@ -1,0 +1,48 @@
+// Where food is made: the grill, the two steamers and the tea bubble. A food without a station does nothing here.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "game/restaurant/simulation/kinds.h"
+
+namespace lk {
+
+class ComposeBubble;
+class SteamingOrBakingFoodBase;
+
+class Kitchen {
+public:
+    enum class FoodStatus {
+        CookedFood = 1,  // Ready to take.
+        ComposeFood,     // Put together in the tea bubble.
+        SteamingOrBakingFood,
+    };
+    static FoodStatus HowMade(FoodTypeName food);
+    // None for the counter and the tables.
+    static std::optional<FoodTypeName> FoodMadeAt(ChefToPosName spot);
+
+    // Binds the station on `station`, and puts its dial in the place of `dialAnchor`.
+    void Init(FoodTypeName food, Ref<Node> dialAnchor, Ref<Node> station);
+    void SetFoodNearToBurntCallback(Callback<FoodTypeName> callback);
+
+    Ref<SteamingOrBakingFoodBase> StationOf(FoodTypeName food) const;
+    // The first in that phase, in the order of binding.
+    Ref<SteamingOrBakingFoodBase> FirstStation(SteamingOrBakingFoodStatus status) const;
+    SteamingOrBakingFoodStatus GetFoodStatus(FoodTypeName food) const;
+    void RefreshTimerBg(FoodTypeName food) const;
+    // Puts a lit station's batch back to ready.
+    void SteamingOrBakingFoodAllNoFail(FoodTypeName food) const;
+
+    void InitTeaBubble(Ref<Node> anchor);
+    void ShowTeaBubble() const;
+    void HideTeaBubble() const;
+
+    Ref<ComposeBubble> mComposeBubble;
+
+private:
+    std::vector<Ref<SteamingOrBakingFoodBase>> mSteamingOrBakingFoodList;
+};
+
+}  // namespace lk

@@ -1,0 +1,44 @@
+// The grill, on which a roast turns.
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
+
+namespace lk {
+
+class SteamingOrBakingFoodBBQ : public SteamingOrBakingFoodBase {
+public:
+    void Describe(Fields& f) override;
+
+    void Fire() override;
+
+    // Show the upgrade level of the roast and of the grill; with a sparkle unless `isInit`.
+    void RefreshBBQ(int level, bool isInit);
+    void RefreshBBQS(int level, bool isInit);
+    // Presents the grill when it is new.
+    void PlayParticle();
+
+private:
+    std::string ToolItem() const override { return "BBQS"; }
+    void ToNotFire() override;
+    void FromNotGoodToGood() override;
+    void FromGoodToBurnt() override;
+
+    // "Pr_BBQ_" and the letter of the level.
+    std::string RoastName() const;
+    void PlaceRoast(bool isInit);
+    void PaintRoast();
+
+    Ref<Node> Stick;
+    // The roast takes this placeholder's place.
+    Ref<Node> BBQRef;
+    // The bowl, and its fork that is nearer than the roast.
+    Ref<Node> BBQS, BBQS_S;
+
+    int mBBQLevel = 1;
+    // Empty while it loads.
+    Ref<Node> BBQ;
+    Tween mSpin;
+};
+
+}  // namespace lk

@@ -1,0 +1,58 @@
+// The small picture of one food, at its upgrade level: in a bubble, on the tray or on a table. The five views are in
+// food_views.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "game/restaurant/simulation/kinds.h"
+
+namespace lk {
+
+class FoodBase : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // Both buns answer Bun01.
+    virtual FoodTypeName GetFoodTypeName() const = 0;
+    // The pictures appear once their sheet has loaded.
+    virtual void RefreshIcon();
+
+    // Tea alone: shows the first `count` of cup, leaves and water.
+    virtual void ShowPice(int /*count*/) {}
+    // Tea alone: gives `flyer` the look of the piece of that number, from 1. False for a piece that does not fly.
+    virtual bool SetPice2Object(int /*number*/, Ref<Node> /*flyer*/) { return false; }
+
+    void PlayMaxFoodAni();
+    // An all-zero colour shines without a tint.
+    void ShowWhiteLight(Color color);
+    // Calls back after a moment in which the cross, if asked for, can be seen.
+    void PlayDeleteCha(bool showCha, Action onShown);
+
+    // Draws the level that the special guest asks for, from the next RefreshIcon on.
+    bool IsSpecailFood = false;
+
+protected:
+    // One picture of the view.
+    struct Part {
+        Ref<Node> node;
+        std::string sprite;
+        bool isShown = true;
+    };
+    virtual std::vector<Part> Parts() const = 0;
+    virtual std::string Sheet() const;
+    // The level at which the food itself is drawn.
+    int FoodLevel() const;
+
+    // It is drawn by a canvas, and not in the room.
+    bool IsUI = false;
+
+private:
+    Ref<Node> DefaultIcon;
+    Ref<Node> cha;
+};
+
+}  // namespace lk

@@ -1,0 +1,44 @@
+// Makes things shine for a moment, to show what a tap hit or what wants attention. Objects are registered under a key:
+// the name of a spot or of a tea piece, any other text, or their own identity.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "foundation/sceno_singleton.h"
+#include "game/restaurant/simulation/kinds.h"
+
+namespace lk {
+
+struct HighlightKey {
+    HighlightKey(const char* name) : text(name) {}
+    HighlightKey(ChefToPosName spot) : text(EnumName(spot)) {}
+    HighlightKey(TeaPice piece) : text(EnumName(piece)) {}
+    HighlightKey(Ref<Node> object) : text(object ? std::to_string(object->InstanceId()) : "") {}
+
+    std::string text;
+};
+
+class WhiteLightManager : public ScenoSingleton<WhiteLightManager> {
+public:
+    static constexpr Color kNoTint{0, 0, 0, 0};
+
+    // Gives the object a material of its own that can shine. A model can be given its texture with it.
+    void AddObjectToMap(const HighlightKey& key, Ref<Node> object, const std::string& modelTexture = {});
+    void AddObjectToMap(Ref<Node> object) { AddObjectToMap(object, object); }
+    void RemoveObjectFromMap(const HighlightKey& key) { mWhiteLight.erase(key.text); }
+    void ClearMap() { mWhiteLight.clear(); }
+
+    // A flash of something that shines already starts its time anew.
+    void ShowWhiteLight(const HighlightKey& key, float seconds, Color tint = kNoTint);
+    // Ends every flash.
+    void ResetAllObjectToInitStatus();
+
+private:
+    std::map<std::string, std::vector<Ref<Node>>> mWhiteLight;
+};
+
+}  // namespace lk

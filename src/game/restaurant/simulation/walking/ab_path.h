@@ -1,0 +1,39 @@
+// A* over the walk grid, with steps to all eight neighbours.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/restaurant/simulation/walking/star_map_data.h"
+
+namespace lk {
+
+class ABPath {
+public:
+    using Path = std::vector<const GraphNode*>;
+
+    void Initialize(std::shared_ptr<const StarMapData> map) { mMap = std::move(map); }
+    bool IsInit() const { return mMap != nullptr; }
+
+    // True only when both points are nearest to the same cell. Otherwise `path` runs from the first step up to the
+    // end's cell, or is empty when there is no way.
+    bool Setup(Vec3 start, Vec3 end, Path& path) const;
+
+    // The nearest walkable cell; null when there is none.
+    const GraphNode* GetNodeByPos(Vec3 position) const;
+    Path GetNearhoodNodes(const GraphNode& node) const;
+
+    static int GetAroundNodeCost(const GraphNode& from, const GraphNode& to);
+    // Overestimates diagonals, so a path need not be the shortest.
+    static int GetHCost(const GraphNode& from, const GraphNode& to);
+
+private:
+    Path Search(const GraphNode& start, const GraphNode& end) const;
+
+    std::shared_ptr<const StarMapData> mMap;
+};
+
+// Shrinks every straight run of a path to its two ends.
+void deleteSpecialNode(ABPath::Path& path);
+
+}  // namespace lk

@@ -1,0 +1,42 @@
+// Walks an actor over the grid, and reports its arrival through the actor's OnCompleteWalkCallback.
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "game/restaurant/simulation/walking/ab_path.h"
+
+namespace lk {
+
+class PlayerController : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+
+    // Puts the actor at `start`. Every walk is reported, unless it is stopped first.
+    void StartWalk(Ref<Node> start, Ref<Node> end);
+    void StopWalk();
+
+    // World units a second.
+    float moveRate = 2;
+    // The end of the last walk.
+    Ref<Node> EndPos;
+    bool mIsCompleteWalk = false;
+
+private:
+    Routine Walk(std::vector<Vec3> points);
+    void TurnTo(Quat rotation, float seconds);
+    void Arrive();
+
+    // Models look along their -z, so an actor's forward axis points back along its way.
+    Quat GetQuaternionBettwenPoint(Vec3 from, Vec3 to) const;
+    // Someone who faces straight towards the camera leans back, so that the face is seen from above.
+    Quat GetCorrectForward(Vec3 forward) const;
+
+    // The lean, in degrees.
+    float CORRECT_ANGLE = 20;
+    ABPath AStarPath;
+    RoutineHandle mWalk;
+    Tween mTurn;
+};
+
+}  // namespace lk
