@@ -1,0 +1,73 @@
+// The one store of the card collection. It is generated from the card tables at the first run and saved after every
+// change.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "game/progression/cards/card_data.h"
+
+namespace lk {
+
+struct TransformChangeDressData;
+
+// Cards of the collection, which live as long as the process.
+using Cards = std::vector<CardItemData*>;
+
+class CardManager {
+public:
+    static constexpr const char* saveKey = "cardsMessages";
+
+    // The first call loads the collection.
+    static CardManager& Instance();
+
+    void SaveData() const;
+
+    // The first card with that key; null when there is none.
+    CardItemData* GetCard(std::string_view key);
+    CardItemData* GetCard(std::string_view key, POOLTYPE pool);
+    CardItemData* GetPropCard(PropCardType type) { return GetCard(EnumName(type)); }
+
+    Cards GetCards();
+    // Those of one tier.
+    static Cards GetCards(int order, const Cards& pool);
+    // Those of one tier that may be drawn in that round.
+    static Cards GetCards(int order, const Cards& pool, int round);
+    static Cards GetCardsByQuestionOrder(int questionOrder, const Cards& cards);
+
+    // A helper card has a record in each pool that lists it, and its stock is their sum.
+    int GetToolCardNum(std::string_view key) const;
+    int GetToolCardProgress(std::string_view key) const;
+    void AddToolCard(std::string_view key, int num);
+    // False when no single record holds that many.
+    bool ReduceToolCard(std::string_view key, int num);
+
+    // Some full card has not been looked at yet.
+    bool CheckCommonUIRedPoint() const;
+    bool GetDataChecked(std::string_view key);
+    // Only full cards can be checked, and none can be unchecked.
+    void SetDataChecked(std::string_view key, bool checked);
+
+    CardData cardData;
+    Cards normalPool, highPool;
+    // Which helper card a draw from an exhausted pool gives next.
+    int currentRandomToolIndex = 0;
+
+    // Raised as the draw popup starts to close.
+    Event<> CardGetCloseBeginCallback;
+    // Called once it has closed; with true when the card book is to be pointed out.
+    Callback<bool> CardGetCloseCallback;
+    Event<const TransformChangeDressData&> TransformPanelOnDressChanged;
+    // The makeover is offered on every third of the visits that are counted here.
+    static constexpr int showTransInterval = 3;
+    int showTransPanelCount = 0;
+
+private:
+    CardManager() { LoadData(); }
+    void LoadData();
+
+    // The saved text could not be read. It is kept as it is, for a version that can.
+    bool mIsSaveDamaged = false;
+};
+
+}  // namespace lk

@@ -1,0 +1,162 @@
+// The restaurant's head-up display: the tray of cooked food, the stars, the pause button and the helper cards.
+// Positions that it takes are in the interface's world space.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "game/progression/cards/card_item_data.h"
+#include "game/restaurant/simulation/record/order_book.h"
+
+namespace lk {
+
+class FoodBase;
+class Hint;
+class Image;
+class Label;
+class Slider;
+
+class ChefUI : public Component {
+public:
+    static inline Ref<ChefUI> Instance;
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void OnStart() override;
+
+    // Slides in, unless it is shown already; then it does not call back either.
+    void Show(Action onShown = {});
+    void Hide() { node->SetActive(false); }
+
+    // The tray (chef_ui_tray.cpp). It knows one kind of bun, Bun01.
+
+    // Opens as many slots as the tray's upgrade level gives.
+    void RefreshUI();
+    // Off, a tap cannot throw food away.
+    void SetClickEnable(bool enable) { mIsTrayTappable = enable; }
+
+    Foods TrayFoods() const;
+    bool IsUiMaxFood() const { return std::ssize(mFoodList) >= MaxFoodNum; }
+    bool IsHaveFoodInTray() const { return !mFoodList.empty(); }
+    bool IsHaveFood(FoodTypeName food) const { return GetFoodIndex(food) >= 0; }
+    // A food that is listed twice must be there twice.
+    bool IsHaveAllFood(const Foods& foods) const;
+    // The first of them that the tray holds, or None.
+    FoodTypeName HaveFood(const Foods& foods) const;
+    // -1 when there is none.
+    int GetFoodIndex(FoodTypeName food) const;
+
+    // On a full tray it only warns.
+    void AddFood2UI(FoodTypeName food, Vec3 from);
+    void PlayMaxFoodAni();
+    // Serves a food. Does nothing, and does not call back, when the tray has none.
+    void FoodFlyToPos(FoodTypeName food, Vec3 to, float seconds, Action onLanded = {});
+    // With `showCha` the food counts as thrown away.
+    void RemoveFoodFromUI(int index, bool showCha, bool isDeleteFood);
+    void RemoveFoodFromUI(FoodTypeName food, bool showCha) { RemoveFoodFromUI(GetFoodIndex(food), showCha, true); }
+    void RemoveFoodFromUI(const Foods& foods, bool showCha);
+
+    Ref<Node> GetSlot(int index) const { return mFoodPosList.at(index); }
+    Ref<Node> GetNewGuideBubblePos() const { return tray; }
+
+    int MaxFoodNum = 2;
+    int mDeleteFoodCount = 0;
+
+    // Guests and stars (chef_ui_progress.cpp)
+
+    void SetCurLevelSumGuestCount(int total);
+    // `index` counts the guests who paid just before this one, so that their stars come one after the other.
+    void AddCompeleGuestCount(int index);
+    void RefreshStar(int index);
+    void RefreshProcess();
+    // With `hasArrived`, counts one more guest first.
+    void RefreshGuestNumSub1(bool hasArrived);
+    void SetGuestNumVisible(bool visible);
+
+    int mCurLevel = 1;
+    int mCurLevelSumGuestCount = 1;
+    int mCompelteGuestCount = 0;
+    int mGetStarCount = 0;
+
+    // Helper cards (chef_ui_cards.cpp)
+
+    void SetPropsVisible(bool visible) { Props->SetActive(visible); }
+    // In the tutorial, the bar shows the NoFail card alone.
+    void ShowNewGuidePropsTool(bool isNewGuide);
+    void RefreshPropsText();
+    // A player who has no such card can always tap it, to learn what it does.
+    void SetMustVipBtnEnable(bool enable);
+    void FlyPropsToDestination(PropCardType card, Vec3 to, Action onLanded);
+    void ShowVipTip();
+    void ShowPropsTip(PropCardType card);
+    Ref<Node> GetCardButton(PropCardType card) const { return CardOf(card).button; }
+
+    // Plays a card, and answers whether it had something to work on.
+    std::function<bool(PropCardType)> OnClick;
+    // Called before a NoFail card is played.
+    Action OnClickNoFailCallback;
+
+private:
+    struct HelperCard {
+        Ref<Node> button;
+        Ref<Image> image;
+        Ref<Label> count;
+        // Shown when there is none left.
+        Ref<Node> tip;
+
+        void Describe(Fields& f);
+    };
+
+    void WirePause();
+    void Pause();
+    void Resume();
+    void ShowPauseIcon(bool isPaused);
+
+    void WireTray();
+    void OnClickSlot(int index);
+    void ThrowOntoTray(Ref<FoodBase> view, Vec3 from);
+    void CloseUpTray();
+    void ShowTrayHint();
+    void HideTrayHint();
+    void ShowLevelTip();
+
+    std::array<int, 3> StarThresholds() const;
+    void RefreshStarPos();
+
+    void WireCards();
+    const HelperCard& CardOf(PropCardType card) const { return mCards.at(static_cast<size_t>(card)); }
+    void OnClickProp(PropCardType card);
+
+    Ref<Node> mPause, pause, resume;
+    Ref<Node> mPauseOverlay;
+
+    Ref<Node> tray;
+    // A slot's children are its lock marks.
+    std::vector<Ref<Node>> mFoodPosList;
+    Ref<Node> level_tip;
+    // Food i stands on slot i.
+    std::vector<Ref<FoodBase>> mFoodList;
+    bool mIsTrayTappable = true;
+    Ref<Hint> hint;
+    // Runs while the hint about a full tray shows.
+    RoutineHandle mTrayHint;
+
+    Ref<Slider> progress;
+    std::vector<Ref<Node>> mStarArray;
+    // The two ends of the bar.
+    Ref<Node> mStartStarPos, mEndStarPos;
+    Ref<Label> GuestNum;
+    int mGuestUINum = 0;
+    std::array<bool, 3> mIsShowStar{};
+
+    Ref<Node> Props;
+    // In the order of PropCardType.
+    std::vector<HelperCard> mCards;
+    Ref<Node> vip_tip;
+    // The copy of a card's tip that is fading now.
+    Ref<Node> CloneProps;
+};
+
+}  // namespace lk

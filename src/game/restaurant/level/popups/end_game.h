@@ -1,0 +1,27 @@
+// The cheer at a level's end, which pays the task's reward before the bill opens.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace lk {
+
+class Label;
+
+class EndGame : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+
+    // Calls back when it has faded, and destroys itself.
+    void RefreshTxt(int level, Action onDone);
+
+private:
+    Routine PayReward(int coins, int pearls);
+    Routine FadeAway(Action onDone);
+
+    // The note on a task level, the reward's icon and amount, and the mark that shows while it is paid.
+    Ref<Node> task, coinpic, coin;
+    Ref<Label> star_num;
+};
+
+}  // namespace lk

@@ -1,0 +1,24 @@
+// Asks whether the player really wants to leave the page.
+#pragma once
+
+#include "game/frame/popups/popup_window_base.h"
+
+namespace lk {
+
+class LeaveTip : public PopupWindowBase {
+public:
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+
+    // Stay, and leave.
+    Action onCloseClick;
+    Action onYesClick;
+
+private:
+    void Stay();
+    void Leave();
+
+    Ref<Node> noBtn, yesBtn;
+};
+
+}  // namespace lk

@@ -1,0 +1,59 @@
+// The bill that closes a level: its earnings and stars, and a video that adds coins or makes up the missing stars.
+#pragma once
+
+#include "game/frame/popups/popup_window_base.h"
+
+namespace lk {
+
+class Label;
+
+class PopUpBill : public PopupWindowBase {
+public:
+    static constexpr const char* GetFreeKey = "_PopUpBillWatchAds_";
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+
+    void ShowTaskTip(bool show) { Task->SetActive(show); }
+    void ShowSpecailGuestTip(bool show) { specail_guest_tip->SetActive(show); }
+
+    // Optional.
+    Action onCloseClick, onAdsBtnClick, onPlayAdsSuccess;
+
+private:
+    void OnBeginShow() override;
+    void OnShowComplete() override;
+
+    Routine RevealStars();
+    void StampStar(size_t index);
+    void Show3Star();
+
+    void ClickAds();
+    void OnGetFreeVideoCallback(const std::string& key);
+    void SelfClose();
+    // Pays, and hands the stars to the page. Only the first call counts.
+    void CloseWindow(bool videoWatched);
+    void PayCoins(int bonus);
+    void PayPearls();
+    void HideAfterPayment(Action onHiding);
+
+    Ref<Label> textCoin, textPearl, AddCoinNum;
+    Ref<Node> successText, failText;
+    // Where the stars go, and those that have been made.
+    std::vector<Ref<Node>> starList;
+    std::vector<Ref<Node>> realStarList;
+    Ref<Node> showAdsBtn, show3StarAdsBtn;
+    Ref<Node> addStartCoinPos, addStartPearlPos;
+    Ref<Node> money_bar1, money_bar2, coin_tip, pearl_tip;
+    // The copy of a bar's tip that is fading now.
+    Ref<Node> CloneNode;
+    Ref<Node> Task, specail_guest_tip;
+
+    int addCoin = 0;
+    int addPearl = 0;
+    int starCnt = 0;
+    int GetFreeAddCoinNum = 0;
+    bool isEnd = false;
+};
+
+}  // namespace lk
