@@ -1,0 +1,52 @@
+#include "app/game.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/os/os.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+
+namespace lk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLaunchScene = "Launch";
+constexpr const char* kBackdrop = "UI/Window/backdrop";
+
+// Beside bin/, in the build folder and once installed.
+std::string PackageFolder() {
+    const fs::path prefix = fs::path(Os::ExecutableFolder()).parent_path();
+    const fs::path installed = prefix / "share/lantern-kitchen";
+    return fs::is_directory(installed) ? installed : prefix / "package";
+}
+
+EngineOptions EngineOptionsFor(const Options& options, ScreenShape shape, std::uint64_t seed) {
+    const bool ownFolder = !options.profile.empty();
+    return {
+        .packageFolder = PackageFolder(),
+        .dataFolder = ownFolder ? fs::absolute(options.profile).string() : Os::DataFolder(),
+        .cacheFolder = ownFolder ? fs::absolute(options.profile + "/cache").string() : Os::CacheFolder(),
+        .language = options.language,
+        .shape = shape,
+        .seed = seed,
+    };
+}
+
+}  // namespace
+
+Game::Game(Options options, ScreenShape shape, Clock& clock, std::uint64_t seed)
+    : mOptions(std::move(options)), mEngine(EngineOptionsFor(mOptions, shape, seed), clock) {
+    Log::Open(mEngine.Options().dataFolder + "/game.log", mOptions.log);
+    Log::SetEnabled(mOptions.log);
+    Renderer::SetBackdrop(Resources::Load<Texture>(kBackdrop));
+}
+
+void Game::Launch() {
+    if (!Scenes::Load(kLaunchScene))
+        throw std::runtime_error("The game's package is damaged: " + mEngine.Options().packageFolder);
+}
+
+}  // namespace lk

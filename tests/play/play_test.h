@@ -1,0 +1,34 @@
+// The fixture of whole-game tests: the real game, played by taps, on a scratch profile.
+#pragma once
+
+#include "engine/core/faults.h"
+#include "playtest/driver.h"
+#include "support/engine_test.h"
+
+namespace lk {
+
+class PlayTest : public testing::Test {
+protected:
+    using Driver = playtest::Driver;
+
+    // One launch of the game with `options`, ended by a normal quit. Call it again to restart on the same profile.
+    // It runs in a process of its own, so nothing that `play` changes in memory is seen afterwards.
+    void Launch(const std::function<void(Driver&)>& play) {
+        RunApart([&] {
+            Driver driver(options);
+            play(driver);
+            driver.Quit();
+            EXPECT_EQ(Faults::First(), std::vector<std::string>{});
+        });
+    }
+
+    void UseTablet() {
+        options.game.width = 1536;
+        options.game.height = 2048;
+    }
+
+    ScratchFolder profile;
+    playtest::DriverOptions options{.game = {.profile = profile.Path()}};
+};
+
+}  // namespace lk

@@ -1,0 +1,20 @@
+# Shared by ./play and ./check: installs what is missing, configures and builds.
+
+install_packages() {
+    local package missing=()
+    for package in $(cat packages.txt); do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
+    local as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET FOLDER [TARGET...]
+build() {
+    [[ -f $2/build.ninja ]] || cmake --preset "$1"
+    ninja -C "$2" "${@:3}"
+}
