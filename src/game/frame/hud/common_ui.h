@@ -1,0 +1,112 @@
+// The head-up display that every page builds: its buttons with their red dots, and the coin and pearl counters, through
+// which alone the balances change.
+#pragma once
+
+#include "engine/core/ordered_map.h"
+#include "game/frame/hud/balance_counter.h"
+
+namespace lk {
+
+class CommonUI : public Component {
+public:
+    // Empty between pages.
+    static inline Ref<CommonUI> Instance;
+
+    // The live HUD, made under the page's interface root if there is none.
+    static Ref<CommonUI> Create();
+
+    Ref<Node> homeButton, nextButton, newHandButton, achievementButton, cardGetButton, cardShowButton, settingButton;
+    // Skips a dialogue.
+    Ref<Node> jump;
+    Ref<Node> DebugBtn;
+    Ref<Canvas> coinCanvas, pearlCanvas;
+    // The "+" on the pearl counter, while free videos remain today.
+    Ref<Node> pearlAdd;
+    // Hands that point at the card draw and the card book; the home page shows them.
+    Ref<Node> HandGetObj, HandShowObj;
+
+    // While the home button is the close button of a popup. Both of its callbacks are told.
+    bool homeIsClose = false;
+    Callback<bool> SceneHomeBtnClickCallback;
+    // After the button has opened its popup.
+    Action CardGetClickCallback, CardShowClickCallback;
+
+    // Balances. The new one is stored at once. Points are in the world, whose origin is the middle of the interface.
+
+    void AddCoin(int amount, bool needAnim = true, std::optional<Vec3> fromPos = {}, Action callback = {});
+    void AddPearl(int amount, std::optional<Vec3> fromPos = {}, bool needAnim = true, Action callback = {});
+    void SubCoin(int amount, std::optional<Vec3> toPos = {}, bool needAnim = true, Action callback = {});
+    void SubPearl(int amount, std::optional<Vec3> toPos = {}, bool needAnim = true, Action callback = {});
+    void SetCoinNum(int number) { mCoins->SetNum(number); }
+    void SetPearlNum(int number) { mPearls->SetNum(number); }
+
+    // What the buttons do
+
+    void SetHomeClickCallback(Callback<bool> action) { mHomeBtnClickCallback = std::move(action); }
+    void SetNextClickCallback(Action action) { mActions[nextButton] = std::move(action); }
+    void SetJumpClickCallback(Action action) { mActions[jump] = std::move(action); }
+    void SetSettingClickCallback(Action action) { mActions[settingButton] = std::move(action); }
+    void SetNewHandClickCallback(Action action) { mActions[newHandButton] = std::move(action); }
+    void SetAchievementClickCallback(Action action) { mActions[achievementButton] = std::move(action); }
+    void SetCardShowClickCallback(Action action) { mActions[cardShowButton] = std::move(action); }
+    void SetCardGetClickCallback(Action action) { mActions[cardGetButton] = std::move(action); }
+    void SetCoinlUIClickCallback(Action action) { mActions[mCoins->node] = std::move(action); }
+    void SetPearlUIClickCallback(Action action) { mActions[mPearls->node] = std::move(action); }
+
+    // For pages and popups that borrow the counters or the home button
+
+    void SetCoinActive(bool active) { mCoins->SetShown(active); }
+    void SetPearlActive(bool active) { mPearls->SetShown(active); }
+    void SetCoinClickEnable(bool enable);
+    void SetPearlClickEnable(bool enable);
+    void SetCoinSorting(SortingLayer layer) { mCoins->SetSortingLayer(layer); }
+    void SetPearlSorting(SortingLayer layer) { mPearls->SetSortingLayer(layer); }
+    void RestoreCoinSorting() { SetCoinSorting(CounterLayer()); }
+    void RestorePearlSorting() { SetPearlSorting(CounterLayer()); }
+    void SetHomeSorting(SortingLayer layer);
+    void RestoreHomeSorting() { SetHomeSorting(SortingLayer::PopupUI2); }
+    void SetHomeImage(std::string_view sprite);
+    void RestoreHomeImage() { SetHomeImage("home-Button"); }
+
+    void ShowNextButton();
+    void HideNextButton();
+    // An arrow, or else a tick.
+    void ChangeNextStyle(bool isDefault);
+
+    // Red dots, and buttons that come and go
+
+    void StartAchievementDataLoad();
+    void Refresh();
+    void RefreshNewTip();
+    void RefreshNewHandButton();
+    void RefreshAchievementButton();
+    void RefreshAchievementNew();
+    void SetNewTipActive(Ref<Node> button, bool show);
+    // Gives today's pearl videos back.
+    void RefreshPearlAdsTime();
+
+    static void StopBreathAction(Ref<Node> button);
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    static SortingLayer CounterLayer();
+
+    void BindButtons();
+    void BindButton(Ref<Node> button, bool playSound, bool breathe);
+    void InstallActions();
+    void OnClickHome();
+
+    Ref<BalanceCounter> mCoins, mPearls;
+    Ref<Node> mNextParticle;
+    Callback<bool> mHomeBtnClickCallback;
+    OrderedMap<Ref<Node>, Action> mActions;
+    std::vector<Ref<Node>> mBreathingButtons;
+    bool mIsAchievementLoaded = false;
+    int mRefreshFrameCount = 0;
+};
+
+}  // namespace lk

@@ -1,0 +1,34 @@
+// On the launch object: prepares the assets while the launch screen's bar fills, and opens the first page.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace lk {
+
+class LaunchSceneScript;
+
+class GameLaunchBlueprint : public Component {
+public:
+    // A low-end device does without the bundles' disk cache.
+    static inline bool s_isLowPhone = false;
+
+    void Describe(Fields& f) override;
+    void OnStart() override;
+
+private:
+    Routine Launch();
+    void ConfigureBundles();
+    Routine InitSingleCoroutine();
+    Routine RequestPreloads();
+    void ReportProgress(float progress);
+    Routine WatchForStall();
+
+    // The share of the bar that the preload bundles fill; the first page fills the rest.
+    float preloadRatio = 0.6f;
+
+    Ref<LaunchSceneScript> mLaunchSceneScript;
+    int mPreloadsArrived = 0;
+    float mProgress = 0;
+};
+
+}  // namespace lk
