@@ -1,7 +1,7 @@
 // A small popup that offers a video in order to go on. Its opener says what follows.
 #pragma once
 
-#include "game/frame/popup/popup_window_base.h"
+#include "game/frame/popups/popup_window_base.h"
 
 namespace lk {
 

@@ -18,13 +18,17 @@ enum class Button {
     DressShop = 8,
     UpgradeStart = 9,
     LockedDecoration = 10,
-    @11 = 11,
-    @12 = 12,
+    Pause = 11,
+    DiscardFood = 12,
     Home = 13,
-    @CARDS DressNext = 18,
+    MustVIPCard = 14,
+    NoFailCard = 15,
+    FastFinishCard = 16,
+    ResetPatienceCard = 17,
+    DressNext = 18,
     TaskTip = 19,
-    @131 = 131,
-    @132 = 132,
+    LeaveNo = 131,
+    LeaveYes = 132,
 };
 
 enum class Popup { CoinVideo = 1, PearlVideo, Makeover, GameLose, NoPearl, Task, Upgrade };

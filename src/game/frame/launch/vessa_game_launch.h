@@ -13,8 +13,6 @@ public:
 
     // The hidden command that starts and stops the developers' console server, which lives in a higher layer.
     static inline Event<bool> OnConsoleServerSwitched;
-    // For --log: the log stays on whatever the settings say.
-    static inline bool s_forceLog = false;
 
     void Describe(Fields& f) override;
     void OnCreate() override;

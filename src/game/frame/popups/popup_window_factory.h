@@ -3,7 +3,7 @@
 //     if (const auto tip = PopupWindowFactory::Create<LeaveTip>()) tip->Show();
 #pragma once
 
-#include "game/frame/popup/popup_window_base.h"
+#include "game/frame/popups/popup_window_base.h"
 
 namespace lk::PopupWindowFactory {
 
