@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/core/event.h"
-#include "game/frame/animation_name.h"
+#include "game/frame/animation/animation_name.h"
 #include "game/restaurant/simulation/actors/game_state_machine.h"
 #include "game/restaurant/simulation/record/order_book.h"
 #include "game/restaurant/simulation/walking/player_controller.h"
