@@ -8,10 +8,9 @@
 #include "engine/core/ordered_map.h"
 #include "engine/resource/resources.h"
 #include "foundation/settings/setting_asset.h"
+#include "foundation/widgets/font_asset.h"
 
 namespace lk {
-
-class Font;
 
 namespace I18N {
 
@@ -25,7 +24,8 @@ inline bool isChinese() { return targetLang() == SystemLanguage::Chinese; }
 
 // "", with an error line, for an unknown key.
 std::string Get(std::string_view key);
-Asset<lk::Font> Font(bool isBold);
+// `I18N::Font(true)->ApplyTo(*label)`
+Asset<FontAsset> Font(bool isBold);
 // Adds the lines `key=English|||Chinese` of a text resource. Without a Chinese text the English one serves for both.
 void AddDataToDic(std::string_view resPath = "words");
 

@@ -7,7 +7,13 @@
 
 #include "engine/scene/node.h"
 
-namespace lk::VessaHelper {
+namespace lk {
+
+class MeshCollider;
+class Shader;
+struct Bounds;
+
+namespace VessaHelper {
 
 // Searches see inactive nodes too, and answer nothing for an empty parent.
 
@@ -33,6 +39,12 @@ Ref<Node> AddChild(Ref<Node> parent, Ref<Node> child, bool layerFollowParent);
 // An unknown name sets the top bit.
 LayerMask CalcLayer(const std::vector<std::string>& layerNames);
 void SetAllRenderersLayer(Ref<Node> root, std::string_view layerName);
+// On a material of each renderer's own, inactive ones included.
+void SetShader(Ref<Node> root, const std::shared_ptr<Shader>& shader);
+// Around the meshes and the places of the node and its active descendants.
+Bounds CalcSceneNodeBoundsInWorld(Ref<Node> root);
+// Replaces the mesh colliders of the subtree with one on the target.
+Ref<MeshCollider> CombineMeshCollidersToTarget(Ref<Node> target);
 
 // Positive when `to` lies anticlockwise of `from`. The second form looks down on x and z.
 float CalcIncludedAngle(Vec2 from, Vec2 to);
@@ -63,4 +75,5 @@ float Sqrt(float number);
 Color Hue2RGB(int hue, float alpha);
 float RGB2Hue(Color color);
 
-}  // namespace lk::VessaHelper
+}  // namespace VessaHelper
+}  // namespace lk

@@ -77,6 +77,9 @@ struct SettingAsset {
 
     void Describe(Fields& f);
 
+    bool IsDefaultLanguage() const { return Language == SystemLanguage::English; }
+    // "english" or "chinese".
+    std::string GetLanguageName() const;
     // The channel record of the deploy target; null, with an error line, when there is none.
     const H5ChannelAds* GetCurrent() const;
     // Of downloadable resources.

@@ -1,0 +1,7 @@
+#include "foundation/helpers/animation_curve_asset.h"
+
+namespace lk {
+
+LK_DATA_ASSET(AnimationCurveAsset);
+
+}  // namespace lk

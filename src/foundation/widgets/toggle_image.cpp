@@ -1,0 +1,20 @@
+#include "foundation/widgets/toggle_image.h"
+
+namespace lk {
+
+LK_COMPONENT(ToggleImage);
+
+void ToggleImage::Describe(Fields& f) {
+    Image::Describe(f);
+    f("IsOn", mIsOn);
+    f("OffSprite", OffSprite);
+    f("OnSprite", OnSprite);
+}
+
+void ToggleImage::SetIsOn(bool isOn) {
+    mIsOn = isOn;
+    OnValueChanged.Raise(isOn);
+    ShowState();
+}
+
+}  // namespace lk

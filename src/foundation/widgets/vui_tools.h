@@ -1,0 +1,22 @@
+// Builds an interface root that outlives scenes, and plain images and buttons.
+#pragma once
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+
+namespace lk::VUITools {
+
+// Without a root it makes one from GameConfigPath::UIROOT. A root without a camera gets one.
+void SetUI(Ref<Node> root = {});
+Ref<Camera> UICamera();
+Ref<Canvas> UIRoot();
+template <class T>
+Ref<T> GetUIRootSrc() {
+    return UIRoot()->node->Get<T>();
+}
+
+// These name the node after the sprite, and give it the sprite's size.
+Ref<Image> AddSprite(Ref<Node> go, Asset<Sprite> sprite);
+Ref<Node> AddButton(Ref<Node> parent, Asset<Sprite> sprite, Action onClick = {});
+
+}  // namespace lk::VUITools
