@@ -23,6 +23,8 @@ struct AnimationTrack {
     Property property = Property::Position;
     // Its values add to the node's own placement, or multiply its scale, instead of replacing it.
     bool relative = false;
+    // It jumps from key to key.
+    bool steps = false;
     // Ascending, with one value each; a rotation is a quaternion as (x, y, z, w).
     std::vector<float> times;
     std::vector<Vec4> values;

@@ -57,6 +57,7 @@ private:
         double time = 0;
         // Nothing at `time` has fired yet.
         bool fresh = true;
+        bool ended = false;
 
         float ClipTime() const;
     };
@@ -72,11 +73,12 @@ private:
 
     std::optional<Playback> FindState(std::string_view state) const;
     void Advance(int index);
-    bool FireEvents(const Layer& layer, double from, bool includingFrom);
+    bool FireEvents(const Layer& layer, double from, double to);
 
     std::vector<Asset<AnimationClip>> mClips;
     std::array<Layer, kLayerCount> mLayers{Layer{.weight = 1}};
     Pose mPose;
+    bool mIsBound = false;
     bool mPoseIsStale = false;
 };
 

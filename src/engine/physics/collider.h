@@ -31,6 +31,7 @@ public:
     // The active and enabled ones, in the order in which they became so.
     static const std::vector<Collider*>& All();
 
+    ~Collider() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -24,12 +24,21 @@ public:
     std::optional<Color> background;
 
     void Describe(Fields& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The z of a screen point is the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 world) const;
     Vec3 ScreenToWorld(Vec3 screen) const;
     Ray ScreenRay(Vec2 screen) const;
+    // From the world into the camera's own space, whatever its node's scale.
+    Mat4 View() const;
     Mat4 ViewProjection() const;
+    // Half of the view's height in world units, that far in front of the camera.
+    float HalfHeightAt(float distance) const;
+
+private:
+    float NearDistance() const;
 };
 
 }  // namespace lk

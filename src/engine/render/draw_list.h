@@ -1,8 +1,11 @@
-// What flat things (interface, sprites, text, particles) hand to the renderer.
+// What the things that a camera sees hand to the renderer.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <variant>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
@@ -10,12 +13,17 @@
 namespace lk {
 
 class Material;
+struct Mesh;
+struct MeshVertex;
 
 struct FlatVertex {
     // In the world.
     Vec3 position;
     Vec2 uv;
     Color color;
+    // With x above 0 the texture's alpha is a distance field, as of a glyph: the shape ends at the level x, and its
+    // edge is blurred by y.
+    Vec2 edge{0};
 };
 
 struct FlatStyle {
@@ -27,14 +35,58 @@ struct FlatStyle {
     std::optional<Rect> clip;
     // Hidden behind meshes that are nearer, as in the room; the interface is not.
     bool depthTest = false;
+    // From 0, paint, to 1, light that is added to what lies behind.
+    float glow = 0;
 };
 
-// Drawn in the order given; neighbours of one style share a draw call.
+// It looks as if drawn in the order given. Flat things of one style share a draw call with earlier ones, as long as
+// nothing that they overlap lies between. Textures, materials and meshes must outlive the list.
 class DrawList {
 public:
+    struct BatchVertex {
+        Vec3 position;
+        Vec2 uv;
+        // For a distance field its edge; otherwise from 0 to 1 across the picture.
+        Vec2 extra;
+        // Premultiplied.
+        std::array<std::uint8_t, 4> color;
+    };
+    struct Batch {
+        FlatStyle style;
+        bool distanceField = false;
+        // Three for each triangle.
+        std::vector<BatchVertex> vertices;
+        // What its members cover, where the view runs from -1 to 1.
+        std::vector<Rect> areas;
+    };
+    struct Model {
+        const Mesh* mesh;
+        std::span<const Asset<Material>> materials;
+        Mat4 placement;
+        // Stand in for the mesh's own, unless empty.
+        std::span<const MeshVertex> vertices;
+    };
+    // What follows is in front of all earlier meshes.
+    struct ClearDepth {};
+    using Command = std::variant<Batch, Model, ClearDepth>;
+
+    explicit DrawList(const Mat4& viewProjection) : mViewProjection(viewProjection) {}
+
     // Four corners each, in order around the quad.
     void AddQuads(const FlatStyle& style, std::span<const FlatVertex> corners);
     void AddTriangles(const FlatStyle& style, std::span<const FlatVertex> corners);
+    void AddModel(const Model& model) { mCommands.emplace_back(model); }
+    void AddClearDepth();
+
+    const Mat4& ViewProjection() const { return mViewProjection; }
+    const std::vector<Command>& Commands() const { return mCommands; }
+
+private:
+    void AddPolygons(const FlatStyle& style, std::span<const FlatVertex> corners, size_t cornersEach);
+    Batch& BatchFor(const FlatStyle& style, bool distanceField, const Rect& area);
+
+    Mat4 mViewProjection;
+    std::vector<Command> mCommands;
 };
 
 }  // namespace lk

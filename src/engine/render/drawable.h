@@ -9,15 +9,13 @@ namespace lk {
 class Camera;
 
 // While it is active and enabled, each camera that sees its node's layer draws it: by sorting, and within one sorting
-// opaque things first and then the rest from far to near.
+// opaque things first and then the rest from far to near, and at one distance in the order of the hierarchy.
 class Drawable : public Component {
 public:
     // Stored as `sortingLayer` and `sortingOrder`.
     Sorting sorting;
 
     void Describe(Fields& f) override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     virtual void Draw(DrawList& list, const Camera& camera) = 0;
     virtual bool IsSeenBy(const Camera& camera) const;

@@ -53,6 +53,7 @@ public:
     static constexpr std::string_view kBaseColor = "_BaseColor";
 
 private:
+    Asset<Texture> mMainTexture;
     OrderedMap<std::string, Vec4> mValues;
     OrderedMap<std::string, Color> mColors;
     OrderedMap<std::string, Asset<Texture>> mTextures;

@@ -61,6 +61,7 @@ struct ParticleEmitter {
 
     void Describe(Fields& f);
 
+    bool Repeats() const { return loop && duration > 0; }
     // When its last particle is gone at the latest, if none is born after `stopTime`.
     double EndTime(double stopTime) const;
     // Visits the particles that live at `time`, the oldest first.

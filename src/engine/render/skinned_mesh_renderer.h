@@ -15,8 +15,11 @@ public:
     void Describe(Fields& f) override;
     void Draw(DrawList& list, const Camera& camera) override;
 
-    // The mesh as it is bent now, in the world.
-    std::vector<MeshVertex> PosedVertices() const;
+    // The mesh as it is bent now, in the world; none without any bone. Good until the next call.
+    std::span<const MeshVertex> PosedVertices();
+
+private:
+    std::vector<MeshVertex> mPosed;
 };
 
 }  // namespace lk

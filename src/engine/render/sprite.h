@@ -20,6 +20,8 @@ struct Sprite {
     // Texels in a world unit, which is 100 canvas units.
     float pixelsPerUnit = 100;
 
+    // The texture coordinates of a point, which is given in texels from the sprite's lower left corner.
+    Vec2 UvAt(Vec2 texels) const { return (rect.Min() + texels) / Vec2(texture->Width(), texture->Height()); }
     Vec2 WorldSize() const { return rect.Size() / pixelsPerUnit; }
     Vec2 CanvasSize() const { return WorldSize() * 100.0f; }
 };

@@ -1,12 +1,13 @@
 // Shows a sprite in the world, in its node's xy plane with the sprite's pivot at the node.
 #pragma once
 
+#include "engine/render/fadeable.h"
 #include "engine/render/object_renderer.h"
 #include "engine/render/sprite.h"
 
 namespace lk {
 
-class SpriteRenderer : public ObjectRenderer {
+class SpriteRenderer : public ObjectRenderer, public Fadeable {
 public:
     Asset<Sprite> sprite;
     Color color;
@@ -18,6 +19,11 @@ public:
 
     void Describe(Fields& f) override;
     void Draw(DrawList& list, const Camera& camera) override;
+
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    float Alpha() const override { return color.a; }
+    void SetAlpha(float alpha) override { color.a = alpha; }
 
     // In the node's own space; empty without a sprite.
     Rect LocalBounds() const;

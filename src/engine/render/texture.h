@@ -19,6 +19,8 @@ struct Pixels {
 
     // PNG or JPEG; none for anything else, and for pictures larger than a texture can be.
     static std::optional<Pixels> Decode(std::string_view bytes);
+    // Its width and height, from the header alone.
+    static std::optional<glm::ivec2> Measure(std::string_view bytes);
     static Pixels Filled(int width, int height, Color color);
     std::string EncodePng() const;
 
@@ -59,19 +61,23 @@ public:
     virtual void Bind();
 
 protected:
-    // Binds it, and gives it its storage on the device if it has none yet; true in that case.
-    bool BindStorage(bool mipmaps);
+    // Makes and binds its storage on the device.
+    void Allocate(bool mipmaps);
 
     DeviceName mDeviceName;
 
 private:
+    void UploadRows(const Pixels& pixels, int from, int to) const;
+
     int mId;
     int mWidth, mHeight;
     // One of the two holds the picture.
     std::optional<AssetFile> mFile;
     Pixels mPixels;
     // The rows that the device has not seen yet, from the top.
-    int mStaleFrom = 0, mStaleTo;
+    int mStaleFrom = 0, mStaleTo = 0;
+    // One that changes goes without mipmaps, which would have to be made anew each time.
+    bool mChanges = false;
     std::int64_t mDeviceBytes = 0;
 };
 

@@ -1,0 +1,64 @@
+#include "engine/render/device/frame_buffer.h"
+
+#include "engine/render/device/gl.h"
+
+namespace lk {
+
+namespace {
+
+DeviceName MakeBoundFramebuffer() {
+    DeviceName framebuffer = Gl::Make<glGenFramebuffers, glDeleteFramebuffers>();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return framebuffer;
+}
+
+}  // namespace
+
+void FrameBuffer::Begin(glm::ivec2 size, int samples) {
+    if (size != mSize || samples != mSamples) {
+        *this = {};
+        mSize = size;
+        mSamples = samples;
+        if (samples > 1) {
+            mResolved = MakeBoundFramebuffer();
+            mResolvedColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 1);
+        }
+        mDrawn = MakeBoundFramebuffer();
+        mColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+        mDepth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, mDrawn);
+}
+
+void FrameBuffer::Resolve() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
+    if (!mResolved) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mResolved);
+    Blit();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mResolved);
+}
+
+void FrameBuffer::CopyTo(unsigned framebuffer) const {
+    Resolve();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    Blit();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+DeviceName FrameBuffer::Attach(unsigned attachment, unsigned format, int samples) const {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    DeviceName buffer = Gl::Make<glGenRenderbuffers, glDeleteRenderbuffers>();
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, most) : 0, format, mSize.x,
+                                     mSize.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+void FrameBuffer::Blit() const {
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace lk

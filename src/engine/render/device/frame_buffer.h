@@ -1,0 +1,29 @@
+// Colour and depth to draw a picture into, with several samples a pixel if asked.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/device/device_name.h"
+
+namespace lk {
+
+class FrameBuffer {
+public:
+    // Makes it the target, after making it anew if the size or the samples have changed.
+    void Begin(glm::ivec2 size, int samples);
+    // Binds the finished picture for reading.
+    void Resolve() const;
+    // Into a framebuffer of the same size, which stays bound; 0 is the window's.
+    void CopyTo(unsigned framebuffer) const;
+
+private:
+    DeviceName Attach(unsigned attachment, unsigned format, int samples) const;
+    void Blit() const;
+
+    glm::ivec2 mSize{0};
+    int mSamples = 0;
+    DeviceName mDrawn, mColor, mDepth;
+    // Only with several samples.
+    DeviceName mResolved, mResolvedColor;
+};
+
+}  // namespace lk

@@ -1,0 +1,110 @@
+#include "engine/render/renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/faults.h"
+#include "engine/os/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/device/frame_buffer.h"
+#include "engine/render/device/gl.h"
+#include "engine/render/device/offscreen_context.h"
+#include "engine/render/device/painter.h"
+#include "engine/render/quads.h"
+
+namespace lk::Renderer {
+
+namespace {
+
+constexpr int kSmoothSamples = 4;
+// Where no camera draws.
+constexpr Color kBlank{0.35f, 0.21f, 0.14f};
+
+Asset<Texture> gBackdrop;
+std::function<void(int, int)> gOverlay;
+std::optional<int> gSamples;
+Stats gStats;
+FrameBuffer gFrame;
+
+void Count(const Painter& painter) {
+    gStats.drawCalls += painter.DrawCalls();
+    gStats.triangles += painter.Triangles();
+    gStats.textureBytes = Texture::DeviceBytes();
+}
+
+// A texel of the pattern is as large as a point of the screen.
+void DrawBackdrop(const Rect& window, const Rect& viewport) {
+    Painter painter(window);
+    painter.Clear(kBlank);
+    if (!gBackdrop) return;
+
+    const Vec2 texels(gBackdrop->Width(), gBackdrop->Height());
+    constexpr float kSmallestTile = 32;
+    const Vec2 tile = glm::max(glm::round(texels * viewport.height / Screen::Size().y), kSmallestTile);
+    DrawList list(glm::ortho(0.0f, window.width, 0.0f, window.height));
+    for (float y = 0; y < window.height; y += tile.y) {
+        for (float x = 0; x < window.width; x += tile.x) {
+            const Rect area{x, y, tile.x, tile.y};
+            if (area.Intersection(window).Intersection(viewport) == area.Intersection(window)) continue;
+            list.AddQuads({.texture = gBackdrop.get()}, QuadOf(Mat4(1), area));
+        }
+    }
+    painter.Paint(list);
+    Count(painter);
+}
+
+void DrawPicture(glm::ivec2 size, int samples, bool transparent) {
+    gStats = {};
+    gFrame.Begin(size, samples);
+    const Rect window = Rect::Between({0, 0}, size), viewport = Viewport(size.x, size.y);
+    if (transparent) {
+        Painter(window).Clear({0, 0, 0, 0});
+    } else if (viewport != window) {
+        DrawBackdrop(window, viewport);
+    }
+
+    Painter painter(viewport);
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    if (!transparent && (cameras.empty() || !cameras.front()->background)) painter.Clear(kBlank);
+    for (const Ref<Camera> camera : cameras) {
+        if (camera->background && !transparent) painter.Clear(camera->background->WithAlpha(1));
+        painter.Paint(*camera);
+    }
+    Count(painter);
+
+    if (!gOverlay) return;
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    Faults::Guard([&] { gOverlay(size.x, size.y); });
+}
+
+}  // namespace
+
+void SetBackdrop(Asset<Texture> pattern) { gBackdrop = std::move(pattern); }
+
+void SetOverlay(std::function<void(int, int)> overlay) { gOverlay = std::move(overlay); }
+
+void SetSamples(int samples) { gSamples = samples; }
+
+Rect Viewport(int pixelWidth, int pixelHeight) {
+    const Vec2 window(pixelWidth, pixelHeight), fit = window / Screen::Size();
+    const Vec2 size = glm::round(Screen::Size() * std::min(fit.x, fit.y));
+    const Vec2 corner = glm::floor((window - size) / 2.0f);
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+void DrawFrame(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) return;
+    DrawPicture({pixelWidth, pixelHeight}, gSamples.value_or(Gl::IsSoftware() ? 1 : kSmoothSamples), false);
+    gFrame.CopyTo(0);
+}
+
+Pixels Capture(int pixelWidth, int pixelHeight, bool transparent) {
+    OffscreenContext::Ensure();
+    DrawPicture({pixelWidth, pixelHeight}, gSamples.value_or(kSmoothSamples), transparent);
+    gFrame.Resolve();
+    return Gl::ReadPixels(pixelWidth, pixelHeight);
+}
+
+Stats LastStats() { return gStats; }
+
+}  // namespace lk::Renderer
