@@ -1,10 +1,13 @@
 #include "engine/engine.h"
 
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/resource/bundle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/text/typeface.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
 
 namespace lk {
 
@@ -27,6 +30,9 @@ Engine::~Engine() {
     Scenes::Clear();
     Routines::Clear();
     Tweens::Clear();
+    EventSystem::Clear();
+    Input::Clear();
+    Typeface::Clear();
     Bundle::CloseAll();
     Resources::Clear();
     sEngine = nullptr;
@@ -41,6 +47,10 @@ void Engine::Tick() {
     Time::Advance(static_cast<bool>(Scenes::HeldFor()));
     OnBetweenFrames.Raise();
     Scenes::RunPendingLoads();
+
+    EventSystem::FollowHold();
+    Input::BeginTick();
+    EventSystem::Dispatch();
 
     World::Update();
     Routines::Resume();

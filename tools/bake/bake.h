@@ -63,6 +63,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& work);
 
 // The steps, in the order in which they run.
 void BakePictures(Bake& bake);
+void BakeFonts(Bake& bake);
 void BakeBlueprints(Bake& bake);
 void BakeDataAssets(Bake& bake);
 void CopyPlainFiles(Bake& bake);

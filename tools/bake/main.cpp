@@ -33,6 +33,7 @@ int WritePackage(const Bake& bake, const fs::path& folder) {
 int Run(const std::string& content, const std::string& package, const std::string& cache) {
     Bake bake(content, cache);
     BakePictures(bake);
+    BakeFonts(bake);
     BakeBlueprints(bake);
     BakeDataAssets(bake);
     CopyPlainFiles(bake);

@@ -12,7 +12,7 @@ namespace lk {
 
 class Canvas final : public Drawable {
 public:
-    // Roots only. Without a camera it uses the last one that sees its node's layer.
+    // Roots only. Without a camera it uses the last one that sees the layer UI, or in the world its node's layer.
     Ref<Camera> camera;
     bool world = false;
     Vec2 referenceSize{1080, 2400};
@@ -43,6 +43,8 @@ public:
     Ref<Camera> ViewCamera() const;
     // False when the canvas above draws it in passing.
     bool DrawsItself() const;
+    // Whether the canvas that draws the node's parent goes on into the node.
+    static bool Continues(const Node& child);
     // What its node inherits.
     CanvasState StateAbove(const Camera& through) const;
     // Applies a change of `match` or `camera` at once, and not at the end of the tick.

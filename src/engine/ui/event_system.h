@@ -26,7 +26,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // For the frame loop, after Input::BeginTick.
+    // For the frame loop, before and after Input::BeginTick.
+    static void FollowHold();
     static void Dispatch();
     static void Clear();
 };

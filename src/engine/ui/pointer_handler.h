@@ -17,6 +17,8 @@ struct PointerEvent {
     Vec2 delta{0};
     // From the begin of a drag on, also in the click that may end it.
     bool dragging = false;
+    // The press or drag is cut short: the finger has not lifted, or it went on to drag something else.
+    bool canceled = false;
     // What the finger came down on, and what it is over now.
     Ref<Node> pressed;
     Ref<Node> hovered;

@@ -49,7 +49,7 @@ private:
     };
 
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
-    std::optional<Vec2> PointInView(const PointerEvent& event) const;
+    std::optional<Vec2> PointInView(Vec2 screenPoint) const;
     void SetNormalizedPosition(int axis, float position);
     void Coast();
 

@@ -1,0 +1,126 @@
+#include "engine/input/input.h"
+
+#include <deque>
+#include <map>
+
+namespace lk::Input {
+
+namespace {
+
+struct Happening {
+    enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp };
+    Kind kind;
+    int source = 0;
+    Vec2 position{0};
+    Key key = Key::Escape;
+};
+using Kind = Happening::Kind;
+
+struct State {
+    std::deque<Happening> queue;
+    std::vector<Touch> touches;
+    std::map<int, int> fingerOfSource;
+    std::map<Key, Kind> keyChanges;
+    Vec2 pointer{0};
+} sState;
+
+Touch* Listed(int fingerId) {
+    const auto found = std::ranges::find(sState.touches, fingerId, &Touch::fingerId);
+    return found == sState.touches.end() ? nullptr : &*found;
+}
+
+void AgeTouches() {
+    std::erase_if(sState.fingerOfSource, [](const auto& entry) { return Listed(entry.second)->IsLifted(); });
+    std::erase_if(sState.touches, [](const Touch& touch) { return touch.IsLifted(); });
+    for (Touch& touch : sState.touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.delta = Vec2(0);
+    }
+}
+
+void BeginTouch(const Happening& down) {
+    int fingerId = 0;
+    while (Listed(fingerId)) ++fingerId;
+    sState.touches.push_back({.fingerId = fingerId, .position = down.position});
+    sState.fingerOfSource[down.source] = fingerId;
+}
+
+bool ApplyPointer(const Happening& event) {
+    const auto known = sState.fingerOfSource.find(event.source);
+    if (known == sState.fingerOfSource.end()) {
+        if (sState.touches.empty()) sState.pointer = event.position;
+        if (event.kind == Kind::Down) BeginTouch(event);
+        return true;
+    }
+    Touch& touch = *Listed(known->second);
+    if (touch.phase == TouchPhase::Began || touch.IsLifted()) return false;
+    if (event.position != touch.position) touch.phase = TouchPhase::Moved;
+    if (event.kind == Kind::Up) touch.phase = TouchPhase::Ended;
+    touch.delta += event.position - touch.position;
+    touch.position = event.position;
+    return true;
+}
+
+bool CancelTouches() {
+    if (std::ranges::count(sState.touches, TouchPhase::Began, &Touch::phase) > 0) return false;
+    for (Touch& touch : sState.touches) {
+        if (!touch.IsLifted()) touch.phase = TouchPhase::Canceled;
+    }
+    return true;
+}
+
+// False when it has to wait for the next tick.
+bool Apply(const Happening& event) {
+    switch (event.kind) {
+        case Kind::KeyDown:
+        case Kind::KeyUp: return sState.keyChanges.emplace(event.key, event.kind).second;
+        case Kind::Cancel: return CancelTouches();
+        default: return ApplyPointer(event);
+    }
+}
+
+bool KeyChanged(Key key, Kind how) {
+    const auto change = sState.keyChanges.find(key);
+    return change != sState.keyChanges.end() && change->second == how;
+}
+
+}  // namespace
+
+const std::vector<Touch>& Touches() { return sState.touches; }
+int TouchCount() { return static_cast<int>(sState.touches.size()); }
+
+std::optional<Touch> FindTouch(int fingerId) {
+    const Touch* touch = Listed(fingerId);
+    return touch ? std::optional(*touch) : std::nullopt;
+}
+
+Vec2 PointerPosition() { return sState.pointer; }
+bool PointerWentDown() { return Listed(0) && Listed(0)->phase == TouchPhase::Began; }
+bool IsPointerHeld() { return Listed(0) && !Listed(0)->IsLifted(); }
+bool PointerWentUp() { return Listed(0) && Listed(0)->IsLifted(); }
+
+bool KeyWentDown(Key key) { return KeyChanged(key, Kind::KeyDown); }
+bool KeyWentUp(Key key) { return KeyChanged(key, Kind::KeyUp); }
+
+void QueuePointerDown(Vec2 position, int source) { sState.queue.push_back({Kind::Down, source, position}); }
+void QueuePointerMove(Vec2 position, int source) { sState.queue.push_back({Kind::Move, source, position}); }
+void QueuePointerUp(Vec2 position, int source) { sState.queue.push_back({Kind::Up, source, position}); }
+void QueueCancel() { sState.queue.push_back({Kind::Cancel}); }
+void QueueKey(Key key, bool down) { sState.queue.push_back({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = key}); }
+
+void Swallow() {
+    sState.touches.clear();
+    sState.fingerOfSource.clear();
+    sState.keyChanges.clear();
+}
+
+void BeginTick() {
+    AgeTouches();
+    sState.keyChanges.clear();
+    while (!sState.queue.empty() && Apply(sState.queue.front())) sState.queue.pop_front();
+    if (const Touch* first = Listed(0)) sState.pointer = first->position;
+}
+
+void Clear() { sState = {}; }
+
+}  // namespace lk::Input

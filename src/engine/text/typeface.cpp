@@ -1,0 +1,86 @@
+#include "engine/text/typeface.h"
+
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/core/faults.h"
+
+namespace lk::Typeface {
+
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kGutter = 2;
+
+// Glyphs are put side by side on shelves, from the top left.
+class Atlas {
+public:
+    AtlasGlyph Add(const GlyphField& field) {
+        const int width = field.pixels.width, height = field.pixels.height;
+        if (width == 0) return {};
+        if (mX + width > kPageSize) StartShelf(mY + mShelfHeight);
+        if (mPages.empty() || mY + height > kPageSize) StartPage();
+        mPages.back()->Update(mX, mY, field.pixels);
+
+        const Vec2 lowerLeft = Vec2(mX, kPageSize - mY - height) / float{kPageSize};
+        mX += width + kGutter;
+        mShelfHeight = std::max(mShelfHeight, height + kGutter);
+        return {mPages.back().get(), Rect::Between(lowerLeft, lowerLeft + Vec2(width, height) / float{kPageSize}), field.area};
+    }
+
+private:
+    void StartShelf(int y) {
+        mX = mShelfHeight = 0;
+        mY = y;
+    }
+    void StartPage() {
+        Pixels blank{kPageSize, kPageSize, std::vector<std::uint8_t>(kPageSize * kPageSize * 4)};
+        mPages.push_back(Texture::FromPixels(std::move(blank), "glyphs"));
+        StartShelf(0);
+    }
+
+    std::vector<Asset<Texture>> mPages;
+    int mX = 0, mY = 0, mShelfHeight = 0;
+};
+
+struct State {
+    Asset<Font> latin, chinese;
+    std::set<char32_t> reported;
+    Atlas atlas;
+    std::map<std::pair<const Font*, unsigned>, AtlasGlyph> glyphs;
+} sState;
+
+const Font& Loaded(Asset<Font>& font, std::string_view path) {
+    if (!font) font = Resources::Load<Font>(path);
+    if (!font) throw std::runtime_error(fmt::format("The font {} is missing", path));
+    return *font;
+}
+
+}  // namespace
+
+const Font& FontFor(char32_t character) {
+    const Font& latin = Loaded(sState.latin, "Fonts/latin");
+    if (character < U' ' || latin.Has(character)) return latin;
+    const Font& chinese = Loaded(sState.chinese, "Fonts/chinese");
+    if (chinese.Has(character)) return chinese;
+    if (sState.reported.insert(character).second) {
+        Faults::Report(fmt::format("No font has the character U+{:04X}", static_cast<unsigned>(character)));
+    }
+    return latin;
+}
+
+// Dense Chinese characters would clog.
+float BoldGrowth(const Font& font) { return &font == sState.latin.get() ? 0.019f : 0.006f; }
+
+const AtlasGlyph& Glyph(const Font& font, unsigned id) {
+    const auto [entry, isNew] = sState.glyphs.try_emplace({&font, id});
+    if (isNew) entry->second = sState.atlas.Add(font.Render(id));
+    return entry->second;
+}
+
+void Clear() { sState = {}; }
+
+}  // namespace lk::Typeface

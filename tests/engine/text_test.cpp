@@ -1,0 +1,54 @@
+#include "engine/text/text_layout.h"
+#include "support/engine_test.h"
+
+namespace lk {
+namespace {
+
+class TextTest : public EngineTest {
+protected:
+    TextTest() { options.packageFolder = kPackage; }
+
+    // How many glyphs each line has.
+    static std::vector<int> Lines(std::string_view text, float width) {
+        std::vector<int> counts;
+        std::optional<float> baseline;
+        for (const PlacedGlyph& glyph :
+             TextLayout::Make(text, {.size = 100, .shrink = false}, {0, 0, width, 0}).glyphs) {
+            if (std::exchange(baseline, glyph.origin.y) != glyph.origin.y) counts.push_back(0);
+            ++counts.back();
+        }
+        return counts;
+    }
+};
+
+TEST(RichTextTest, TagsNestAndAnythingElseIsText) {
+    const RichText text =
+        RichText::Parse("a<b><size=50%>b<color=#F00>c</color></size></b>d 1<2> <i></b><size=x>", {.size = 40});
+    EXPECT_EQ(text.plain, "abcd 1<2> <i></b><size=x>");
+    EXPECT_TRUE(text.looks[2].bold);
+    EXPECT_EQ(text.looks[2].size, 20);
+    EXPECT_EQ(text.looks[2].color, (Color{1, 0, 0}));
+    EXPECT_FALSE(text.looks[3].bold || text.looks[3].color);
+    EXPECT_EQ(RichText::Parse("<b>", {.rich = false}).plain, "<b>");
+}
+
+TEST_F(TextTest, LinesBreakBetweenWordsAndNeverBeforeChinesePunctuation) {
+    EXPECT_EQ(Lines("hot noodle soup", 620), (std::vector{10, 4}));
+    EXPECT_EQ(Lines("a\nbc", 0), (std::vector{1, 2}));
+    EXPECT_EQ(Lines("灯笼小厨，灯笼", 400), (std::vector{3, 4}));
+    EXPECT_EQ(Lines("ab", 1), (std::vector{1, 1}));
+}
+
+TEST_F(TextTest, TextShrinksIntoItsBoxRatherThanSplitAWord) {
+    const Rect box{0, 0, 300, 400};
+    const TextLayout word = TextLayout::Make("Achievements", {.size = 100}, box);
+    EXPECT_EQ(word.lineCount, 1);
+    EXPECT_NEAR(word.bounds.width, 295, 6);
+
+    const TextLayout many = TextLayout::Make("one two one two one two one two one two", {.size = 100}, box);
+    EXPECT_LE(many.bounds.height, 400.1f);
+    EXPECT_EQ(TextLayout::Make("one", {.size = 100}, box).scale, 1);
+}
+
+}  // namespace
+}  // namespace lk
