@@ -23,6 +23,8 @@ void ParticleSystem::Describe(Fields& f) {
     f("emitters", emitters);
     f("autoPlay", autoPlay);
     f("color", color);
+    f("scale", scale);
+    f("depthTest", depthTest);
 }
 
 void ParticleSystem::OnEnable() {
@@ -51,11 +53,12 @@ bool ParticleSystem::IsSeenBy(const Camera& camera) const {
 }
 
 void ParticleSystem::Draw(DrawList& list, const Camera& camera) {
-    if (!IsPlaying()) return;
-    const Vec3 origin = node->Position();
-    const float unit = camera.HalfHeightAt(camera.WorldToScreen(origin).z) / kHalfCanvas;
-    const Mat4 plane = glm::scale(glm::translate(Mat4(1), origin) * glm::mat4_cast(camera.node->Rotation()),
-                                  node->LocalScale() * unit);
+    if (!IsPlaying() || node->WorldScale().y == 0) return;
+    Vec3 onScreen = camera.WorldToScreen(node->Position());
+    onScreen.z = std::max(std::min(onScreen.z, camera.farClip - 1), camera.nearClip + 1);
+    const float unit = scale * camera.HalfHeightAt(onScreen.z) / kHalfCanvas;
+    const Mat4 plane = glm::translate(Mat4(1), camera.ScreenToWorld(onScreen)) *
+                       glm::mat4_cast(camera.node->Rotation()) * glm::scale(Mat4(1), Vec3(unit));
 
     std::uint64_t seed = mSeed;
     for (const ParticleEmitter& emitter : emitters) {
@@ -65,7 +68,7 @@ void ParticleSystem::Draw(DrawList& list, const Camera& camera) {
                 glm::rotate(glm::translate(plane, {particle.position, 0}), glm::radians(particle.turn), {0, 0, 1});
             const Rect area = Rect::Between(-particle.size / 2.0f, particle.size / 2.0f);
             const Rect uv = Rect::Between(sprite.UvAt({0, 0}), sprite.UvAt(sprite.rect.Size()));
-            list.AddQuads({.texture = sprite.texture.get(), .glow = emitter.glow},
+            list.AddQuads({.texture = sprite.texture.get(), .depthTest = depthTest, .glow = emitter.glow},
                           QuadOf(placement, area, uv, particle.color * color));
         });
     }

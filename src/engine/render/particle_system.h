@@ -6,9 +6,10 @@
 
 namespace lk {
 
-// Particles face the camera and are measured in canvas units on the screen, times the node's own scale, so that an
-// effect looks the same in the world and under a canvas. They move with the node, and the cameras that see its parent
-// draw them. Each is a function of its age alone, so an effect that nobody draws costs next to nothing.
+// Particles face the camera and are measured in canvas units on the screen, whatever the node's turn, scale and
+// distance, so that an effect looks the same in the world and under a canvas. They move with the node, and the cameras
+// that see its parent draw them. Each is a function of its age alone, so an effect that nobody draws costs next to
+// nothing.
 class ParticleSystem : public Drawable {
 public:
     std::vector<ParticleEmitter> emitters;
@@ -16,6 +17,10 @@ public:
     bool autoPlay = true;
     // Multiplies the colour of every particle.
     Color color;
+    // Multiplies all lengths.
+    float scale = 1;
+    // Nearer meshes hide it.
+    bool depthTest = false;
 
     void Describe(Fields& f) override;
     void OnEnable() override;
