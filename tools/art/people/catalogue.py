@@ -18,24 +18,20 @@ FOLDER = "Entities/Character"
 CLOSE_DETAIL, GUEST_DETAIL, GUEST_OUTLINE = 1.25, 0.55, 0.012
 # Hair and skin are painted in greys, which the game recolours.
 GREY_HAIR = dict(hair="#CCCCCC", shine="#FFFFFF")
-SHOE_MATERIALS = [
-    "pr_dress01",
-    "pr_dress02",
-    "pr_dress03",
-    *(f"pr_shoes04_{n}" for n in range(4, 8)),
-    *(f"pr_shoes08_{n}" for n in range(8, 12)),
-    "pr_shoes15_12",
-]
 
 
 @dataclass
 class Piece:
-    """A model with its SVG pictures by name. A rigid one is worn at `anchor`; long hair has `chains` of bones."""
+    """A model with its SVG pictures by name.
+
+    A rigid one is worn at `anchor`, long hair has `chains` of swinging bones, and a person has an `idle` clip.
+    """
 
     model: Model
     pictures: dict
     anchor: str = ""
     chains: list = field(default_factory=list)
+    idle: str = ""
 
 
 def texture(name):
@@ -54,7 +50,7 @@ def shopkeeper():
     }
     pictures = {f"pr_face{n:02}_d": sheet.svg({"look": look}) for n, look in enumerate(wardrobe.FACES, 1)}
     pictures["pr_skin_d"] = document(16, 16, ground("#FFFFFF"))
-    return Piece(Model("pr_Body", parts, rig.skeleton(), clips.bake(clips.SHOPKEEPER)), pictures)
+    return Piece(Model("pr_Body", parts, rig.skeleton(), clips.bake(clips.SHOPKEEPER)), pictures, idle="aniIdle01")
 
 
 def _item(name, mesh, palettes=None, anchor=""):
@@ -144,6 +140,7 @@ def guest(name):
     return Piece(
         Model(name, {name: [(sheet.mesh, material)]}, bones, baked),
         {picture: sheet.svg(palette) for picture, palette in source.palettes.items()},
+        idle="aniIdle",
     )
 
 

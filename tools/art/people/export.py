@@ -6,6 +6,7 @@ from pathlib import Path
 
 import catalogue
 import icons
+import templates
 from catalogue import FOLDER, texture
 
 CONTENT = Path(__file__).resolve().parents[3] / "content"
@@ -20,18 +21,18 @@ def write(path, data):
         file.write_bytes(data)
 
 
-def blueprint(piece):
-    name = piece.model.name
-    return f"name: {name}\nmodel: {FOLDER}/Model/{name}\n"
-
-
 def export(category):
     make, numbers = catalogue.MAKERS[category]
     for number in numbers:
         piece = make(number)
         name = piece.model.name
         write(f"{FOLDER}/Model/{name}.glb", piece.model.glb())
-        write(f"{FOLDER}/Blueprint/{name}.blueprint.yaml", blueprint(piece))
+        write(f"{FOLDER}/Blueprint/{name}.blueprint.yaml", templates.blueprint(piece))
+        if category == "shoes":
+            [(_, material)] = piece.model.surfaces()
+            write(
+                f"{FOLDER}/Materials/{templates.shoe_material_name(number)}.material.yaml", templates.material(material)
+            )
         for picture, svg in piece.pictures.items():
             write(f"{texture(picture)}.svg", svg)
         print(f"{name}: {piece.model.triangle_count()} triangles")

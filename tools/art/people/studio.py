@@ -19,12 +19,20 @@ VERTEX = """#version 330
 in vec3 position; in vec3 normal; in vec2 uv; out vec3 n; out vec2 t;
 void main() { gl_Position = vec4(position, 1); n = normal; t = uv; }"""
 FRAGMENT = """#version 330
-uniform sampler2D picture; uniform vec3 tint; uniform bool hull; uniform float cutoff; in vec3 n; in vec2 t; out vec4 colour;
+uniform sampler2D picture; uniform vec3 tint; uniform bool hull, hair; uniform float cutoff;
+in vec3 n; in vec2 t; out vec4 colour;
 void main() {
     vec4 texel = texture(picture, t);
     if (texel.a < cutoff) discard;
-    float lit = smoothstep(0.08, 0.16, dot(normalize(n), normalize(vec3(-0.45, 0.65, 0.62))));
-    colour = vec4(hull ? tint : texel.rgb * tint * mix(vec3(0.86, 0.77, 0.82), vec3(1), lit), texel.a);
+    vec3 base = texel.rgb * tint;
+    if (hair) {
+        float value = max(tint.r, max(tint.g, tint.b));
+        base = (1 - (1 - tint / value) * (1.5 - 0.5 * texel.g) / 1.1) * min(texel.g * value * 1.2, 1);
+        base = mix(base, vec3(1), 0.2 * smoothstep(0.88, 1, texel.g));
+    }
+    float facing = dot(normalize(n), vec3(-0.42, 0.62, 0.66));
+    base *= mix(vec3(0.86, 0.77, 0.79), vec3(1), clamp((facing - 0.12) * 7, 0, 1)) * (0.965 + 0.05 * facing);
+    colour = vec4(hull ? tint : base, texel.a);
 }"""
 OVERSAMPLING = 3
 
@@ -73,9 +81,7 @@ def show(item, bones=None, swap=None, tint=None, hide=()):
         weights = {item.anchor: np.ones(len(points))} if item.anchor else mesh.weights
         matrices = sum(weight[:, None, None] * (bones or {}).get(bone, np.eye(4)) for bone, weight in weights.items())
         name = material.texture.split("/")[-1]
-        colour = rgb(tint if tint and material.name == "skin" else material.colour) * (
-            1.2 if material.name == "hair" else 1
-        )
+        colour = rgb(tint if tint and material.name == "skin" else material.colour)
         shown.append(
             Shown(
                 np.einsum("nij,nj->ni", matrices[:, :3, :3], points) + matrices[:, :3, 3],
@@ -137,6 +143,7 @@ def photograph(shown, size, yaw=0, pitch=0, window=None, outline=1.0):
         vertices = np.c_[clip, view.apply(surface.normals), surface.mesh.uvs][surface.mesh.triangles.ravel()]
         context.cull_face = "front" if hull else "back"
         program["hull"].value, program["tint"].value = hull, tuple(rgb(COCOA) if hull else surface.tint)
+        program["hair"].value = surface.material.name == "hair"
         program["cutoff"].value = 0.96 if surface.material.blend == "cutout" else 0
         buffer = context.buffer(vertices.astype("f4").tobytes())
         context.vertex_array(program, [(buffer, "3f 3f 2f", "position", "normal", "uv")]).render()
