@@ -1,12 +1,59 @@
 #include "engine/text/font.h"
 
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
+#include <freetype/ftoutln.h>
 #include <hb.h>
 
+#include "engine/text/distance_field.h"
+
 namespace lk {
+
+namespace {
+
+// Follows an outline in straight steps.
+struct Pen {
+    Vec2 at{0};
+    std::vector<Segment> segments;
+
+    static Vec2 InPixels(const FT_Vector* point) { return Vec2(point->x, point->y) / 64.0f; }
+
+    // A Bezier curve from where the pen is: a line has one further point, a cubic three.
+    template <class... Points>
+    static int Draw(Points... points, void* user) {
+        constexpr int kStepsPerDegree = 4;
+        constexpr int kDegree = sizeof...(points), kSteps = kDegree == 1 ? 1 : kDegree * kStepsPerDegree;
+        Pen& pen = *static_cast<Pen*>(user);
+        const std::array controls{pen.at, InPixels(points)...};
+        for (int step = 1; step <= kSteps; ++step) {
+            std::array blend = controls;
+            for (int count = kDegree; count > 0; --count) {
+                for (int i = 0; i < count; ++i)
+                    blend[i] = glm::mix(blend[i], blend[i + 1], static_cast<float>(step) / kSteps);
+            }
+            pen.segments.push_back({std::exchange(pen.at, blend[0]), blend[0]});
+        }
+        return 0;
+    }
+    static int Move(const FT_Vector* to, void* user) {
+        static_cast<Pen*>(user)->at = InPixels(to);
+        return 0;
+    }
+};
+
+std::vector<Segment> Flatten(FT_Outline& outline) {
+    using Point = const FT_Vector*;
+    const FT_Outline_Funcs strokes{Pen::Move, Pen::Draw<Point>, Pen::Draw<Point, Point>,
+                                   Pen::Draw<Point, Point, Point>};
+    Pen pen;
+    FT_Outline_Decompose(&outline, &strokes, &pen);
+    return std::move(pen.segments);
+}
+
+}  // namespace
 
 struct Font::Handles {
     FT_Library library = nullptr;
@@ -26,7 +73,6 @@ Font::Font(std::string bytes) : mBytes(std::move(bytes)), mHandles(std::make_uni
         FT_Set_Pixel_Sizes(mHandles->face, 0, kFieldPixelsPerEm)) {
         throw std::runtime_error("not a font");
     }
-    FT_Property_Set(mHandles->library, "bsdf", "spread", &kFieldSpread);
 
     hb_blob_t* blob = hb_blob_create(mBytes.data(), mBytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
@@ -44,7 +90,8 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view run) const {
     constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 
     const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
-    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(run.data()), static_cast<int>(run.size()), 0, -1);
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(run.data()), static_cast<int>(run.size()), 0,
+                        -1);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
     hb_buffer_guess_segment_properties(buffer.get());
@@ -62,19 +109,21 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view run) const {
 }
 
 GlyphField Font::Render(unsigned glyph) const {
-    // The field is made from a bitmap, because one made from the outline shows seams where strokes overlap.
-    const FT_GlyphSlot slot = mHandles->face->glyph;
-    if (FT_Load_Glyph(mHandles->face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || slot->bitmap.rows == 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
-        return {};
+    if (FT_Load_Glyph(mHandles->face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
+    std::vector<Segment> outline = Flatten(mHandles->face->glyph->outline);
+    if (outline.empty()) return {};
+
+    Vec2 min = outline.front().from, max = min;
+    for (const Segment& segment : outline) {
+        min = glm::min(min, segment.to);
+        max = glm::max(max, segment.to);
     }
-    const int width = static_cast<int>(slot->bitmap.width), height = static_cast<int>(slot->bitmap.rows);
-    Pixels pixels{width, height, std::vector<std::uint8_t>(width * height * 4, 255)};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) pixels.rgba[(y * width + x) * 4 + 3] = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
-    }
-    const Vec2 topLeft = Vec2(slot->bitmap_left, slot->bitmap_top) / float{kFieldPixelsPerEm};
-    return {std::move(pixels), Rect::Between(topLeft, topLeft + Vec2(width, -height) / float{kFieldPixelsPerEm})};
+    min = glm::floor(min - kFieldSpread);
+    max = glm::ceil(max + kFieldSpread);
+    for (Segment& segment : outline) segment = {segment.from - min, segment.to - min};
+    const glm::ivec2 size(max - min);
+    return {MakeDistanceField(outline, size.x, size.y, kFieldSpread),
+            Rect::Between(min / float{kFieldPixelsPerEm}, max / float{kFieldPixelsPerEm})};
 }
 
 }  // namespace lk

@@ -28,8 +28,8 @@ public:
     static Asset<Font> Decode(const AssetFile& file) { return std::make_shared<Font>(file.Read()); }
 
     static constexpr int kFieldPixelsPerEm = 64;
-    static constexpr int kFieldSpread = 13;
-    static constexpr float kReach = static_cast<float>(kFieldSpread) / kFieldPixelsPerEm;
+    static constexpr float kFieldSpread = 13;
+    static constexpr float kReach = kFieldSpread / kFieldPixelsPerEm;
 
     // Throws when the bytes are no font.
     explicit Font(std::string bytes);

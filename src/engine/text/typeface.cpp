@@ -28,7 +28,8 @@ public:
         const Vec2 lowerLeft = Vec2(mX, kPageSize - mY - height) / float{kPageSize};
         mX += width + kGutter;
         mShelfHeight = std::max(mShelfHeight, height + kGutter);
-        return {mPages.back().get(), Rect::Between(lowerLeft, lowerLeft + Vec2(width, height) / float{kPageSize}), field.area};
+        return {mPages.back().get(), Rect::Between(lowerLeft, lowerLeft + Vec2(width, height) / float{kPageSize}),
+                field.area};
     }
 
 private:
@@ -73,7 +74,7 @@ const Font& FontFor(char32_t character) {
 }
 
 // Dense Chinese characters would clog.
-float BoldGrowth(const Font& font) { return &font == sState.latin.get() ? 0.019f : 0.006f; }
+float BoldGrowth(const Font& font) { return &font == sState.latin.get() ? 0.017f : 0.002f; }
 
 const AtlasGlyph& Glyph(const Font& font, unsigned id) {
     const auto [entry, isNew] = sState.glyphs.try_emplace({&font, id});

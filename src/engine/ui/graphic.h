@@ -4,20 +4,21 @@
 #include <span>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/fadeable.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas_state.h"
 
 namespace lk {
 
-class Graphic : public Component {
+class Graphic : public Component, public Fadeable {
 public:
     Color color;
     Asset<Material> material;
 
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
-    float Alpha() const { return color.a; }
-    void SetAlpha(float alpha) { color.a = alpha; }
+    float Alpha() const override { return color.a; }
+    void SetAlpha(float alpha) override { color.a = alpha; }
 
     // Stored as `raycastTarget`. True stops the pointer, as a mask or a panel must; false is never hit. Left unset,
     // the graphic only adds its area to the nearest handler at or above it, so it never takes a tap from a button.

@@ -33,7 +33,10 @@ void Slider::OnDrag(const PointerEvent& event) {
 }
 
 void Slider::Show() {
-    if (fill) fill->SetAnchors({0, 0}, {mValue, 1});
+    if (fill) {
+        fill->SetAnchors({0, 0}, {mValue, 1});
+        fill->SetActive(mValue > 0);
+    }
     if (handle) handle->SetAnchors({mValue, 0.5f}, {mValue, 0.5f});
 }
 

@@ -147,13 +147,13 @@ TEST_F(PointerTest, TogglesAndSlidersFollowTheFingerWhileInteractable) {
         Slide({0, 0}, {x, 0});
         Up({x, 0});
     };
-    use(144);
+    use(154);
     page->Add<CanvasGroup>()->interactable = false;
     use(-144);
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_TRUE(toggle->whenOn->IsActive());
     EXPECT_NEAR(slider->Value(), 0.75f, 1e-3f);
-    EXPECT_NEAR(slider->fill->Size().x, 432, 1);
+    EXPECT_NEAR(slider->fill->Size().x, 442, 1);
 }
 
 }  // namespace
