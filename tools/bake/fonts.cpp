@@ -22,8 +22,8 @@ auto Owned(T* object, void (*destroy)(T*)) {
 std::u32string UsedCharacters(const Bake& bake) {
     const std::set<fs::path> textKinds{".yaml", ".txt", ".json", ".cpp", ".h"};
     std::set<char32_t> used;
-    for (const std::string& folder : {bake.ContentFolder(), bake.ContentFolder() + "/../src"}) {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    for (const char* folder : {".", "../src", "../tests"}) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(bake.ContentFolder() + "/" + folder)) {
             if (!textKinds.contains(entry.path().extension())) continue;
             std::string text = ReadFile(entry.path());
             std::erase_if(text, [](unsigned char byte) { return byte < 0x80; });

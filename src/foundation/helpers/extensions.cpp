@@ -25,7 +25,7 @@ void Shrink(Ref<Node> button, const PointerEvent&) {
 
 void GrowBackAndClick(PointerAction onClick, Ref<Node> button, PointerEvent pointer) {
     const auto click = [=] {
-        if (!Tweens::IsTweening(kButtonTween)) onClick(button, pointer);
+        if (!pointer.canceled && !Tweens::IsTweening(kButtonTween)) onClick(button, pointer);
     };
     Tweens::Scale(button, 1, kPressSeconds)
         .SetEase(Ease::OutBack)
