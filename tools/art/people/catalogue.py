@@ -83,8 +83,8 @@ def _hair(name, cut, colour, ribbon):
         )
         chains.append(names)
     surfaces = [
-        (locks.mesh, Material("hair", texture(f"{name}_d"), 0.006, colour=colour)),
-        (ornaments.mesh, Material("ornaments", texture(f"{name}_ornaments_d"), 0.006)),
+        (locks.mesh, Material("hair", texture(f"{name}_d"), 0.007, colour=colour)),
+        (ornaments.mesh, Material("ornaments", texture(f"{name}_ornaments_d"), 0.007)),
     ]
     pictures = {f"{name}_d": locks.svg(GREY_HAIR), f"{name}_ornaments_d": ornaments.svg({"ribbon": ribbon})}
     return Piece(Model(name, {f"{name}_mesh": surfaces}, bones), pictures, "location_Hair", chains)

@@ -144,7 +144,8 @@ def skirt(paint, hem, radius, top=rig.WAIST_Y, fullness=1.6, pleats=0, sides=24)
         (pleats, [*relief, 0.045, 0] if pleats else 0),
         v=[*np.linspace(0, 0.98, len(rows)), 1, 1],
     )
-    return mesh.painted(paint).bound(rig.on_skirt)
+    underside = mesh.uvs[:, 1:] == 1
+    return mesh.mapped(np.where(underside, (0.5, 1), mesh.uvs)).painted(paint).bound(rig.on_skirt)
 
 
 def frill(paint, y, radius, drop=0.06, waves=12):

@@ -16,7 +16,7 @@ ABOUT_FACE = np.array([-1, 1, -1, 1])
 class Material:
     name: str
     texture: str
-    outline: float = 0.007
+    outline: float = 0.008
     blend: str = "opaque"
     colour: str = "#FFFFFF"
 

@@ -39,4 +39,4 @@ def shoe_material_name(number):
 
 
 def material(source):
-    return f"shader: toon\noutline: {source.outline}\ntextures: {{_BaseMap: {source.texture}}}\n"
+    return f"shader: toon\noutline: {source.outline}\ntexture: {source.texture}\n"
