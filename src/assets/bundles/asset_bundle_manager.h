@@ -20,6 +20,9 @@ public:
         static inline std::function<bool(const std::string&)> IsAssetBundleShouldBeCached;
     };
 
+    // Through OnClickRetry; "no" without it.
+    static Promise<bool> AskToRetry();
+
     // Start-up ends with one of the two set.
     bool isReady = false;
     bool isFailed = false;
@@ -60,6 +63,8 @@ public:
     // Loads the scene's bundles if their files are there. False for a scene outside the manifest.
     bool CheckIsSceneReady(std::string_view sceneName, const BundleNames& extraDeps = {});
 
+    void Init() override;
+    void OnDestroy() override;
     void OnStart() override { Start(Launch()); }
     void OnUpdate() override { mUpdater.Update(); }
 
@@ -70,7 +75,7 @@ private:
     Routine Launch();
     Routine LoadResourcesManifest();
     Ref<Bundle> LoadFirstOf(const BundleInfos& bundles, bool logError);
-    Routine FetchAsset(AssetKind kind, std::string key, Promise<Asset<void>> promise);
+    Routine FetchAsset(AssetKind kind, std::string asset, Promise<Asset<void>> promise);
 
     lk::Updater mUpdater;
 };

@@ -43,15 +43,12 @@ public:
 
 private:
     struct TextureInfo {
-        std::string path;
-        bool writeable = false;
         Asset<Texture> texture;
         std::vector<std::string> referenceTag;
     };
 
     Routine CheckReference();
     Routine ReleaseMemory();
-    void Free(TextureInfo& info);
 
     // By path and writability. Entries stay for the run, with or without their texture.
     std::map<std::pair<std::string, bool>, TextureInfo> mCached;

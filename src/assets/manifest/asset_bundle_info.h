@@ -42,6 +42,7 @@ struct SceneInfo {
     void SetExtraDependencies(const BundleNames& deps);
 };
 
+bool Lists(const BundleNames& names, std::string_view name);
 // Appends those of `more` that `names` lacks.
 void AddMissing(BundleNames& names, const BundleNames& more);
 

@@ -40,17 +40,9 @@ void SyncCopyAppAssetsToFile(const std::string& src, const std::string& dest);
 
 // A path, or a "file://" URL.
 bool IsLocal(std::string_view source);
+std::string LocalPath(const std::string& source);
 // None for a missing file.
 std::optional<std::string> ReadBytes(const std::string& path);
-
-struct Fetched {
-    std::string bytes;
-    // Empty after a success.
-    std::string error;
-    bool isMissing = false;
-};
-// `fetched` must outlive the routine.
-Routine Fetch(std::string source, Fetched& fetched);
 
 // "", with an error line, for a missing file.
 std::string ReadFileAllText(const std::string& fullPath);

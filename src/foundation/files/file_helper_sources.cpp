@@ -18,11 +18,14 @@ namespace {
 constexpr float kBlockingSeconds = 10;
 constexpr std::string_view kFileScheme = "file://";
 
-bool IsUrl(std::string_view source) { return Strings::Contains(source, "://"); }
+struct Fetched {
+    std::string bytes;
+    // Empty after a success.
+    std::string error;
+    bool isMissing = false;
+};
 
-std::string LocalPath(const std::string& source) {
-    return source.starts_with(kFileScheme) ? source.substr(kFileScheme.size()) : source;
-}
+bool IsUrl(std::string_view source) { return Strings::Contains(source, "://"); }
 
 std::string InPackage(const std::string& path) {
     return path.starts_with('/') ? path : Platform::APP_ASSETS_PATH() + "/" + path;
@@ -47,6 +50,17 @@ Fetched FetchNow(const std::string& source) {
     if (!result.error.empty()) return {.error = result.error};
     if (result.head.status >= 400) return {.error = fmt::format("HTTP {}", result.head.status)};
     return fetched;
+}
+
+Routine Fetch(std::string source, Fetched& fetched) {
+    if (IsLocal(source)) {
+        co_await NextFrame();
+        fetched = FetchNow(source);
+    } else {
+        const WebRequest request = WebRequest::Get(source);
+        co_await request;
+        fetched = request.Succeeded() ? Fetched{request.Body()} : Fetched{.error = request.Error()};
+    }
 }
 
 // These two answer what went wrong, or "".
@@ -135,15 +149,8 @@ Json ReadPlist(const std::string& path, plist_type rootType) {
 
 bool IsLocal(std::string_view source) { return source.starts_with(kFileScheme) || !IsUrl(source); }
 
-Routine Fetch(std::string source, Fetched& fetched) {
-    if (IsLocal(source)) {
-        co_await NextFrame();
-        fetched = FetchNow(source);
-    } else {
-        const WebRequest request = WebRequest::Get(source);
-        co_await request;
-        fetched = request.Succeeded() ? Fetched{request.Body()} : Fetched{.error = request.Error()};
-    }
+std::string LocalPath(const std::string& source) {
+    return source.starts_with(kFileScheme) ? source.substr(kFileScheme.size()) : source;
 }
 
 Routine CopyAppAssetsToFile(std::string src, std::string dest) {

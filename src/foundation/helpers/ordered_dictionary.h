@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <span>
 #include <stdexcept>
@@ -73,7 +74,8 @@ public:
     std::vector<Key> Keys() const { return BySlot<Key>(&Pair::first); }
     std::vector<Value> Values() const { return BySlot<Value>(&Pair::second); }
     void CopyTo(std::span<Pair> pairs, size_t index) const {
-        if (index > pairs.size() || pairs.size() - index < mChain.size()) throw std::invalid_argument("Too little room");
+        if (index > pairs.size() || pairs.size() - index < mChain.size())
+            throw std::invalid_argument("Too little room");
         std::ranges::copy(BySlot<Pair>(std::identity{}), pairs.begin() + index);
     }
 

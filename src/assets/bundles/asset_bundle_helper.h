@@ -1,0 +1,27 @@
+// Opens bundles, and keeps the open ones by name. Each answer is empty when the bundle cannot be had.
+#pragma once
+
+#include "assets/manifest/asset_bundle_info.h"
+#include "engine/resource/bundle.h"
+
+namespace lk::AssetBundleHelper {
+
+// The entry's bundle, or else the first that holds `assetName`.
+Ref<Bundle> GetCachedAssetBundle(const AssetBundleInfo& info, std::string_view assetName = "");
+// The same, or else from the local file, which is copied from the package when it is missing.
+Ref<Bundle> LoadAssetBundle(const AssetBundleInfo& info, std::string_view assetName = "");
+inline Ref<Bundle> GetFromCacheOrFromFile(const AssetBundleInfo& info) { return LoadAssetBundle(info); }
+
+// A file that is shorter than the manifest says is never opened.
+Ref<Bundle> CreateFromFile(const AssetBundleInfo& info, const std::string& file);
+// The cached bundle, or else the bytes if they have the manifest's checksum.
+Ref<Bundle> CreateFromMemory(const AssetBundleInfo& info, std::string bytes);
+Ref<Bundle> CreateFromMemory(std::string_view assetBundleName, std::string bytes);
+// Names the bundle, and answers it.
+Ref<Bundle> CacheAssetBundle(Ref<Bundle> bundle, const std::string& assetBundleName);
+
+// Assets that are in use stay good; with `unloadAllAssets` the others are dropped.
+void DisposeAssetBundle(Ref<Bundle> bundle, bool unloadAllAssets);
+void DisposeAssetBundle(const AssetBundleInfo& info, bool unloadAllAssets);
+
+}  // namespace lk::AssetBundleHelper

@@ -1,0 +1,182 @@
+#include "assets/bundles/asset_bundle_manager.h"
+
+#include "assets/bundles/asset_bundle_download_helper.h"
+#include "assets/bundles/asset_bundle_helper.h"
+#include "assets/bundles/logger.h"
+#include "assets/bundles/utils.h"
+#include "assets/download/base_downloader.h"
+#include "assets/resources_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "foundation/files/file_helper.h"
+#include "foundation/helpers/extensions.h"
+#include "platform/sound/kd_sound_2d.h"
+
+namespace lk {
+
+using namespace QVLibraryVessaAssetBundle;
+
+LK_COMPONENT(AssetBundleManager);
+
+namespace {
+
+// In lower case and without the extension, as the manifest lists it.
+std::string KeyOf(const AssetKind& kind, std::string_view path) {
+    return std::string(Strings::WithoutSuffix(Resources::KeyOf(path, kind.extension), kind.extension));
+}
+
+// Inside a bundle, assets go by the paths by which content refers to them.
+Asset<void> TakeFrom(Ref<Bundle> bundle, const AssetKind& kind, std::string_view key) {
+    const std::string base = ResourcesManager::BASE_PATH();
+    return bundle ? kind.fromBundle(*bundle, key.starts_with(base) ? key.substr(base.size()) : key) : nullptr;
+}
+
+// All before any file is copied, since one folder may lie inside another.
+void EmptyLocalFolders(const ResourcesManifest& manifest) {
+    for (const AssetBundleInfo& info : manifest.assetBundleInfos) {
+        const std::string folder = FileHelper::GetDirectoryName(Utils::GetFileFullName(info.fileName));
+        if (info.fileName.empty() || !FileHelper::Exists(folder)) continue;
+        Log::Info("   Delete directory:{}", folder);
+        ContainerCoreMain::Extensions::DeleteDirectory(folder);
+    }
+}
+
+}  // namespace
+
+void AssetBundleManager::Init() {
+    KDSound2D::clipLoader = [](std::string_view path) { return ResourcesManager::Load<AudioClip>(path, false); };
+    KDSound2D::clipTryLoader = &ResourcesManager::TryLoad<AudioClip>;
+}
+
+void AssetBundleManager::OnDestroy() {
+    BaseDownloader::ClearAllDownloads();
+    ScenoSingleton::OnDestroy();
+}
+
+std::string AssetBundleManager::ResRoot() const { return Utils::GetFileFullName(""); }
+
+Routine AssetBundleManager::Launch() {
+    Faults::Guard(&Utils::ClearObsoleteCache);
+    co_await LoadResourcesManifest();
+    co_await CopyAllInitialFiles(lk::ResourcesManifest::Instance());
+    isLaunching = false;
+    isReady = Logger::StickyCode() == ErrorCode::None;
+    isFailed = !isReady;
+}
+
+Routine AssetBundleManager::LoadResourcesManifest() {
+    const auto packaged = Resources::Load<lk::ResourcesManifest>(Utils::RESOURCES_MANIFEST_FILE_NAME);
+    if (packaged) lk::ResourcesManifest::Instance() = packaged;
+    co_await NextFrame();
+    co_await ResourcesManifest().Build();
+}
+
+Routine AssetBundleManager::CopyAllInitialFiles(Asset<lk::ResourcesManifest> current) {
+    Log::Info("   => CopyAllInitialFiles : copy assetbundle");
+    Faults::Guard([&] { EmptyLocalFolders(*current); });
+    for (const AssetBundleInfo& info : current->assetBundleInfos) {
+        Log::Info("    => CopyAllInitialFiles : {}", info.assetBundleName);
+        if (info.fileName.empty()) continue;
+        // Once, not until there is time: on a slow machine there might never be.
+        if (mUpdater.Busy()) co_await NextFrame();
+        co_await Utils::StartCopyInitialFile(info.fileName);
+    }
+    Log::Info(" => CopyAllInitialFiles End");
+}
+
+Asset<void> AssetBundleManager::LoadAsset(const AssetKind& kind, std::string_view assetPath, bool logError) try {
+    if (!isReady) return nullptr;
+    const auto match = FindAllAssetBundleNameByAsset(KeyOf(kind, assetPath));
+    return TakeFrom(LoadFirstOf(match.bundles, logError), kind, match.key);
+} catch (const std::exception& error) {
+    Logger::LogError(error.what(), ErrorCode::ExceptionError);
+    return nullptr;
+}
+
+Asset<void> AssetBundleManager::TryLoadAsset(const AssetKind& kind, std::string_view asset) {
+    const auto match = FindAllAssetBundleNameByAsset(KeyOf(kind, asset));
+    const Ref<Bundle> bundle = LoadFirstOf(match.bundles, true);
+    if (!bundle && !match.bundles.empty())
+        Start(AssetBundleDownloadHelper::PreloadGivenAssetBundlesCoroutine(match.bundles));
+    return TakeFrom(bundle, kind, match.key);
+}
+
+Promise<Asset<void>> AssetBundleManager::LoadAssetPromise(const AssetKind& kind, std::string_view asset,
+                                                          RetryQuestion onClickRetry) {
+    if (!AssetBundleDelegates::OnClickRetry) AssetBundleDelegates::OnClickRetry = onClickRetry;
+    if (!isReady) return Promise<Asset<void>>::Rejected(std::string(kind.name) + " is NOT ready");
+    const Promise<Asset<void>> promise;
+    Start(FetchAsset(kind, Strings::ToLower(asset), promise));
+    return promise;
+}
+
+Routine AssetBundleManager::FetchAsset(AssetKind kind, std::string asset, Promise<Asset<void>> promise) {
+    const auto match = FindAllAssetBundleNameByAsset(KeyOf(kind, asset));
+    if (match.bundles.empty()) co_return promise.Reject("can NOT find asset's assetbundles:" + asset);
+
+    Ref<Bundle> bundle;
+    while (!(bundle = LoadFirstOf(match.bundles, true))) {
+        const Promise<Ref<Bundle>> fetch = LoadAssetBundleFromWebPromise(match.bundles.front());
+        co_await fetch;
+        if ((bundle = fetch.Value().value_or(nullptr))) break;
+        const Promise<bool> retry = AskToRetry();
+        co_await retry;
+        if (retry.Value() != true) co_return promise.Reject(retry.Error().value_or(fetch.Error().value_or("")));
+        co_await NextFrame();
+    }
+    if (const Asset<void> found = TakeFrom(bundle, kind, match.key)) co_return promise.Resolve(found);
+    promise.Reject("Failed load asset from assetbundle:" + asset);
+}
+
+Promise<bool> AssetBundleManager::AskToRetry() {
+    const Promise<bool> answer;
+    if (!AssetBundleDelegates::OnClickRetry) answer.Resolve(false);
+    try {
+        AssetBundleDelegates::OnClickRetry({kNoOwner, [answer](bool retry) { answer.Resolve(retry); }});
+    } catch (const std::exception& error) {
+        answer.Reject(error.what());
+    }
+    return answer;
+}
+
+Ref<Bundle> AssetBundleManager::LoadFirstOf(const BundleInfos& bundles, bool logError) {
+    for (const AssetBundleInfo* info : bundles) {
+        if (const Ref<Bundle> bundle = LoadAssetBundleAndDependencies(info, logError)) return bundle;
+    }
+    return {};
+}
+
+Ref<Bundle> AssetBundleManager::LoadAssetBundleAndDependencies(const AssetBundleInfo* info, bool logError) {
+    if (!info || info->assetBundleName.empty()) {
+        Logger::LogError("assetbundlename is null!");
+        return {};
+    }
+    for (const AssetBundleInfo* dependency : ResourcesManifest().GetAllDependencyInfos(info->assetBundleName)) {
+        if (AssetBundleHelper::LoadAssetBundle(*dependency)) continue;
+        if (logError) {
+            Logger::LogError(fmt::format("{}'s Dependency AssetBundle can't find. Name is {}!", info->assetBundleName,
+                                         dependency->ToString()));
+        }
+        return {};
+    }
+    return AssetBundleHelper::LoadAssetBundle(*info);
+}
+
+Promise<Ref<Bundle>> AssetBundleManager::LoadAssetBundleFromWebPromise(AssetBundleInfo* info) {
+    const Promise<Ref<Bundle>> promise;
+    Start(AssetBundleDownloadHelper::PreloadAssetBundleWithDependenciesCoroutine(
+        info, {this, [promise](Ref<Bundle> bundle) { promise.Resolve(bundle); }},
+        {this, [promise](const std::string& error) { promise.Reject(error); }}));
+    return promise;
+}
+
+bool AssetBundleManager::CheckIsSceneReady(std::string_view sceneName, const BundleNames& extraDeps) {
+    SceneInfo* scene = ResourcesManifest().GetSceneInfoBySceneName(sceneName);
+    if (!scene) return false;
+    scene->SetExtraDependencies(extraDeps);
+    const AssetBundleInfo* info = ResourcesManifest().FindAssetBundleByScene(scene);
+    return info && !info->assetBundleName.empty() && LoadAssetBundleAndDependencies(info, false);
+}
+
+}  // namespace lk

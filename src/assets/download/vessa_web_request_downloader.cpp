@@ -1,0 +1,46 @@
+#include "assets/download/vessa_web_request_downloader.h"
+
+#include "assets/bundles/asset_bundle_helper.h"
+#include "assets/bundles/asset_bundle_manager.h"
+#include "assets/bundles/logger.h"
+#include "foundation/files/file_helper.h"
+
+namespace lk {
+
+using namespace QVLibraryVessaAssetBundle;
+
+void VessaWebRequestDownloader::Begin() {
+    Abort();
+    if (!FileHelper::IsLocal(info.url)) mRequest = WebRequest::Get(info.url);
+}
+
+void VessaWebRequestDownloader::Abort() {
+    if (mRequest) mRequest->Abort();
+}
+
+void VessaWebRequestDownloader::UpdateProgress() {
+    if (!mRequest) {
+        const auto bytes = FileHelper::ReadBytes(FileHelper::LocalPath(info.url));
+        return bytes ? Open(*bytes) : FailNotFound();
+    }
+    mDownloadedBytes = mRequest->DownloadedBytes();
+    if (!mRequest->IsDone()) return;
+    if (mRequest->Succeeded()) return Open(mRequest->Body());
+    mRequest->Status() == 404 ? FailNotFound() : Finish("Fail: " + mRequest->Error());
+}
+
+void VessaWebRequestDownloader::Open(const std::string& bytes) {
+    const AssetBundleInfo& bundle = *info.assetBundleInfo;
+    mDownloadedBytes = std::ssize(bytes);
+    if (ResourcesManifest::Instance()->isUsingLRU) {
+        const auto& keep = AssetBundleManager::AssetBundleDelegates::OnDownloadedAssetBundle;
+        if (!keep) Logger::LogError("LRU Module [NOT] initialized, please check!", ErrorCode::NotInitialized);
+        keep(bytes, info.url, bundle.fileName);
+        AssetBundleHelper::CreateFromMemory(bundle, bytes);
+    } else if (!AssetBundleHelper::GetCachedAssetBundle(bundle)) {
+        AssetBundleHelper::CacheAssetBundle(Bundle::OpenMemory(bytes), bundle.assetBundleName);
+    }
+    Finish(AssetBundleHelper::GetCachedAssetBundle(bundle) ? "" : "Fail: not a whole bundle at " + info.url);
+}
+
+}  // namespace lk

@@ -1,0 +1,160 @@
+// One loader for each kind of visual.
+#include "assets/dynamic/loader.h"
+
+#include "assets/dynamic/binary_image_setting_asset.h"
+#include "assets/dynamic/dynamic_asset.h"
+#include "assets/dynamic/set_texture_script.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+
+namespace lk {
+
+namespace {
+
+constexpr float kCanvasUnitsPerUnit = 100;
+
+// The host owns its loader.
+template <class Visual>
+class BaseLoader : public ILoader {
+public:
+    explicit BaseLoader(DynamicAsset& host) : mHost(host), mNode(host.node) {}
+
+    void Load(bool forceLoad, bool isAutoNativeSize) final {
+        if (const Ref<Visual> visual = Target()) return Show(*visual, forceLoad, isAutoNativeSize);
+        Log::Error("Wrong Loader set to DynamicAsset : {}", mNode->name);
+    }
+
+protected:
+    virtual void Show(Visual& visual, bool forceLoad, bool isAutoNativeSize) = 0;
+
+    Ref<Visual> Target() const { return mNode->Get<Visual>(); }
+
+    // Where the visual goes so that a trimmed picture stays where the whole one was; `unit` is a pixel's length.
+    std::optional<Vec2> TrimmedPosition(float unit) const {
+        const bool isTrimmed = mHost.assetData && mHost.assetData->IsTrimValid();
+        if (!isTrimmed || !mHost.isOriginPosSet || !BinaryImageSettingAsset::Instance().isAutoSetOffset)
+            return std::nullopt;
+        return mHost.originPos + Vec2(mNode->LocalScale()) * mHost.Offset() * unit;
+    }
+
+    DynamicAsset& mHost;
+    const Ref<Node> mNode;
+};
+
+class BaseImageLoader : public BaseLoader<Image> {
+public:
+    using BaseLoader::BaseLoader;
+
+    Vec2 targetPos() const override { return mNode->AnchoredPosition(); }
+
+protected:
+    void Resize(Vec2 pixels, const SpriteInfo& entry) const {
+        mNode->SetAnchors(mNode->AnchorMin(), mNode->AnchorMin());
+        mNode->SetSizeDelta(pixels * (entry.pixelsPerUnit > 0 ? kCanvasUnitsPerUnit / entry.pixelsPerUnit : 1));
+    }
+    void FollowTrim() const {
+        if (const auto position = TrimmedPosition(1)) mNode->SetAnchoredPosition(*position);
+    }
+};
+
+class ImageLoader final : public BaseImageLoader {
+public:
+    using BaseImageLoader::BaseImageLoader;
+
+    void SetSprite(const Asset<Sprite>& sprite, bool isSetNativeSize) override {
+        const Ref<Image> image = Target();
+        if (!image) return;
+        image->sprite = sprite;
+        if (!sprite || !isSetNativeSize) return;
+        if (!mHost.useOriginSize) return image->SetNativeSize();
+        if (const SpriteInfo* entry = mHost.CurrentSpriteInfo())
+            Resize({entry->originWidth, entry->originHeight}, *entry);
+    }
+
+private:
+    void Show(Image& image, bool forceLoad, bool isAutoNativeSize) override {
+        SetSprite(mHost.CreateSprite(forceLoad), isAutoNativeSize);
+        if (image.sprite) FollowTrim();
+    }
+};
+
+class RawImageLoader final : public BaseImageLoader {
+public:
+    using BaseImageLoader::BaseImageLoader;
+
+private:
+    void Show(Image& image, bool, bool isAutoNativeSize) override {
+        image.texture = mHost.MainTexture();
+        if (!image.texture) return;
+        if (isAutoNativeSize) TakeNativeSize(image);
+        FollowTrim();
+    }
+
+    void TakeNativeSize(Image& image) const {
+        const SpriteInfo* entry = mHost.CurrentSpriteInfo();
+        if (!entry) return image.SetNativeSize();
+        const Vec2 origin = glm::round(image.uvRect.Size() * Vec2(entry->originWidth, entry->originHeight));
+        Resize(mHost.useOriginSize ? origin : image.NativeSize(), *entry);
+    }
+};
+
+class SpriteRendererLoader final : public BaseLoader<SpriteRenderer> {
+public:
+    using BaseLoader::BaseLoader;
+
+    Vec2 targetPos() const override { return mNode->LocalPosition(); }
+
+    void SetSprite(const Asset<Sprite>& sprite, bool isSetNativeSize) override {
+        if (const auto renderer = Target()) renderer->sprite = sprite;
+        if (sprite && isSetNativeSize) mNode->SetLocalScale(1);
+    }
+
+private:
+    void Show(SpriteRenderer& renderer, bool forceLoad, bool isAutoNativeSize) override {
+        SetSprite(mHost.CreateSprite(forceLoad), isAutoNativeSize);
+        const auto position = TrimmedPosition(1 / kCanvasUnitsPerUnit);
+        if (position && renderer.sprite) mNode->SetLocalPosition(Vec3(*position, mNode->LocalPosition().z));
+    }
+};
+
+// For skinned meshes too. It changes the shared material, and so every renderer that shares it.
+class MeshRendererLoader final : public BaseLoader<MeshRenderer> {
+public:
+    using BaseLoader::BaseLoader;
+
+private:
+    void Show(MeshRenderer& renderer, bool, bool) override {
+        const Asset<Material> material =
+            mHost.materialIndex >= 0 ? renderer.SharedMaterial(mHost.materialIndex) : nullptr;
+        if (material) material->SetTexture(mHost.nameId, mHost.MainTexture());
+    }
+};
+
+class CustomizeScriptLoader final : public BaseLoader<SetTextureScript> {
+public:
+    using BaseLoader::BaseLoader;
+
+private:
+    void Show(SetTextureScript& script, bool, bool) override {
+        if (const auto material = script.GetMaterial(mHost.materialIndex))
+            material->SetTexture(mHost.nameId, mHost.MainTexture());
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ILoader> BinaryImageSettingAsset::CreateLoaderDefault(DynamicAsset& dynamicAsset) {
+    const Ref<Node> node = dynamicAsset.node;
+    if (const Ref<Image> image = node->Get<Image>()) {
+        if (image->texture && !image->sprite) return std::make_unique<RawImageLoader>(dynamicAsset);
+        return std::make_unique<ImageLoader>(dynamicAsset);
+    }
+    if (node->Get<MeshRenderer>()) return std::make_unique<MeshRendererLoader>(dynamicAsset);
+    if (node->Get<SpriteRenderer>()) return std::make_unique<SpriteRendererLoader>(dynamicAsset);
+    if (node->Get<SetTextureScript>()) return std::make_unique<CustomizeScriptLoader>(dynamicAsset);
+    return nullptr;
+}
+
+}  // namespace lk

@@ -1,0 +1,61 @@
+#include "assets/scene_manager.h"
+
+#include "assets/bundles/asset_bundle_download_helper.h"
+#include "assets/bundles/asset_bundle_manager.h"
+#include "foundation/settings/setting_asset.h"
+
+namespace lk {
+
+namespace {
+
+// Resolved when the scene's bundles are open.
+Promise<bool> Preload(const std::string& sceneName, Callback<float> onProgress, BundleNames extraDeps) {
+    const Promise<bool> ready;
+    AssetBundleManager::Instance()->Start(AssetBundleDownloadHelper::PreloadSceneAssetBundles(
+        sceneName, onProgress, {kNoOwner, [ready] { ready.Resolve(true); }}, std::move(extraDeps),
+        {kNoOwner, [ready](const std::string& error) { ready.Reject(error); }}));
+    return ready;
+}
+
+}  // namespace
+
+WaitUntilSceneIsReady::WaitUntilSceneIsReady(std::string sceneName, Callback<float> onProgress, BundleNames extraDeps)
+    : mSceneName(std::move(sceneName)), mReady(Preload(mSceneName, onProgress, std::move(extraDeps))) {}
+
+bool WaitUntilSceneIsReady::IsDone() const {
+    // The bundles may also arrive by another road.
+    if (!mReady.IsDone() && AssetBundleManager::Instance()->CheckIsSceneReady(mSceneName)) mReady.Resolve(true);
+    return mReady.IsDone();
+}
+
+Routine SceneManager::LoadSceneAsync(std::string sceneName, SceneMode mode, Callback<float> onProgress,
+                                     BundleNames extraDeps, Callback<const std::string&> onError) {
+    const auto fail = [&](const std::string& error) {
+        Faults::Report("Cannot load the scene " + sceneName + ": " + error);
+        onError(error);
+    };
+    const bool usesBundles = Settings().isLoadFromAssetBundle;
+    if (usesBundles) {
+        const WaitUntilSceneIsReady bundles(sceneName, onProgress, extraDeps);
+        co_await bundles;
+        if (bundles.Error()) co_return fail(*bundles.Error());
+    }
+    co_await NextFrame();
+    if (usesBundles && AssetBundleManager::Instance()->Updater().Busy()) co_await NextFrame();
+
+    const Promise<std::string> load = Scenes::LoadAsync(sceneName, mode);
+    co_await load;
+    if (load.Error()) fail(*load.Error());
+}
+
+AsyncSceneLoadOperation::AsyncSceneLoadOperation(std::string sceneName, SceneMode mode, Callback<float> progress) {
+    if (sceneName.empty()) {
+        completed.Resolve(sceneName);
+        return;
+    }
+    Preload(sceneName, progress, {})
+        .Then({kNoOwner, [=, done = completed] { Scenes::LoadAsync(sceneName, mode).Forward(done); }})
+        .Catch({kNoOwner, [done = completed](const std::string& error) { done.Reject(error); }});
+}
+
+}  // namespace lk
