@@ -6,6 +6,7 @@
 #include "engine/os/os.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "foundation/settings/setting_asset.h"
 
 namespace lk {
 
@@ -35,12 +36,20 @@ EngineOptions EngineOptionsFor(const Options& options, ScreenShape shape, std::u
     };
 }
 
+void ApplyToSettings(const Options& options) {
+    Settings().Language = options.language == "zh" ? SystemLanguage::Chinese : SystemLanguage::English;
+    Settings().IsLogEnabled |= options.log;
+    if (!options.analyticsUrl.empty()) Settings().AnalyticsUrl = options.analyticsUrl;
+    if (!options.promoUrl.empty()) Settings().PromoteUrl = options.promoUrl;
+}
+
 }  // namespace
 
 Game::Game(Options options, ScreenShape shape, Clock& clock, std::uint64_t seed)
     : mOptions(std::move(options)), mEngine(EngineOptionsFor(mOptions, shape, seed), clock) {
     Log::Open(mEngine.Options().dataFolder + "/game.log", mOptions.log);
     Log::SetEnabled(mOptions.log);
+    ApplyToSettings(mOptions);
     Renderer::SetBackdrop(Resources::Load<Texture>(kBackdrop));
 }
 
