@@ -1,10 +1,13 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/net/web_request.h"
 #include "engine/resource/bundle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/typeface.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
@@ -23,6 +26,7 @@ Engine::Engine(EngineOptions options, Clock& clock) : mOptions(std::move(options
     Screen::shape = mOptions.shape;
     Resources::SetLanguage(mOptions.language);
     if (!mOptions.packageFolder.empty()) Resources::Mount(mOptions.packageFolder);
+    if (!mOptions.dataFolder.empty()) Prefs::Open(mOptions.dataFolder);
     sEngine = this;
 }
 
@@ -33,6 +37,9 @@ Engine::~Engine() {
     EventSystem::Clear();
     Input::Clear();
     Typeface::Clear();
+    Prefs::Close();
+    WebRequest::Shutdown();
+    AudioDevice::Close();
     Bundle::CloseAll();
     Resources::Clear();
     sEngine = nullptr;
@@ -45,6 +52,7 @@ Engine& Engine::Get() {
 
 void Engine::Tick() {
     Time::Advance(static_cast<bool>(Scenes::HeldFor()));
+    WebRequest::CompleteFinished();
     OnBetweenFrames.Raise();
     Scenes::RunPendingLoads();
 
@@ -59,17 +67,21 @@ void Engine::Tick() {
     World::LateUpdate();
     Routines::ResumeEndOfFrame();
     World::FinishDestruction();
+    AudioDevice::Update();
 }
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(mFocused, focused) == focused) return;
     World::Notify([&](Component& component) { component.OnFocus(focused); });
     World::Notify([&](Component& component) { component.OnPause(!focused); });
+    AudioDevice::SetPaused(!focused);
+    if (!focused) Prefs::Save();
 }
 
 void Engine::Quit() {
     SetFocused(false);
     World::Notify(&Component::OnQuit);
+    Prefs::SaveAndWait();
 }
 
 }  // namespace lk

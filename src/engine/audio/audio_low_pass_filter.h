@@ -13,6 +13,8 @@ public:
     float cutoffFrequency = kOpen;
 
     void Describe(Fields& f) override;
+    // What it leaves of the high frequencies, from 0 to 1.
+    float Treble() const;
 };
 
 }  // namespace lk

@@ -1,6 +1,8 @@
 // Plays clips. Whether it is playing follows the ticks, so logic is the same with and without a sound device.
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
@@ -56,9 +58,11 @@ private:
     };
 
     void Begin(Playback playback);
-    // False once it has ended.
-    bool Advance(Playback& playback) const;
+    // Takes the clip out of a playback that has ended.
+    void Advance(Playback& playback) const;
     void Sound(const Playback& playback) const;
+    // From 1 beside the listener to 0 out of earshot.
+    float Nearness() const;
 
     std::vector<Playback> mPlaybacks;
     bool mPaused = false;

@@ -43,7 +43,10 @@ void Open(const std::string& file, bool toTerminal) {
 }
 
 void Write(LogKind kind, std::string_view text) {
-    if (!sEnabled && kind != LogKind::Fault) return;
+    if (sEnabled || kind == LogKind::Fault) WriteAlways(kind, text);
+}
+
+void WriteAlways(LogKind kind, std::string_view text) {
     if (sLogger) sLogger->log(LevelOf(kind), text);
 
     static bool raising = false;  // A listener may log, too.

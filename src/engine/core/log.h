@@ -27,6 +27,8 @@ void Open(const std::string& file, bool toTerminal);
 
 // May be called from any thread.
 void Write(LogKind kind, std::string_view text);
+// Also while the log is switched off.
+void WriteAlways(LogKind kind, std::string_view text);
 
 // Raised for the lines that the main thread writes.
 Event<const LogLine&>& OnLine();

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/event.h"
 #include "engine/os/screen.h"
 
 struct SDL_Window;
@@ -41,10 +40,9 @@ public:
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
 
-    // For immediate-mode tools. The filter sees each event first, and keeps it from the game by answering true.
+    // For immediate-mode tools, which draw through Renderer::SetOverlay.
+    // The filter sees each event first, and keeps it from the game by answering true.
     std::function<bool(const SDL_Event&)> eventFilter;
-    // After the game is drawn and before it is shown.
-    Event<> OnDrawOverlay;
     SDL_Window* Handle() const { return mWindow; }
     void* Context() const { return mContext; }
 
@@ -53,7 +51,6 @@ private:
 
     void CreateWithContext();
     void ShowIcon();
-    void Present();
 
     WindowOptions mOptions;
     SDL_Window* mWindow = nullptr;

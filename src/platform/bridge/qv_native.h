@@ -22,7 +22,7 @@ enum class GDPRConsentStatus { SDK_NOT_INITIALIZED, HAS_USER_CONSENT, NO_USER_CO
 // (getFreeLockKey, rewarded)
 using RewardedVideoCallbackDelegate = Callback<const std::string&, int>;
 
-// An operation is virtual where the platforms differ. The sources are split by subject: replies, ads, services, files.
+// An operation is virtual where the platforms differ. The sources are split by subject: replies, ads, device, sharing.
 class QVNative : public INative {
 public:
     using Text = std::string_view;
@@ -226,6 +226,12 @@ public:
     void ShowPromoteInter() {}
 
 protected:
+    static constexpr const char* kAnswerWithoutHost = "unknown";
+    static constexpr Text kPlayClickKey = "playClick";
+    static constexpr float kPlayClickSeconds = 3;
+
+    void Send(int action, Text text = "") { CallAction_Void(action, std::string(text)); }
+    std::string Ask(int action, Text text = "") { return CallAction_Retstr(action, std::string(text)); }
     bool IsStarted() const { return mStarted; }
     // Counts a press of the play button, and answers whether this is the one that earns an interstitial.
     bool CountPlayButtonPress();

@@ -47,7 +47,7 @@ public:
 
     static Asset<AudioClip> LoadAudioClip(const std::string& name);
     static Asset<AudioClip> TryLoadAudioClip(const std::string& name);
-    // Also brings its audio data into memory.
+    // Also brings its audio data into memory. That takes no frames, so none of the routines here ever waits.
     static Routine LoadAudioClip(std::string name, Callback<Asset<AudioClip>> onLoaded);
 
     // Effects. Those that answer an int answer the new effect's id, or kNoEffect.
@@ -127,9 +127,10 @@ private:
 
     static int LastIdOf(std::string_view key);
     static std::string RandomVariant(const SoundBaseInfo& st);
-    static void StartMusicNamed(const std::string& clipName, Asset<AudioClip> clip, const SoundBaseInfo& st);
+    static std::string LocalizedPath(const std::string& clipName);
+    static Asset<AudioClip> LoadWith(ClipLoader load, const std::string& clipName);
     static void SwapClip(AudioSource& source, Asset<AudioClip> clip);
-    static SoundFade FadeIn(AudioSource& source, const SoundBaseInfo& st);
+    static SoundFade PlayFadingIn(AudioSource& source, Asset<AudioClip> clip, const SoundBaseInfo& st);
     static SoundFade FadeOut(const AudioSource& source, const SoundBaseInfo& st);
 
     int PlayNewEffect(Asset<AudioClip> clip, const SoundBaseInfo& st);

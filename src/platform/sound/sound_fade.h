@@ -1,6 +1,9 @@
 // A value on its way to another. It is not a tween, so that killing every tween at a page switch leaves it running.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/math.h"
 #include "engine/time/time.h"
 #include "engine/tween/ease.h"
@@ -17,10 +20,13 @@ struct SoundFade {
     bool thenStop = false;
 
     float Value() const { return seconds > 0 ? Lerp(from, to, Evaluate(ease, Clamp01(elapsed / seconds))) : to; }
-    bool IsDone() const { return elapsed >= seconds; }
-    float Advance() {
-        elapsed += Time::kDelta;
-        return Value();
+
+    // Moves `value` on by one tick and clears a fade that is done. True when the sound is to stop now.
+    static bool Drive(std::optional<SoundFade>& fade, float& value) {
+        if (!fade) return false;
+        fade->elapsed += Time::kDelta;
+        value = fade->Value();
+        return fade->elapsed >= fade->seconds && std::exchange(fade, {})->thenStop;
     }
 };
 

@@ -1,0 +1,49 @@
+#include "engine/os/os.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
+
+namespace lk::Os {
+
+namespace {
+
+std::function<bool(const std::string&)> sUrlOpener;
+
+std::string XdgFolder(const char* variable, std::string_view underHome) {
+    const char* base = std::getenv(variable);
+    if (base && base[0] == '/') return fmt::format("{}/lantern-kitchen", base);
+    const char* home = std::getenv("HOME");
+    return fmt::format("{}/{}/lantern-kitchen", home ? home : ".", underHome);
+}
+
+}  // namespace
+
+std::string DataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::string CacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
+std::string ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+std::string ExecutableFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+bool OpenUrl(std::string_view url) {
+    const std::string lower = Strings::ToLower(url);
+    const bool isAllowed =
+        lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
+    const bool hasControls = std::ranges::any_of(url, [](unsigned char c) { return c < ' '; });
+    return isAllowed && !hasControls && sUrlOpener && sUrlOpener(std::string(url));
+}
+
+void SetUrlOpener(std::function<bool(const std::string&)> opener) { sUrlOpener = std::move(opener); }
+
+std::string NewGuid() {
+    std::random_device entropy;
+    const auto bits = [&](int count) { return entropy() & ((1u << count) - 1); };
+    constexpr unsigned kVersion4 = 0x4000, kVariant = 0x8000;
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:06x}{:06x}", entropy(), bits(16), kVersion4 | bits(12),
+                       kVariant | bits(14), bits(24), bits(24));
+}
+
+}  // namespace lk::Os

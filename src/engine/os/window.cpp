@@ -1,0 +1,131 @@
+#include "engine/os/window.h"
+
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/os/os.h"
+#include "engine/os/system_info.h"
+#include "engine/render/texture.h"
+
+namespace lk {
+
+namespace {
+
+constexpr float kShareOfDesktop = 0.9f;
+constexpr glm::ivec2 kSmallestSize{180, 240};
+constexpr int kShaderLevel = 30;
+
+Window* sCurrent = nullptr;
+
+[[noreturn]] void Fail(std::string_view what) {
+    const std::string line = fmt::format("{} ({})", what, SDL_GetError());
+    SDL_Quit();
+    throw std::runtime_error(line);
+}
+
+// Without a display SDL falls back on drivers that show nothing; those count only when they were asked for.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+glm::ivec2 FittedToDesktop() {
+    const Vec2 tablet = Screen::SizeOf(ScreenShape::Tablet);
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return tablet / 2.0f;
+    const Vec2 room = Vec2(desktop.w, desktop.h) * kShareOfDesktop / tablet;
+    return tablet * std::min(room.x, room.y);
+}
+
+void DescribeGraphics(SystemInfo& info) {
+    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    info.gpuName = text(GL_RENDERER);
+    info.gpuVersion = text(GL_VERSION);
+    info.gpuType = "OpenGLES3";
+    info.shaderLevel = kShaderLevel;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &info.maxTextureSize);
+
+    int formats = 0;
+    glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &formats);
+    info.textureFormats.resize(formats);
+    if (formats > 0) glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, info.textureFormats.data());
+    std::ranges::sort(info.textureFormats);
+    SDL_GetDisplayDPI(0, &info.screenDpi, nullptr, nullptr);
+}
+
+}  // namespace
+
+Window::Window(WindowOptions options) : mOptions(std::move(options)) {
+    // The mouse and fingers are told apart, and a click that brings the focus back also counts as a tap.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
+    if (!HasDisplay()) {
+        SDL_SetError("there is no display");
+        Fail("Cannot open a window");
+    }
+    CreateWithContext();
+    DescribeGraphics(SystemInfo::Get());
+    // SDL starts the desktop's opener with the link as its one argument; no shell sees it.
+    Os::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    sCurrent = this;
+}
+
+Window::~Window() {
+    sCurrent = nullptr;
+    Os::SetUrlOpener(nullptr);
+    SDL_GL_DeleteContext(mContext);
+    SDL_DestroyWindow(mWindow);
+    SDL_Quit();
+}
+
+void Window::CreateWithContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    const glm::ivec2 size = mOptions.width > 0 ? glm::ivec2(mOptions.width, mOptions.height) : FittedToDesktop();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (mOptions.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    mWindow =
+        SDL_CreateWindow(mOptions.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
+    if (!mContext) Fail("The game needs OpenGL ES 3, which this graphics driver does not offer");
+
+    SDL_SetWindowMinimumSize(mWindow, kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window* Window::Current() { return sCurrent; }
+
+ScreenShape Window::Shape() const { return Screen::NearestShape(SizeInPixels().x, SizeInPixels().y); }
+
+glm::ivec2 Window::SizeInPixels() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(mWindow, &size.x, &size.y);
+    return size;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(mWindow, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::IsFullscreen() const { return SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN; }
+
+void Window::ShowIcon() {
+    const Asset<Texture> icon = mOptions.icon.empty() ? nullptr : Resources::Resolve<Texture>(mOptions.icon);
+    if (!icon) return;
+    Pixels pixels = icon->ReadPixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
+                                                              pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(mWindow, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace lk

@@ -1,0 +1,154 @@
+// The loop of a game in a window: the system's events in, ticks at their own pace, and pictures out.
+#include <SDL.h>
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/os/tick_pacer.h"
+#include "engine/os/window.h"
+#include "engine/render/renderer.h"
+
+namespace lk {
+
+namespace {
+
+// The mouse is source 0, and fingers follow it.
+constexpr int kFirstFinger = 1;
+constexpr int kPausedWakeMillis = 250;
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return Key::Menu;
+        case SDLK_f: return Key::F;
+        default: return std::nullopt;
+    }
+}
+
+class WindowLoop {
+public:
+    WindowLoop(Engine& engine, Window& window) : mEngine(engine), mWindow(window) {}
+
+    void Run() {
+        while (!mEngine.IsQuitRequested()) {
+            for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            mEngine.IsFocused() ? Play() : Rest();
+        }
+    }
+
+private:
+    void Play() {
+        const double now = Time::Real();
+        const int ticks = mPacer.TicksFor(now - std::exchange(mLastFrame, now));
+        for (int i = 0; i < ticks && !mEngine.IsQuitRequested(); ++i) mEngine.Tick();
+        if (ticks > 0) {
+            Draw();
+        } else {
+            SDL_Delay(static_cast<Uint32>(std::ceil(mPacer.SecondsToNextTick() * 1000)));
+        }
+    }
+
+    void Rest() {
+        const bool isMinimised = SDL_GetWindowFlags(mWindow.Handle()) & SDL_WINDOW_MINIMIZED;
+        if (mPictureIsStale && !isMinimised) Draw();
+        SDL_WaitEventTimeout(nullptr, kPausedWakeMillis);
+        mLastFrame = Time::Real();
+    }
+
+    void Draw() {
+        const glm::ivec2 size = mWindow.SizeInPixels();
+        Faults::Guard([&] { Renderer::DrawFrame(size.x, size.y); });
+        SDL_GL_SwapWindow(mWindow.Handle());
+        mPictureIsStale = false;
+    }
+
+    void Handle(const SDL_Event& event) {
+        const bool isTaken = mWindow.eventFilter && mWindow.eventFilter(event);
+        // SDL turns SIGTERM and SIGINT into its quit event.
+        if (event.type == SDL_QUIT) mEngine.RequestQuit();
+        if (event.type == SDL_WINDOWEVENT) HandleWindow(event.window);
+        if (isTaken) return;
+        switch (event.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: HandleKey(event.key); break;
+            case SDL_MOUSEMOTION: Input::QueuePointerMove(MousePoint(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: HandleFinger(event.tfinger); break;
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event) {
+        mPictureIsStale = true;
+        switch (event.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED: mEngine.SetFocused(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                Input::QueueCancel();
+                mEngine.SetFocused(false);
+                break;
+        }
+    }
+
+    void HandleKey(const SDL_KeyboardEvent& event) {
+        if (event.repeat) return;
+        const SDL_Keysym key = event.keysym;
+        const bool down = event.type == SDL_KEYDOWN;
+        const bool togglesFullscreen = key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
+        if (down && togglesFullscreen) mWindow.SetFullscreen(!mWindow.IsFullscreen());
+        if (const auto known = KeyOf(key.sym)) Input::QueueKey(*known, down);
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        const Vec2 point = MousePoint(event.x, event.y);
+        event.type == SDL_MOUSEBUTTONDOWN ? Input::QueuePointerDown(point) : Input::QueuePointerUp(point);
+    }
+
+    void HandleFinger(const SDL_TouchFingerEvent& event) {
+        if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+        const Vec2 point = ScreenPoint({event.x, event.y});
+        const int source = kFirstFinger + static_cast<int>(event.fingerId & 0xFFFFFF);
+        if (event.type == SDL_FINGERDOWN) Input::QueuePointerDown(point, source);
+        if (event.type == SDL_FINGERMOTION) Input::QueuePointerMove(point, source);
+        if (event.type == SDL_FINGERUP) Input::QueuePointerUp(point, source);
+    }
+
+    // The mouse counts in the desktop's units, which on a dense display are larger than pixels.
+    Vec2 MousePoint(int x, int y) const {
+        glm::ivec2 size;
+        SDL_GetWindowSize(mWindow.Handle(), &size.x, &size.y);
+        return ScreenPoint((Vec2(x, y) + 0.5f) / Vec2(size));
+    }
+
+    // From fractions of the window, counted from its top left.
+    Vec2 ScreenPoint(Vec2 fraction) const {
+        const glm::ivec2 size = mWindow.SizeInPixels();
+        const Rect view = Renderer::Viewport(size.x, size.y);
+        const Vec2 pixel = Vec2(fraction.x, 1 - fraction.y) * Vec2(size);
+        return (pixel - view.Min()) / view.Size() * Screen::Size();
+    }
+
+    Engine& mEngine;
+    Window& mWindow;
+    TickPacer mPacer;
+    double mLastFrame = Time::Real();
+    bool mPictureIsStale = true;
+};
+
+}  // namespace
+
+void RunInWindow(Engine& engine, Window& window) {
+    window.ShowIcon();
+    if (!AudioDevice::OpenSpeakers()) Log::Warning("There is no sound device; the game runs silently");
+    WindowLoop(engine, window).Run();
+    engine.Quit();
+}
+
+}  // namespace lk

@@ -1,0 +1,214 @@
+#include "platform/analytics/ferrowick_helper.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/net/network.h"
+#include "engine/os/system_info.h"
+#include "engine/storage/prefs.h"
+#include "platform/analytics/broken_network_log.h"
+#include "platform/analytics/ferrowick_format.h"
+#include "platform/analytics/ferrowick_setting_asset.h"
+#include "platform/bridge/qv_native.h"
+
+namespace lk {
+
+using namespace FKEvent;
+
+namespace {
+
+constexpr std::string_view kInstalledKey = "_FK_INSTALL";
+constexpr std::string_view kSeqKey = "FerrowickSeq";
+constexpr int kLastSeq = 1'000'000;
+// Some systems report a resume of their own at launch, right beside the game's.
+constexpr std::int64_t kDoubleResumeMillis = 2000;
+
+void SaveInt(std::string_view key, int value) {
+    Prefs::SetInt(key, value);
+    Prefs::Save();
+}
+
+int GetSeq() {
+    const int saved = Prefs::GetInt(kSeqKey, 1);
+    const int seq = saved > kLastSeq ? 1 : saved;
+    SaveInt(kSeqKey, seq + 1);
+    return seq;
+}
+
+void BeginNextSession() {
+    SaveInt(FerrowickHelper::SESSION_INDEX_KEY, Prefs::GetInt(FerrowickHelper::SESSION_INDEX_KEY) + 1);
+}
+
+}  // namespace
+
+// Starting
+
+Routine FerrowickHelper::InitializeAsync(Hooks hooks) { return StartUp(std::move(hooks), true); }
+
+void FerrowickHelper::Initialize(Hooks hooks) {
+    if (mIsInitialized) return;
+    Start(StartUp(std::move(hooks), false));
+    if (isZEF) return;
+    QVNative& bridge = QVNative::Instance();
+    bridge.OnInterstitialStart.Add(this, [this] { isPlayingInterstitial = true; });
+    bridge.OnInterstitialClose.Add(this, [this] { isPlayingInterstitial = false; });
+    bridge.OnRewardedVideoStart.Add(this, [this] { isPlayingRewardedVideo = true; });
+    bridge.OnRewardedVideoClose.Add(this, [this] { isPlayingRewardedVideo = false; });
+}
+
+Routine FerrowickHelper::StartUp(Hooks hooks, bool spreadOverFrames) {
+    if (std::exchange(mIsInitialized, true)) co_return;
+    const FerrowickSettingAsset& setting = FerrowickSettingAsset::Instance();
+    const std::string uid = QVNative::Instance().GetDeviceUID();
+    Log::WriteAlways(LogKind::Info, fmt::format("==========> 供代码使用的UID:{} <==========", uid));
+    mHooks = std::move(hooks);
+    if (!mHooks.getFKLevel) Log::Error("请传入getFKLevelMethod");
+    if (setting.isAutoDamnIt) {
+        TrackJust(FK_EVENT_DAMN_IT);
+        if (spreadOverFrames) co_await NextFrame();
+    }
+
+    const Callback<const std::string&> resend{&mSender, &FerrowickSender::Resend};
+    BrokenNetworkLog::Init(node, FerrowickSettingAsset::HasService() ? resend : nullptr);
+    if (spreadOverFrames) co_await NextFrame();
+
+    const bool isFirstRun = Prefs::GetInt(kInstalledKey) == 0;
+    if (isFirstRun) mHooks.abTestInstallInit();
+    mHooks.abTestLoginInit();
+    if (isFirstRun) {
+        SaveInt(kInstalledKey, 1);
+        if (spreadOverFrames) co_await NextFrame();
+        TrackInstall();
+        if (spreadOverFrames) co_await NextFrame();
+        if (setting.trackDeviceInfo) {
+            TrackJust(FK_EVENT_DEVICEINFO, FerrowickFormat::DeviceInfo());
+            if (spreadOverFrames) co_await NextFrame();
+        }
+        if (FerrowickSettingAsset::HasService()) mSender.TrackDomesticActiveUser();
+        if (spreadOverFrames) co_await NextFrame();
+    }
+    Every(1, 1, {this, &FerrowickHelper::OnTickBySecond});
+}
+
+void FerrowickHelper::TrackInstall() {
+    QVNative& bridge = QVNative::Instance();
+    TrackJust(FK_EVENT_INSTALL,
+              {bridge.GetGyrelBIStyleDeviceType(), bridge.GetDeviceOSFullname(), "0", SystemInfo::Get().timeZoneName});
+}
+
+// Events
+
+void FerrowickHelper::Track(std::string_view name, const Parameters& parameters) {
+    if (const auto event = Record(name, parameters)) mSender.SaveJson(*event);
+}
+
+void FerrowickHelper::TrackJust(std::string_view name, const Parameters& parameters) {
+    if (const auto event = Record(name, parameters)) mSender.DoSend(*event);
+}
+
+void FerrowickHelper::TrackAds(std::string_view eventName, std::string_view actionID, std::string_view originID,
+                               AdsFailReason failed) {
+    Track(eventName, actionID, originID, failed == AdsFailReason::None ? "" : EnumName(failed),
+          Network::GetReachability());
+}
+
+std::optional<std::string> FerrowickHelper::Record(std::string_view name, const Parameters& parameters) {
+    if (!mIsInitialized) {
+        Log::Info("[Ferrowick]Not initialize, will not send");
+    } else if (!Instance()) {
+        Log::Warning("未正确初始化[FerrowickHelper],请在游戏启动调用FerrowickHelper.Init!此次操作将不做统计!");
+    } else if (parameters.size() > kMaxParameters) {
+        Log::Warning("Ferrowick 统计参数不能超过9个!此次操作将不做统计!");
+    } else if (std::string event = ToJson(name, parameters); FerrowickSettingAsset::HasService()) {
+        if (Network::IsReachable()) return event;
+        BrokenNetworkLog::AddNewLog(std::move(event));
+        Log::Info("<color=#00FF00>网络异常,暂缓发送:{}</color>", name);
+    }
+    return std::nullopt;
+}
+
+std::string FerrowickHelper::ToJson(std::string_view name, const Parameters& parameters) const {
+    QVNative& bridge = QVNative::Instance();
+    const std::string version = bridge.GetThisAppVerName();
+    const FerrowickEvent event{
+        .action = std::string(name),
+        .time = std::llrint(static_cast<double>(Time::UnixMillis()) / 1000),
+        .seq = GetSeq(),
+        .networkType = bridge.IsWifiNetworkAvailable() ? "WIFI" : "4G",
+        .appVersion = version,
+        .confVersion =
+            mHooks.getABTestConfVersion ? mHooks.getABTestConfVersion() : FerrowickFormat::BaseConfVersion(version),
+        .parameters = parameters,
+        .withProps = name == FK_EVENT_INSTALL && !FerrowickSettingAsset::Instance().trackDeviceInfo,
+        .level = mHooks.getFKLevel ? mHooks.getFKLevel(name) : 0,
+    };
+    const std::string text = event.ToJson();
+    if (Log::IsEnabled()) {
+        Log::Info("<color=#00FF00>TRACK-FK-EVENT:</color> <color=#F020F0>{}</color>\nUID:{},{}", name,
+                  bridge.GetDeviceUID(), text);
+    }
+    OnEventBuilt.Raise(text);
+    return text;
+}
+
+// Sessions
+
+void FerrowickHelper::OnPause(bool paused) { paused ? EnterBackground() : EnterForeground(); }
+
+void FerrowickHelper::EnterBackground() {
+    mSender.TimeSend();
+    TrackBackground();
+    mBackTime.StartRecord();
+    Prefs::SetString(SESSION_OVER_KEY, std::to_string(Time::UnixSeconds()));
+    if (SessionSeconds() >= 1) TrackSession();
+}
+
+void FerrowickHelper::EnterForeground() {
+    if (++mResumeCount == 1) mFirstResume = Time::UnixMillis();
+    if (mResumeCount == 2 && Time::UnixMillis() - mFirstResume < kDoubleResumeMillis) return;
+    Login();
+    mBackTime.RecordTime();
+    const std::int64_t away = Time::UnixSeconds() - Strings::ParseInt64(Prefs::GetString(SESSION_OVER_KEY)).value_or(0);
+    if (away < 0 || away > SESSION_INTERUPTION_THRESHOLD) BeginNextSession();
+}
+
+// No session spans two days.
+void FerrowickHelper::OnTickBySecond() {
+    const std::string timeOfDay = Time::LocalNow().Format("HH:mm:ss");
+    if (timeOfDay == "23:59:59") {
+        TrackBackground();
+        TrackSession();
+    } else if (timeOfDay == "00:00:00") {
+        Login();
+        BeginNextSession();
+    }
+}
+
+void FerrowickHelper::Login() {
+    TrackJust(FK_EVENT_LOGIN);
+    mSessionStart = Time::UnixMillis();
+}
+
+void FerrowickHelper::TrackBackground() { TrackJust(FK_EVENT_BACKGROUND, {fmt::format("{:.3f}", SessionSeconds())}); }
+
+void FerrowickHelper::TrackSession() {
+    TrackJust(FK_EVENT_SESSION,
+              {ToText(static_cast<std::int64_t>(SessionSeconds())), ToText(Prefs::GetInt(SESSION_INDEX_KEY))});
+}
+
+double FerrowickHelper::SessionSeconds() const {
+    return static_cast<double>(Time::UnixMillis() - mSessionStart) / 1000;
+}
+
+void FerrowickHelper::TimeStart() {
+    mGameTime.StartRecord();
+    mBackTime.ResetRecordTime();
+}
+
+double FerrowickHelper::TimeEnd() const { return mGameTime.GetTime() - mBackTime.GetRecordTime(); }
+
+std::int64_t FerrowickHelper::ConvertToUnixTimestamp(DateTime utc) {
+    utc.millisecond = 0;
+    return utc.ToMillis() / 1000;
+}
+
+}  // namespace lk

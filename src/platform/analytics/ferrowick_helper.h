@@ -1,0 +1,106 @@
+// The analytics client: turns what happens into numbered events, and keeps track of sessions.
+//
+//     FerrowickHelper::Instance()->Track("unlockItem", way, category, itemKey);
+#pragma once
+
+#include <fmt/format.h>
+
+#include "foundation/sceno_singleton.h"
+#include "platform/analytics/ferrowick_sender.h"
+#include "platform/analytics/fk_event.h"
+#include "platform/analytics/time_record.h"
+
+namespace lk {
+
+enum class AdsFailReason { None, NetworkNotReachable, NotReady, UserCancel, Timeout, Cooldown };
+
+class FerrowickHelper : public ScenoSingleton<FerrowickHelper> {
+public:
+    using Parameters = std::vector<std::string>;
+
+    static constexpr size_t kMaxParameters = 9;
+    static constexpr std::string_view SESSION_INDEX_KEY = "SessionIndex";
+    static constexpr std::string_view SESSION_OVER_KEY = "SessionOver";
+    // Seconds away after which a new session begins.
+    static constexpr int SESSION_INTERUPTION_THRESHOLD = 60;
+
+    // Each may be empty. They are kept for the whole run.
+    struct Hooks {
+        // The level to report with the event of that name.
+        std::function<int(std::string_view)> getFKLevel;
+        // On the first run only, and on every run.
+        Action abTestInstallInit, abTestLoginInit;
+        std::function<std::string()> getABTestConfVersion;
+    };
+
+    // The text of every event as it is built, whether or not there is a service to send it to.
+    static inline Event<const std::string&> OnEventBuilt;
+
+    // Events are dropped until the client has been started, with one step in each frame or all at once.
+    Routine InitializeAsync(Hooks hooks);
+    void Initialize(Hooks hooks);
+    void TriggerAppStartEvent() { OnPause(false); }
+    bool IsFerrowickEnabled() const { return true; }
+
+    // For the next batch. A parameter is a text, a number, a bool, an enumeration (by name) or an optional one of them.
+    void Track(std::string_view name, const auto&... values) { Track(name, Parameters{ToText(values)...}); }
+    void Track(std::string_view name, const Parameters& parameters);
+    // In a request of its own, at once.
+    void TrackJust(std::string_view name, const Parameters& parameters = {});
+    void TrackAds(std::string_view eventName, std::string_view actionID, std::string_view originID,
+                  AdsFailReason failed);
+
+    // Seconds of play between the two, without the time in the background.
+    void TimeStart();
+    double TimeEnd() const;
+
+    static DateTime ConvertFromUnixTimestamp(double timestamp) { return DateTime{}.AddSeconds(timestamp); }
+    static std::int64_t ConvertToUnixTimestamp(DateTime utc);
+    static bool CheckDateChange(DateTime a, DateTime b) { return a.Date() != b.Date(); }
+
+    // Keeps Initialize from following the bridge's ads in the two flags below.
+    bool isZEF = false;
+    bool isPlayingInterstitial = false, isPlayingRewardedVideo = false;
+
+    void OnUpdate() override { mSender.Tick(); }
+    void OnPause(bool paused) override;
+
+private:
+    template <class T>
+    static std::string ToText(const T& value) {
+        if constexpr (std::same_as<T, bool>) {
+            return value ? "True" : "False";
+        } else if constexpr (std::is_enum_v<T>) {
+            return std::string(EnumName(value));
+        } else if constexpr (requires { value.has_value(); }) {
+            return value ? ToText(*value) : "";
+        } else {
+            return fmt::format("{}", value);
+        }
+    }
+
+    Routine StartUp(Hooks hooks, bool spreadOverFrames);
+    void TrackInstall();
+    // The event's text when it is to be sent now. None when it is refused, has nowhere to go, or waits for a network.
+    std::optional<std::string> Record(std::string_view name, const Parameters& parameters);
+    std::string ToJson(std::string_view name, const Parameters& parameters) const;
+
+    void OnTickBySecond();
+    void EnterBackground();
+    void EnterForeground();
+    void Login();
+    void TrackBackground();
+    void TrackSession();
+    double SessionSeconds() const;
+
+    Hooks mHooks;
+    FerrowickSender mSender;
+    bool mIsInitialized = false;
+
+    // Unix milliseconds.
+    std::int64_t mSessionStart = Time::UnixMillis(), mFirstResume = 0;
+    int mResumeCount = 0;
+    TimeRecord mGameTime, mBackTime;
+};
+
+}  // namespace lk

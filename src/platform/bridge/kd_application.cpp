@@ -1,0 +1,49 @@
+#include "platform/bridge/kd_application.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/time/time.h"
+#include "platform/bridge/qv_native.h"
+#include "platform/sound/kd_sound_2d.h"
+
+namespace lk {
+
+LK_COMPONENT(KDApplication);
+
+namespace {
+
+constexpr double kFrameBudgetSeconds = 0.016;
+
+Ref<KDApplication> sInstance;
+
+}  // namespace
+
+Ref<KDApplication> KDApplication::AppInstance() { return sInstance; }
+
+void KDApplication::OnCreate() {
+    node->name = kObjectName;
+    if (sInstance) {
+        Log::Error("QVLibrary: There can be only one instance for KDApplication. This sceneNode would be destroyed");
+        node->Destroy();
+        return;
+    }
+    sInstance = this;
+    mRealTimeAtFrameStart = Time::Real();
+    node->Add<KDSound2D>();
+    node->KeepAcrossScenes();
+}
+
+void KDApplication::OnUpdate() { mRealTimeAtFrameStart = Time::Real(); }
+
+bool KDApplication::Busy() const { return Time::Real() - mRealTimeAtFrameStart > kFrameBudgetSeconds; }
+
+void KDApplication::Native_Callback(std::string_view reply) { QVNative::Instance().Native_Callback(reply); }
+
+void KDApplication::OnMessage(std::string_view name, const std::any& argument) {
+    if (const auto* reply = std::any_cast<std::string>(&argument); reply && name == kReplyMessage)
+        Native_Callback(*reply);
+    if (name == "ApplicationDidEnterBackground") ApplicationDidEnterBackground();
+    if (name == "ApplicationWillEnterForeground") ApplicationWillEnterForeground();
+}
+
+}  // namespace lk

@@ -1,0 +1,153 @@
+#include "platform/capture/qv_capture_helper.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/os/screen.h"
+#include "engine/render/render_texture.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "foundation/files/file_helper.h"
+
+namespace lk::QVCaptureHelper {
+
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+
+struct Screenshot {
+    // None for one that came from a file.
+    Asset<RenderTexture> render;
+    Asset<Texture> texture;
+    bool isTransparent = false;
+    // The file that it came from.
+    std::string source;
+};
+
+struct AppendWatermarkInfo {
+    Ref<Node> watermark;
+    Callback<Asset<Texture>> onOver;
+    float waitTime = 0;
+    Ref<Camera> camera;
+    int depthBefore = 0;
+};
+
+Screenshot sLast;
+std::optional<Vec2> sCaptureSize;
+std::optional<AppendWatermarkInfo> sPending;
+
+bool RequireCapture() {
+    if (!sLast.render) Log::Error("Please use CaptureScreen before call me!");
+    return sLast.render != nullptr;
+}
+
+Asset<Texture> KeepPixels(Pixels pixels, bool isTransparent) {
+    for (size_t alpha = 3; !isTransparent && alpha < pixels.rgba.size(); alpha += 4) pixels.rgba[alpha] = UINT8_MAX;
+    sLast.isTransparent = isTransparent;
+    return sLast.texture = Texture::FromPixels(std::move(pixels), "screenshot");
+}
+
+Asset<Texture> Shoot(const Camera& camera, bool isTransparent) {
+    sLast.render->Render(camera);
+    return KeepPixels(sLast.render->ReadPixels(), isTransparent);
+}
+
+void EndWatermarkPass() {
+    if (!sPending) return;
+    if (sPending->camera) sPending->camera->depth = sPending->depthBefore;
+    if (sPending->watermark) sPending->watermark->SetActive(false);
+    sPending.reset();
+}
+
+}  // namespace
+
+void SetCaptureScreenParm(bool isFullScreen, Vec2 size) {
+    sCaptureSize = isFullScreen ? std::nullopt : std::optional(size);
+}
+
+Asset<Texture> CaptureScreen(bool isTransparent, std::optional<LayerMask> cullingMask) {
+    if (const Ref<Camera> camera = Camera::Main()) return CaptureScreen(*camera, isTransparent, cullingMask);
+    Log::Info("KDUtils CaptureScreen: not found the mainCamera.");
+    return nullptr;
+}
+
+Asset<Texture> CaptureScreen(Camera& camera, bool isTransparent, std::optional<LayerMask> cullingMask) {
+    sLast.source.clear();
+    const glm::ivec2 size = sCaptureSize.value_or(Screen::Size());
+    if (!sLast.render || sLast.render->Width() != size.x || sLast.render->Height() != size.y) {
+        sLast.render = RenderTexture::Create(size.x, size.y);
+    }
+    const LayerMask ownLayers = std::exchange(camera.layers, cullingMask.value_or(camera.layers));
+    Shoot(camera, isTransparent);
+    camera.layers = ownLayers;
+    return sLast.texture;
+}
+
+Asset<Texture> ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTransparent) {
+    if (!RequireCapture()) return nullptr;
+    return KeepPixels(sLast.render->ReadPixels().Crop(x, sLast.render->Height() - y - h, w, h), isTransparent);
+}
+
+Asset<Texture> CaptureScreenFromFile(const std::string& fullPath) {
+    const std::string url = Strings::Contains(fullPath, "://") ? fullPath : std::string(kFileScheme) + fullPath;
+    sLast = {.texture = FileHelper::ReadTexture(url)};
+    if (url.starts_with(kFileScheme)) sLast.source = url.substr(kFileScheme.size());
+    return sLast.texture;
+}
+
+Asset<Texture> GetLastScreenshotTexture2D() { return sLast.texture; }
+
+void ReleaseLastScreenshot() { sLast = {.source = sLast.source}; }
+
+bool SaveLastScreenshot(const std::string& toFullPath) {
+    if (!sLast.source.empty())
+        return sLast.source == toFullPath || FileHelper::CopyFile(sLast.source, toFullPath, true);
+    if (sLast.texture) SaveTextureToDisk(*sLast.texture, toFullPath);
+    return sLast.texture != nullptr;
+}
+
+std::optional<std::string> SaveLastScreenshot() {
+    const std::string file = GetTemporaryFolderPath() + "screenshot.png";
+    return SaveLastScreenshot(file) ? std::optional(file) : std::nullopt;
+}
+
+std::string GetTemporaryFolderPath() { return FileHelper::GetTemporaryFolderPath(); }
+
+std::string SaveTextureToTemporaryFolderPath(const Texture& texture) {
+    return SaveTextureToDisk(texture, GetTemporaryFolderPath() + "temptexture.png");
+}
+
+std::string SaveTextureToDisk(const Texture& texture, const std::string& fullPath) {
+    FileHelper::WriteBytesToFile(fullPath, texture.ReadPixels().EncodePng());
+    return fullPath;
+}
+
+void AppendWatermarkTemplate(Ref<Node> watermarkTemplate, Callback<Asset<Texture>> onOver, float waitTime,
+                             int cameraDepth) {
+    EndWatermarkPass();
+    if (!RequireCapture()) return;
+    const Ref<Camera> camera = Camera::Main();
+    sPending = {watermarkTemplate, std::move(onOver), waitTime, camera, std::exchange(camera->depth, cameraDepth)};
+    watermarkTemplate->SetActive(true);
+}
+
+void LateUpdateAppendWatermark() {
+    if (!sPending) return;
+    if (sPending->waitTime >= 0) {
+        sPending->waitTime -= Time::kDelta;
+        return;
+    }
+    const Callback<Asset<Texture>> onOver = sPending->onOver;
+    if (sPending->camera && RequireCapture()) Shoot(*sPending->camera, sLast.isTransparent);
+    EndWatermarkPass();
+    onOver(sLast.texture);
+}
+
+Ref<Node> GetWatermarkTemplateTexture(Ref<Node> watermarkTemplate) {
+    if (!watermarkTemplate) return nullptr;
+    for (const Ref<Node> child : watermarkTemplate->Children()) {
+        if (child->Get<Image>()) return child;
+    }
+    return nullptr;
+}
+
+}  // namespace lk::QVCaptureHelper
