@@ -28,7 +28,8 @@ std::array<std::uint8_t, 4> Premultiplied(Color color, float glow) {
 }
 
 bool CanShare(const FlatStyle& a, const FlatStyle& b) {
-    return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.depthTest == b.depthTest;
+    if (a.texture != b.texture || a.clip != b.clip || a.depthTest != b.depthTest) return false;
+    return a.material == b.material || (a.material && b.material && *a.material == *b.material);
 }
 
 }  // namespace

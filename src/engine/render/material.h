@@ -33,6 +33,7 @@ public:
     float outline = 0;
 
     void Describe(Fields& f);
+    bool operator==(const Material&) const = default;
 
     float GetFloat(std::string_view parameter, float fallback = 0) const;
     void SetFloat(std::string_view parameter, float value) { SetVector(parameter, Vec4(value)); }

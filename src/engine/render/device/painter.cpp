@@ -129,7 +129,9 @@ void Painter::Paint(const DrawList::Model& model, const Mat4& viewProjection) {
 
         // The outline is the inside of a slightly grown copy.
         if (material.outline <= 0) continue;
-        Program::For(material, Pass::Outline).Use(material, nullptr, toClip);
+        const Program& outline = Program::For(material, Pass::Outline);
+        outline.Use(material, nullptr, toClip);
+        outline.SetOutline(material.outline, mViewport.height);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);
         DrawPart(model.mesh->parts[i]);

@@ -22,6 +22,8 @@ layout(location = 5) in vec3 aHull;
 uniform mat4 uToClip;
 uniform mat3 uNormalsToView;
 uniform float uOutline;
+// The height of a pixel, where the view runs from -1 to 1.
+uniform float uPixel;
 uniform vec4 _BaseColor;
 out vec2 vUv, vLocal;
 out vec3 vNormal;
@@ -37,10 +39,11 @@ void main() {
 #else
     vLocal = aExtra;
 #endif
-#if defined(Outline)
-    gl_Position = uToClip * vec4(aPosition + aHull * uOutline, 1.0);
-#else
     gl_Position = uToClip * vec4(aPosition, 1.0);
+#if defined(Outline)
+    // A line thinner than a pixel would break up into dots.
+    float unitInView = length(vec3(uToClip[0].y, uToClip[1].y, uToClip[2].y)) * max(length(aHull), 0.5) / gl_Position.w;
+    gl_Position += uToClip * vec4(aHull * max(uOutline, 1.1 * uPixel / unitInView), 0.0);
 #endif
 }
 )";
@@ -99,8 +102,8 @@ void main() {
     color = kCocoa;
 #else
     color *= vColor;
+    color.rgb += (color.a * vec3(1.0, 0.98, 0.88) - color.rgb) * uShine;
 #endif
-    color.rgb += (color.a - color.rgb) * uShine;
 #if defined(Solid)
     color.a = 1.0;
 #endif
@@ -140,7 +143,7 @@ DeviceName Link(const Shader& shader, const std::string& defines) {
 
 // How far a shining surface has gone towards white just now.
 float Shine(const Material& material) {
-    constexpr float kLeast = 0.12f, kMost = 0.6f;
+    constexpr float kLeast = 0.12f, kMost = 0.55f;
     const double frequency = material.GetFloat("_ShinyFreq");
     if (frequency <= 0) return 0;
     return Lerp(kLeast, kMost, static_cast<float>(0.5 - 0.5 * std::cos(2 * kPi * frequency * Time::Now())));
@@ -171,6 +174,7 @@ Program::Program(const Shader& shader, const std::string& defines) {
     mToClip = glGetUniformLocation(mName, "uToClip");
     mNormalsToView = glGetUniformLocation(mName, "uNormalsToView");
     mOutline = glGetUniformLocation(mName, "uOutline");
+    mPixel = glGetUniformLocation(mName, "uPixel");
     mShine = glGetUniformLocation(mName, "uShine");
     ListParameters(shader);
 }
@@ -195,7 +199,6 @@ void Program::ListParameters(const Shader& shader) {
 void Program::Use(const Material& material, Texture* texture, const Mat4& toClip) const {
     glUseProgram(mName);
     glUniformMatrix4fv(mToClip, 1, GL_FALSE, glm::value_ptr(toClip));
-    glUniform1f(mOutline, material.outline);
     glUniform1f(mShine, Shine(material));
 
     int unit = 0;
@@ -217,6 +220,11 @@ void Program::Use(const Material& material, Texture* texture, const Mat4& toClip
         }
     }
     glActiveTexture(GL_TEXTURE0);
+}
+
+void Program::SetOutline(float width, float viewportHeight) const {
+    glUniform1f(mOutline, width);
+    glUniform1f(mPixel, 2 / viewportHeight);
 }
 
 void Program::SetNormalsToView(const glm::mat3& matrix) const {

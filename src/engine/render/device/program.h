@@ -20,6 +20,7 @@ public:
 
     // Makes it current, with the material's parameters and textures. `texture` stands in for the main one.
     void Use(const Material& material, Texture* texture, const Mat4& toClip) const;
+    void SetOutline(float width, float viewportHeight) const;
     void SetNormalsToView(const glm::mat3& matrix) const;
 
 private:
@@ -34,7 +35,7 @@ private:
 
     DeviceName mName;
     std::vector<Parameter> mParameters;
-    int mToClip, mNormalsToView, mOutline, mShine;
+    int mToClip, mNormalsToView, mOutline, mPixel, mShine;
 };
 
 }  // namespace lk

@@ -1,0 +1,181 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quads.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/blueprint.h"
+#include "support/engine_test.h"
+
+namespace lk {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack{0, 0, 0}, kWhite;
+
+testing::AssertionResult Looks(Color seen, Color wanted) {
+    if (glm::distance(seen.AsVec4(), wanted.AsVec4()) < 0.03f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << seen.r << " " << seen.g << " " << seen.b << " " << seen.a;
+}
+
+// The picture is 108 x 240 pixels, ten to a world unit, with the origin in its middle.
+class Drawing : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        camera = Node::Create("camera")->Add<Camera>();
+        camera->background = kBlack;
+    }
+
+    static Ref<SpriteRenderer> AddSprite(Color color, Vec3 at = {}) {
+        const Ref<SpriteRenderer> renderer = Node::Create("sprite")->Add<SpriteRenderer>();
+        renderer->sprite = Sprite::Whole(Texture::White());
+        renderer->size = Vec2(4);
+        renderer->color = color;
+        renderer->node->SetPosition(at);
+        return renderer;
+    }
+
+    static Ref<MeshRenderer> AddWall(Color color, float z) {
+        const Json wall = {{"at", {0, 0, z}}, {"scale", 4}, {"MeshRenderer", {{"mesh", "quad"}}}};
+        const Ref<MeshRenderer> renderer = Blueprint(wall).Instantiate()->Get<MeshRenderer>();
+        renderer->OwnMaterial()->SetColor(Material::kBaseColor, color);
+        return renderer;
+    }
+
+    static Color SeenAt(float x = 0, float y = 0) {
+        return Renderer::Capture(108, 240).At(54 + static_cast<int>(x * 10), 120 - static_cast<int>(y * 10));
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, OrdersBySortingThenDistanceThenHierarchy) {
+    const auto red = AddSprite(kRed), green = AddSprite(kGreen);
+    EXPECT_TRUE(Looks(SeenAt(), kGreen));
+    red->node->SetPosition({0, 0, -1});
+    EXPECT_TRUE(Looks(SeenAt(), kRed));
+    green->sorting.order = 1;
+    EXPECT_TRUE(Looks(SeenAt(), kGreen));
+    red->sorting = {SortingLayer::Game, -100};
+    EXPECT_TRUE(Looks(SeenAt(), kRed));
+    red->node->layer = Layer::UI;
+    camera->layers = LayerMask::Only(Layer::Default);
+    EXPECT_TRUE(Looks(SeenAt(), kGreen));
+}
+
+TEST_F(Drawing, MeshesHideWhatIsBehindThemButNotPopups) {
+    AddWall(kBlue, 0);
+    const auto sprite = AddSprite(kRed, {0, 0, 1});
+    EXPECT_TRUE(Looks(SeenAt(), kBlue));
+    sprite->depthTest = false;
+    EXPECT_TRUE(Looks(SeenAt(), kRed));
+    AddWall(kGreen, 5)->sorting.layer = SortingLayer::PopupUI1;
+    EXPECT_TRUE(Looks(SeenAt(), kGreen));
+}
+
+TEST_F(Drawing, MeshesShowTheirFrontAloneEvenWhenMirrored) {
+    const auto wall = AddWall(kBlue, 0);
+    wall->node->SetLocalScale({-4, 4, 4});
+    EXPECT_TRUE(Looks(SeenAt(), kBlue));
+    wall->node->SetLocalRotation(Euler(0, 180, 0));
+    EXPECT_TRUE(Looks(SeenAt(), kBlack));
+    wall->OwnMaterial()->twoSided = true;
+    EXPECT_TRUE(Looks(SeenAt(), kBlue));
+}
+
+TEST_F(Drawing, TexturesStandUprightBlendAndFollowUpdates) {
+    Pixels pixels = Pixels::Filled(40, 40, kWhite.WithAlpha(0.5f));
+    pixels.Paste(0, 0, Pixels::Filled(20, 20, kRed));
+    const auto texture = Texture::FromPixels(*Pixels::Decode(pixels.EncodePng()));
+    AddSprite(kWhite)->sprite = Sprite::Whole(texture);
+    EXPECT_TRUE(Looks(SeenAt(-1, 1), kRed));
+    EXPECT_TRUE(Looks(SeenAt(1, -1), {0.5f, 0.5f, 0.5f}));
+    for (const Color color : {kGreen, kBlue}) {
+        texture->Update(20, 20, Pixels::Filled(20, 20, color));
+        EXPECT_TRUE(Looks(SeenAt(1, -1), color));
+        EXPECT_TRUE(Looks(SeenAt(-1, 1), kRed));
+    }
+    EXPECT_FALSE(Pixels::Decode(pixels.EncodePng().substr(0, 60)));
+}
+
+TEST_F(Drawing, MaterialsFeedTheirShaderAndAreCopiedBeforeTheyChange) {
+    const auto shared = Material::Create(std::make_shared<Shader>("test", R"(
+        uniform float _Red;  // = 1
+        vec4 Surface() { return vec4(_Red, step(0.5, vLocal.y), 0.0, 1.0); })"));
+    const auto left = AddSprite(kWhite, {-3, 0, 0}), right = AddSprite(kWhite, {3, 0, 0});
+    left->materials = right->materials = {shared};
+    right->OwnMaterial()->SetFloat("_Red", 0);
+    EXPECT_EQ(right->OwnMaterial(), right->OwnMaterial());
+    EXPECT_TRUE(Looks(SeenAt(-3, -1), kRed));
+    EXPECT_TRUE(Looks(SeenAt(3, 1), kGreen));
+
+    left->OwnMaterial()->SetFloat("_ShinyFreq", 3);
+    EXPECT_GT(SeenAt(-3, -1).b, 0.1f);
+}
+
+TEST_F(Drawing, ABrokenShaderIsOneFaultAndDrawsUnlit) {
+    AddSprite(kRed)->OwnMaterial()->shader = std::make_shared<Shader>("broken", "nonsense");
+    EXPECT_TRUE(Looks(SeenAt(), kRed));
+    SeenAt();
+    EXPECT_EQ(Faults::Count(), 1);
+    Faults::Forget();
+}
+
+TEST_F(Drawing, AWideWindowShowsTheBackdropBesideTheScreen) {
+    Renderer::SetBackdrop(Texture::FromPixels(Pixels::Filled(8, 8, kBlue)));
+    AddSprite(kRed)->size = Vec2(100);
+    EXPECT_EQ(Renderer::Viewport(308, 240), (Rect{100, 0, 108, 240}));
+    const Pixels picture = Renderer::Capture(308, 240);
+    for (const int x : {0, 99, 208, 307}) EXPECT_TRUE(Looks(picture.At(x, 120), kBlue)) << x;
+    for (const int x : {100, 207}) EXPECT_TRUE(Looks(picture.At(x, 120), kRed)) << x;
+}
+
+TEST_F(Drawing, RenderTexturesTakeStampsAndCamerasAndCanBeShown) {
+    const auto board = RenderTexture::Create(54, 120);
+    board->Stamp(*Texture::White(), {0, 0, 27, 60}, kRed.WithAlpha(0.5f));
+    EXPECT_TRUE(Looks(board->ReadPixels().At(5, 5), kRed.WithAlpha(0.5f)));
+    EXPECT_EQ(board->ReadPixels().At(5, 100).a, 0);
+
+    const auto sprite = AddSprite(kGreen, {0, 10, 0});
+    board->Render(*camera);
+    EXPECT_TRUE(Looks(board->ReadPixels().At(27, 10), kGreen));
+    EXPECT_TRUE(Looks(board->ReadPixels().At(5, 5), kBlack));
+    sprite->sprite = Sprite::Whole(board);
+    sprite->color = kWhite;
+    EXPECT_TRUE(Looks(SeenAt(0, 11.7f), kGreen));
+}
+
+TEST_F(Drawing, ACamerasPointsRaysAndMatrixAgree) {
+    camera->node->SetPosition({0, 16, -25});
+    camera->node->SetRotation(Euler(33.8f, 10, 0));
+    const Vec3 point(1, 2, 3);
+    for (const bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        const Vec3 screen = camera->WorldToScreen(point);
+        const Vec4 clip = camera->ViewProjection() * Vec4(point, 1);
+        const Ray ray = camera->ScreenRay(screen);
+        EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) / 2.0f * Screen::Size(), Vec2(screen)), 0.1f);
+        EXPECT_LT(glm::distance(camera->ScreenToWorld(screen), point), 1e-3f);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-2f);
+    }
+}
+
+TEST(DrawList, JoinsAnEarlierBatchUnlessSomethingBetweenOverlaps) {
+    Texture frame(1, 1), label(1, 1);
+    DrawList list(Mat4(1));
+    const auto add = [&](Texture& texture, float x) { list.AddQuads({&texture}, QuadOf(Mat4(1), {x, 0, 0.2f, 0.2f})); };
+    for (const float x : {-0.5f, 0.0f, 0.5f}) {
+        add(frame, x);
+        add(label, x);
+    }
+    add(frame, 5);
+    ASSERT_EQ(list.Commands().size(), 2u);
+    EXPECT_EQ(std::get<DrawList::Batch>(list.Commands()[0]).vertices.size(), 3 * 6u);
+    add(frame, 0.1f);
+    EXPECT_EQ(list.Commands().size(), 3u);
+}
+
+}  // namespace
+}  // namespace lk
