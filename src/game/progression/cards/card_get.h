@@ -1,0 +1,72 @@
+// The popup in which cards are drawn. Its pools and its way to the card book are in card_get.cpp; dealing, turning and
+// collecting the drawn cards in card_get_result.cpp.
+#pragma once
+
+#include "game/frame/popups/popup_window_base.h"
+#include "game/progression/cards/card_manager.h"
+
+namespace lk {
+
+class CardElement;
+class CardGetItem;
+
+class CardGet : public PopupWindowBase {
+public:
+    static constexpr const char* lotteryDataEvent = "lottery";
+
+    // Set before showing: it opens on the pool that holds this card.
+    std::string enterKey;
+
+    // For the pool panels. A draw has been paid for; input is off until the cards show.
+    void DrawOne(POOLTYPE pool);
+    void DrawTen(POOLTYPE pool);
+    // The hand and the sparkles that invite a tap.
+    void ShowInvitations(bool shown);
+    // For effects that lie on the popup, which in the restaurant lies on another.
+    static int EffectOrder();
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnBeginShow() override;
+    void OnShowComplete() override;
+    void OnBeginHide() override;
+    void OnHideComplete() override;
+
+    void SetCardGetItem(POOLTYPE pool, Vec3 position);
+    Routine SwitchPool(POOLTYPE pool);
+    void ShowArrowFrom(POOLTYPE pool);
+    void OpenBook();
+    void BtnCardShowFinger();
+
+    void OpenResult(bool isTen);
+    void SetResultParticle(std::string_view effect, Ref<Node> anchor);
+    Ref<CardElement> AddCardView(Ref<Node> parent);
+    Routine SetCardShow(CardItemData* card);
+    Routine SetCardShowCoroutine(Cards cards, POOLTYPE pool);
+    void DealFaceDown(Ref<CardElement> view, int slot);
+    Routine TurnOver(Ref<CardElement> view);
+    Routine PlayFlipAnimation(Ref<CardElement> view);
+    void checkAllAskClicked();
+    Routine CloseCards(float delay);
+    Routine SendToBook(Ref<Node> view, bool sparkles);
+
+    Ref<Node> itemParent, posLeft, posRight;
+    Ref<Node> btnLeft, btnRight, btnCardShow;
+    Ref<Node> result, resultMask, resultTitle, resultTitleTen;
+    Ref<Node> oneCardShow;
+    std::vector<Ref<Node>> tenCardShowList;
+    Ref<Node> show_getcardPos, show_tencardPos, get_newitemPos;
+    // Above the other cards, for the one that turns over.
+    Ref<Node> showPos;
+    Ref<Node> close;
+
+    // The pool that is showing, or sliding in.
+    Ref<CardGetItem> mPanel;
+    std::vector<Ref<CardElement>> _cardItems;
+    Ref<Node> _showParticle;
+    // The hand on the card book's button.
+    Ref<Node> _finger;
+};
+
+}  // namespace lk
