@@ -1,4 +1,5 @@
 // Renders baked models and blueprints to a PNG, with the game's own renderer.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -10,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/resource/bundle.h"
 #include "engine/scene/blueprint.h"
 
 namespace lk {
@@ -26,9 +28,16 @@ struct Options {
     bool transparent = false;
 };
 
+// Files that are no bundles do not open.
+void OpenBundles(const std::string& package) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(package)) {
+        if (entry.is_regular_file()) Bundle::OpenFile(entry.path());
+    }
+}
+
 Ref<Node> Make(const std::string& path) {
-    if (const auto blueprint = Resources::Load<Blueprint>(path)) return blueprint->Instantiate();
-    const auto file = Resources::FindInStore(Resources::KeyOf(path, ModelAsset::kExtension));
+    if (const auto blueprint = Resources::Resolve<Blueprint>(path)) return blueprint->Instantiate();
+    const auto file = Resources::FindAnywhere(Resources::KeyOf(path, ModelAsset::kExtension));
     if (!file) throw std::runtime_error("no blueprint or model " + path);
     Json model = DescribeModel(file->Read(), path);
     // Only the baker knows paths from a file's root; the bones are found by name instead.
@@ -74,6 +83,7 @@ int Run(const Options& options) {
     Engine engine(
         {.packageFolder = options.package, .dataFolder = scratch, .cacheFolder = scratch, .shape = ScreenShape::Tablet},
         clock);
+    OpenBundles(options.package);
     AddCamera(options);
 
     Ref<Node> first;

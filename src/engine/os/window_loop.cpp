@@ -1,4 +1,6 @@
 // The loop of a game in a window: the system's events in, ticks at their own pace, and pictures out.
+#include <bitset>
+
 #include <SDL.h>
 
 #include "engine/audio/audio_device.h"
@@ -45,10 +47,18 @@ private:
         const int ticks = mPacer.TicksFor(now - std::exchange(mLastFrame, now));
         for (int i = 0; i < ticks && !mEngine.IsQuitRequested(); ++i) mEngine.Tick();
         if (ticks > 0) {
+            WatchSpeed(ticks);
             Draw();
         } else {
             SDL_Delay(static_cast<Uint32>(std::ceil(mPacer.SecondsToNextTick() * 1000)));
         }
+    }
+
+    // Smooth edges are given up for good when the frames keep falling behind the ticks; one hitch does not do it.
+    void WatchSpeed(int ticks) {
+        mLateFrames <<= 1;
+        mLateFrames[0] = ticks > 1;
+        if (mLateFrames.count() > mLateFrames.size() / 8) Renderer::SetSamples(1);
     }
 
     void Rest() {
@@ -140,6 +150,8 @@ private:
     TickPacer mPacer;
     double mLastFrame = Time::Real();
     bool mPictureIsStale = true;
+    // Of the last two seconds.
+    std::bitset<120> mLateFrames;
 };
 
 }  // namespace

@@ -15,13 +15,12 @@ namespace lk::Renderer {
 
 namespace {
 
-constexpr int kSmoothSamples = 4;
 // Where no camera draws.
 constexpr Color kBlank{0.35f, 0.21f, 0.14f};
 
 Asset<Texture> gBackdrop;
 std::function<void(int, int)> gOverlay;
-std::optional<int> gSamples;
+int gSamples = 4;
 Stats gStats;
 FrameBuffer gFrame;
 
@@ -52,9 +51,9 @@ void DrawBackdrop(const Rect& window, const Rect& viewport) {
     Count(painter);
 }
 
-void DrawPicture(glm::ivec2 size, int samples, bool transparent) {
+void DrawPicture(glm::ivec2 size, bool transparent) {
     gStats = {};
-    gFrame.Begin(size, samples);
+    gFrame.Begin(size, gSamples);
     const Rect window = Rect::Between({0, 0}, size), viewport = Viewport(size.x, size.y);
     if (transparent) {
         Painter(window).Clear({0, 0, 0, 0});
@@ -94,13 +93,13 @@ Rect Viewport(int pixelWidth, int pixelHeight) {
 
 void DrawFrame(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return;
-    DrawPicture({pixelWidth, pixelHeight}, gSamples.value_or(Gl::IsSoftware() ? 1 : kSmoothSamples), false);
+    DrawPicture({pixelWidth, pixelHeight}, false);
     gFrame.CopyTo(0);
 }
 
 Pixels Capture(int pixelWidth, int pixelHeight, bool transparent) {
     OffscreenContext::Ensure();
-    DrawPicture({pixelWidth, pixelHeight}, gSamples.value_or(kSmoothSamples), transparent);
+    DrawPicture({pixelWidth, pixelHeight}, transparent);
     gFrame.Resolve();
     return Gl::ReadPixels(pixelWidth, pixelHeight);
 }

@@ -18,8 +18,7 @@ struct Stats {
 void SetBackdrop(Asset<Texture> pattern);
 // Runs last in DrawFrame and Capture, with the whole picture as its target, and may make its own OpenGL calls.
 void SetOverlay(std::function<void(int pixelWidth, int pixelHeight)> overlay);
-// Samples a pixel, for smooth edges; 1 for none. Unless it is set, DrawFrame takes 4 on a graphics card and 1 on a
-// software renderer, and Capture takes 4.
+// Samples a pixel, for smooth edges; 4 at first, and 1 for none.
 void SetSamples(int samples);
 
 // Where the game's screen lies in a window of that size, in its pixels. It is centred, so either corner may be the
