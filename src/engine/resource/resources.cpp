@@ -4,7 +4,6 @@
 #include <fstream>
 #include <map>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/faults.h"
@@ -35,8 +34,10 @@ public:
         return bytes;
     }
 
+    const auto& Files() const { return mFiles; }
+
 private:
-    std::unordered_map<std::string, fs::path> mFiles;
+    std::map<std::string, fs::path> mFiles;
 };
 
 struct Shared {
@@ -45,7 +46,7 @@ struct Shared {
     Asset<void> asset;
 };
 
-std::shared_ptr<const AssetFile::Source> sStore;
+std::shared_ptr<const FolderSource> sStore;
 std::vector<std::weak_ptr<const AssetFile::Source>> sAttached;
 std::map<std::tuple<std::string, std::type_index, const void*>, Shared> sShared;
 std::string sLanguage = "en";
@@ -91,6 +92,16 @@ std::optional<AssetFile> FindAnywhere(const std::string& key) {
         if (auto file = FindIn(source.lock(), key)) return file;
     }
     return FindInStore(key);
+}
+
+std::vector<AssetFile> ListStore(std::string_view folder) {
+    std::vector<AssetFile> files;
+    if (!sStore) return files;
+    const std::string prefix = Strings::ToLower(folder) + "/";
+    for (const auto& [key, path] : sStore->Files()) {
+        if (key.starts_with(prefix)) files.emplace_back(key, sStore);
+    }
+    return files;
 }
 
 Asset<void> Share(const std::optional<AssetFile>& file, const std::type_info& type, Decoder decode) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace lk {
 
@@ -70,6 +71,8 @@ void SetLanguage(std::string language);
 std::string KeyOf(std::string_view path, std::string_view extension);
 std::optional<AssetFile> FindInStore(const std::string& key);
 std::optional<AssetFile> FindAnywhere(const std::string& key);
+// What the store holds below a folder, in the order of the keys.
+std::vector<AssetFile> ListStore(std::string_view folder);
 
 using Decoder = Asset<void> (*)(const AssetFile&);
 Asset<void> Share(const std::optional<AssetFile>& file, const std::type_info& type, Decoder decode);

@@ -1,0 +1,270 @@
+#include "foundation/download/web_request_download.h"
+
+#include <atomic>
+#include <ctime>
+#include <filesystem>
+#include <iomanip>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/net/http.h"
+#include "engine/os/system_clock.h"
+#include "foundation/download/content_download.h"
+
+namespace lk {
+
+namespace {
+
+using Code = WebRequestDownload::ErrorCodeEnum;
+
+constexpr int kOk = 200, kPartial = 206, kNotModified = 304, kForbidden = 403, kNotFound = 404;
+constexpr size_t kReadSize = 1024;
+constexpr auto kThrottlePause = std::chrono::milliseconds(100);
+
+constexpr const char* kHttpDate = "%a, %d %b %Y %H:%M:%S GMT";
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
+
+std::string ToHttpDate(std::int64_t ticks, const Clock& clock) {
+    const std::time_t seconds = ticks / kTicksPerSecond - kSecondsBefore1970 - clock.UtcOffsetSeconds();
+    std::tm parts{};
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::put_time(gmtime_r(&seconds, &parts), kHttpDate);
+    return text.str();
+}
+
+// The present when the text is no date.
+std::int64_t ToTicks(const std::string& httpDate, const Clock& clock) {
+    std::tm parts{};
+    std::istringstream text(httpDate);
+    text.imbue(std::locale::classic());
+    const bool parsed = !httpDate.empty() && text >> std::get_time(&parts, kHttpDate);
+    const std::int64_t seconds = parsed ? timegm(&parts) : clock.UnixMillis() / 1000;
+    return (seconds + clock.UtcOffsetSeconds() + kSecondsBefore1970) * kTicksPerSecond;
+}
+
+Code CodeOfStatus(int status) {
+    switch (status) {
+        case kNotModified: return Code::Abort;
+        case kForbidden: return Code::Forbidden;
+        case kNotFound: return Code::NotFound;
+        default: return Code::NoResponse;
+    }
+}
+
+}  // namespace
+
+// One download. The atomics are all that other threads see of it.
+class WebRequestDownload::Attempt {
+public:
+    Attempt(WebRequestDownload& owner, const std::string& root, std::string name, OnUpdate notify, OnError error,
+            std::int64_t speedLimit)
+        : fullName(root.empty() || name.empty() ? "" : (std::filesystem::path(root) / name).string()),
+          mOwner(owner),
+          mName(std::move(name)),
+          mNotify(std::move(notify)),
+          mOnError(std::move(error)),
+          mSpeedLimit(speedLimit) {}
+
+    const std::string fullName;
+    std::atomic<bool> done = false;
+    std::atomic<Code> error = Code::None;
+    std::atomic<std::int64_t> length = 0, received = 0;
+
+    // The attempt before may be the one whose callback starts this one, so it is waited for on the new thread.
+    void Begin(std::shared_ptr<Attempt> before) {
+        const std::scoped_lock lock(mThreadMutex);
+        mWorker = std::thread([this, before = std::move(before)] {
+            sIsWorker = true;
+            if (before) before->Join();
+            Run();
+        });
+    }
+
+    void Stop(Code reason) {
+        Code none = Code::None;
+        mStop.compare_exchange_strong(none, reason);
+    }
+
+    void Join() {
+        const std::scoped_lock lock(mThreadMutex);
+        if (mWorker.joinable()) mWorker.join();
+    }
+    static bool IsOnAWorker() { return sIsWorker; }
+
+    float Progress() const { return length > 0 ? static_cast<float>(received) / static_cast<float>(length) : 0; }
+
+private:
+    void Run() {
+        ContentDownload file(fullName);
+        HttpResult result = Download(file, 0);
+        if (result.head.status == kNotModified && file.lastModified)
+            result = Download(file, file.lastTimeCompletedLength);
+        Code code = Judge(result);
+        if (code == Code::None) code = Finish(file);
+        if (code != Code::None) {
+            Fail(file, code);
+        } else if (mNotify) {
+            mNotify(mOwner, 0, 0, 1);
+        }
+        done = true;
+    }
+
+    HttpResult Download(ContentDownload& file, std::int64_t range) {
+        HttpRequest request{
+            .url = mOwner.mUrl + mName,
+            .headers = {{"Accept-Encoding", "identity"}, {"Connection", "close"}},
+            .rangeFrom = range,
+            .stallTimeout = static_cast<float>(mOwner.mTimeoutMillis) / 1000,
+        };
+        if (range == 0 && file.lastModified)
+            request.headers["If-Modified-Since"] = ToHttpDate(*file.lastModified, mClock);
+        mBeginTime = mClock.Monotonic();
+        return Http::Fetch(request,
+                           {
+                               .onHead =
+                                   [&](const HttpHead& head) {
+                                       return OnDisk([&] { Attach(file, head); }) && mServerTicks.has_value();
+                                   },
+                               .onData = [&](std::string_view bytes) { return OnDisk([&] { Receive(file, bytes); }); },
+                               .keepGoing = [&] { return mStop == Code::None; },
+                           });
+    }
+
+    void Attach(ContentDownload& file, const HttpHead& head) {
+        if (head.status != kOk && head.status != kPartial) return;
+        file.BeginWriting(head.status == kOk);
+        received = file.lastTimeCompletedLength;
+        length = head.contentLength ? received + *head.contentLength : 0;
+        mServerTicks = ToTicks(head.headers.ValueOr("last-modified"), mClock);
+    }
+
+    void Receive(ContentDownload& file, std::string_view bytes) {
+        while (!bytes.empty() && mStop == Code::None) {
+            const std::string_view read = bytes.substr(0, kReadSize);
+            bytes.remove_prefix(read.size());
+            file.Write(read);
+            received += std::ssize(read);
+            const double speed =
+                static_cast<double>(received - file.lastTimeCompletedLength) / 1024 / (mClock.Monotonic() - mBeginTime);
+            if (mSpeedLimit >= 1 && speed > static_cast<double>(mSpeedLimit))
+                std::this_thread::sleep_for(kThrottlePause);
+            if (mNotify) mNotify(mOwner, std::ssize(read), static_cast<float>(speed), Progress());
+        }
+    }
+
+    // False when the download is not to go on.
+    bool OnDisk(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::system_error& failure) {
+            LogFailure(failure.what());
+            Stop(failure.code() == std::errc::no_space_on_device ? Code::SpaceNotEnough : Code::DownloadError);
+        }
+        return mStop == Code::None;
+    }
+
+    Code Judge(const HttpResult& result) const {
+        if (mStop != Code::None) return mStop;
+        if (result.failure == HttpFailure::TimedOut) return Code::TimeOut;
+        if (result.failure == HttpFailure::Transport) LogFailure(result.error);
+        if (!mServerTicks) return CodeOfStatus(result.head.status);
+        if (result.failure == HttpFailure::Transport) return Code::DownloadError;
+        const bool isWhole = result.failure == HttpFailure::None && received > 0 && (length == 0 || received == length);
+        return isWhole ? Code::None : Code::UnmatchedLength;
+    }
+
+    Code Finish(ContentDownload& file) {
+        try {
+            file.Complete();
+            return Code::None;
+        } catch (const std::system_error& failure) {
+            LogFailure(failure.what());
+            mServerTicks.reset();
+            return failure.code() == std::errc::no_such_file_or_directory ? Code::FileMissing : Code::DownloadError;
+        }
+    }
+
+    void Fail(ContentDownload& file, Code code) {
+        Log::Error("OnFailed: {}", EnumName(code));
+        try {
+            mServerTicks ? file.KeepForResume(*mServerTicks) : file.Discard();
+        } catch (const std::system_error&) {
+            file.Discard();
+        }
+        error = code;
+        Log::Error("{}{}\n==>ERROR_CODE:{}", mOwner.mUrl, mName, EnumName(code));
+        if (mOnError) mOnError(mOwner);
+    }
+
+    void LogFailure(std::string_view message) const {
+        Log::Error("WebRequestDownload - \"{}\" download failed!\nMessage:{}", mName, message);
+    }
+
+    static inline thread_local bool sIsWorker = false;
+
+    WebRequestDownload& mOwner;
+    const std::string mName;
+    const OnUpdate mNotify;
+    const OnError mOnError;
+    const std::int64_t mSpeedLimit;
+    std::atomic<Code> mStop = Code::None;
+    SystemClock mClock;
+    double mBeginTime = 0;
+    // Set once an answer brings the file.
+    std::optional<std::int64_t> mServerTicks;
+    std::mutex mThreadMutex;
+    std::thread mWorker;
+};
+
+WebRequestDownload::WebRequestDownload(std::string url, int timeoutMillis)
+    : mUrl(std::move(url)), mTimeoutMillis(timeoutMillis) {}
+
+WebRequestDownload::~WebRequestDownload() { Abort(); }
+
+void WebRequestDownload::Start(std::string root, std::string localFileName, OnUpdate notify, OnError error,
+                               std::int64_t speedLimit) {
+    Abort();
+    const auto attempt = std::make_shared<Attempt>(*this, root, std::move(localFileName), std::move(notify),
+                                                   std::move(error), speedLimit);
+    const std::scoped_lock lock(mMutex);
+    attempt->Begin(std::exchange(mAttempt, attempt));
+}
+
+Routine WebRequestDownload::StartYield(std::string root, std::string localFileName, OnUpdate notify, OnError error,
+                                       std::int64_t speedLimit) {
+    Start(root, localFileName, notify, error, speedLimit);
+    co_await WaitForWebRequestDownload{*this};
+}
+
+void WebRequestDownload::Abort() {
+    // Its error callback may start yet another attempt.
+    for (std::shared_ptr<Attempt> attempt; attempt != Current();) {
+        attempt = Current();
+        attempt->Stop(Code::Abort);
+        if (!Attempt::IsOnAWorker()) attempt->Join();
+    }
+}
+
+void WebRequestDownload::Cancel() {
+    if (const auto attempt = Current()) attempt->Stop(Code::Cancel);
+}
+
+std::shared_ptr<WebRequestDownload::Attempt> WebRequestDownload::Current() const {
+    const std::scoped_lock lock(mMutex);
+    return mAttempt;
+}
+
+bool WebRequestDownload::IsDone() const { return !Current() || Current()->done; }
+
+Code WebRequestDownload::ErrorCode() const { return Current() ? Current()->error.load() : Code::None; }
+
+float WebRequestDownload::Progress() const { return Current() ? Current()->Progress() : 0; }
+
+std::int64_t WebRequestDownload::Length() const { return Current() ? Current()->length.load() : 0; }
+
+std::string WebRequestDownload::FullName() const { return Current() ? Current()->fullName : ""; }
+
+}  // namespace lk

@@ -1,0 +1,156 @@
+#include <atomic>
+
+#include <gmock/gmock.h>
+
+#include "foundation/download/image_downloader.h"
+#include "foundation/download/web_request_download.h"
+#include "foundation/files/file_helper.h"
+#include "foundation/routines/coroutine_runner.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace lk {
+namespace {
+
+using Code = WebRequestDownload::ErrorCodeEnum;
+using FileHelper::ReadFileAllText;
+using testing::ElementsAre;
+
+constexpr const char* kModified = "Sat, 07 Mar 2026 12:00:00 GMT";
+constexpr size_t kCutAt = 5000;
+
+struct DownloaderTest : EngineTest {
+    enum class Mood { Whole, Cut, Stalled, Unsized, Changed };
+
+    DownloaderTest() {
+        for (int i = 0; body.size() < 20000; ++i) body += std::to_string(i);
+        server.Get("/file",
+                   [this](const httplib::Request& request, httplib::Response& answer) { Serve(request, answer); });
+        server.Get("/secret", [](auto&, httplib::Response& answer) { answer.status = 403; });
+        server.Get("/picture", [](auto&, httplib::Response& answer) {
+            answer.set_content(Pixels{1, 2, std::vector<std::uint8_t>(8)}.EncodePng(), "image/png");
+        });
+        url = server.Start() + "/";
+    }
+
+    void Serve(const httplib::Request& request, httplib::Response& answer) {
+        answer.set_header("Last-Modified", kModified);
+        if (request.has_header("Range")) rangeFrom = request.ranges.at(0).first;
+        if (mood != Mood::Changed && request.get_header_value("If-Modified-Since") == kModified) {
+            answer.status = 304;
+        } else if (mood == Mood::Unsized) {
+            answer.set_chunked_content_provider("x/y", [this](size_t, httplib::DataSink& sink) {
+                sink.write(body.data(), body.size());
+                sink.done();
+                return true;
+            });
+        } else if (mood == Mood::Cut || mood == Mood::Stalled) {
+            answer.set_content_provider(body.size(), "x/y", [this](size_t offset, size_t, httplib::DataSink& sink) {
+                if (offset == 0) return sink.write(body.data(), kCutAt);
+                std::this_thread::yield();
+                return mood == Mood::Stalled && sink.is_writable();
+            });
+        } else {
+            answer.set_content(body, "x/y");
+        }
+    }
+
+    void WaitUntil(const std::function<bool()>& test) {
+        while (!test()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Tick();
+        }
+    }
+
+    Code Download(Mood how, const std::string& name = "file", int timeout = WebRequestDownload::TIMEOUT_TIME) {
+        mood = how;
+        WebRequestDownload download(url, timeout);
+        const auto notify = [this](auto&, auto, auto, float fraction) { progress = fraction; };
+        const RoutineHandle routine =
+            Routines::Start(kNoOwner, download.StartYield(profile / "sub", name, notify, [this](auto&) { ++errors; }));
+        WaitUntil([&] { return routine.IsDone(); });
+        return download.ErrorCode();
+    }
+
+    std::string body, url;
+    const std::string target = profile / "sub/file", temporary = target + ".download";
+    std::atomic<Mood> mood = Mood::Whole;
+    std::atomic<long> rangeFrom = -1;
+    std::atomic<float> progress = 0;
+    std::atomic<int> errors = 0;
+    LoopbackServer server;
+};
+
+TEST_F(DownloaderTest, ACutDownloadKeepsTheOldFileAndResumes) {
+    FileHelper::WriteTextToFile(target, "the old file");
+    EXPECT_EQ(Download(Mood::Cut), Code::UnmatchedLength);
+    EXPECT_EQ(ReadFileAllText(target), "the old file");
+    EXPECT_LT(progress, 1);
+    EXPECT_THAT(ReadFileAllText(temporary).substr(kCutAt), testing::MatchesRegex("0{14}639[0-9]{15}"));
+
+    EXPECT_EQ(Download(Mood::Whole), Code::None);
+    EXPECT_EQ(rangeFrom, kCutAt);
+    EXPECT_EQ(ReadFileAllText(target), body);
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(FileHelper::Exists(temporary));
+}
+
+TEST_F(DownloaderTest, StartsAfreshWhenTheKeptBytesAreOfNoUse) {
+    Download(Mood::Cut);
+    EXPECT_EQ(Download(Mood::Changed), Code::None);
+    EXPECT_EQ(ReadFileAllText(target), body);
+
+    FileHelper::WriteTextToFile(temporary, std::string(50000, 'x'));
+    EXPECT_EQ(Download(Mood::Unsized), Code::None);
+    EXPECT_EQ(ReadFileAllText(target), body);
+}
+
+TEST_F(DownloaderTest, ARefusalLeavesNothingBehind) {
+    EXPECT_EQ(Download(Mood::Whole, "nothing"), Code::NotFound);
+    EXPECT_EQ(Download(Mood::Whole, "secret"), Code::Forbidden);
+    server.stop();
+    EXPECT_EQ(Download(Mood::Whole), Code::NoResponse);
+    EXPECT_EQ(errors, 3);
+    EXPECT_FALSE(FileHelper::Exists(temporary) || FileHelper::Exists(target));
+}
+
+TEST_F(DownloaderTest, AStalledBodyEndsByTimeOutCancelOrAbort) {
+    EXPECT_EQ(Download(Mood::Stalled, "file", 1000), Code::TimeOut);
+    for (const Code expected : {Code::Cancel, Code::Abort}) {
+        FileHelper::DeleteFile(temporary);
+        WebRequestDownload download(url);
+        download.Start(profile / "sub", "file");
+        WaitUntil([&] { return download.Progress() > 0; });
+        expected == Code::Cancel ? download.Cancel() : download.Abort();
+        WaitUntil([&] { return download.IsDone(); });
+        EXPECT_EQ(download.ErrorCode(), expected);
+    }
+}
+
+TEST_F(DownloaderTest, TheErrorCallbackMayTryAgain) {
+    WebRequestDownload download(url);
+    download.Start(profile / "sub", "nothing", {},
+                   [this](WebRequestDownload& failed) { failed.Start(profile / "sub", "file"); });
+    WaitUntil([&] { return download.IsDone(); });
+    EXPECT_EQ(ReadFileAllText(target), body);
+}
+
+TEST_F(DownloaderTest, PicturesReachTheirCallbacksAndFailuresOnlyTheEvent) {
+    WebRequest::SetLockstep(true);
+    std::vector<std::string> heard;
+    const auto images = ImageDownloader::Instance();
+    const ImageDownloader::OnTexture own(
+        images, [&](Asset<Texture> texture) { heard.push_back("own " + std::to_string(texture->Height())); });
+    images->OnDone.Add(images, [&] { heard.emplace_back("done"); });
+    images->OnError.Add(images, [&] { heard.emplace_back("error"); });
+    images->GetAll({url + "picture", url + "nothing", url + "file", url + "picture"}, {own, own, own});
+    Tick(6);
+    images->Start(CoroutineRunner::WebLoader(
+        url + "secret", {images, [&](const WebRequest& done) { heard.push_back(std::to_string(done.Status())); }}));
+    Tick(2);
+    EXPECT_THAT(heard, ElementsAre("own 2", "done", "error", "error", "done", "403"));
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/input/sprite_drag.h"
+#include "foundation/widgets/qv_drawingboard.h"
+#include "support/engine_test.h"
+
+namespace lk {
+namespace {
+
+using QVLibraryVessaVUI::SpriteDrag;
+
+struct Plate : Component {
+    void OnMessage(std::string_view name, const std::any& argument) override {
+        heard[std::string(name)] = std::any_cast<Ref<Node>>(argument);
+    }
+    OrderedMap<std::string, Ref<Node>> heard;
+};
+
+struct WorldPointerTest : EngineTest {
+    WorldPointerTest() { options.packageFolder = kPackage; }
+    void SetUp() override {
+        EngineTest::SetUp();
+        Node::Create("camera")->Add<Camera>()->node->SetPosition({0, 0, -10});
+    }
+    static Vec2 OnScreen(float x, float y) { return Vec2(Camera::Main()->WorldToScreen({x, y, 0})); }
+};
+
+struct SpriteDragTest : WorldPointerTest {
+    void SetUp() override {
+        WorldPointerTest::SetUp();
+        bun = Node::Create("bun");
+        bun->Add<BoxCollider>();
+        sprite = bun->Add<SpriteRenderer>();
+        drag = bun->Add<SpriteDrag>();
+        drag->dragChangeOrder = 10;
+        drag->dragChangeScale = 2;
+        drag->releaseAutoBack = true;
+    }
+    void DragTo(float x) {
+        Input::QueuePointerDown(OnScreen(0.25f, 0));
+        Tick(2);
+        Input::QueuePointerMove(OnScreen(x + 0.25f, 0));
+        Step(1);
+        EXPECT_NEAR(bun->Position().x, x, 1e-3);
+        EXPECT_EQ(sprite->sorting.order, 10);
+    }
+
+    Ref<Node> bun;
+    Ref<SpriteRenderer> sprite;
+    Ref<SpriteDrag> drag;
+};
+
+TEST_F(SpriteDragTest, IsDraggedDroppedAndReturned) {
+    const auto plate = Node::Create("plate")->Add<Plate>();
+    plate->node->Add<BoxCollider>();
+    plate->node->SetPosition({3, 0, -2});
+    drag->sendHoverEvent = true;
+    for (const auto effect : {SpriteDrag::DragBackEffect::TweenPosition, SpriteDrag::DragBackEffect::TweenScale,
+                              SpriteDrag::DragBackEffect::Immediately}) {
+        drag->backEffect = effect;
+        plate->heard.clear();
+        DragTo(3);
+        EXPECT_EQ(plate->heard.ValueOr("OnHover"), bun);
+        EXPECT_FALSE(plate->heard.Contains("OnDrop"));
+
+        Input::QueuePointerUp(OnScreen(3, 0));
+        Step(0.6f);
+        EXPECT_EQ(plate->heard.ValueOr("OnDrop"), bun);
+        EXPECT_EQ(bun->Position(), Vec3(0));
+        EXPECT_EQ(bun->LocalScale(), Vec3(1));
+        EXPECT_EQ(sprite->sorting.order, 0);
+    }
+}
+
+TEST_F(SpriteDragTest, AReleaseAmongTwoFingersStillFadesTheSpriteAway) {
+    drag->backEffect = SpriteDrag::DragBackEffect::FadeOutDestroy;
+    DragTo(2);
+    Input::QueuePointerDown(OnScreen(-3, 0), 1);
+    Tick();
+    Input::QueuePointerUp(OnScreen(2, 0));
+    Step(0.3f);
+    EXPECT_NEAR(sprite->Alpha(), 0.5f, 0.1f);
+    Step(0.3f);
+    EXPECT_FALSE(bun);
+}
+
+TEST_F(WorldPointerTest, AStrokeShowsInTheBoardsPixelsAndItsCoverage) {
+    const auto node = Node::Create("board");
+    node->SetLocalScale(10);
+    node->Add<MeshRenderer>()->mesh = node->Add<MeshCollider>()->mesh = Mesh::Quad();
+    const auto board = node->Add<QVDrawingboard>();
+    Tick();
+    const auto at = [&](int x, int y) {
+        const Pixels pixels = board->Board()->ReadPixels();
+        return std::vector(&pixels.rgba[(y * pixels.width + x) * 4], &pixels.rgba[(y * pixels.width + x + 1) * 4]);
+    };
+
+    board->DrawLine(OnScreen(-3.5f, 2.5f), OnScreen(3.5f, 2.5f), {1, 0, 0, 1}, Vec2(8));
+    EXPECT_FALSE(board->DrawPoint(OnScreen(0, 6), {}, Vec2(8)));
+    EXPECT_THAT(at(140, 64), testing::ElementsAre(255, 0, 0, 255));
+    EXPECT_EQ(at(140, 192)[3], 0);
+    EXPECT_TRUE(board->IsFinishDraw(0.08f));
+    EXPECT_FALSE(board->IsFinishDraw(0.09f));
+
+    board->Clear();
+    EXPECT_EQ(at(140, 64)[3], 0);
+    EXPECT_FALSE(board->IsFinishDraw(0.01f));
+}
+
+}  // namespace
+}  // namespace lk
