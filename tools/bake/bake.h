@@ -66,6 +66,7 @@ void BakePictures(Bake& bake);
 void BakeFonts(Bake& bake);
 void BakeBlueprints(Bake& bake);
 void BakeDataAssets(Bake& bake);
+void BakeTables(Bake& bake);
 void CopyPlainFiles(Bake& bake);
 void CheckPackage(Bake& bake);
 

@@ -36,6 +36,7 @@ int Run(const std::string& content, const std::string& package, const std::strin
     BakeFonts(bake);
     BakeBlueprints(bake);
     BakeDataAssets(bake);
+    BakeTables(bake);
     CopyPlainFiles(bake);
     CheckPackage(bake);
 

@@ -37,6 +37,7 @@ bool IsPointerHeld();
 bool PointerWentUp();
 
 bool KeyWentDown(Key key);
+bool IsKeyHeld(Key key);
 bool KeyWentUp(Key key);
 
 // For the window and the playtest tool. `source` is any number that tells the fingers and the mouse apart. Each finger

@@ -25,9 +25,9 @@ public:
     // Hands that point at the card draw and the card book; the home page shows them.
     Ref<Node> HandGetObj, HandShowObj;
 
-    // While the home button is the close button of a popup. Both of its callbacks are told.
+    // While the home button is the close button of a popup. The popup's callback and then the page's are told.
     bool homeIsClose = false;
-    Callback<bool> SceneHomeBtnClickCallback;
+    Callback<bool> homeBtnClickCallback, SceneHomeBtnClickCallback;
     // After the button has opened its popup.
     Action CardGetClickCallback, CardShowClickCallback;
 
@@ -42,7 +42,7 @@ public:
 
     // What the buttons do
 
-    void SetHomeClickCallback(Callback<bool> action) { mHomeBtnClickCallback = std::move(action); }
+    void SetHomeClickCallback(Callback<bool> action) { homeBtnClickCallback = std::move(action); }
     void SetNextClickCallback(Action action) { mActions[nextButton] = std::move(action); }
     void SetJumpClickCallback(Action action) { mActions[jump] = std::move(action); }
     void SetSettingClickCallback(Action action) { mActions[settingButton] = std::move(action); }
@@ -102,7 +102,6 @@ private:
 
     Ref<BalanceCounter> mCoins, mPearls;
     Ref<Node> mNextParticle;
-    Callback<bool> mHomeBtnClickCallback;
     OrderedMap<Ref<Node>, Action> mActions;
     std::vector<Ref<Node>> mBreathingButtons;
     bool mIsAchievementLoaded = false;

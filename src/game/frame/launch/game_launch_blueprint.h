@@ -20,15 +20,14 @@ private:
     void ConfigureBundles();
     Routine InitSingleCoroutine();
     Routine RequestPreloads();
-    void ReportProgress(float progress);
-    Routine WatchForStall();
+    void Fail(const std::string& why);
 
     // The share of the bar that the preload bundles fill; the first page fills the rest.
     float preloadRatio = 0.6f;
 
     Ref<LaunchSceneScript> mLaunchSceneScript;
-    int mPreloadsArrived = 0;
-    float mProgress = 0;
+    size_t mPreloadsArrived = 0;
+    bool mHasFailed = false;
 };
 
 }  // namespace lk

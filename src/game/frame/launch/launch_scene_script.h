@@ -14,10 +14,10 @@ public:
     // From 0 to 1. A routine can wait for the tween.
     Tween ProgressTo(float progress);
     // Tells the player that the game's files do not arrive.
-    void ShowFailure(bool shown);
+    void ShowFailure();
 
     void Describe(Fields& f) override;
-    void OnCreate() override;
+    void OnStart() override;
 
 private:
     struct Layout {

@@ -27,6 +27,7 @@ private:
     static void LeavePage();
     static Routine ShowOverlay();
     static void ShouldDisplayVideoAds();
+    static Routine LoadPage(std::string scene);
     static Routine Proload(Ref<Node> overlay);
 
     static inline float sLoadingWait = 1;

@@ -73,7 +73,9 @@ private:
     void TakePlaceOnTop(SortingLayer layer);
     Routine RaiseChildrenAtEndOfFrame();
     void BorrowHomeButton();
+    void RaiseHomeButton() const;
     void CloseByHomeButton();
+    void ReturnHomeButton();
     void SetListenersEnabled(bool enabled);
     void HideContent();
     void CleanState(bool fromDestroy);

@@ -6,7 +6,9 @@
 
 namespace lk::DataManagerShortcuts {
 
-std::string UserDataKey(Ref<Object> target, std::string_view key);
+inline std::string UserDataKey(Ref<Object> target, std::string_view key) {
+    return std::to_string(target->InstanceId()).append("[SavedUserData]").append(key);
+}
 
 inline void SaveUserData(Ref<Object> target, std::string_view key, std::any value) {
     DataManager::GetInstance().SaveUserData(UserDataKey(target, key), std::move(value));

@@ -1,8 +1,7 @@
 // Where the shopkeeper's clothes are found: their asset paths, and the bundles to load with the restaurant.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "assets/manifest/asset_bundle_info.h"
 
 namespace lk::GameUtil {
 
@@ -14,5 +13,8 @@ std::string GetDressItemPathWithKey(std::string_view itemKey, std::string subcat
 std::vector<std::string> GetDressedClothAssetBundle();
 // Each bundle that holds one of the assets or what it depends on, once.
 std::vector<std::string> GetAssetBundle(const std::vector<std::string>& assets);
+// The bundles that a bundle depends on, and the bundle of a scene (null when the manifest has none).
+BundleInfos GetAllAssetBundleNameByAsset(std::string_view bundleName);
+AssetBundleInfo* GetSceneAssetBundle(std::string_view sceneName);
 
 }  // namespace lk::GameUtil

@@ -1,0 +1,41 @@
+#include "game/frame/ads/pearl_videos.h"
+
+#include "engine/storage/prefs.h"
+#include "engine/time/time.h"
+#include "game/frame/hud/common_ui.h"
+#include "game/frame/state/pref_store_ex.h"
+#include "game/frame/util/device.h"
+#include <fmt/core.h>
+
+namespace lk::GameUtil {
+
+namespace {
+
+constexpr std::string_view kVideosLeftKey = "WatchAdsGetPearlTime";
+constexpr std::string_view kLastDayKey = "LastDayTime";
+
+}  // namespace
+
+int GetPearlVideosLeft() { return Prefs::GetInt(kVideosLeftKey, kPearlVideosPerDay); }
+
+void SetPearlVideosLeft(int count) {
+    PrefStoreEx::SetInt(kVideosLeftKey, count);
+    if (CommonUI::Instance) CommonUI::Instance->pearlAdd->SetActive(count > 0);
+}
+
+void JudgeIsNewDay() {
+    const std::string today = Time::LocalNow().Format("yyyyMMdd");
+    if (PrefStoreEx::GetString(kLastDayKey) == today) return;
+    SetPearlVideosLeft(kPearlVideosPerDay);
+    PrefStoreEx::SetString(kLastDayKey, today);
+}
+
+void WatchAdToAddPearl(const std::string&, bool) { JudgeIsNewDay(); }
+
+std::string GetPearlText(int count) {
+    if (IsChinese()) return fmt::format("今天还有{}次机会获得免费宝珠哦！", count);
+    if (count >= 2) return fmt::format("You have another {} chances for free Gems.", count);
+    return count == 1 ? "You have another chance for free Gem." : "";
+}
+
+}  // namespace lk::GameUtil

@@ -1,0 +1,95 @@
+#include "game/frame/launch/game_launch_blueprint.h"
+
+#include "assets/bundles/asset_bundle_download_helper.h"
+#include "assets/bundles/asset_bundle_manager.h"
+#include "assets/scene_manager.h"
+#include "engine/core/log.h"
+#include "engine/os/system_info.h"
+#include "engine/scene/fields.h"
+#include "engine/storage/prefs.h"
+#include "game/frame/config/app_tables.h"
+#include "game/frame/launch/application_scene.h"
+#include "game/frame/launch/launch_scene_script.h"
+#include "game/frame/page/loading_scene.h"
+#include "game/frame/sound/sound_utils.h"
+#include "game/frame/state/pref_keys.h"
+#include "game/frame/util/device.h"
+#include "platform/abgroup/ab_group_manager.h"
+#include "platform/bridge/qv_native.h"
+
+namespace lk {
+
+LK_COMPONENT(GameLaunchBlueprint);
+
+namespace {
+
+// The restaurant with its tutorial, until that has once been reached.
+std::string FirstScene() {
+    return GameUtil::GetPageName(Prefs::GetInt(PrefKeys::kLaunchIsFirstGameIn) == 0 ? PageNumber::P001 : PageNumber::P000);
+}
+
+}  // namespace
+
+void GameLaunchBlueprint::Describe(Fields& f) { f("preloadRatio", preloadRatio); }
+
+void GameLaunchBlueprint::OnStart() {
+    mLaunchSceneScript = Scenes::FindFirst<LaunchSceneScript>();
+    Start(Launch());
+}
+
+Routine GameLaunchBlueprint::Launch() {
+    co_await ABGroupManager::Instance().LoadEqpCfg();
+    const auto [group, isLow] = ABGroupManager::Instance().TryGetABGroup(SystemInfo::Get().appVersion, {1.0}, true);
+    s_isLowPhone = isLow;
+    Log::Error("VNIsAssetBundleShouldBeCached isLow:{}", isLow ? "True" : "False");
+
+    co_await Until([] { return AssetBundleManager::Instance()->WaitForLaunch(); });
+    if (AssetBundleManager::Instance()->isFailed) co_return Fail("the bundles could not be set up");
+    ConfigureBundles();
+    co_await InitSingleCoroutine();
+}
+
+void GameLaunchBlueprint::ConfigureBundles() {
+    ResourcesManifest& manifest = AssetBundleManager::Instance()->ResourcesManifest();
+    if (GameUtil::IsChinese()) Log::Error("webbbbbbbbbb");
+    manifest.variantGroups.EnableGroupVariant(GameUtil::IsChinese() ? "webgl" : "google");
+    manifest.isUsingLRU = !s_isLowPhone;
+}
+
+Routine GameLaunchBlueprint::InitSingleCoroutine() {
+    Log::Info("CHANNEL:{}", QVNative::Instance().GetChannelName());
+    QVNative::Instance().Start(ApplicationScene::ChannelInfo().PACKAGE_NAME);
+    co_await RequestPreloads();
+    if (mHasFailed) co_return;
+
+    const auto showProgress = [this](float share) { mLaunchSceneScript->ProgressTo(Lerp(preloadRatio, 1, share)); };
+    const WaitUntilSceneIsReady ready(FirstScene(), {this, showProgress}, LoadingScene::ExtraBundlesOf(FirstScene()));
+    co_await ready;
+    if (ready.Error()) co_return Fail(*ready.Error());
+    co_await mLaunchSceneScript->ProgressTo(1);
+
+    SoundUtils::Initialize();
+    AssetBundleManager::Instance()->Start(
+        SceneManager::LoadSceneAsync(FirstScene(), SceneMode::Single, {}, {}, {this, &GameLaunchBlueprint::Fail}));
+}
+
+Routine GameLaunchBlueprint::RequestPreloads() {
+    const BundleInfos bundles = AssetBundleManager::Instance()->ResourcesManifest().GetAllPreloadAssetBundleInfos();
+    for (AssetBundleInfo* bundle : bundles) {
+        Start(AssetBundleDownloadHelper::PreloadAssetBundleWithDependenciesCoroutine(
+            bundle, {this, [this] { ++mPreloadsArrived; }}, {this, &GameLaunchBlueprint::Fail}));
+    }
+    while (mPreloadsArrived < bundles.size() && !mHasFailed) {
+        mLaunchSceneScript->ProgressTo(preloadRatio * static_cast<float>(mPreloadsArrived) / static_cast<float>(bundles.size()));
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+}
+
+void GameLaunchBlueprint::Fail(const std::string& why) {
+    Faults::Report("The launch failed: " + why);
+    mHasFailed = true;
+    mLaunchSceneScript->ShowFailure();
+}
+
+}  // namespace lk

@@ -1,0 +1,57 @@
+#include "game/frame/launch/launch_scene_script.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "foundation/i18n.h"
+#include "game/frame/util/extensions.h"
+
+namespace lk {
+
+LK_COMPONENT(LaunchSceneScript);
+
+namespace {
+
+constexpr float kProgressSeconds = 0.3f;
+
+}  // namespace
+
+void LaunchSceneScript::Describe(Fields& f) {
+    f("Panel_CN", mChinese.Panel);
+    f("ProgressBar_CN", mChinese.ProgressBar);
+    f("Loading_CN", mChinese.Loading);
+    f("LoadingText_CN", mChinese.LoadingText);
+    f("Panel_EN", mEnglish.Panel);
+    f("ProgressBar_EN", mEnglish.ProgressBar);
+    f("Loading_EN", mEnglish.Loading);
+    f("LoadingText_EN", mEnglish.LoadingText);
+    f("HealthText", HealthText);
+    f("CopyRightText", CopyRightText);
+    f("failure", failure);
+}
+
+void LaunchSceneScript::OnStart() {
+    const bool isChinese = I18N::isChinese();
+    HealthText->SetActive(Settings().showHealthNotice);
+    CopyRightText->SetText(isChinese && Settings().showQorvelGameCode ? Settings().GetCopyRightString() : "");
+    Ex::SetActiveGracefully(mChinese.Panel, isChinese);
+    Ex::SetActiveGracefully(mEnglish.Panel, !isChinese);
+
+    mActive = isChinese ? mChinese : mEnglish;
+    if (mActive.Loading) sourcePos = mActive.Loading->AnchoredPosition();
+    if (const Ref<Slider> bar = mActive.ProgressBar) progressBarWidth = bar->node->Size().x * bar->node->LocalScale().x;
+}
+
+Tween LaunchSceneScript::ProgressTo(float progress) {
+    const auto show = [this](float value) {
+        mActive.ProgressBar->SetValue(value);
+        if (mActive.Loading) mActive.Loading->SetAnchoredPosition(sourcePos + Vec2(value * progressBarWidth, 0));
+    };
+    return Tweens::Float(mActive.ProgressBar, [this] { return mActive.ProgressBar->Value(); }, show, progress, kProgressSeconds);
+}
+
+void LaunchSceneScript::ShowFailure() {
+    Ex::Show(failure);
+    Ex::HideGracefully(mActive.LoadingText);
+}
+
+}  // namespace lk

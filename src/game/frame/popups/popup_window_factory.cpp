@@ -1,0 +1,59 @@
+#include "game/frame/popups/popup_window_factory.h"
+
+#include "engine/core/ordered_map.h"
+#include "game/frame/util/scene_objects.h"
+#include <fmt/core.h>
+
+namespace lk::PopupWindowFactory {
+
+namespace {
+
+const OrderedMap<std::string_view, std::string_view> blueprintMap{
+    {"WatchAds", "UI/game_common/PopUpWatchAd.blueprint"},
+    {"Achievement", "UI/Task/achievement.blueprint"},
+    {"NewHandGift", "UI/Newhand/newhand.blueprint"},
+    {"AchievementSuitGet", "UI/Task/achievementSuitGet.blueprint"},
+    {"Upgrade", "UI/P001_Chef/UI/Upgrade.blueprint"},
+    {"CardGet", "UI/Card/card_gift.blueprint"},
+    {"IllustratedBook", "UI/Card/cardshow.blueprint"},
+    {"CardClickShow", "UI/Card/cardclick.blueprint"},
+    {"LeaveTip", "UI/P001_Chef/UI/leavetip.blueprint"},
+    {"PopUpBill", "UI/P001_Chef/UI/Bill.blueprint"},
+    {"itemtip", "UI/P002_Dress/UI/itemtip.blueprint"},
+    {"CheatSystem", "Blueprints/CheatSystem.blueprint"},
+    {"ModelTransformPanel", "UI/Transform/transformPanel.blueprint"},
+    {"CardNoPearlTipPanel", "UI/Card/card_nopearl.blueprint"},
+    {"GameLose", "UI/P001_Chef/UI/game_lose.blueprint"},
+    {"P001Task", "UI/P001_Chef/UI/p001_task.blueprint"},
+    {"UnlockTips", "UI/Main/Unlock_tips.blueprint"},
+    {"DressEndTip", "UI/P002_Dress/UI/Star_show.blueprint"},
+    {"ShowGift", "UI/Main/show_gift.blueprint"},
+};
+
+}  // namespace
+
+std::string_view PathOf(std::string_view typeName) { return blueprintMap.ValueOr(typeName); }
+
+Ref<PopupWindowBase> Create(std::string_view typeName, std::string_view path, Ref<Node> parent) {
+    if (path.empty()) path = PathOf(typeName);
+    if (!parent) parent = GameUtil::FindSceneNode(SceneRoots::kPopupUI);
+    const Ref<Node> made = path.empty() ? nullptr : GameUtil::InstantiateDump(path, parent);
+    const Ref<PopupWindowBase> popup = made ? made->Get<PopupWindowBase>() : nullptr;
+    if (!popup) {
+        Faults::Report(fmt::format("No popup {} at \"{}\"", typeName, path));
+        if (made) made->DestroyNow();
+        return {};
+    }
+    made->SetLocalScale(0.0f);
+    made->SetSizeDelta({});
+    made->SetActive(false);
+    return popup;
+}
+
+Ref<PopupWindowBase> Open(std::string_view typeName) {
+    const Ref<PopupWindowBase> popup = Create(typeName);
+    if (popup) popup->Show();
+    return popup;
+}
+
+}  // namespace lk::PopupWindowFactory

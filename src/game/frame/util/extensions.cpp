@@ -1,0 +1,15 @@
+#include "game/frame/util/extensions.h"
+
+#include "engine/animation/animator.h"
+
+namespace lk::Ex {
+
+bool Play(Ref<Animator> skeleton, const std::string& name, bool loop, int trackIndex) {
+    return skeleton->Play(loop ? name + "Loop" : name, trackIndex);
+}
+
+void RegisterEvent(Ref<Animator> skeleton, Callback<const std::string&> handler) { skeleton->OnComplete.Add(std::move(handler)); }
+
+void UnRegisterEvent(Ref<Animator> skeleton, const Callback<const std::string&>& handler) { skeleton->OnComplete.Remove(handler); }
+
+}  // namespace lk::Ex
