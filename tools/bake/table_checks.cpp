@@ -8,10 +8,12 @@ namespace {
 void CheckSounds(const Tables& tables) {
     for (const SoundTemplate& sound : tables.Rows<SoundTemplateByte>()) {
         for (const std::string& clip : Strings::Split(sound.Name, ":")) {
-            const bool exists = tables.HasFile("Audio/" + clip + ".ogg") || tables.HasFile("Audio/English/" + clip + ".ogg");
+            const bool exists =
+                tables.HasFile("Audio/" + clip + ".ogg") || tables.HasFile("Audio/English/" + clip + ".ogg");
             tables.Expect(sound, exists, "no clip " + clip);
         }
-        for (const std::string& other : Strings::SplitNonEmpty(sound.MutexSoundID + "," + sound.MutexAndStopSoundID, ",")) {
+        for (const std::string& other :
+             Strings::SplitNonEmpty(sound.MutexSoundID + "," + sound.MutexAndStopSoundID, ",")) {
             tables.Expect(sound, tables.Has<SoundTemplateByte>(other), "no sound " + other);
         }
     }

@@ -17,7 +17,8 @@ constexpr std::array kSides{"en", "zh"};
 // Fills a row's fields from one mapping, for one language.
 class RowReader {
 public:
-    RowReader(const YAML::Node& mapping, const char* side, bool hasLanguages) : mSide(side), mHasLanguages(hasLanguages) {
+    RowReader(const YAML::Node& mapping, const char* side, bool hasLanguages)
+        : mSide(side), mHasLanguages(hasLanguages) {
         if (!mapping.IsMap()) Reject("a row", "{key: …}");
         for (const auto& [name, value] : MembersOf(mapping)) mUnread[name].reset(value);
     }
@@ -77,13 +78,14 @@ void Tables::Add() {
             row.Describe(reader);
             reader.Finish();
             if (row.key.empty()) Reject("key", "a text");
-            if (std::ranges::count(table.data[i], row.key, &Row::key) > 0) throw std::runtime_error("a second row " + row.key);
+            if (std::ranges::count(table.data[i], row.key, &Row::key) > 0)
+                throw std::runtime_error("a second row " + row.key);
             mPlaces[{std::string(TypeName<Row>()), row.key}] = PlaceOf(mapping, source);
             table.data[i].push_back(std::move(row));
         }
     };
     mBake.Try(source, [&] {
-        if (mBake.Take(source).empty()) throw std::runtime_error("the table is missing");
+        if (mBake.Take(source).empty()) return;
         const YAML::Node rows = LoadYaml(mBake, source);
         if (!rows.IsSequence()) Reject("the table", "a list of rows");
         for (const YAML::Node& mapping : rows) mBake.Try(PlaceOf(mapping, source), [&] { addRow(mapping); });

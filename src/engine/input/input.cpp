@@ -21,6 +21,7 @@ struct State {
     std::vector<Touch> touches;
     std::map<int, int> fingerOfSource;
     std::map<Key, Kind> keyChanges;
+    std::map<Key, bool> keysHeld;
     Vec2 pointer{0};
 } sState;
 
@@ -100,6 +101,7 @@ bool IsPointerHeld() { return Listed(0) && !Listed(0)->IsLifted(); }
 bool PointerWentUp() { return Listed(0) && Listed(0)->IsLifted(); }
 
 bool KeyWentDown(Key key) { return KeyChanged(key, Kind::KeyDown); }
+bool IsKeyHeld(Key key) { return sState.keysHeld[key]; }
 bool KeyWentUp(Key key) { return KeyChanged(key, Kind::KeyUp); }
 
 void QueuePointerDown(Vec2 position, int source) { sState.queue.push_back({Kind::Down, source, position}); }
@@ -111,6 +113,7 @@ void QueueKey(Key key, bool down) { sState.queue.push_back({.kind = down ? Kind:
 void Swallow() {
     sState.touches.clear();
     sState.fingerOfSource.clear();
+    sState.keysHeld.clear();
     sState.keyChanges.clear();
 }
 
@@ -118,6 +121,7 @@ void BeginTick() {
     AgeTouches();
     sState.keyChanges.clear();
     while (!sState.queue.empty() && Apply(sState.queue.front())) sState.queue.pop_front();
+    for (const auto& [key, change] : sState.keyChanges) sState.keysHeld[key] = change == Kind::KeyDown;
     if (const Touch* first = Listed(0)) sState.pointer = first->position;
 }
 

@@ -59,7 +59,7 @@ def export_tables():
     (CONTENT / "Config").mkdir(parents=True, exist_ok=True)
     (CONTENT / "Config/SoundTemplateByte.table.yaml").write_text(HEADER + "".join(map(template_row, SOUNDS)))
     (CONTENT / "SoundGatherInfoConfig.asset.yaml").write_text(
-        HEADER + "gatherList:\n" + "".join(map(gather_entry, SOUNDS)))
+        HEADER + "type: SoundGatherInfoConfig\ngatherList:\n" + "".join(map(gather_entry, SOUNDS)))
 
 
 def main(texts):

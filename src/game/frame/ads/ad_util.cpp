@@ -22,7 +22,9 @@ void ShowAds(AdsPosition position) {
     if (!CHANNEL_TEST) s_lastAdPos = position;
 }
 
-Vec2 GetAdsRealSize() { return CHANNEL_TEST ? Vec2() : QVNative::Instance().GetBannerRealSize(QVNativeConstants::ADSIZE_BANNER_AUTO); }
+Vec2 GetAdsRealSize() {
+    return CHANNEL_TEST ? Vec2() : QVNative::Instance().GetBannerRealSize(QVNativeConstants::ADSIZE_BANNER_AUTO);
+}
 bool IsAdsReallyVisible() { return QVNative::Instance().IsBannerReallyVisible(); }
 
 void ShowChartBoostOutGame() { KDAdUtils::ShowChartboost(ChartboostLevel::LEVEL_LOADING_OUT_GAME); }

@@ -34,7 +34,9 @@ Controls ControlsUnder(std::initializer_list<std::string_view> roots) {
     return controls;
 }
 
-Controls AllControls() { return ControlsUnder({SceneRoots::kGameUI, SceneRoots::kPopupUI, SceneRoots::kSystemPopupUI}); }
+Controls AllControls() {
+    return ControlsUnder({SceneRoots::kGameUI, SceneRoots::kPopupUI, SceneRoots::kSystemPopupUI});
+}
 
 // None until the control has first been moved.
 std::optional<Vec2> RestOf(Ref<Node> control) { return DataManagerShortcuts::GetUserData<Vec2>(control, kRestKey); }
@@ -69,7 +71,8 @@ void HideBannarAd(bool isImmediatelyHide) {
     if (const Ref<Node> gameUI = GameUtil::FindSceneNode(SceneRoots::kGameUI)) GameUtil::Hide("BannerMask", gameUI);
     const Controls controls = ControlsUnder({SceneRoots::kGameUI, SceneRoots::kPopupUI});
     if (isImmediatelyHide) {
-        for (const Ref<Node> control : controls) control->SetAnchoredPosition(RestOf(control).value_or(control->AnchoredPosition()));
+        for (const Ref<Node> control : controls)
+            control->SetAnchoredPosition(RestOf(control).value_or(control->AnchoredPosition()));
         return Request(false, HideAds);
     }
     for (const Ref<Node> control : controls) {

@@ -1,11 +1,12 @@
 #include "game/frame/ads/pearl_videos.h"
 
+#include <fmt/core.h>
+
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/device.h"
-#include <fmt/core.h>
 
 namespace lk::GameUtil {
 

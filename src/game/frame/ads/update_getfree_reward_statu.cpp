@@ -64,7 +64,8 @@ void UpdateGetfreeRewardStatu::OnStart() {
     });
 
     Every(kPollSeconds, kPollSeconds, [] {
-        if (s_gameInitComplete && !s_isGetfreeRewardReady) s_isGetfreeRewardReady = QVNative::Instance().IsRewardedVideoReady();
+        if (s_gameInitComplete && !s_isGetfreeRewardReady)
+            s_isGetfreeRewardReady = QVNative::Instance().IsRewardedVideoReady();
     });
 }
 

@@ -71,9 +71,15 @@ std::string FKUtils::GetFKAdsNetState() {
     return kStates[GetCurrentNetworkStyle() - 1];
 }
 
-void FKUtils::TrackAddCoin(GetCoinType type, int amount) { Track("gotTael", type, amount, GameDataManager::GetCoinNumber()); }
-void FKUtils::TrackAddPearl(GetPearlType type, int amount) { Track("gotOrb", type, amount, GameDataManager::GetPearlNumber()); }
-void FKUtils::TrackUsePearl(UsePearlType type, int amount) { Track("useOrb", type, amount, GameDataManager::GetPearlNumber()); }
+void FKUtils::TrackAddCoin(GetCoinType type, int amount) {
+    Track("gotTael", type, amount, GameDataManager::GetCoinNumber());
+}
+void FKUtils::TrackAddPearl(GetPearlType type, int amount) {
+    Track("gotOrb", type, amount, GameDataManager::GetPearlNumber());
+}
+void FKUtils::TrackUsePearl(UsePearlType type, int amount) {
+    Track("useOrb", type, amount, GameDataManager::GetPearlNumber());
+}
 
 void FKUtils::TrackUseCoin(UseCoinType type, int amount, const std::string& itemKey) {
     const int balance = GameDataManager::GetCoinNumber();
@@ -106,7 +112,8 @@ void FKUtils::removeItemsFromList(const std::string& itemKey) {
 }
 
 void FKUtils::ClearItemKeyByCategory(const std::string& category) {
-    std::erase_if(m_recordMiniGameSelectedAllItems, [&](const std::string& key) { return !category.empty() && key.starts_with(category); });
+    std::erase_if(m_recordMiniGameSelectedAllItems,
+                  [&](const std::string& key) { return !category.empty() && key.starts_with(category); });
     LogRecord();
 }
 
@@ -195,7 +202,8 @@ void FKUtils::EnterPage(std::string page, const std::string& lastPage) {
 
 std::string FKUtils::GetPagePlayTimeDictString() const {
     std::string entries;
-    for (const auto& [page, seconds] : m_PagePlayTimeDict) entries += fmt::format("{}:{},", page, static_cast<int>(seconds));
+    for (const auto& [page, seconds] : m_PagePlayTimeDict)
+        entries += fmt::format("{}:{},", page, static_cast<int>(seconds));
     return "{" + entries + "}";
 }
 

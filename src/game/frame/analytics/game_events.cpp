@@ -6,7 +6,8 @@
 namespace lk::GameEvents {
 
 void TrackClickButton(Button button) {
-    FerrowickHelper::Instance()->Track("clickButton", FKUtils::GetCurrentGameIDForClickButton(), static_cast<int>(button));
+    FerrowickHelper::Instance()->Track("clickButton", FKUtils::GetCurrentGameIDForClickButton(),
+                                       static_cast<int>(button));
 }
 
 void TrackPopup(Popup popup, PopupStep step, std::optional<std::string> source) {
@@ -17,7 +18,8 @@ void TrackPopup(Popup popup, PopupStep step, std::optional<std::string> source) 
 void TrackEnter() { FerrowickHelper::Instance()->Track("enter", FKUtils::GetCurrentGameIDForClickButton()); }
 
 void TrackLevelStart() {
-    FerrowickHelper::Instance()->Track("levelStart", FKUtils::GetCurrentGameID(), static_cast<int>(FKUtils::s_FKLevelStartSource));
+    FerrowickHelper::Instance()->Track("levelStart", FKUtils::GetCurrentGameID(),
+                                       static_cast<int>(FKUtils::s_FKLevelStartSource));
 }
 
 }  // namespace lk::GameEvents

@@ -1,6 +1,5 @@
 #include "game/frame/animation/animator_over_call_mgr.h"
 
-
 namespace lk {
 
 namespace {
@@ -17,7 +16,8 @@ public:
 // Clips are shared between animators, so any of them may have the event already.
 void AddEndEvents(const Animator& animator) {
     for (const Asset<AnimationClip>& clip : animator.Clips()) {
-        if (!clip || std::ranges::count(clip->events, AnimatorOverCallMgr::kEventName, &AnimationEvent::message) > 0) continue;
+        if (!clip || std::ranges::count(clip->events, AnimatorOverCallMgr::kEventName, &AnimationEvent::message) > 0)
+            continue;
         clip->events.push_back({clip->length, std::string(AnimatorOverCallMgr::kEventName)});
     }
 }

@@ -1,5 +1,7 @@
 #include "game/frame/hud/balance_counter.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -10,7 +12,6 @@
 #include "game/frame/util/particles.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
-#include <fmt/core.h>
 
 namespace lk {
 
@@ -30,7 +31,9 @@ float CompletionDelay(int iconCount) { return static_cast<float>(iconCount) * 0.
 
 float RandomScatter() { return static_cast<float>(Random::Range(-50, 50)) / 100; }
 
-int ClampBalance(std::int64_t number) { return static_cast<int>(std::clamp<std::int64_t>(number, 0, GameDataManager::MAX_HEART)); }
+int ClampBalance(std::int64_t number) {
+    return static_cast<int>(std::clamp<std::int64_t>(number, 0, GameDataManager::MAX_HEART));
+}
 
 }  // namespace
 
@@ -73,7 +76,9 @@ void BalanceCounter::SetShown(bool shown) {
     node->SetActive(shown);
 }
 
-void BalanceCounter::SetSortingLayer(SortingLayer layer) { (mRestingLayer ? *mRestingLayer : node->Get<Canvas>()->sorting.layer) = layer; }
+void BalanceCounter::SetSortingLayer(SortingLayer layer) {
+    (mRestingLayer ? *mRestingLayer : node->Get<Canvas>()->sorting.layer) = layer;
+}
 
 int BalanceCounter::Balance() const {
     return currency == Currency::Coin ? GameDataManager::GetCoinNumber() : GameDataManager::GetPearlNumber();

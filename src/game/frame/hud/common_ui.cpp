@@ -131,9 +131,7 @@ void CommonUI::InstallActions() {
         GameUtil::WatchAdToAddPearl("", true);
         TrackClickButton(Clicked::PearlCounter);
     });
-    SetCoinlUIClickCallback([] {
-        TrackClickButton(Clicked::CoinCounter);
-    });
+    SetCoinlUIClickCallback([] { TrackClickButton(Clicked::CoinCounter); });
 }
 
 void CommonUI::OnClickHome() {
@@ -183,11 +181,14 @@ SortingLayer CommonUI::CounterLayer() {
 }
 
 void CommonUI::SetHomeSorting(SortingLayer layer) { homeButton->Get<Canvas>()->sorting.layer = layer; }
-void CommonUI::SetHomeImage(std::string_view sprite) { GameUtil::SetDynamicSprite(homeButton, "", sprite, false, false); }
+void CommonUI::SetHomeImage(std::string_view sprite) {
+    GameUtil::SetDynamicSprite(homeButton, "", sprite, false, false);
+}
 
 void CommonUI::ShowNextButton() {
     if (!nextButton || nextButton->IsActiveSelf()) return;
-    if (!mNextParticle) mNextParticle = GameUtil::PlayParticleFromResourceNew(kNextEffect, nextButton, {}, 1, SortingLayer::GameUI, 1);
+    if (!mNextParticle)
+        mNextParticle = GameUtil::PlayParticleFromResourceNew(kNextEffect, nextButton, {}, 1, SortingLayer::GameUI, 1);
     Ex::Show(nextButton);
 }
 
@@ -219,7 +220,8 @@ void CommonUI::Refresh() {
 
 void CommonUI::RefreshNewTip() {
     SetNewTipActive(newHandButton, PrefStoreEx::GetInt("NewHandUnlockByGetFree") == 0);
-    SetNewTipActive(cardGetButton, GameDataManager::GetCoinNumber() >= kCoinsForCardDraw || GameDataManager::GetPearlNumber() > 0);
+    SetNewTipActive(cardGetButton,
+                    GameDataManager::GetCoinNumber() >= kCoinsForCardDraw || GameDataManager::GetPearlNumber() > 0);
     SetNewTipActive(cardShowButton, CardManager::Instance().CheckCommonUIRedPoint());
 }
 
@@ -233,7 +235,9 @@ void CommonUI::RefreshAchievementButton() {
 
 void CommonUI::RefreshAchievementNew() { SetNewTipActive(achievementButton, AchievementManager::Instance().OwnNew()); }
 
-void CommonUI::SetNewTipActive(Ref<Node> button, bool show) { Ex::SetActiveGracefully(Common::FindSceneNodeByName(button, kRedDotName), show); }
+void CommonUI::SetNewTipActive(Ref<Node> button, bool show) {
+    Ex::SetActiveGracefully(Common::FindSceneNodeByName(button, kRedDotName), show);
+}
 
 void CommonUI::RefreshPearlAdsTime() { GameUtil::SetPearlVideosLeft(GameUtil::kPearlVideosPerDay); }
 

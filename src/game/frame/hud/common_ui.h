@@ -22,7 +22,7 @@ public:
     Ref<Canvas> coinCanvas, pearlCanvas;
     // The "+" on the pearl counter, while free videos remain today.
     Ref<Node> pearlAdd;
-    // Hands that point at the card draw and the card book; the home page shows them.
+    // Where the home page puts the hand that points at the card draw, and at the card book.
     Ref<Node> HandGetObj, HandShowObj;
 
     // While the home button is the close button of a popup. The popup's callback and then the page's are told.

@@ -1,6 +1,7 @@
 #include "game/frame/input/clicks.h"
 
 #include <map>
+
 #include "engine/time/time.h"
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/input/drag_manager.h"

@@ -1,6 +1,5 @@
 #include "game/frame/input/custom_scroll_rect.h"
 
-
 namespace lk {
 
 LK_COMPONENT(CustomScrollRect);

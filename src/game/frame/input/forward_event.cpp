@@ -44,7 +44,8 @@ void ForwardEvent::OnEndDrag(const PointerEvent& e) {
     if (std::exchange(mDrag, std::nullopt)) Forward(onEndDrag, &PointerHandler::OnEndDrag, e);
 }
 
-void ForwardEvent::Forward(bool wanted, void (PointerHandler::*handle)(const PointerEvent&), const PointerEvent& e) const {
+void ForwardEvent::Forward(bool wanted, void (PointerHandler::*handle)(const PointerEvent&),
+                           const PointerEvent& e) const {
     if (!(forwardAll || wanted) || !target || target == node) return;
     const std::vector<Component*>& components = target->ComponentsView();
     for (const Ref<Component> component : std::vector<Ref<Component>>(components.begin(), components.end())) {

@@ -44,7 +44,8 @@ void InputManager::Hold(Vec3 point) {
 void InputManager::Release(Vec3 point) {
     const PointerEvent event = EventAt(point);
     const Ref<CustomEventTriggerListener> listener = std::exchange(mPressed, nullptr);
-    glm::distance(point, mBeginPos) <= distanceForClick ? listener->OnPointerClick(event) : listener->OnPointerEnd(event);
+    glm::distance(point, mBeginPos) <= distanceForClick ? listener->OnPointerClick(event)
+                                                        : listener->OnPointerEnd(event);
 }
 
 PointerEvent InputManager::EventAt(Vec3 point) const {

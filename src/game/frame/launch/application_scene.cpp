@@ -43,7 +43,8 @@ void ApplicationScene::OnCreate() {
 }
 
 Routine ApplicationScene::StartServices() {
-    co_await FerrowickHelper::Instance()->InitializeAsync([](auto&&...) { return Prefs::GetInt(PrefKeys::kLastPlayLevel, 1); });
+    const auto lastLevel = [](std::string_view) { return Prefs::GetInt(PrefKeys::kLastPlayLevel, 1); };
+    co_await FerrowickHelper::Instance()->InitializeAsync({.getFKLevel = lastLevel});
     FerrowickHelper::Instance()->TriggerAppStartEvent();
 
     std::vector<void (*)()> loads;
@@ -61,7 +62,8 @@ void ApplicationScene::OnFocus(bool focused) {
         native.AddCommonLocalNotifications(Reminder("nextday"), Reminder("thirdday"), Reminder("fourthday"));
         return;
     }
-    const double secondsAway = static_cast<double>(Time::LocalNow().ToMillis() - mEnterBackgroundTime.ToMillis()) / 1000;
+    const double secondsAway =
+        static_cast<double>(Time::LocalNow().ToMillis() - mEnterBackgroundTime.ToMillis()) / 1000;
     if (secondsAway > kLongAbsenceSeconds) {
         Log::Info("Back at {} after {} s", Time::LocalNow().Format("HH:mm:ss"), secondsAway);
         Log::Error("前后台插屏广告！");

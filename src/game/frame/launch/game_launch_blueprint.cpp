@@ -25,7 +25,8 @@ namespace {
 
 // The restaurant with its tutorial, until that has once been reached.
 std::string FirstScene() {
-    return GameUtil::GetPageName(Prefs::GetInt(PrefKeys::kLaunchIsFirstGameIn) == 0 ? PageNumber::P001 : PageNumber::P000);
+    return GameUtil::GetPageName(Prefs::GetInt(PrefKeys::kLaunchIsFirstGameIn) == 0 ? PageNumber::P001
+                                                                                    : PageNumber::P000);
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ Routine GameLaunchBlueprint::RequestPreloads() {
             bundle, {this, [this] { ++mPreloadsArrived; }}, {this, &GameLaunchBlueprint::Fail}));
     }
     while (mPreloadsArrived < bundles.size() && !mHasFailed) {
-        mLaunchSceneScript->ProgressTo(preloadRatio * static_cast<float>(mPreloadsArrived) / static_cast<float>(bundles.size()));
+        mLaunchSceneScript->ProgressTo(preloadRatio * static_cast<float>(mPreloadsArrived) /
+                                       static_cast<float>(bundles.size()));
         co_await NextFrame();
     }
     co_await NextFrame();

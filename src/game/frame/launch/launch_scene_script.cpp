@@ -46,7 +46,8 @@ Tween LaunchSceneScript::ProgressTo(float progress) {
         mActive.ProgressBar->SetValue(value);
         if (mActive.Loading) mActive.Loading->SetAnchoredPosition(sourcePos + Vec2(value * progressBarWidth, 0));
     };
-    return Tweens::Float(mActive.ProgressBar, [this] { return mActive.ProgressBar->Value(); }, show, progress, kProgressSeconds);
+    return Tweens::Float(
+        mActive.ProgressBar, [this] { return mActive.ProgressBar->Value(); }, show, progress, kProgressSeconds);
 }
 
 void LaunchSceneScript::ShowFailure() {

@@ -21,7 +21,9 @@ namespace {
 
 // Installed before any scene, since the first one may already show a dynamic picture.
 [[maybe_unused]] const bool kHasTextureLoader = [] {
-    DynamicAssetManager::LoadTextureDelegate = [](const std::string& path) { return ResourcesManager::Load<Texture>(path); };
+    DynamicAssetManager::LoadTextureDelegate = [](const std::string& path) {
+        return ResourcesManager::Load<Texture>(path);
+    };
     return true;
 }();
 
@@ -38,7 +40,8 @@ void CreateHostObject() {
 
 void SetUpLog() {
     const bool enabled = Settings().IsLogEnabled;
-    Log::Error("{}", enabled ? "SettingAsset中日志已开启，上线包请关闭！！" : "SettingAsset中日志已关闭，需要调试请打开！！");
+    Log::Error("{}",
+               enabled ? "SettingAsset中日志已开启，上线包请关闭！！" : "SettingAsset中日志已关闭，需要调试请打开！！");
     Log::SetEnabled(enabled);
 }
 
@@ -46,7 +49,8 @@ void CreateHiddenCommands() {
     using enum RuntimeDebug::CommandPosEnum;
     SettingAsset& settings = Settings();
     if (settings.CommandPostions.empty()) settings.CommandPostions = {LeftBottom, Top, RightBottom, Left, Right};
-    if (settings.ConsoleCommandPositions.empty()) settings.ConsoleCommandPositions = {RightBottom, Top, LeftBottom, Right, Left};
+    if (settings.ConsoleCommandPositions.empty())
+        settings.ConsoleCommandPositions = {RightBottom, Top, LeftBottom, Right, Left};
 
     RuntimeDebug::CreateRuntimeCommand("LogSwitcher", settings.CommandPostions, Log::SetEnabled);
     RuntimeDebug::CreateRuntimeCommand("ConsoleServerSwitcher", settings.ConsoleCommandPositions, [](bool on) {

@@ -12,7 +12,8 @@ void SwitchObjectByLanguage::setAllChildren(Ref<Node> parent) {
     for (const Ref<Node> child : parent->Children()) {
         // Of several markers in one name, the last of this list wins.
         for (const std::string_view marker : {"@en", "@zh", "_en", "_zh"}) {
-            if (Strings::Contains(child->name, marker)) child->SetActive(marker.ends_with("zh") == GameUtil::IsChinese());
+            if (Strings::Contains(child->name, marker))
+                child->SetActive(marker.ends_with("zh") == GameUtil::IsChinese());
         }
         setAllChildren(child);
     }

@@ -17,7 +17,8 @@ constexpr float kNotchShare = 0.7f;
 }  // namespace
 
 Vec2 VUIAnchor::Point() const {
-    static const std::array<Vec2, 9> kPoints{{{0, 0}, {0, 0.5f}, {0, 1}, {0.5f, 1}, {1, 1}, {1, 0.5f}, {1, 0}, {0.5f, 0}, {0.5f, 0.5f}}};
+    static const std::array<Vec2, 9> kPoints{
+        {{0, 0}, {0, 0.5f}, {0, 1}, {0.5f, 1}, {1, 1}, {1, 0.5f}, {1, 0}, {0.5f, 0}, {0.5f, 0.5f}}};
     const auto index = static_cast<size_t>(side);
     return index < kPoints.size() ? kPoints[index] : Vec2(0.5f);
 }

@@ -1,6 +1,5 @@
 #include "game/frame/page/lazy_loading_manager.h"
 
-
 namespace lk {
 
 namespace {

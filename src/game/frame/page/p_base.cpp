@@ -86,7 +86,8 @@ void PBase::InitCommonUI() {
         hud->SetPearlSorting(SortingLayer::GameUI);
         return;
     }
-    for (const Ref<Node> button : {hud->newHandButton, hud->achievementButton, hud->cardGetButton, hud->cardShowButton}) {
+    for (const Ref<Node> button :
+         {hud->newHandButton, hud->achievementButton, hud->cardGetButton, hud->cardShowButton}) {
         Ex::HideGracefully(button);
     }
     if (GetPageNum() == PageNumber::P001) {

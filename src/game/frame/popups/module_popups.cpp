@@ -63,7 +63,8 @@ void ShowMiniGameMoreGame() {
 }
 
 void HideMiniGameMoreGame() {
-    const Ref<Node> button = Common::FindSceneNodeByNameInAllChildren(FindSceneNode(SceneRoots::kPopupUI), kMoreGameButton);
+    const Ref<Node> button =
+        Common::FindSceneNodeByNameInAllChildren(FindSceneNode(SceneRoots::kPopupUI), kMoreGameButton);
     if (button) button->DestroyNow();
 }
 

@@ -103,7 +103,8 @@ void PopupWindowBase::OnBeginShow() {
 
 void PopupWindowBase::OnShowComplete() {
     SetListenersEnabled(true);
-    mDelayedShow = After(kDelayedShowSeconds, {this, [this] { std::ranges::for_each(mDelayShowList, Ex::ShowGracefully<Node>); }});
+    mDelayedShow =
+        After(kDelayedShowSeconds, {this, [this] { std::ranges::for_each(mDelayShowList, Ex::ShowGracefully<Node>); }});
 }
 
 void PopupWindowBase::SetListenersEnabled(bool enabled) {
@@ -131,7 +132,8 @@ void PopupWindowBase::CloseByHomeButton() {
     hud->homeBtnClickCallback = nullptr;
     if (PBase::s_curRunGameNumber == PageNumber::P000) Ex::Hide(hud->homeButton);
     Hide(kCloseDelay, false);
-    GameUtil::DelayCall(kHomeReleaseSeconds, {hud, [hud] { hud->homeIsClose = static_cast<bool>(hud->homeBtnClickCallback); }});
+    GameUtil::DelayCall(kHomeReleaseSeconds,
+                        {hud, [hud] { hud->homeIsClose = static_cast<bool>(hud->homeBtnClickCallback); }});
 }
 
 // However the popup went, the button goes back to the one beneath that needs it, or else to the page.
@@ -182,7 +184,8 @@ void PopupWindowBase::OnDestroy() {
 }
 
 void PopupWindowBase::CleanState(bool fromDestroy) {
-    Log::Info("CleanState :{} {} opened window count:{}", fromDestroy ? "True" : "False", node->name, OpenedWindowList.size());
+    Log::Info("CleanState :{} {} opened window count:{}", fromDestroy ? "True" : "False", node->name,
+              OpenedWindowList.size());
     if (std::erase(OpenedWindowList, Ref(this)) == 0) return;
     curMaxSortingOrder = NextSortingOrder();
     if (useHomeExit) ReturnHomeButton();

@@ -1,8 +1,9 @@
 #include "game/frame/popups/popup_window_factory.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/ordered_map.h"
 #include "game/frame/util/scene_objects.h"
-#include <fmt/core.h>
 
 namespace lk::PopupWindowFactory {
 

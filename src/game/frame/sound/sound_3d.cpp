@@ -35,7 +35,8 @@ Asset<AudioClip> LoadAudioClip(const std::string& name) { return KDSound2D::Load
 Ref<AudioSource> PlaySoundEffect3D(Ref<Node> node, std::string_view key, int audioSourceIndex) {
     const SoundTemplate* row = RowOf(key);
     if (!row) return {};
-    const Sound3D how{.isLoop = row->IsLoop, .volume = row->Volume, .delay = row->Delay, .audioSourceIndex = audioSourceIndex};
+    const Sound3D how{
+        .isLoop = row->IsLoop, .volume = row->Volume, .delay = row->Delay, .audioSourceIndex = audioSourceIndex};
     return PlaySoundEffect3D(node, key, how);
 }
 

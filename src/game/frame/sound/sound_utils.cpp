@@ -1,6 +1,7 @@
 #include "game/frame/sound/sound_utils.h"
 
 #include <set>
+
 #include "assets/resources_manager.h"
 #include "engine/core/log.h"
 #include "game/frame/config/app_tables.h"
@@ -100,7 +101,8 @@ ClipPromise LoadAudioPromise(const SoundBaseInfo& info) {
     if (found->second.audioClip) return ClipPromise::Resolved(found->second.audioClip);
 
     const std::string path = found->second.GetLoadPath();
-    if (path.empty()) return Refuse(fmt::format("Not Load audio clip [Key: {} Name:{}] from path is empty", info.Key, info.Name));
+    if (path.empty())
+        return Refuse(fmt::format("Not Load audio clip [Key: {} Name:{}] from path is empty", info.Key, info.Name));
     const auto keep = [key = info.Key](const Asset<AudioClip>& clip) { sGatherDic.at(key).audioClip = clip; };
     return ResourcesManager::LoadPromise<AudioClip>(path).Then({kNoOwner, keep});
 }

@@ -24,7 +24,9 @@ void CountUp(std::string_view key) { PrefStoreEx::SetInt(key, PrefStoreEx::GetIn
 int GetSignDays() { return PrefStoreEx::GetInt(kSignDays); }
 void AddSignDays() { CountUp(kSignDays); }
 void AddRunGameCount() { CountUp(kRunGameCount); }
-bool IsShowDialyBounds() { return PrefStoreEx::GetInt(kRunGameCount) != 1 || PBase::s_lastGameNumber == PageNumber::P001; }
+bool IsShowDialyBounds() {
+    return PrefStoreEx::GetInt(kRunGameCount) != 1 || PBase::s_lastGameNumber == PageNumber::P001;
+}
 
 bool IsCompleteTutorialMode() { return Flag(kTutorialMode); }
 void SetIsCompleteTutorialMode(bool isComplete) { PrefStoreEx::SetInt(kTutorialMode, isComplete); }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+
 #include <fmt/core.h>
+
 #include "engine/core/strings.h"
 #include "game/frame/state/pref_store_ex.h"
 
@@ -19,7 +21,9 @@ constexpr std::string_view kPlayedParticlesKey = "played_particles_items";
 
 std::set<std::string> m_getfreePlayedList;
 
-bool HasMark(const std::string& itemKey, const char* suffix) { return itemKey.empty() || PrefStoreEx::GetInt(itemKey + suffix) == 1; }
+bool HasMark(const std::string& itemKey, const char* suffix) {
+    return itemKey.empty() || PrefStoreEx::GetInt(itemKey + suffix) == 1;
+}
 
 void SetMark(const std::string& itemKey, const char* suffix) {
     if (!itemKey.empty()) PrefStoreEx::SetInt(itemKey + suffix, 1);

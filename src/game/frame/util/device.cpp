@@ -13,7 +13,9 @@ namespace {
 // Height over width, below which a screen counts as a tablet's.
 constexpr float kTabletRatio = 1.6777778f;
 
-constexpr std::array kChinaAndroidChannels{"AUDIT", "MEIZU", "HUAWEI", "HUAWEI_GAME", "HIAPP", "M4399", "XIAOMI", "ALI", "WANDOUJIA", "OPPO", "VIVO", "TOUTIAO", "XYX233", "CHUANYIN", "MMY"};
+constexpr std::array kChinaAndroidChannels{"AUDIT", "MEIZU",   "HUAWEI", "HUAWEI_GAME", "HIAPP",
+                                           "M4399", "XIAOMI",  "ALI",    "WANDOUJIA",   "OPPO",
+                                           "VIVO",  "TOUTIAO", "XYX233", "CHUANYIN",    "MMY"};
 
 }  // namespace
 

@@ -60,7 +60,8 @@ Sheet FindSheet(const std::string& path, std::initializer_list<const char*> endi
 void SetDynamicSprite(Ref<Node> node, std::string_view path, std::string_view spritename, bool reLoad, bool resize) {
     const Showing showing(node, path, spritename, reLoad, resize);
     if (!showing.IsPossible() || showing.Reshow()) return;
-    const Sheet sheet = path.empty() ? showing.target->assetData : FindSheet(showing.path, {kSheetEnding, kAtlasEnding, kPictureEnding});
+    const Sheet sheet = path.empty() ? showing.target->assetData
+                                     : FindSheet(showing.path, {kSheetEnding, kAtlasEnding, kPictureEnding});
     if (sheet) showing.Show(sheet);
 }
 
@@ -72,8 +73,8 @@ void changeDynamicSprite(Ref<Node> node, std::string_view path, std::string_view
     if (sheet) showing.Show(sheet);
 }
 
-void SetDynamicSpriteByPromise(Ref<Node> node, std::string_view path, std::string_view spritename, bool reLoad, bool resize,
-                               Callback<bool> callback) {
+void SetDynamicSpriteByPromise(Ref<Node> node, std::string_view path, std::string_view spritename, bool reLoad,
+                               bool resize, Callback<bool> callback) {
     const Showing showing(node, path, spritename, reLoad, resize);
     if (!showing.IsPossible()) return;
     if (showing.Reshow()) return callback(true);

@@ -8,8 +8,12 @@ bool Play(Ref<Animator> skeleton, const std::string& name, bool loop, int trackI
     return skeleton->Play(loop ? name + "Loop" : name, trackIndex);
 }
 
-void RegisterEvent(Ref<Animator> skeleton, Callback<const std::string&> handler) { skeleton->OnComplete.Add(std::move(handler)); }
+void RegisterEvent(Ref<Animator> skeleton, Callback<const std::string&> handler) {
+    skeleton->OnComplete.Add(std::move(handler));
+}
 
-void UnRegisterEvent(Ref<Animator> skeleton, const Callback<const std::string&>& handler) { skeleton->OnComplete.Remove(handler); }
+void UnRegisterEvent(Ref<Animator> skeleton, const Callback<const std::string&>& handler) {
+    skeleton->OnComplete.Remove(handler);
+}
 
 }  // namespace lk::Ex

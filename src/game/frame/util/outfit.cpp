@@ -68,6 +68,8 @@ BundleInfos GetAllAssetBundleNameByAsset(std::string_view bundleName) {
     return ResourcesManifest::Instance()->GetAllDependencyInfos(bundleName);
 }
 
-AssetBundleInfo* GetSceneAssetBundle(std::string_view sceneName) { return ResourcesManifest::Instance()->FindAssetBundleByScene(sceneName); }
+AssetBundleInfo* GetSceneAssetBundle(std::string_view sceneName) {
+    return ResourcesManifest::Instance()->FindAssetBundleByScene(sceneName);
+}
 
 }  // namespace lk::GameUtil

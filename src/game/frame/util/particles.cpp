@@ -10,7 +10,8 @@ namespace lk {
 void ParticleAutoDestruction::OnStart() { mSystems = node->GetAllInChildren<ParticleSystem>(); }
 
 void ParticleAutoDestruction::OnUpdate() {
-    if (std::ranges::all_of(mSystems, [](Ref<ParticleSystem> each) { return !each || each->IsStopped(); })) node->Destroy();
+    if (std::ranges::all_of(mSystems, [](Ref<ParticleSystem> each) { return !each || each->IsStopped(); }))
+        node->Destroy();
 }
 
 namespace GameUtil {
@@ -32,8 +33,8 @@ Ref<Node> Launch(Ref<Node> effect) {
 
 }  // namespace
 
-Ref<Node> PlayParticleFromResource(std::string_view path, Ref<Node> parent, Vec3 position, float scale, SortingLayer layer,
-                                   int order, bool autoDestroy) {
+Ref<Node> PlayParticleFromResource(std::string_view path, Ref<Node> parent, Vec3 position, float scale,
+                                   SortingLayer layer, int order, bool autoDestroy) {
     const Ref<Node> effect = PlayParticleFromResourceNew(path, parent, {}, scale, layer, order, autoDestroy);
     if (effect) effect->SetPosition(position);
     return effect;
@@ -56,7 +57,8 @@ Ref<Node> PlayParticleFromResourceNew(std::string_view path, Ref<Node> parent, V
     return Launch(effect);
 }
 
-Ref<Node> PlayParticleFromResource2(std::string_view path, Ref<Node> parent, std::optional<Vec3> position, bool autoDestroy) {
+Ref<Node> PlayParticleFromResource2(std::string_view path, Ref<Node> parent, std::optional<Vec3> position,
+                                    bool autoDestroy) {
     const Ref<Node> effect = LoadEffect(path, parent, autoDestroy);
     if (!effect) return {};
     if (position) effect->SetPosition(*position);
@@ -73,7 +75,8 @@ Ref<ParticleSystem> PlayLoadedParticle(std::string_view path, Ref<Node> parent, 
     return effect->GetInChildren<ParticleSystem>();
 }
 
-Ref<ParticleSystem> PlayParticleOrLoad(std::string_view path, Ref<Node> parent, std::string particleName, bool destroy) {
+Ref<ParticleSystem> PlayParticleOrLoad(std::string_view path, Ref<Node> parent, std::string particleName,
+                                       bool destroy) {
     if (particleName.empty()) particleName = fmt::format("p{}", std::hash<std::string_view>()(path));
     Ref<ParticleSystem> system;
     if (const Ref<Node> earlier = Show(particleName, parent)) {

@@ -28,7 +28,9 @@ void SetLocalAxis(Ref<Node> node, int axis, float value) {
 
 namespace GameUtil {
 
-Ref<Node> FindSceneNode(std::string_view name, Ref<Node> parent) { return parent ? parent->FindDeep(name) : Node::FindActive(name); }
+Ref<Node> FindSceneNode(std::string_view name, Ref<Node> parent) {
+    return parent ? parent->FindDeep(name) : Node::FindActive(name);
+}
 
 Ref<Node> Show(std::string_view name, Ref<Node> parent) { return Ex::ShowGracefully(FindSceneNode(name, parent)); }
 Ref<Node> Hide(std::string_view name, Ref<Node> parent) { return Ex::HideGracefully(FindSceneNode(name, parent)); }
@@ -38,7 +40,9 @@ Ref<Node> InstantiateDump(std::string_view path, Ref<Node> parent) {
     return blueprint ? AddChild(parent, blueprint->Instantiate(parent)) : nullptr;
 }
 
-Ref<Node> InstantiateDumpByResources(std::string_view path, Ref<Node> parent) { return parent ? InstantiateDump(path, parent) : nullptr; }
+Ref<Node> InstantiateDumpByResources(std::string_view path, Ref<Node> parent) {
+    return parent ? InstantiateDump(path, parent) : nullptr;
+}
 
 Ref<Node> InstantiateDumpByResourcesNew(std::string_view path, Ref<Node> parent) {
     const Asset<Blueprint> blueprint = parent ? ResourcesManager::TryLoad<Blueprint>(path) : nullptr;
@@ -117,7 +121,8 @@ void SetRendererLayer(Ref<Node> node, SortingLayer layer, bool includeChild) {
 }
 
 void AutoSetBlueprintSorting(Ref<Node> node, SortingLayer layer, int minOrder) {
-    for (const Ref<Drawable> renderer : RenderersIn(node, Search::Active)) renderer->sorting = {layer, minOrder + renderer->sorting.order};
+    for (const Ref<Drawable> renderer : RenderersIn(node, Search::Active))
+        renderer->sorting = {layer, minOrder + renderer->sorting.order};
 }
 
 void DisableChildRaycastTarget(Ref<Node> node, bool includeSelf) {

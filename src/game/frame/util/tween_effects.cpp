@@ -143,7 +143,8 @@ void PlayShakeRotateEffect(Ref<Node> node, float duration, float power, int coun
     if (!node) return;
     // An earlier shake must have put the node back before its rotation is read.
     const Tween shake = EffectOn(node, ShakeId(node));
-    Wobble(node, shake, Tweens::PunchRotation(node, {0, 0, power * kWobbleAngle}, duration, count), delaytime, node->Rotation());
+    Wobble(node, shake, Tweens::PunchRotation(node, {0, 0, power * kWobbleAngle}, duration, count), delaytime,
+           node->Rotation());
 }
 
 void PlayNewDotAnim(Ref<Node> node, float power) {
@@ -243,7 +244,11 @@ void MoveScroll(Ref<ScrollView> view, float fValue, float time, float delayTime,
     Tweens::Kill(view);
     const auto get = [view] { return view->NormalizedPosition().x; };
     const auto set = [view](float position) { view->SetHorizontalNormalizedPosition(position); };
-    Tweens::Sequence().SetTarget(view).Wait(delayTime).Append(Tweens::Float(view, get, set, fValue, time)).Call(std::move(callback));
+    Tweens::Sequence()
+        .SetTarget(view)
+        .Wait(delayTime)
+        .Append(Tweens::Float(view, get, set, fValue, time))
+        .Call(std::move(callback));
 }
 
 void DoFadeOutTxt(Ref<Node> node, float fadeOutTime, float delayTime, float offsetY, Action callback) {
@@ -251,7 +256,8 @@ void DoFadeOutTxt(Ref<Node> node, float fadeOutTime, float delayTime, float offs
     const Ref<Label> own = node->Get<Label>();
     for (const Ref<Label> label : own ? std::vector{own} : node->GetAllInChildren<Label>()) {
         const Tween fade = Tweens::Sequence().Wait(delayTime).Append(Tweens::Fade(label, 0, fadeOutTime));
-        if (offsetY > 0) fade.Join(Tweens::LocalMoveY(label->node, label->node->LocalPosition().y + offsetY, fadeOutTime));
+        if (offsetY > 0)
+            fade.Join(Tweens::LocalMoveY(label->node, label->node->LocalPosition().y + offsetY, fadeOutTime));
         fade.OnComplete(std::exchange(callback, {}));
     }
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+
 #include "engine/core/log.h"
 
 namespace lk::GameUtil {
