@@ -5,8 +5,10 @@
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "game/frame/hud/common_ui.h"
+#include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/device.h"
+#include "game/progression/tips/no_heart_dialog_util.h"
 
 namespace lk::GameUtil {
 
@@ -14,6 +16,15 @@ namespace {
 
 constexpr std::string_view kVideosLeftKey = "WatchAdsGetPearlTime";
 constexpr std::string_view kLastDayKey = "LastDayTime";
+
+// The offer stays open while videos remain.
+void GrantPearl() {
+    const int left = GetPearlVideosLeft() - 1;
+    CommonUI::Instance->AddPearl(1);
+    // Saved second, so that the pearl goes to disk together with the video that it cost.
+    SetPearlVideosLeft(left);
+    left > 0 ? NoHeartDialogUtil::SetCoinText(GetPearlText(left)) : NoHeartDialogUtil::Hide();
+}
 
 }  // namespace
 
@@ -31,7 +42,12 @@ void JudgeIsNewDay() {
     PrefStoreEx::SetString(kLastDayKey, today);
 }
 
-void WatchAdToAddPearl(const std::string&, bool) { JudgeIsNewDay(); }
+void WatchAdToAddPearl(const std::string&, bool isClickUi) {
+    JudgeIsNewDay();
+    if (const int left = GetPearlVideosLeft(); left > 0)
+        return NoHeartDialogUtil::Show(1, false, GetPearlText(left), GrantPearl, isClickUi);
+    PopupWindowFactory::Open("CardNoPearlTipPanel");
+}
 
 std::string GetPearlText(int count) {
     if (IsChinese()) return fmt::format("今天还有{}次机会获得免费宝珠哦！", count);

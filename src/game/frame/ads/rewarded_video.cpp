@@ -1,7 +1,9 @@
 #include "game/frame/ads/rewarded_video.h"
 
+#include "game/frame/ads/ad_util.h"
 #include "game/frame/ads/update_getfree_reward_statu.h"
 #include "game/frame/analytics/fk_utils.h"
+#include "game/progression/tips/network_tip.h"
 #include "platform/bridge/qv_native.h"
 
 namespace lk::GameUtil {
@@ -11,7 +13,13 @@ QVNative& GetQVNative() { return QVNative::Instance(); }
 bool NetworkAdsCheck() {
     const bool isOnline = GetQVNative().IsNetworkAvailable();
     if (isOnline) UpdateGetfreeRewardStatu::s_isGetfreeRewardReady = GetQVNative().IsRewardedVideoReady();
-    return isOnline && UpdateGetfreeRewardStatu::IsGetFreeRewardVideoReady();
+    if (isOnline && UpdateGetfreeRewardStatu::IsGetFreeRewardVideoReady()) return true;
+
+    using enum NetworkTip::NotworkState;
+    if (const Ref<NetworkTip> tip = NetworkTip::Show(isOnline ? AdsNotReady : NoNet)) {
+        tip->mCloseCallBack = {kNoOwner, [wasSmall = AdUtil::s_isSmall] { AdUtil::s_isSmall = wasSmall; }};
+    }
+    return false;
 }
 
 void ShowRewardedVideo(std::string_view key, FKGetFreeAdsSource source) {

@@ -21,6 +21,7 @@
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/cards/card_manager.h"
+#include "game/progression/tips/no_heart_dialog_util.h"
 #include "platform/bridge/qv_native.h"
 
 namespace lk {
@@ -41,6 +42,7 @@ constexpr int RefreshInterval = 30;
 constexpr float kClickInterval = 0.5f;
 constexpr float kOpenInterval = 1;
 constexpr int kCoinsForCardDraw = 100;
+constexpr int kCoinOffer = 30;
 
 // False when the click came too soon after the last.
 bool OpenPopup(std::string_view throttleKey, std::string_view popup, Clicked button) {
@@ -131,7 +133,10 @@ void CommonUI::InstallActions() {
         GameUtil::WatchAdToAddPearl("", true);
         TrackClickButton(Clicked::PearlCounter);
     });
-    SetCoinlUIClickCallback([] { TrackClickButton(Clicked::CoinCounter); });
+    SetCoinlUIClickCallback([] {
+        NoHeartDialogUtil::Show(kCoinOffer, true, "", {}, true);
+        TrackClickButton(Clicked::CoinCounter);
+    });
 }
 
 void CommonUI::OnClickHome() {
