@@ -40,8 +40,8 @@ protected:
     // False when the test did not come to hold within so many seconds of game time.
     bool StepUntil(const std::function<bool()>& test, float seconds = 10);
 
-    // The baked content, for `options.packageFolder`.
-    static constexpr const char* kPackage = "package";
+    // The baked content, all in the store and none in bundles, for `options.packageFolder`.
+    static constexpr const char* kPackage = "baked";
 
     ScratchFolder profile;
     SteppedClock clock;

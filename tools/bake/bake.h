@@ -13,6 +13,9 @@
 
 namespace lk::bake {
 
+// Bytes by path.
+using Files = std::map<std::string, std::string>;
+
 class Bake {
 public:
     Bake(std::string contentFolder, std::string cacheFolder);
@@ -25,8 +28,8 @@ public:
     const std::vector<std::string>& Sources() const { return mSources; }
     std::string Read(const std::string& source) const;
 
-    // The package so far, by path.
-    std::map<std::string, std::string> files;
+    // All that has been baked so far.
+    Files files;
     // Adds a file; two whose paths differ only in case are a mistake.
     void Emit(const std::string& path, std::string bytes);
 

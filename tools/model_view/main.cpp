@@ -21,7 +21,7 @@ using Triple = std::array<float, 3>;
 
 struct Options {
     std::vector<std::string> things;
-    std::string package = "build/package", out = "view.png", clip, background = "#CDEFF7";
+    std::string package = "build/baked", out = "view.png", clip, background = "#CDEFF7";
     std::array<int, 2> size{600, 800};
     Triple look{0, 0.9f, 0};
     float halfHeight = 1.2f, tilt = 0, turn = 180, time = 0;
