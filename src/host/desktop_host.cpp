@@ -1,0 +1,222 @@
+#include "host/desktop_host.h"
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/engine.h"
+#include "engine/net/http.h"
+#include "engine/os/os.h"
+#include "engine/os/system_info.h"
+#include "host/host_overlay.h"
+#include "host/intermission.h"
+#include "platform/bridge/kd_ad_utils.h"
+#include "platform/bridge/kd_application.h"
+#include "platform/bridge/kd_channel_utils.h"
+#include "platform/bridge/qv_native.h"
+#include "platform/bridge/qv_native_action.h"
+#include "platform/bridge/qv_native_constants.h"
+
+namespace lk {
+
+using namespace QVNativeAction;
+
+namespace {
+
+constexpr const char* kPackageName = "org.lanternkitchen.game";
+// Of Host/SampleBanner.
+constexpr const char* kBannerSize = "(1080,160)";
+constexpr float kCancelAfterSeconds = 1;
+
+std::string YesOrNo(bool yes) { return std::string(yes ? ACTION_RESULT_YES : ACTION_RESULT_NO); }
+
+bool SpeaksChinese() { return Resources::Language() == "zh"; }
+
+// It is a file of its own, so that it outlives a save that is reset.
+std::string LoadOrMakeDeviceId() {
+    const std::string file = Engine::Get().Options().dataFolder + "/device_id";
+    std::string id;
+    if (std::ifstream(file) >> id) return id;
+    id = Os::NewGuid();
+    std::ofstream(file) << id << '\n';
+    return id;
+}
+
+std::string BrandAndModel() {
+    const SystemInfo& info = SystemInfo::Get();
+    return Strings::Replace(info.deviceBrand, "|", " ") + "|" + Strings::Replace(info.deviceModel, "|", " ");
+}
+
+std::string AlbumFolder(std::string_view name) {
+    const std::string album = Engine::Get().Options().dataFolder + "/album";
+    return Strings::Contains(name, "..") ? album : fmt::format("{}/{}", album, name);
+}
+
+void OpenLink(std::string_view url) {
+    if (!Os::OpenUrl(url)) Log::Warning("The link was not opened: {}", url);
+}
+
+// From "address|subject|body|attachment". In place of the address there may be a whole link.
+std::string MailLink(const std::string& text) {
+    std::vector<std::string> fields = Strings::Split(text, "|");
+    fields.resize(3);
+    if (Strings::Contains(fields[0], ":")) return fields[0];
+    return fmt::format("mailto:{}?subject={}&body={}", Strings::Replace(Http::Escape(fields[0]), "%40", "@"),
+                       Http::Escape(fields[1]), Http::Escape(fields[2]));
+}
+
+void LogUnsupported(int action, const std::string& text) {
+    Log::Info("The desktop has no service for action {} ({})", action, text);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(HostOptions options) : mOptions(std::move(options)), mDeviceId(LoadOrMakeDeviceId()) {
+    Attach(*this);
+    Engine::Get().OnBetweenFrames.Add(this, &DesktopHost::DeliverReplies);
+}
+
+void DesktopHost::Perform(int action, const std::string& text) {
+    OnCall.Raise(action, text);
+    switch (action) {
+        case ACTION_VOID_REWARDEDVIDEO_PLAY: return PlayVideo();
+        case ACTION_VOID_INTERSTITIAL:
+        case _ACTION_VOID_SHOW_ADS_FULLSCREEN: return ShowInterstitial();
+        case _ACTION_VOID_SHOW_BANNER: return ShowBanner(text);
+        case _ACTION_VOID_HIDE_BANNER:
+        case _ACTION_VOID_REMOVE_BANNER: return HideBanner();
+        case _ACTION_VOID_SET_GDPR_CONSENT: mAdsConsent = text == "1"; return;
+        case ACTION_VOID_CONFIRM_QUIT: return ConfirmQuit();
+        case ACTION_VOID_OPENURL: return OpenLink(Strings::WithoutSuffix(text, "|||1"));
+        case ACTION_VOID_SENDMAIL: return OpenLink(MailLink(text));
+        default: return LogUnsupported(action, text);
+    }
+}
+
+std::string DesktopHost::Query(int action, const std::string& text) {
+    OnCall.Raise(action, text);
+    const SystemInfo& info = SystemInfo::Get();
+    switch (action) {
+        case _ACTION_RETSTR_GET_QORVEL_CHANNEL_NAME:
+        case _ACTION_RETSTR_GET_PLATFORM_STORE_NAME: return mOptions.channel;
+        case _ACTION_RETSTR_GET_ANDROID_PACKAGENAME: return kPackageName;
+        case ACTION_RETSTR_GET_THISAPP_VERSION_NAME: return info.appVersion;
+        case _ACTION_RETSTR_QORVEL_ANDROID_NATIVE_VERSION: return YesOrNo(true);
+
+        case ACTION_RETSTR_GET_IDFA_ORIGINAL:
+        case ACTION_RETSTR_GET_IDFV_ORIGINAL: return mDeviceId;
+        case ACTION_RETSTR_GET_DEVICE_MODEL: return BrandAndModel();
+        case ACTION_RETSTR_GET_DEVICE_TYPE:
+        case _ACTION_RETSTR_GET_GYRELBI_STYLE_DEVICE: return "Desktop";
+        case _ACTION_RETSTR_GET_DEVICE_OS_FULLNAME: return info.operatingSystem;
+        case ACTION_RETSTR_GET_DEVICE_ORIENTATION: return std::string(QVNativeConstants::DEVICE_ORIENTATION_Portrait);
+        case _ACTION_RETSTR_GET_SYSTEM_LANGUAGE: return Resources::Language();
+        case _ACTION_RETSTR_LOCALE_COUNTRY_CODE: return info.country;
+        case ACTION_RETSTR_GET_ALBUM_PATH: return AlbumFolder(text);
+
+        case ACTION_RETSTR_REWARDEDVIDEO_IS_READY: return videoMode == VideoMode::Unready ? "0" : "1";
+        case ACTION_RETSTR_INTERSTITIAL_READY: return mOptions.demoAds ? "1" : "0";
+        case _ACTION_RETSTR_BANNER_VISIBLE:
+        case _ACTION_RETSTR_BANNER_REALLY_VISIBLE: return YesOrNo(static_cast<bool>(mBanner));
+        case _ACTION_RETSTR_GET_BANNER_REAL_SIZE: return mOptions.demoAds ? kBannerSize : "(0,0)";
+        case _ACTION_RETSTR_GDPR_CONSENT: return mAdsConsent ? "11" : "10";
+        case _ACTION_RETSTR_GET_MOREGAME_ENABLED: return "0";
+        default: return "";
+    }
+}
+
+void DesktopHost::Request(int action, int tag, const std::string& text) {
+    OnCall.Raise(action, text);
+    const bool isDialog = action == ACTION_VOID_CALLBACK_DIALOG_YESNO || action == ACTION_VOID_CALLBACK_DIALOG_OK;
+    isDialog ? ShowMessage(action, tag, text) : LogUnsupported(action, text);
+}
+
+std::string DesktopHost::QueryChannel(int action, const std::string& text) {
+    using namespace KDChannelUtils;
+    OnCall.Raise(action, text);
+    switch (action) {
+        case ACTION_RETURN_STR_GET_SYSTEM_LANGUAGE: return SpeaksChinese() ? "chinese" : "english";
+        case ACTION_RETURN_STR_GET_NOTCH_WIDTH: return "0";
+        case ACTION_RETURN_STR_IS_ALLOW_INFO:
+        case ACTION_RETURN_STR_IS_ALLOW_CONTACTUS:
+        case ACTION_RETURN_STR_IS_ALLOW_FORPARENT: return YesOrNo(true);
+        default: return YesOrNo(false);
+    }
+}
+
+void DesktopHost::PerformAd(int action, const std::string& text) {
+    OnCall.Raise(action, text);
+    action == KDAdUtils::ACTION_VOID_SHOW_CHARTBOOST ? ShowInterstitial() : LogUnsupported(action, text);
+}
+
+void DesktopHost::Reply(int action, int tag, std::string_view value) {
+    mReplies.push_back(QVNative::MakeReply(tag, value, action));
+}
+
+// Replies that these cause wait for the next frame.
+void DesktopHost::DeliverReplies() {
+    const Ref<KDApplication> receiver = KDApplication::AppInstance();
+    if (!receiver) return;
+    for (const std::string& reply : std::exchange(mReplies, {})) receiver->node->Send(KDApplication::kReplyMessage, reply);
+}
+
+void DesktopHost::PlayVideo() {
+    if (HostOverlay::Current().As<Intermission>()) return;
+    if (videoMode == VideoMode::Unready) return Reply(_ACTION_VOID_CALLBACK_REWARDEDVIDEO_STOP);
+
+    const auto onClosed = [this](bool watched) {
+        if (watched) Reply(_ACTION_VOID_CALLBACK_REWARDEDVIDEO_REWARD, true);
+        Reply(_ACTION_VOID_CALLBACK_REWARDEDVIDEO_STOP, watched);
+    };
+    const Ref<HostOverlay> video = HostOverlay::Open("Host/Intermission", {this, onClosed});
+    Reply(_ACTION_VOID_CALLBACK_REWARDEDVIDEO_START);
+    if (videoMode == VideoMode::Cancel) video->After(kCancelAfterSeconds, {video, [video] { video->Close(false); }});
+}
+
+void DesktopHost::ShowInterstitial() {
+    // Even the reply that it failed would give the game its sound back, in the middle of a video.
+    if (HostOverlay::Current()) return;
+    if (!mOptions.demoAds) return Reply(_ACTION_VOID_CALLBACK_INTERSTITIAL_FAIL);
+    HostOverlay::Open("Host/SampleInterstitial", {this, [this] { Reply(_ACTION_VOID_CALLBACK_INTERSTITIAL_STOP); }});
+    Reply(_ACTION_VOID_CALLBACK_INTERSTITIAL_START);
+}
+
+// The third field of `placement` is the y.
+void DesktopHost::ShowBanner(const std::string& placement) {
+    if (!mOptions.demoAds) return;
+    if (!mBanner) {
+        mBanner = HostOverlay::Instantiate("Host/SampleBanner");
+        Reply(_ACTION_VOID_CALLBACK_BANNER_START);
+    }
+    const std::vector<std::string> fields = Strings::Split(placement, ",");
+    const bool atTop = fields.size() > 2 && Strings::ParseInt(fields[2]) == QVNativeConstants::ADPOS_Y_TOP;
+    const Vec2 edge(0.5f, atTop ? 1 : 0);
+    const Ref<Node> strip = mBanner->FindDeep("strip");
+    strip->SetAnchors(edge, edge);
+    strip->SetPivot(edge);
+    strip->SetAnchoredPosition({0, 0});
+}
+
+void DesktopHost::HideBanner() {
+    if (!mBanner) return;
+    mBanner->DestroyNow();
+    Reply(_ACTION_VOID_CALLBACK_BANNER_STOP);
+}
+
+void DesktopHost::ConfirmQuit() {
+    if (HostOverlay::Current()) return;
+    const auto onClosed = [this](bool confirmed) {
+        if (confirmed) Reply(ACTION_VOID_CONFIRM_QUIT);
+    };
+    HostOverlay::Open("Host/QuitDialog", {this, onClosed});
+}
+
+void DesktopHost::ShowMessage(int action, int tag, const std::string& titleAndMessage) {
+    const bool asks = action == ACTION_VOID_CALLBACK_DIALOG_YESNO;
+    const auto onClosed = [=, this](bool yes) { Reply(action, tag, asks ? YesOrNo(yes) : std::string(ACTION_RESULT_OK)); };
+    const size_t bar = titleAndMessage.find('|');
+    HostOverlay::Open(asks ? "Host/QuestionDialog" : "Host/NoticeDialog", {this, onClosed})
+        ->SetTexts(bar == std::string::npos ? "" : titleAndMessage.substr(0, bar), titleAndMessage.substr(bar + 1));
+}
+
+}  // namespace lk
