@@ -6,7 +6,10 @@
 #include "engine/os/os.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "foundation/i18n.h"
 #include "foundation/settings/setting_asset.h"
+#include "platform/bridge/kd_channel_utils.h"
+#include "platform/bridge/qv_native.h"
 
 namespace lk {
 
@@ -46,10 +49,14 @@ void ApplyToSettings(const Options& options) {
 }  // namespace
 
 Game::Game(Options options, ScreenShape shape, Clock& clock, std::uint64_t seed)
-    : mOptions(std::move(options)), mEngine(EngineOptionsFor(mOptions, shape, seed), clock) {
+    : mOptions(std::move(options)),
+      mEngine(EngineOptionsFor(mOptions, shape, seed), clock),
+      mHost({.channel = mOptions.channel, .demoAds = mOptions.ads == "demo"}) {
     Log::Open(mEngine.Options().dataFolder + "/game.log", mOptions.log);
     Log::SetEnabled(mOptions.log);
     ApplyToSettings(mOptions);
+    I18N::GetLanguageByChannel = KDChannelUtils::GetLanguageByChannel;
+    I18N::GetChannelName = [] { return QVNative::Instance().GetChannelName(); };
     Renderer::SetBackdrop(Resources::Load<Texture>(kBackdrop));
 }
 

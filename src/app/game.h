@@ -3,6 +3,7 @@
 
 #include "app/options.h"
 #include "engine/engine.h"
+#include "host/desktop_host.h"
 
 namespace lk {
 
@@ -15,10 +16,12 @@ public:
     void Launch();
 
     Engine& GetEngine() { return mEngine; }
+    DesktopHost& GetHost() { return mHost; }
 
 private:
     Options mOptions;
     Engine mEngine;
+    DesktopHost mHost;
 };
 
 }  // namespace lk

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
+#include "platform/analytics/ferrowick_helper.h"
 #include "playtest/monkey.h"
 
 namespace lk::playtest {
@@ -95,6 +96,12 @@ Json DescribeStats() {
 
 }  // namespace
 
+Protocol::Protocol(const DriverOptions& options) : mDriver(options), mMonkeyRandom(options.seed) {
+    mDriver.GetGame().GetHost().OnCall.Add(
+        this, [this](int code, const std::string& text) { mCalls.emplace_back(code, text); });
+    FerrowickHelper::OnEventBuilt.Add(this, [this](const std::string& event) { mEvents.push_back(event); });
+}
+
 std::string Protocol::Answer(const std::string& line) {
     Json answer{{"ok", true}};
     try {
@@ -126,6 +133,10 @@ bool Protocol::RunInputCommand(const std::string& command, Arguments& arguments)
         mDriver.Press(arguments.OneOf<Key>({{"escape", Key::Escape}, {"menu", Key::Menu}, {"f", Key::F}}));
     } else if (command == "focus") {
         mDriver.SetFocused(arguments.OnOrOff());
+    } else if (command == "video") {
+        using enum VideoMode;
+        mDriver.GetGame().GetHost().videoMode =
+            arguments.OneOf<VideoMode>({{"complete", Complete}, {"cancel", Cancel}, {"unready", Unready}});
     } else if (command == "network") {
         Network::SetReachability(arguments.OnOrOff() ? Reachability::ReachableViaLocalAreaNetwork
                                                      : Reachability::NotReachable);
@@ -159,6 +170,12 @@ bool Protocol::RunGameCommand(const std::string& command, Arguments& arguments) 
 bool Protocol::RunQuery(const std::string& command, Json& answer) {
     if (command == "objects") {
         answer["objects"] = DescribeObjects(mDriver);
+    } else if (command == "calls") {
+        Json& calls = answer["calls"] = Json::array();
+        for (const auto& [code, text] : std::exchange(mCalls, {})) calls.push_back({{"code", code}, {"text", text}});
+    } else if (command == "events") {
+        Json& events = answer["events"] = Json::array();
+        for (const std::string& event : std::exchange(mEvents, {})) events.push_back(Json::parse(event));
     } else if (command == "prefs") {
         answer["prefs"] = DescribePrefs();
     } else if (command == "stats") {

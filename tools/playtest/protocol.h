@@ -7,9 +7,9 @@
 
 namespace lk::playtest {
 
-class Protocol {
+class Protocol : public Object {
 public:
-    explicit Protocol(const DriverOptions& options) : mDriver(options), mMonkeyRandom(options.seed) {}
+    explicit Protocol(const DriverOptions& options);
 
     // Never throws: a bad command answers an error.
     std::string Answer(const std::string& line);
@@ -24,6 +24,9 @@ private:
 
     Driver mDriver;
     RandomStream mMonkeyRandom;
+    // Since they were last asked for.
+    std::vector<std::pair<int, std::string>> mCalls;
+    std::vector<std::string> mEvents;
     bool mQuit = false;
 };
 
