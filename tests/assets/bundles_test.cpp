@@ -1,0 +1,200 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "assets/bundles/asset_bundle_download_helper.h"
+#include "assets/bundles/asset_bundle_helper.h"
+#include "assets/bundles/logger.h"
+#include "assets/package_test.h"
+#include "assets/scene_manager.h"
+#include "engine/net/network.h"
+#include "foundation/settings/setting_asset.h"
+#include "support/log_lines.h"
+
+namespace lk {
+namespace {
+
+using namespace AssetBundleDownloadHelper;
+using testing::ElementsAre;
+using testing::StartsWith;
+using Bundles = PackageTest;
+
+TEST_F(Bundles, WhatTheStoreRefersToIsThereBeforeTheBundlesAre) {
+    EXPECT_EQ(Text("Food/Logo"), "logo");
+    EXPECT_EQ(Text("Food/Bun"), "(none)");
+    EXPECT_EQ(ResourcesManager::LoadPromise<BytesAsset>("Food/Bun").Error(), "BytesAsset is NOT ready");
+    EXPECT_EQ(ResourcesManager::BASE_PATH(), "/");
+
+    Launch();
+    EXPECT_EQ(ResourcesManager::BASE_PATH(), "assets/res/");
+    for (const char* path : {"Food/Bun", "FOOD/bun.bytes", "assets/res/Food/Bun"}) EXPECT_EQ(Text(path), "bun") << path;
+    EXPECT_EQ(Text("Food/Bu"), "(none)");
+    EXPECT_EQ(ResourcesManager::TryLoad<BytesAsset>("Hats/Cap")->bytes, "cap");
+}
+
+TEST_F(Bundles, PromisesSettleWithTheAssetsOrTheFirstFailure) {
+    Launch();
+    const auto all = ResourcesManager::LoadAllPromise<BytesAsset>({"Hats/Cap", "Food/Logo"});
+    EXPECT_EQ(all.Value()->at(1)->bytes, "logo");
+    EXPECT_EQ(ResourcesManager::LoadAllPromise<BytesAsset>({"Hats/Cap", "Tea", ""}).Error(),
+              "can NOT find asset's assetbundles:assets/res/tea");
+    EXPECT_EQ(ResourcesManager::LoadPromise<BytesAsset>("Scenes/Hall").Error(),
+              "Failed load asset from assetbundle:assets/res/scenes/hall");
+
+    EXPECT_FALSE(ResourcesManager::Load<BytesAsset>("Tea"));
+    EXPECT_EQ(Faults::Count(), 1);
+    Faults::Forget();
+}
+
+TEST_F(Bundles, TheEnabledVariantStandsInForTheDefault) {
+    Launch();
+    manager->ResourcesManifest().variantGroups.EnableGroupVariant("webgl");
+    EXPECT_EQ(Text("Hats/Cap"), "Chinese cap");
+
+    std::string loaded;
+    Run(PreloadAssetBundleWithDependenciesCoroutine(Info("hats.google"),
+                                                    {kNoOwner, [&](Ref<Bundle> b) { loaded = b->name; }}));
+    EXPECT_EQ(loaded, "hats.webgl");
+
+    std::vector<Ref<Bundle>> slots;
+    Run(PreloadGivenAssetBundlesCoroutine({Info("hats.google"), Info("food")}, {},
+                                          {kNoOwner, [&](const std::vector<Ref<Bundle>>& b) { slots = b; }}));
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_TRUE(!slots[0] && slots[1]);
+}
+
+TEST_F(Bundles, OfflineLaunchRepairsATruncatedBundleAndLoadsAScene) {
+    Network::SetReachability(Reachability::NotReachable);
+    CutShort("food");
+    FileHelper::WriteTextToFile(Utils::GetFileFullName("stale"), "old");
+    Launch();
+    EXPECT_FALSE(FileHelper::Exists(Utils::GetFileFullName("stale")));
+    EXPECT_EQ(Utils::ComputeCRC32(Utils::GetFileFullName("food")), Info("food")->crc);
+
+    EXPECT_THAT(Info("hall")->dependencies, ElementsAre("food", "room"));
+    float progress = 0;
+    ASSERT_TRUE(Run(
+        SceneManager::LoadSceneAsync("Hall", SceneMode::Single, {kNoOwner, [&](float p) { progress = p; }}, {"hats"})));
+    EXPECT_TRUE(Scenes::IsLoaded("Hall"));
+    EXPECT_EQ(progress, 1);
+    EXPECT_TRUE(Resources::Resolve<BytesAsset>("Food/Bun"));
+    EXPECT_TRUE(Resources::Resolve<BytesAsset>("Hats/Cap"));
+}
+
+TEST_F(Bundles, CopyingKeepsFilesInNestedFoldersAndClearsOncePerVersion) {
+    const auto manifest = Resources::Load<ResourcesManifest>(Utils::RESOURCES_MANIFEST_FILE_NAME);
+    AssetBundleInfo& first = manifest->assetBundleInfos.front();
+    FileHelper::WriteBytesToFile(Utils::GetInitialFileFullName("inner/first"), Packaged(first.fileName));
+    first.fileName = "inner/first";
+    const std::string foreign = Utils::LOCAL_RES_PATH() + "/other/file";
+    FileHelper::WriteTextToFile(foreign, "old");
+    Settings().IsClearCache = true;
+
+    Launch();
+    for (const auto& info : manifest->assetBundleInfos)
+        EXPECT_TRUE(FileHelper::Exists(Utils::GetFileFullName(info.fileName)));
+    EXPECT_FALSE(FileHelper::Exists(foreign));
+    Utils::ClearObsoleteCache();
+    EXPECT_TRUE(FileHelper::Exists(Utils::GetFileFullName("hats")));
+}
+
+TEST_F(Bundles, AnErrorWithACodeFailsTheLaunch) {
+    using namespace QVLibraryVessaAssetBundle;
+    Logger::LogError("lost", ErrorCode::NotFound);
+    Logger::LogError("any other");
+    manager = AssetBundleManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return manager->WaitForLaunch(); }));
+    EXPECT_TRUE(manager->isFailed && !manager->isReady);
+}
+
+TEST_F(Bundles, FilesAreCheckedAgainstTheManifest) {
+    const LogLines log;
+    Launch();
+    CutShort("food");
+    EXPECT_EQ(Text("Room/Table"), "(none)");
+    EXPECT_EQ(log.Count("room's Dependency AssetBundle can't find"), 0);
+    EXPECT_FALSE(manager->LoadAssetBundleAndDependencies(Info("room")));
+    EXPECT_EQ(log.Count("room's Dependency AssetBundle can't find. Name is \nfood"), 1);
+
+    FileHelper::WriteBytesToFile(Utils::GetFileFullName("food"), Packaged("food") + "+");
+    EXPECT_EQ(Text("Food/Bun"), "bun");
+    EXPECT_EQ(log.Count("Download size larger than should be! : food"), 1);
+
+    AssetBundleHelper::DisposeAssetBundle(*Info("food"), true);
+    EXPECT_FALSE(AssetBundleHelper::CreateFromMemory("food", Packaged("hats")));
+    FileHelper::DeleteFile(Utils::GetFileFullName("food"));
+    EXPECT_EQ(Text("Food/Bun"), "bun");
+}
+
+TEST_F(Bundles, EveryWaitEndsInFailureWhenABundleCannotBeHad) {
+    Launch();
+    CutShort("food");
+    for (const Reachability network : {Reachability::ReachableViaLocalAreaNetwork, Reachability::NotReachable}) {
+        Network::SetReachability(network);
+        std::vector<std::string> errors;
+        const OnError keep{kNoOwner, [&](const std::string& error) { errors.push_back(error); }};
+        EXPECT_TRUE(Run(PreloadSceneAssetBundles("Hall", {}, [] { ADD_FAILURE(); }, {}, keep)));
+        EXPECT_TRUE(Run(PreloadGivenAssetBundlesWithDependencies({"room", "hats"}, [] { ADD_FAILURE(); }, keep)));
+        EXPECT_TRUE(Run(SceneManager::LoadSceneAsync("Hall", SceneMode::Single, {}, {}, keep)));
+        const AsyncSceneLoadOperation operation("Hall");
+        ASSERT_TRUE(StepUntil([&] { return operation.IsDone(); }));
+        keep(operation.completed.Error().value());
+
+        EXPECT_EQ(errors.size(), 4u);
+        EXPECT_THAT(
+            errors,
+            testing::Each(StartsWith(Network::IsReachable() ? "Fail: " : "NetworkReachability.NotReachable : \nfood")));
+    }
+    EXPECT_FALSE(Scenes::IsLoaded("Hall"));
+    EXPECT_EQ(Faults::Count(), 2);
+    Faults::Forget();
+}
+
+TEST_F(Bundles, ASceneOutsideTheManifestNeedsNoWait) {
+    Launch();
+    EXPECT_TRUE(WaitUntilSceneIsReady("Launch").IsDone());
+    const AsyncSceneLoadOperation operation("Launch");
+    EXPECT_TRUE(StepUntil([&] { return operation.IsDone(); }));
+    EXPECT_TRUE(Scenes::IsLoaded("Launch"));
+}
+
+TEST_F(Bundles, ThePlayerDecidesHowOftenAFetchIsRetried) {
+    Launch();
+    CutShort("food");
+    int asked = 0;
+    const auto decide = [&](Callback<bool> retry) {
+        if (++asked == 4) FileHelper::WriteBytesToFile(Utils::GetFileFullName("food"), Packaged("food"));
+        retry(asked != 3);
+    };
+    const auto refused = ResourcesManager::LoadPromise<BytesAsset>("Food/Bun", {kNoOwner, decide});
+    ASSERT_TRUE(StepUntil([&] { return refused.IsDone(); }));
+    EXPECT_EQ(asked, 3);
+    EXPECT_THAT(refused.Error().value(), StartsWith("Fail: "));
+
+    const auto mended = ResourcesManager::LoadPromise<BytesAsset>("Food/Bun", [] { ADD_FAILURE(); });
+    ASSERT_TRUE(StepUntil([&] { return mended.IsDone(); }));
+    EXPECT_EQ(mended.Value().value()->bytes, "bun");
+}
+
+class ShippedPackage : public EngineTest {
+protected:
+    ShippedPackage() { options.packageFolder = "package"; }
+};
+
+TEST_F(ShippedPackage, HoldsEveryBakedFileExactlyOnce) {
+    const auto manager = AssetBundleManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return manager->isReady; }, 0.5f));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kPackage)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string key = Resources::KeyOf(entry.path().lexically_relative(kPackage).string(), "");
+        const auto match = manager->FindAllAssetBundleNameByAsset(ResourcesManager::BASE_PATH() +
+                                                                  FileHelper::GetPathWithoutExtension(key));
+        ASSERT_EQ(match.bundles.size() + Resources::FindInStore(key).has_value(), 1u) << key;
+        for (const AssetBundleInfo* bundle : match.bundles)
+            ASSERT_TRUE(manager->LoadAssetBundleAndDependencies(bundle));
+        ASSERT_TRUE(Resources::FindAnywhere(key).value().Read() == FileHelper::ReadBytes(entry.path())) << key;
+    }
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,164 @@
+#include <atomic>
+#include <mutex>
+
+#include <fmt/core.h>
+
+#include "assets/bundles/asset_bundle_download_helper.h"
+#include "assets/bundles/asset_bundle_helper.h"
+#include "assets/download/base_downloader.h"
+#include "assets/package_test.h"
+#include "foundation/settings/setting_asset.h"
+#include "support/loopback_server.h"
+
+namespace lk {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using From = SettingAsset::WebResLoadFrom;
+
+class Downloads : public PackageTest {
+protected:
+    void SetUp() override {
+        PackageTest::SetUp();
+        Launch();
+        body = Packaged("food");
+        file = Utils::GetFileFullName("food");
+        FileHelper::DeleteFile(file);
+        Settings().ResLoadFrom = From::LocalServer;
+
+        server.Get("/food.*", [this](const Request& request, Response& response) {
+            const std::scoped_lock lock(mutex);
+            ranges.push_back(request.get_header_value("Range"));
+            response.set_content(body, "application/octet-stream");
+        });
+        server.Get("/whole", [this](const Request& request, Response& response) {
+            const_cast<Request&>(request).ranges.clear();
+            response.set_content(body, "application/octet-stream");
+        });
+        server.Get("/unsized", [this](const Request&, Response& response) {
+            response.set_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                sink.write(body.data(), body.size());
+                sink.done();
+                return true;
+            });
+        });
+        server.Get("/short", [this](const Request&, Response& response) {
+            response.set_content(body.substr(0, 20), "text/plain");
+        });
+        server.Get("/long",
+                   [this](const Request&, Response& response) { response.set_content(body + "+", "text/plain"); });
+        server.Get("/flaky", [this](const Request&, Response& response) {
+            response.set_content(body, "application/octet-stream");
+            if (++flakyCalls < 3) response.status = 503;
+        });
+        url = server.Start();
+    }
+
+    std::shared_ptr<BaseDownloader> Begin(const std::string& path) {
+        return BaseDownloader::DownloadAsync({Info("food"), file, url + path});
+    }
+    // The transfers take real time, so this sets no limit in game time.
+    void TickUntil(const std::function<bool()>& test) {
+        for (; !test(); std::this_thread::yield()) Tick();
+    }
+    std::shared_ptr<BaseDownloader> Download(const std::string& path) {
+        const auto download = Begin(path);
+        TickUntil([&] { return download->IsDone(); });
+        Tick(2);
+        return download;
+    }
+
+    std::string body, file, url;
+    std::mutex mutex;
+    std::vector<std::string> ranges;
+    std::atomic<int> flakyCalls = 0;
+    LoopbackServer server;
+};
+
+TEST_F(Downloads, APartialFileIsResumedAndAWholeOneLeftAlone) {
+    EXPECT_EQ(Download("/short")->Error(),
+              fmt::format("RawHttpRequestDownloader length 20 mismatch to {}", body.size()));
+    EXPECT_EQ(Download("/food")->Progress(), 1);
+    EXPECT_EQ(Download("/food")->Status(), RequestStatus::Success);
+
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(ranges, std::vector<std::string>{"bytes=19-"});
+    EXPECT_EQ(FileHelper::ReadBytes(file), body);
+    EXPECT_EQ(Text("Food/Bun"), "bun");
+}
+
+TEST_F(Downloads, ServersThatIgnoreTheRangeOrGiveNoLengthStillDeliverTheFile) {
+    FileHelper::WriteBytesToFile(file, body.substr(0, 20));
+    EXPECT_EQ(Download("/whole")->Error(), "");
+    EXPECT_EQ(FileHelper::ReadBytes(file), body);
+
+    for (const std::int64_t listedSize : {std::int64_t{0}, Info("food")->size}) {
+        FileHelper::DeleteFile(file);
+        Info("food")->size = listedSize;
+        EXPECT_EQ(Begin("/unsized")->Progress(), 0);
+        EXPECT_EQ(Download("/unsized")->Error(), "");
+        EXPECT_EQ(FileHelper::ReadBytes(file), body);
+        EXPECT_EQ(Info("food")->size, std::ssize(body));
+    }
+}
+
+TEST_F(Downloads, AFailureLeavesNoUselessFile) {
+    for (const char* path : {"/missing", "/long"}) {
+        EXPECT_EQ(Download(path)->Status(), RequestStatus::Failed) << path;
+        EXPECT_FALSE(FileHelper::Exists(file)) << path;
+    }
+}
+
+TEST_F(Downloads, APreloadTriesThreeTimes) {
+    FileHelper::DeleteFile(Utils::GetInitialFileFullName("food"));
+    const RoutineHandle preload =
+        manager->Start(AssetBundleDownloadHelper::PreloadAssetBundleCoroutine(Info("food"), url + "/flaky"));
+    TickUntil([&] { return preload.IsDone(); });
+    EXPECT_EQ(flakyCalls, 3);
+    EXPECT_TRUE(AssetBundleHelper::GetCachedAssetBundle(*Info("food")));
+}
+
+TEST_F(Downloads, TheRequestInMemorySucceedsOnlyWithABundle) {
+    Settings().ResLoadFrom = From::LocalAppAssets;
+    EXPECT_EQ(Download("/missing")->Error(), "Not found:404    " + url + "/missing");
+    for (const bool isUsingLRU : {false, true}) {
+        manager->ResourcesManifest().isUsingLRU = isUsingLRU;
+        EXPECT_EQ(Download("/short")->Status(), RequestStatus::Failed);
+        EXPECT_EQ(Download("/food")->Status(), RequestStatus::Success);
+        ASSERT_TRUE(AssetBundleHelper::GetCachedAssetBundle(*Info("food")));
+        AssetBundleHelper::DisposeAssetBundle(*Info("food"), true);
+    }
+}
+
+TEST_F(Downloads, FourRunAtOnceSourcesAreSharedAndACancelHolds) {
+    for (const From from : {From::LocalAppAssets, From::LocalServer}) {
+        Settings().ResLoadFrom = from;
+        std::unique_lock stalled(mutex);
+        std::vector<std::shared_ptr<BaseDownloader>> all;
+        int completed = 0;
+        for (const int source : {0, 1, 2, 3, 4, 0}) {
+            const RequestInfo request{Info("food"), profile / std::to_string(source),
+                                      fmt::format("{}/food{}", url, source)};
+            all.push_back(BaseDownloader::DownloadAsync(request, {kNoOwner, [&] { ++completed; }}));
+        }
+        Tick();
+        EXPECT_EQ(all[0], all[5]);
+        EXPECT_EQ(all[3]->Status(), RequestStatus::Progressing);
+        EXPECT_EQ(all[4]->Status(), RequestStatus::Wait);
+
+        BaseDownloader::ClearAllDownloads();
+        stalled.unlock();
+        TickUntil([&] { return completed == 6; });
+        EXPECT_EQ(all[3]->Error(), "User Cancel.");
+        EXPECT_EQ(all[4]->Status(), RequestStatus::Success);
+
+        all[3]->Retry();
+        TickUntil([&] { return all[3]->IsDone(); });
+        EXPECT_EQ(all[3]->Status(), RequestStatus::Success);
+        Tick(2);
+    }
+}
+
+}  // namespace
+}  // namespace lk

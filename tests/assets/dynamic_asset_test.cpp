@@ -1,0 +1,129 @@
+#include "assets/dynamic/dynamic_asset.h"
+
+#include "assets/dynamic/binary_image_setting_asset.h"
+#include "assets/dynamic/dynamic_asset_manager.h"
+#include "assets/resources_manager.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "support/engine_test.h"
+
+namespace lk {
+namespace {
+
+class DynamicAssets : public EngineTest {
+protected:
+    DynamicAssets() {
+        options.packageFolder = kPackage;
+        DynamicAssetManager::LoadTextureDelegate = [this](const std::string& path) {
+            ++loads;
+            return Texture::FromPixels(Pixels::Filled(64, 64, {}), path);
+        };
+    }
+
+    static Asset<DynamicAssetData> Sheet(std::string path) {
+        auto sheet = std::make_shared<DynamicAssetData>();
+        sheet->path = std::move(path);
+        sheet->Add("bun", {0, 0, 32, 32}, "", 300, 200);
+        sheet->Add("tea", {48, 0, 32, 32}, "", 300, 200);
+        return sheet;
+    }
+    // In the way in which the game does it.
+    static void Show(Ref<Node> node, Asset<DynamicAssetData> sheet, std::string name) {
+        const Ref<DynamicAsset> asset = node->GetOrAdd<DynamicAsset>();
+        asset->assetData = std::move(sheet);
+        asset->SetSpriteName(std::move(name));
+        asset->LoadTexture();
+    }
+    template <class Visual>
+    static Ref<Visual> Make() {
+        return Node::Create("visual")->Add<Visual>();
+    }
+
+    int loads = 0;
+};
+
+TEST_F(DynamicAssets, ATextureIsSharedAndFreedAfterItsLastUser) {
+    const auto sheet = Sheet("food");
+    const auto first = Make<Image>(), second = Make<Image>();
+    Show(first->node, sheet, "bun");
+    Show(second->node, sheet, "tea");
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(second->sprite->rect, (Rect{48, 0, 16, 32}));
+    const std::weak_ptr<Texture> texture = first->sprite->texture;
+
+    first->node->Destroy();
+    Step(2);
+    EXPECT_EQ(DynamicAssetManager::Instance()->GetUsedMemories(), 64 * 64 * 4);
+    second->node->Destroy();
+    Step(2);
+    EXPECT_TRUE(texture.expired());
+
+    Show(Make<Image>()->node, sheet, "bun");
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(DynamicAssets, AChangeOfSheetShowsTheNewTextureAndLetsGoOfTheOld) {
+    const auto image = Make<Image>();
+    Show(image->node, Sheet("first"), "bun");
+    Show(image->node, Sheet("second"), "bun");
+    EXPECT_EQ(image->sprite->texture->name, "second");
+    Step(2);
+    EXPECT_EQ(DynamicAssetManager::Instance()->GetUsedMemories(), 64 * 64 * 4);
+}
+
+TEST_F(DynamicAssets, EachKindOfVisualIsFilledSizedAndMoved) {
+    BinaryImageSettingAsset::Instance().isAutoSetOffset = true;
+    const auto sheet = Sheet("food");
+    sheet->sprites[0].pixelsPerUnit = 200;
+    sheet->trimInfo = {100, 100, {50, 20, 20, 20}};
+
+    for (const bool isRaw : {false, true}) {
+        const auto image = Make<Image>();
+        if (isRaw) image->texture = Texture::White();
+        const auto asset = image->node->Add<DynamicAsset>();
+        asset->isAutoNativeSize = asset->useOriginSize = true;
+        Show(image->node, sheet, "bun");
+        EXPECT_EQ((isRaw ? image->texture : image->sprite->texture)->name, "food");
+        EXPECT_EQ(image->node->Size(), Vec2(150, 100));
+        EXPECT_EQ(image->node->AnchoredPosition(), Vec2(10, -20));
+    }
+
+    const Ref<Node> flat = Make<SpriteRenderer>()->node;
+    flat->SetLocalPosition({1, 1, 3});
+    flat->SetLocalScale(2);
+    Show(flat, sheet, "bun");
+    EXPECT_LT(glm::distance(flat->LocalPosition(), Vec3(1.2f, 0.6f, 3)), 1e-5f);
+
+    const auto mesh = Make<MeshRenderer>();
+    mesh->materials = {Material::Create()};
+    mesh->node->Add<DynamicAsset>()->materialIndex = 0;
+    Show(mesh->node, sheet, "bun");
+    EXPECT_EQ(mesh->SharedMaterial()->MainTexture()->name, "food");
+}
+
+TEST_F(DynamicAssets, ANamelessEntryWinsAndAnUnknownNameGetsTheFirst) {
+    const auto sheet = Sheet("food");
+    EXPECT_EQ(sheet->GetSpriteInfo("cake")->name, "bun");
+    EXPECT_EQ(sheet->GetListOfSprites("T  a"), std::vector{sheet->RectAt(1)});
+    sheet->Add("", {}, "", 0, 0);
+    EXPECT_EQ(sheet->GetSpriteInfo("tea")->name, "");
+    sheet->Remove({sheet->RectAt(0), sheet->RectAt(2)});
+    EXPECT_EQ(sheet->GetSpriteInfo("bun")->name, "tea");
+}
+
+TEST_F(DynamicAssets, ABakedSheetCutsTheSameSpriteAsTheBaker) {
+    DynamicAssetManager::LoadTextureDelegate = [](const std::string& path) {
+        return ResourcesManager::Load<Texture>(path);
+    };
+    const auto image = Make<Image>();
+    Show(image->node, ResourcesManager::Load<DynamicAssetData>("UI/Kit/kit_Atlas_dynamic.asset"), "panel");
+    const auto baked = ResourcesManager::Load<Sprite>("UI/Kit/kit_Atlas/panel");
+    EXPECT_EQ(image->sprite->texture, baked->texture);
+    EXPECT_EQ(image->sprite->rect, baked->rect);
+    EXPECT_EQ(image->sprite->border, baked->border);
+    EXPECT_EQ(image->sprite->CanvasSize(), baked->CanvasSize());
+}
+
+}  // namespace
+}  // namespace lk

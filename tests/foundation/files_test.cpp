@@ -1,0 +1,103 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/render/texture.h"
+#include "foundation/files/crypt_utils.h"
+#include "foundation/files/file_helper.h"
+#include "foundation/files/zip_helper.h"
+#include "foundation/helpers/extensions.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace lk {
+namespace {
+
+using namespace FileHelper;
+using ContainerCoreMain::Extensions::MoveDirectory;
+
+TEST(Digests, MatchTheStandardVectors) {
+    EXPECT_EQ(CryptUtils::Md5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(CryptUtils::CRC32("6789", CryptUtils::CRC32("12345")), 0xCBF43926);
+}
+
+class Files : public EngineTest {
+protected:
+    Files() {
+        options.packageFolder = from;
+        for (const char* name : {"a.txt", "a.tmp", "sub/b.txt", "skip/c.txt"}) WriteTextToFile(from + "/" + name, name);
+    }
+
+    const std::string from = profile / "from", to = profile / "to";
+};
+
+TEST_F(Files, FoldersAreCopiedWithTheirFiltersAndFailuresAreReported) {
+    WriteTextToFile(to + "/a.txt", "mine");
+    Names copied;
+    EXPECT_TRUE(CopyDirectoryAllChildren(from, to, {".tmp"}, {"skip"}, false,
+                                         {kNoOwner, [&](const std::string& file) { copied.push_back(file); }}));
+    EXPECT_EQ(copied, Names{to + "/sub/b.txt"});
+    EXPECT_EQ(ReadBytes(to + "/a.txt"), "mine");
+    EXPECT_FALSE(CopyDirectoryAllChildren(profile / "missing", to));
+
+    EXPECT_TRUE(CopyDirectoryToFlatFolder(from + "/", to));
+    EXPECT_FALSE(Exists(to + "/sub"));
+    EXPECT_TRUE(DeleteFiles(to, "sub_b.txt"));
+    EXPECT_FALSE(DeleteFiles(to, "sub_b.txt"));
+}
+
+TEST_F(Files, NothingIsLostByCopyingOrMovingOntoItself) {
+    EXPECT_THROW(MoveDirectory(from, from + "/"), std::invalid_argument);
+    EXPECT_THROW(MoveDirectory(from, from + "/sub/new"), std::invalid_argument);
+    EXPECT_FALSE(CopyDirectoryToFlatFolder(from + "/sub", from));
+    EXPECT_ANY_THROW(CopyFile(from + "/a.txt", from + "/./a.txt", true));
+
+    WriteTextToFile(from + "2/a.txt", "replaced");
+    MoveDirectory(from, from + "2");
+    EXPECT_FALSE(Exists(from));
+    for (const char* name : {"a.txt", "sub/b.txt"}) EXPECT_EQ(ReadBytes(from + "2/" + name), name);
+}
+
+TEST(Paths, ARootIsCutOnlyAtTheStart) {
+    EXPECT_EQ(AbsoluteToRelativePath("/a", "\\a\\b/a/c"), "b/a/c");
+    EXPECT_EQ(AbsoluteToRelativePath("/a/", "/a"), "");
+    EXPECT_EQ(AbsoluteToRelativePath("/a", "/ab/a/c"), "/ab/a/c");
+}
+
+TEST_F(Files, ArchivesRoundTripAndStayInsideTheirTarget) {
+    WriteTextToFile(from + "/../evil.txt", "evil");
+    ZipHelper::CreateZip({from + "/sub", from + "/../evil.txt", profile / "evil.txt"}, from, profile / "all.zip");
+    DeleteFile(profile / "evil.txt");
+
+    ZipHelper::UnzipFile(profile / "all.zip", to);
+    EXPECT_EQ(ReadBytes(to + "/sub/b.txt"), "sub/b.txt");
+    EXPECT_FALSE(Exists(profile / "evil.txt"));
+    EXPECT_ANY_THROW(ZipHelper::UnzipFile(from + "/a.txt", to));
+}
+
+TEST_F(Files, SourcesMayBeUrlsAndAFailedCopyLeavesTheTargetAlone) {
+    LoopbackServer server;
+    server.Get("/picture", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Pixels::Filled(3, 2, {}).EncodePng(), "image/png");
+    });
+    const std::string url = server.Start(), copy = to + "/copy";
+    EXPECT_EQ(ReadTexture(url + "/picture")->Width(), 3);
+
+    SyncCopyAppAssetsToFile("file:///" + from + "/a.txt", copy);
+    for (const std::string& missing : {url + "/missing", from + "/missing"}) {
+        SyncCopyAppAssetsToFile(missing, copy);
+        const RoutineHandle copying = Routines::Start(kNoOwner, CopyAppAssetsToFile(missing, copy));
+        while (!copying.IsDone()) Tick();
+        EXPECT_EQ(ReadFileAllText(copy), "a.txt");
+    }
+}
+
+TEST_F(Files, PropertyListsBecomeJson) {
+    WriteTextToFile(from + "/menu.plist",
+                    "<?xml version=\"1.0\"?><plist><dict><key>buns</key><array><integer>-3</integer>"
+                    "<string>hot</string><true/></array></dict></plist>");
+    EXPECT_EQ(ReadAppAssetsPlist("menu.plist").dump(), R"({"buns":[-3,"hot",true]})");
+    EXPECT_ANY_THROW(ReadAppAssetsPlistArray("menu.plist"));
+    EXPECT_ANY_THROW(ReadAppAssetsPlist("a.txt"));
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/stage_test.h"
+#include "foundation/helpers/extensions.h"
+#include "foundation/input/collider_event_trigger_listener.h"
+#include "foundation/input/game_view_input_manager.h"
+#include "foundation/settings/setting_asset.h"
+#include "foundation/widgets/culture_text.h"
+#include "foundation/widgets/floating_graphic.h"
+#include "foundation/widgets/safe_area.h"
+#include "foundation/widgets/static_splash.h"
+#include "foundation/widgets/toggle_image.h"
+#include "foundation/widgets/vui_tools.h"
+
+namespace lk {
+namespace {
+
+using ContainerCoreMain::Extensions::OnUpClick;
+using testing::ElementsAre;
+
+class Widgets : public StageTest {
+protected:
+    Ref<Node> Picture(Vec2 at = {}) { return Box(page, {200, 200}, at)->Add<Image>()->node; }
+    Ref<Node> Solid(Vec3 at) {
+        const Ref<Node> solid = Node::Create("solid")->Add<BoxCollider>()->node;
+        solid->SetPosition(page->ToWorld(Vec3(Vec2(at), 0)) + Vec3(0, 0, at.z));
+        return solid;
+    }
+    auto Note(std::string what) {
+        return [this, what] { heard.push_back(what); };
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Widgets, TheHiddenSwitchNeedsItsWholeSequenceInOrder) {
+    std::vector<bool> states;
+    RuntimeDebug::CreateRuntimeCommand("LogSwitcher", Settings().CommandPostions,
+                                       {kNoOwner, [&](bool on) { states.push_back(on); }});
+    const auto tap = [&](std::initializer_list<Vec2> points) {
+        for (const Vec2& point : points) {
+            Input::QueuePointerDown(point);
+            Input::QueuePointerUp(point);
+            Tick(3);
+        }
+    };
+    const Vec2 top(540, 2200), left(10, 1200), right(1070, 1200), bottom(540, 10), corner(1070, 2390);
+    tap({top, left, right, {540, 220}, bottom, corner});
+    EXPECT_TRUE(states.empty());
+    for (int i = 0; i < 2; ++i) tap({top, left, right, bottom, corner});
+    EXPECT_THAT(states, ElementsAre(true, false));
+}
+
+TEST_F(Widgets, ARelayReportsATapInOrderUnlessDisabled) {
+    const auto relay = EventTriggerListener::Get(Picture());
+    relay->OnVessaClick.Add(kNoOwner, Note("plain"));
+    relay->OnClick.Add(kNoOwner, Note("click"));
+    EventTriggerListener::Get(relay->node)->OnDown.Add(kNoOwner, Note("down"));
+    Tap({0, 0});
+    relay->SetEnabled(false);
+    Tap({0, 0});
+    EXPECT_THAT(heard, ElementsAre("down", "click", "plain"));
+}
+
+TEST_F(Widgets, APressAnimatedButtonClicksLateAndYieldsToAnother) {
+    const Ref<Node> first = Picture(), second = Picture({300, 0});
+    OnUpClick(first, {kNoOwner, Note("replaced")});
+    OnUpClick(first, {kNoOwner, Note("first")});
+    OnUpClick(second, {kNoOwner, Note("second")}, false);
+    Down({0, 0});
+    Step(0.2f);
+    EXPECT_FLOAT_EQ(first->LocalScale().x, 0.8f);
+    Up({0, 0});
+    Step(0.15f);
+    EXPECT_TRUE(heard.empty());
+    Step(0.1f);
+
+    Tap({0, 0});
+    Tap({300, 0});
+    Step(1);
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+    EXPECT_EQ(first->LocalScale(), Vec3(1));
+}
+
+TEST_F(Widgets, TheNearestColliderWithARelayHearsThePressAndItsRelease) {
+    Solid({0, 0, 2});
+    const auto relay = ColliderEventTriggerListener::Get(Solid({0, 0, 5}));
+    relay->OnClick.Add(kNoOwner, Note("click"));
+    relay->OnDown.Add(kNoOwner, Note("down"));
+    relay->OnUp.Add(kNoOwner, Note("up"));
+    Slide({0, 0}, {400, 0});
+    Up({400, 0});
+    Picture()->Get<Image>()->SetRaycastTarget(true);
+    Tap({0, 0});
+    EXPECT_THAT(heard, ElementsAre("click", "down", "up"));
+}
+
+TEST_F(Widgets, WorldInputIsReleasedEvenOverTheInterface) {
+    struct Receiver : Component {
+        std::vector<std::string> heard;
+        void OnMessage(std::string_view name, const std::any&) override { heard.emplace_back(name); }
+    };
+    const auto receiver = Solid({0, 0, 2})->Add<Receiver>();
+    Node::Create("input")->Add<GameViewInputManager>();
+    Picture({400, 0})->Get<Image>()->SetRaycastTarget(true);
+    Tap({0, 0});
+    EXPECT_THAT(std::exchange(receiver->heard, {}), ElementsAre("OnDown", "OnMove", "OnClick", "OnUp"));
+
+    Down({0, 0});
+    Move({400, 0});
+    Up({400, 0});
+    EXPECT_THAT(receiver->heard, ElementsAre("OnDown", "OnMove", "OnUp"));
+}
+
+TEST_F(Widgets, LongScreensLoseTheirEnds) {
+    EXPECT_EQ(SafeAreaVUI::UsableArea({1080, 1974}), (Rect{0, 0, 1080, 1974}));
+    EXPECT_EQ(SafeAreaVUI::UsableArea({2340, 1080}), (Rect{100, 0, 2140, 1080}));
+    EXPECT_FLOAT_EQ(Picture()->Add<SafeAreaVUI>()->node->AnchorMax().y, 2300 / 2400.0f);
+
+    const auto anchor = Node::Create("anchored")->Add<GameViewAnchor>();
+    Tick();
+    anchor->anchorPostion = GameViewAnchor::GameViewAnchorPos::Bottom_Right;
+    Tick();
+    EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreen(anchor->node->Position())), Vec2(1080, 100)), 0.1f);
+}
+
+TEST_F(Widgets, AFloatingButtonSnapsToTheNearestEdge) {
+    const Ref<Node> button = Box(Box(page, {1000, 600}), {100, 100}, {-480, 0})->Add<Image>()->node;
+    const auto floating = button->Add<FloatingGraphic>();
+    floating->OnAdhereLeft.Add(kNoOwner, Note("left"));
+    floating->OnAdhereUp.Add(kNoOwner, Note("up"));
+    Tick(3);
+    Slide({-500, 0}, {-10, 200});
+    Up({-10, 200});
+    Tick(2);
+    EXPECT_THAT(heard, ElementsAre("left", "up"));
+    EXPECT_LT(glm::distance(button->AnchoredPosition(), Vec2(-10, 300)), 0.1f);
+}
+
+TEST_F(Widgets, TextsFollowTheLanguageAndTogglesTheFinger) {
+    const auto text = Box(page, {}, {0, 500})->Add<CultureText>();
+    text->defaultLangStr.text = "Bun";
+    text->otherLangStrs = {{.langKey = "english", .text = "never"},
+                           {.langKey = "chinese", .key = "BUN", .offset = {0, 5}}};
+    CultureText::OnGetKeyValue = [](const std::string& key) { return key + "!"; };
+    Tick();
+    EXPECT_EQ(text->Text(), "Bun");
+    Settings().Language = SystemLanguage::Chinese;
+    text->OnLanguageSwitched();
+    EXPECT_EQ(text->Text(), "BUN!");
+    EXPECT_EQ(text->node->AnchoredPosition(), Vec2(0, 505));
+
+    const auto toggle = Box(page, {200, 200})->Add<ToggleImage>();
+    toggle->OnSprite = Sprite::Whole(Texture::White());
+    Tap({0, 0});
+    EXPECT_EQ(toggle->sprite, toggle->OnSprite);
+}
+
+TEST_F(Widgets, AMadeRootStandsStillAndTakesTaps) {
+    VUITools::SetUI();
+    page = VUITools::UIRoot()->node;
+    VUITools::AddButton(page, Resources::Load<Sprite>("UI/Kit/kit_Atlas/close"), {kNoOwner, Note("click")});
+    Tick();
+    const Vec3 place = page->Position();
+    Tap({0, 0});
+    EXPECT_THAT(heard, ElementsAre("click"));
+    EXPECT_EQ(page->Position(), place);
+}
+
+TEST_F(Widgets, TheSplashCoversTheScreenUntilItHasFaded) {
+    const int nodes = Scenes::NodeCount();
+    StaticSplash::Show("none");
+    StaticSplash::Show("none");
+    Tick();
+    const Pixels picture = Renderer::Capture(27, 60);
+    EXPECT_EQ(picture.rgba, Pixels::Filled(27, 60, {}).rgba);
+    StaticSplash::Hide();
+    Step(0.5f);
+    EXPECT_EQ(Scenes::NodeCount(), nodes);
+}
+
+}  // namespace
+}  // namespace lk
