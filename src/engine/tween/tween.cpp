@@ -31,7 +31,8 @@ void ForEachPlaying(Test test, Act act) {
 template <class Test>
 int CountPlaying(Test test) {
     int count = 0;
-    ForEachPlaying(test, [&](TweenState&) { ++count; });
+    // One that is just reporting its completion no longer plays.
+    ForEachPlaying(test, [&](TweenState& state) { count += !state.completed; });
     return count;
 }
 
