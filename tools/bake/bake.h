@@ -68,6 +68,7 @@ void InParallel(size_t count, const std::function<void(size_t)>& work);
 void BakePictures(Bake& bake);
 void BakeFonts(Bake& bake);
 void BakeBlueprints(Bake& bake);
+void BakeRestaurant(Bake& bake);
 void BakeDataAssets(Bake& bake);
 void BakeTables(Bake& bake);
 void CopyPlainFiles(Bake& bake);

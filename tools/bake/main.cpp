@@ -36,6 +36,7 @@ int Run(const std::string& content, const fs::path& output, const std::string& c
     BakePictures(bake);
     BakeFonts(bake);
     BakeBlueprints(bake);
+    BakeRestaurant(bake);
     BakeDataAssets(bake);
     BakeTables(bake);
     CopyPlainFiles(bake);

@@ -13,13 +13,19 @@ public:
     void Describe(Fields& f) override;
 
     // With `isInit` it takes the level silently and registers for highlighting; without, it celebrates.
-    virtual Routine Refresh(int level, bool isInit);
+    Routine Refresh(int level, bool isInit);
     // The second item of an object that shows two: the pastry's plate, the roast's grill.
-    virtual Routine RefreshOther(int level, bool isInit);
+    Routine RefreshOther(int level, bool isInit);
     // Presents a station when it is new.
     virtual void PlayParticle() {}
 
 protected:
+    // Draw mLevel and mOtherLevel.
+    virtual void Show(bool /*isInit*/) {}
+    virtual void ShowOther(bool /*isInit*/) {}
+
+    // The object's own node when the scene names no other.
+    Ref<Node> EffectAnchor() const { return particels_pos ? particels_pos : node; }
     // Puts a copy of the blueprint in this object's place, instead of the previous one.
     void Load(const std::string& path, Action onLoaded = {});
 

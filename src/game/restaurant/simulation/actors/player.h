@@ -2,8 +2,6 @@
 // what happens on arrival; a walk to where it already stands arrives at once.
 #pragma once
 
-#include <array>
-
 #include "engine/core/event.h"
 #include "game/frame/animation/animation_name.h"
 #include "game/restaurant/simulation/actors/game_state_machine.h"
@@ -14,7 +12,6 @@ namespace lk {
 
 class Animator;
 class GuestBubble;
-class Model;
 
 // Which bubble a guest uses: the narrow one, the wide one (over the guest or over the table), or none.
 enum class BubbleType { CommonGuest1, CommonGuest2, CommonTable2, Story };
@@ -26,7 +23,7 @@ public:
 
     void Describe(Fields& f) override;
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     bool IsManager() const { return mPlayerId == PlayerId::Manager; }
     bool IsVip() const { return lk::IsVip(mPlayerId); }
@@ -113,7 +110,6 @@ public:
     Foods mBillFoodList;
     // It leads its party.
     bool IsShowGuestBubble = false;
-    bool IsShowStoryBubble = false;
     // It wants the level's special food, and can only be sent away.
     bool IsSpecialFood = false;
     // It is paying, leaving or has been sent away: the guest flow has finished with it.
@@ -138,11 +134,12 @@ private:
     void ShowTrayWhileLoaded();
     void PlayEmotion(std::string_view effect);
 
-    Ref<GuestBubble> MakeBubble(std::string_view blueprint);
+    Ref<GuestBubble> MakeBubble(const std::string& blueprint);
     std::vector<Ref<GuestBubble>> ShownBubbles() const;
 
     // The body takes this placeholder's place.
     Ref<Node> guest_pos;
+    // The shopkeeper has none, so that she never takes a tap from what lies behind her.
     Ref<Node> click_box;
     Ref<Node> paritcle_pos;
     Ref<Node> paritcle_pos_new;
@@ -153,8 +150,8 @@ private:
     Ref<GuestBubble> mGuestBubble2;
     Ref<Node> mBubbleRefPos;
 
-    Ref<Model> model;
     Ref<Animator> animator;
+    Ref<Node> shadow;
     // A guest's mesh.
     Ref<Node> ChildrenObject;
     Ref<Node> particle;

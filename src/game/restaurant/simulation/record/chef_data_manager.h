@@ -39,7 +39,7 @@ public:
     bool CanStoryPartyEnter() const;
     // The free story spots, when the guest leads the level's story and it has not been told yet.
     std::optional<Places> IsStoryGuest(PlayerId id, int count) const;
-    // The story's characters that are in the scene.
+    // Those who came in to the story spots, leader first.
     Players GetStoryPlayerList() const;
     void onStoryCompleteCallback();
 
@@ -81,7 +81,7 @@ public:
     int TimeOutGuestCount = 0;
 
 private:
-    void OnClickManagerRegion(Ref<Node> clicked);
+    void OnClickManagerRegion(const CManagerWalkRegion& region);
 };
 
 }  // namespace lk

@@ -30,6 +30,8 @@ public:
     void RemoveGuest(const CGuest& group);
 
     int GetNeedEnterGuestCount() const { return static_cast<int>(mGuests.size()); }
+    // Not all of the level's groups have been queued yet.
+    bool HasMoreToQueue() const { return mCurAddGuestSumCount < mLevelGuestCount; }
     bool IsHaveCommonGuest() const;
     bool IsHaveInWillEnterGuest(PlayerId id) const;
     const std::vector<CGuest>& QueuedGuests() const { return mGuests; }

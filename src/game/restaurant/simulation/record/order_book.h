@@ -13,10 +13,14 @@ struct GuestConfig;
 
 using Foods = std::vector<FoodTypeName>;
 
+inline constexpr int kTopFoodLevel = 5;
+
 // The upgrade item whose level a food is made at: "Bun" for both buns, else the food's name.
 std::string UpgradeItemOf(FoodTypeName food);
 // The saved level of `item` at which its special guest stops coming; -1 before the first visit.
 int SpecialFoodLevel(std::string_view item);
+// The special guest who wants a better `item` has no more reason to come.
+bool IsSpecialFoodMet(const std::string& item);
 
 class OrderBook {
 public:

@@ -1,6 +1,7 @@
 // Who travels with whom. Two of the VIPs bring a companion; everyone else is a party of one.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +22,7 @@ PlayerIds GetRandomVipPlayerId(int count);
 
 // Reads names joined by "#", and skips those that name nobody.
 PlayerIds ParsePlayerIds(std::string_view names);
+// None when the first of them names nobody.
+std::optional<PlayerId> FirstPlayerId(std::string_view names);
 
 }  // namespace lk

@@ -42,16 +42,16 @@ protected:
     virtual void FromNotGoodToGood();
     virtual void FromGoodToBurnt();
 
-    // Replaces the effect that shows the batch's phase; an empty name leaves none.
-    void ShowPhaseEffect(std::string_view effect);
-
     Ref<Timer> mTimer;
+    // Where the station's effects play.
+    Ref<Node> ParticlesRef;
     // Steam or flames, from lighting to clearing.
     Ref<Node> FireParticles;
 
 private:
+    void EnterPhase(SteamingOrBakingFoodStatus phase);
+
     Ref<Node> NewFoodPos;
-    Ref<Node> ParticlesRef;
     // A cross, shown as burnt food is thrown away.
     Ref<Node> cha;
     Ref<Node> Particles;

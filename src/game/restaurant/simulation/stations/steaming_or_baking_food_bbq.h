@@ -6,6 +6,8 @@
 
 namespace lk {
 
+class Blueprint;
+
 class SteamingOrBakingFoodBBQ : public SteamingOrBakingFoodBase {
 public:
     void Describe(Fields& f) override;
@@ -26,8 +28,9 @@ private:
 
     // "Pr_BBQ_" and the letter of the level.
     std::string RoastName() const;
-    void PlaceRoast(bool isInit);
+    void PlaceRoast(const Blueprint& roast, bool isInit);
     void PaintRoast();
+    void SpinRoast();
 
     Ref<Node> Stick;
     // The roast takes this placeholder's place.

@@ -1,5 +1,5 @@
 // The floating texts over the restaurant: what a guest paid, the stars, and the notes on upgrades and new foods. Each
-// view shows one thing. Positions are in the interface's world space.
+// view shows one thing and then removes itself. Positions are in the interface's world space.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -28,7 +28,6 @@ private:
     void ShowNote(Ref<Node> note);
     Routine AnnounceStar(int starNum, int index, Vec3 destination, Action onLanded);
 
-    Ref<Node> bill_txt, bill_dress, bill_furnish, bill_pearl;
     Ref<Node> coin, pearl;
     Ref<Node> Text;
     Ref<Node> billObj, dressObj, furnishObj, pearlObj;

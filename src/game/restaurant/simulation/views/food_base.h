@@ -19,7 +19,7 @@ public:
     // Both buns answer Bun01.
     virtual FoodTypeName GetFoodTypeName() const = 0;
     // The pictures appear once their sheet has loaded.
-    virtual void RefreshIcon();
+    void RefreshIcon();
 
     // Tea alone: shows the first `count` of cup, leaves and water.
     virtual void ShowPice(int /*count*/) {}
@@ -44,15 +44,18 @@ protected:
     };
     virtual std::vector<Part> Parts() const = 0;
     virtual std::string Sheet() const;
-    // The level at which the food itself is drawn.
-    int FoodLevel() const;
-
-    // It is drawn by a canvas, and not in the room.
-    bool IsUI = false;
+    // The name of a picture at the level of the food itself, and at that of its dish.
+    std::string AtFoodLevel(std::string_view prefix) const;
+    static std::string AtLevelOf(const std::string& item, std::string_view prefix);
 
 private:
+    void Draw();
+
+    // Shown until the sheet has loaded.
     Ref<Node> DefaultIcon;
     Ref<Node> cha;
+    // The parts that the highlighter knows.
+    std::vector<Ref<Node>> mRegistered;
 };
 
 }  // namespace lk

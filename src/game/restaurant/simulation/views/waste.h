@@ -15,7 +15,6 @@ public:
     void HideWarn();
 
 private:
-    Ref<Node> waste;
     Ref<Node> warn;
 };
 

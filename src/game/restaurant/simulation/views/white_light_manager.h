@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "engine/tween/tween.h"
 #include "foundation/sceno_singleton.h"
 #include "game/restaurant/simulation/kinds.h"
 
@@ -25,8 +24,10 @@ struct HighlightKey {
 class WhiteLightManager : public ScenoSingleton<WhiteLightManager> {
 public:
     static constexpr Color kNoTint{0, 0, 0, 0};
+    // How long something shines after a tap on it.
+    static constexpr float kTapSeconds = 0.5f;
 
-    // Gives the object a material of its own that can shine. A model can be given its texture with it.
+    // A model can be given its texture at the same time.
     void AddObjectToMap(const HighlightKey& key, Ref<Node> object, const std::string& modelTexture = {});
     void AddObjectToMap(Ref<Node> object) { AddObjectToMap(object, object); }
     void RemoveObjectFromMap(const HighlightKey& key) { mWhiteLight.erase(key.text); }

@@ -1,13 +1,10 @@
-// Owns the scene's walk grid.
+// Owns the scene's walk grid, which the baker derives from the scene's floor areas.
 #pragma once
 
 #include "engine/scene/node.h"
 #include "game/restaurant/simulation/walking/ab_path.h"
 
 namespace lk {
-
-// The screen's width for its height, relative to a phone's. The room, its grid and walking speeds grow by it.
-float ScreenFactor();
 
 class AStarManager : public Component {
 public:
@@ -23,11 +20,10 @@ public:
     bool IsInit = false;
 
 private:
+    int colCount = 18, rawCount = 60;
     // Half the side of a cell on a phone.
     float radius = 0.1f;
     Ref<Node> LeftBottomPos;
-    // Holds the outlines of the floor and the furniture, from which the grids are derived.
-    Ref<Node> UnWalkRegion;
     std::shared_ptr<StarMapData> starMapData;
 };
 

@@ -16,7 +16,7 @@ public:
     void StartWalk(Ref<Node> start, Ref<Node> end);
     void StopWalk();
 
-    // World units a second.
+    // World units a second; stored for a phone, and then multiplied by the screen factor.
     float moveRate = 2;
     // The end of the last walk.
     Ref<Node> EndPos;
@@ -24,6 +24,7 @@ public:
 
 private:
     Routine Walk(std::vector<Vec3> points);
+    void HeadFor(Vec3 point);
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
 

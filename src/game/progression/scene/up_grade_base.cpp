@@ -1,0 +1,38 @@
+#include "game/progression/scene/up_grade_base.h"
+
+#include "engine/scene/blueprint.h"
+#include "engine/scene/fields.h"
+#include "game/frame/util/scene_objects.h"
+#include "game/restaurant/simulation/views/effects.h"
+
+namespace lk {
+
+void UpGradeBase::Describe(Fields& f) {
+    f("particels_pos", particels_pos);
+    f("TableType", TableType);
+}
+
+// One object to a frame, so that a pass over the whole room never stalls the game.
+Routine UpGradeBase::Refresh(int level, bool isInit) {
+    mLevel = level;
+    co_await NextFrame();
+    Show(isInit);
+}
+
+Routine UpGradeBase::RefreshOther(int level, bool isInit) {
+    mOtherLevel = level;
+    co_await NextFrame();
+    ShowOther(isInit);
+}
+
+void UpGradeBase::Load(const std::string& path, Action onLoaded) {
+    const auto replace = [this, onLoaded](const Asset<Blueprint>& blueprint) {
+        if (mUpgradeObject) mUpgradeObject->DestroyNow();
+        mUpgradeObject = blueprint->Instantiate(node->Parent());
+        TakePlaceOf(mUpgradeObject, node);
+        onLoaded();
+    };
+    GameUtil::LoadBlueprintPromise(path).Then({this, replace});
+}
+
+}  // namespace lk

@@ -1,0 +1,218 @@
+// The kinds of upgradable object. Only the restaurant's scene names them.
+
+#include <fmt/core.h>
+#include "assets/dynamic/dynamic_asset_data.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/frame/util/dynamic_sprites.h"
+#include "game/frame/util/scene_objects.h"
+#include "game/progression/scene/up_grade_base.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_bbq.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
+#include "game/restaurant/simulation/views/effects.h"
+#include "game/restaurant/simulation/views/white_light_manager.h"
+
+namespace lk {
+
+namespace {
+
+constexpr const char* kBuildSound = "Common:040";
+
+// Shows one picture of a station at a level, and lets taps flash it.
+void ShowPart(Ref<Node> part, std::string_view picture, int level, const HighlightKey& key) {
+    ShowStationSprite(part, fmt::format("{}0{}", picture, level));
+    part->SetActive(true);
+    WhiteLightManager::Instance()->AddObjectToMap(key, part);
+}
+
+}  // namespace
+
+// Furniture
+
+class UpgradeFurniture : public UpGradeBase {
+protected:
+    UpgradeFurniture(const char* model, const char* sound) : mModel(model), mSound(sound) {}
+
+    void Show(bool isInit) override {
+        Load(fmt::format("Entities/Decoration/Blueprint/{}_0{}", mModel, mLevel), {this, &UpgradeFurniture::OnReplaced});
+        if (!isInit) Celebrate("upgrade_long02", EffectAnchor(), mSound);
+    }
+    virtual void OnReplaced() {}
+
+private:
+    const char* mModel;
+    const char* mSound;
+};
+
+struct UpgradeCTable : UpgradeFurniture {
+    UpgradeCTable() : UpgradeFurniture("CTable", kBuildSound) {}
+};
+
+struct UpgradeCounter : UpgradeFurniture {
+    UpgradeCounter() : UpgradeFurniture("Counter", kBuildSound) {}
+};
+
+struct UpgradeTable : UpgradeFurniture {
+    UpgradeTable() : UpgradeFurniture("Table", kTwinkleSound) {}
+};
+
+struct UpgradeDTable : UpgradeFurniture {
+    UpgradeDTable() : UpgradeFurniture("DTable", kBuildSound) {}
+
+    void OnReplaced() override {
+        WhiteLightManager::Instance()->RemoveObjectFromMap(TableType);
+        WhiteLightManager::Instance()->AddObjectToMap(TableType, mUpgradeObject);
+    }
+};
+
+// The settees are part of the dining tables' models.
+class UpgradeChair : public UpGradeBase {};
+
+// The room itself
+
+class UpgradePrFloor : public UpGradeBase {
+    void Show(bool isInit) override {
+        if (!isInit) Celebrate("upgrade_long01", EffectAnchor(), kBuildSound);
+        const auto paint = [this](const Asset<Material>& floor) { node->GetInChildren<MeshRenderer>()->SetMaterial(floor); };
+        const std::string material = fmt::format("Entities/Decoration/Materials/Pr_Floor_0{}_d", mLevel);
+        ResourcesManager::LoadPromise<Material>(material).Then({this, paint});
+    }
+};
+
+class UpgradeBackdrop : public UpGradeBase {
+protected:
+    explicit UpgradeBackdrop(const char* picture) : mPicture(picture) {}
+
+private:
+    void Show(bool) override {
+        static constexpr const char* kFolder = "UI/P001_Chef/Bg/";
+        const std::string sprite = fmt::format("{}0{}", mPicture, mLevel);
+        const auto hang = [this, sprite] { GameUtil::changeDynamicSprite(node, kFolder, sprite); };
+        ResourcesManager::LoadPromise<DynamicAssetData>(kFolder + sprite + ".png.asset").Then({this, hang});
+    }
+
+    const char* mPicture;
+};
+
+struct UpgradePrDoor : UpgradeBackdrop {
+    UpgradePrDoor() : UpgradeBackdrop("Pr_Door") {}
+};
+
+struct UpgradePrScreen : UpgradeBackdrop {
+    UpgradePrScreen() : UpgradeBackdrop("Pr_Screen") {}
+};
+
+// Stations
+
+class UpgradeAbacus : public UpGradeBase {
+    void Show(bool isInit) override {
+        ShowPart(node, "Abacus", mLevel, ChefToPosName::Bill);
+        if (!isInit) Celebrate("upgrade_narrow", EffectAnchor());
+    }
+};
+
+class UpgradeBBQ : public UpGradeBase {
+    Ref<SteamingOrBakingFoodBBQ> Grill() const { return node->Get<SteamingOrBakingFoodBBQ>(); }
+
+    void Show(bool isInit) override { Grill()->RefreshBBQ(mLevel, isInit); }
+    void ShowOther(bool isInit) override { Grill()->RefreshBBQS(mOtherLevel, isInit); }
+    void PlayParticle() override { Grill()->PlayParticle(); }
+};
+
+// On a steamer, and on its basket.
+class UpgradeBun : public UpGradeBase {
+    void Show(bool isInit) override { node->Get<SteamingOrBakingFoodBun>()->RefreshBun(mLevel, isInit); }
+};
+
+class UpgradeSteamer : public UpGradeBase {
+    void Show(bool isInit) override { node->GetInParents<SteamingOrBakingFoodBun>()->RefreshSteamer(mLevel, isInit); }
+};
+
+// The treats and their stand share an anchor, so that upgrading both sparkles once.
+class UpgradeSugarPart : public UpGradeBase {
+protected:
+    explicit UpgradeSugarPart(const char* picture) : mPicture(picture) {}
+
+private:
+    void Show(bool isInit) override {
+        static constexpr const char* kEffectName = "UpgradeSugarPartilce";
+        ShowPart(node, mPicture, mLevel, ChefToPosName::Sugar);
+        if (isInit || EffectAnchor()->Find(kEffectName)) return;
+        if (const Ref<Node> effect = Celebrate("upgrade_long02", EffectAnchor())) effect->name = kEffectName;
+    }
+
+    const char* mPicture;
+};
+
+struct UpgradeSugar : UpgradeSugarPart {
+    UpgradeSugar() : UpgradeSugarPart("Sugar") {}
+};
+
+struct UpgradeSugarS : UpgradeSugarPart {
+    UpgradeSugarS() : UpgradeSugarPart("SugarS") {}
+};
+
+class UpgradePastry : public UpGradeBase {
+    void Describe(Fields& f) override {
+        UpGradeBase::Describe(f);
+        f("_Cake", mCake);
+        f("_Plate", mPlate);
+    }
+    void OnCreate() override {
+        for (const Ref<Node> part : {mCake, mPlate}) part->SetActive(false);
+    }
+
+    void Show(bool isInit) override {
+        ShowPart(mCake, "Pastry", mLevel, ChefToPosName::Pastry);
+        if (!isInit) PlayParticle();
+    }
+    void ShowOther(bool isInit) override {
+        ShowPart(mPlate, "Plate", mOtherLevel, ChefToPosName::Pastry);
+        if (!isInit) PlayEffect("upgrade_narrow", EffectAnchor());
+    }
+    void PlayParticle() override { Celebrate("upgrade_narrow", EffectAnchor()); }
+
+    Ref<Node> mCake, mPlate;
+};
+
+class UpgradeTea : public UpGradeBase {
+    void Describe(Fields& f) override {
+        UpGradeBase::Describe(f);
+        f("_Tea", mLeaves);
+        f("TeaCup", TeaCup);
+        f("Water", Water);
+    }
+    void OnCreate() override {
+        for (const Ref<Node> part : {mLeaves, TeaCup, Water}) part->SetActive(false);
+    }
+
+    void Show(bool isInit) override {
+        ShowPart(mLeaves, "Tea_plate", mLevel, TeaPice::Tea);
+        ShowPart(TeaCup, "TeaCup", mLevel, TeaPice::TeaCup);
+        ShowPart(Water, "Teapot", mLevel, TeaPice::Water);
+        if (isInit) return;
+        PlayEffect("upgrade_narrow", mLeaves);
+        Celebrate("upgrade_narrow", TeaCup);
+        PlayEffect("upgrade_narrow", Water);
+    }
+
+    Ref<Node> mLeaves, TeaCup, Water;
+};
+
+LK_COMPONENT(UpgradeCTable);
+LK_COMPONENT(UpgradeCounter);
+LK_COMPONENT(UpgradeTable);
+LK_COMPONENT(UpgradeDTable);
+LK_COMPONENT(UpgradeChair);
+LK_COMPONENT(UpgradePrFloor);
+LK_COMPONENT(UpgradePrDoor);
+LK_COMPONENT(UpgradePrScreen);
+LK_COMPONENT(UpgradeAbacus);
+LK_COMPONENT(UpgradeBBQ);
+LK_COMPONENT(UpgradeBun);
+LK_COMPONENT(UpgradeSteamer);
+LK_COMPONENT(UpgradeSugar);
+LK_COMPONENT(UpgradeSugarS);
+LK_COMPONENT(UpgradePastry);
+LK_COMPONENT(UpgradeTea);
+
+}  // namespace lk

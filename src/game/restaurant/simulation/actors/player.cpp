@@ -1,0 +1,58 @@
+#include "game/restaurant/simulation/actors/player.h"
+
+#include "engine/scene/fields.h"
+#include "game/frame/input/custom_event_trigger_listener.h"
+#include "game/restaurant/simulation/actors/player_states.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
+
+namespace lk {
+
+void Player::Describe(Fields& f) {
+    f("bubble_pos", bubble_pos);
+    f("guest_pos", guest_pos);
+    f("click_box", click_box);
+    f("paritcle_pos", paritcle_pos);
+    f("paritcle_pos_new", paritcle_pos_new);
+}
+
+void Player::OnCreate() {
+    playerController = node->Get<PlayerController>();
+    RegisterPlayerStates(playerGameStateMachine, *this);
+    playerGameStateMachine.SwitchState(PlayerState::Idle);
+    playerGameStateMachine.BetweenSwitchStateCallBack = {this, [this](const IState* previous, const IState& next) {
+                                                             if (previous) currentstate = next.GetStateID();
+                                                         }};
+    OnCompleteWalkCallback.Add(this, [this](Ref<Node> clicked, Ref<Node> end, bool) { OnCompleteWalk(clicked, end); });
+    if (click_box) CustomEventTriggerListener::Get(click_box)->OnClick.Add(this, [this] { OnClickPlayer(); });
+}
+
+void Player::OnLateUpdate() {
+    // The actor leans, but its shadow stays on the floor.
+    if (shadow) shadow->SetRotation(Euler(0, 0, 0));
+    if (mTray) ShowTrayWhileLoaded();
+}
+
+void Player::AddFood2List(const Foods& foods) {
+    mFoodList.insert(mFoodList.end(), foods.begin(), foods.end());
+    mBillFoodList.insert(mBillFoodList.end(), foods.begin(), foods.end());
+}
+
+void Player::RemoveFood(FoodTypeName food) {
+    const auto found = std::ranges::find(mFoodList, food);
+    if (found != mFoodList.end()) mFoodList.erase(found);
+}
+
+void Player::FinishMeal() {
+    if (mGuestStatus != GuestStatus::EatFood) return;
+    if (IsShowGuestBubble) {
+        mPlayerInRegion = ChefDataManager::Instance->GetTablePlayerInRegionPos(this);
+        ChefDataManager::Instance->AddDirty2Table(mPlayerInRegion);
+    }
+    mGuestStatus = GuestStatus::CheckOut;
+    PlayAnimation(AnimationName::aniIdle, true);
+    OnEatFood.Raise();
+}
+
+LK_COMPONENT(Player);
+
+}  // namespace lk

@@ -1,0 +1,116 @@
+// Walk requests, what an actor does on arrival, and taps on it.
+
+#include "engine/physics/collider.h"
+#include "game/frame/sound/common_sound.h"
+#include "game/restaurant/simulation/actors/player.h"
+#include "game/restaurant/simulation/actors/player_manager.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "game/restaurant/simulation/views/white_light_manager.h"
+
+namespace lk {
+
+void Player::StartWalk(Ref<Node> start, Ref<Node> end, ToDestinationState reason) {
+    const bool isNewEnd = end != playerController->EndPos;
+    // A second request for the walk under way is dropped, but the closing story must not be lost that way.
+    if (isNewEnd || HasArrived() || reason == ToDestinationState::EnterManagerEndStory) mToDestinationState = reason;
+
+    if (isNewEnd) {
+        playerGameStateMachine.StopState();
+        playerGameStateMachine.SwitchState(PlayerState::Runing, {start, end});
+    } else if (HasArrived()) {
+        OnCompleteWalkCallback.Raise(ClickFoodPos, end, true);
+    }
+}
+
+void Player::OnCompleteWalk(Ref<Node> clicked, Ref<Node> end) {
+    SetTouchEnable(true);
+    mBubbleType = BubbleType::CommonGuest1;
+    mBubbleRefPos = bubble_pos;
+    playerGameStateMachine.SwitchState(PlayerState::Idle);
+
+    using enum ToDestinationState;
+    switch (mToDestinationState) {
+        case EnterManagerIdle:
+        case EnterManagerEndStory:
+        case EndLeave: break;
+        case EnterManagerToFood: playerGameStateMachine.SwitchState(PlayerState::DoFood, {clicked, end}); break;
+        case EnterManagerCheckOut:
+            if (GuestManager::IsHaveCheckOutGuest()) PlayAnimation(AnimationName::aniBill);
+            break;
+        case EnterManagerTakeOutFood: ArriveAtTakeOut(); break;
+        case EnterManagerTable01: ArriveAtTable(PlayerInRegion::Table01); break;
+        case EnterManagerTable02: ArriveAtTable(PlayerInRegion::Table02); break;
+        case EnterGuestWait: playerGameStateMachine.SwitchState(PlayerState::WaitEmptyPos); break;
+        case EnterGuestCheckOut: playerGameStateMachine.SwitchState(PlayerState::CheckOut); break;
+        case EnterGuestTakeOutFood: SitDown(ChefDataManager::Instance->GetCheckOutBubblePos(this)); break;
+        case EnterGuestHallFood: SitDown(ChefDataManager::Instance->GetTableBubblePos(this)); break;
+        case EnterGuestStory: mBubbleType = BubbleType::Story; break;
+        case EnterGuestEatFood: playerGameStateMachine.SwitchState(PlayerState::EatFood); break;
+        case StartLeave: ReachExit(); break;
+    }
+}
+
+void Player::SitDown(Ref<Node> wideBubbleAnchor) {
+    HideBubble();
+    if (mFoodList.size() >= 2) {
+        mBubbleType = BubbleType::CommonTable2;
+        mBubbleRefPos = wideBubbleAnchor;
+    }
+    playerGameStateMachine.SwitchState(PlayerState::SeatDown);
+}
+
+void Player::ArriveAtTakeOut() {
+    const GuestManager::TrayCheck tray = GuestManager::IsHaveFoodInCheckOut();
+    if (tray.hasFood) return;
+    PlayAnimation(AnimationName::aniHeadShake);
+    if (std::ranges::count(tray.unserved, ClickPlayer) > 0) ClickPlayer->ShakeHead();
+}
+
+void Player::ArriveAtTable(PlayerInRegion table) {
+    if (ChefDataManager::Instance->IsTableDirty(table)) {
+        Common::PlaySoundEffect("P001:006");
+        ChefDataManager::Instance->ClearTableDirty(table);
+        PlayAnimation(AnimationName::aniClean);
+        return;
+    }
+    const GuestManager::TrayCheck tray = GuestManager::IsHaveFoodInTable(table);
+    if (tray.hasFood) return;
+    PlayAnimation(AnimationName::aniHeadShake);
+    for (const Ref<Player> guest : tray.unserved) guest->ShakeHead();
+}
+
+void Player::ShakeHead() {
+    if (currentstate == PlayerState::EatFood || !HasArrived()) return;
+    PlayAnimationAndIdle(AnimationName::aniHeadShake,
+                         IsBleedToPercent20() ? AnimationName::aniAngry01 : AnimationName::aniIdle);
+}
+
+void Player::ReachExit() {
+    mToDestinationState = ToDestinationState::EndLeave;
+    // The registry removes only those whom it still knows.
+    if (PlayerManager::Instance->GetPlayer(mPlayerId).Get() != this) node->Destroy();
+}
+
+void Player::SetTouchEnable(bool enable) {
+    // Without its collider, a passer-by does not swallow taps that are meant for something behind it.
+    if (click_box) click_box->Get<Collider>()->SetEnabled(enable);
+}
+
+void Player::OnClickPlayer() {
+    if (!HasArrived() || mGuestStatus == GuestStatus::CheckOuting) return;
+    if (GuestManager::IsPauseGame() || GuestManager::IsNewGuide()) return;
+
+    Common::PlaySoundEffect("Common:010");
+    for (const Ref<Player> member : PlayerManager::Instance->GetParty(this)) {
+        member->ShowWhiteLight(WhiteLightManager::kTapSeconds);
+    }
+    OnClickPlayerCallback(this);
+}
+
+void Player::FoodNearToBurnt(FoodTypeName food) {
+    const ChefToPosName spot = ChefDataManager::Instance->GetChefPosName(playerController->EndPos);
+    if (HasArrived() && Kitchen::FoodMadeAt(spot) == food) PlayAnimation(AnimationName::aniAnxious);
+}
+
+}  // namespace lk

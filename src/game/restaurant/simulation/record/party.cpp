@@ -1,0 +1,49 @@
+#include "game/restaurant/simulation/record/party.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "game/frame/util/values.h"
+
+namespace lk {
+
+namespace {
+
+using enum PlayerId;
+
+constexpr std::array<std::pair<PlayerId, PlayerId>, 2> kPairs{{{VIP02, VIP03}, {VIP05, VIP06}}};
+
+}  // namespace
+
+PlayerIds GetPaPaPaVIPList(PlayerId id) {
+    for (const auto& [leader, companion] : kPairs) {
+        if (id == leader || id == companion) return {leader, companion};
+    }
+    return {id};
+}
+
+PlayerIds GetCommonList() { return {Guest01, Guest02, Guest03, Guest04, Guest05, Guest06, Guest07, Guest08, Guest09}; }
+
+PlayerIds GetVIPList() { return {VIP01, VIP02, VIP03, VIP04, VIP05, VIP06, VIP07}; }
+
+PlayerIds GetRandomVipPlayerId(int count) {
+    PlayerIds vips = GetVIPList();
+    const int available = static_cast<int>(vips.size());
+    if (count > available) Log::Error("随机VIP数量：{}大于VIP数量：{}", count, available);
+    GameUtil::SortRandom(vips);
+    vips.resize(std::clamp(count, 0, available));
+    return vips;
+}
+
+PlayerIds ParsePlayerIds(std::string_view names) {
+    PlayerIds ids;
+    for (const std::string& name : Strings::Split(names, "#")) {
+        if (const auto id = ParseEnum<PlayerId>(name)) ids.push_back(*id);
+    }
+    return ids;
+}
+
+std::optional<PlayerId> FirstPlayerId(std::string_view names) {
+    return ParseEnum<PlayerId>(names.substr(0, names.find('#')));
+}
+
+}  // namespace lk

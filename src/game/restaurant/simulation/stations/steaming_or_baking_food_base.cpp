@@ -1,0 +1,92 @@
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
+
+#include "engine/scene/fields.h"
+#include "game/frame/config/upgrade_tables.h"
+#include "game/progression/upgrades/upgrade_data.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "game/restaurant/simulation/stations/timer.h"
+#include "game/restaurant/simulation/views/effects.h"
+
+namespace lk {
+
+namespace {
+
+using enum SteamingOrBakingFoodStatus;
+
+constexpr float kCrossSeconds = 0.1f;
+
+// The effect that plays over the batch in each phase.
+std::string_view EffectOf(SteamingOrBakingFoodStatus phase) {
+    return phase == GoodFood ? "bun_all" : phase == BurntFood ? "smoke" : "";
+}
+
+}  // namespace
+
+void SteamingOrBakingFoodBase::Describe(Fields& f) {
+    f("mFoodTypeName", mFoodTypeName);
+    f("NewFoodPos", NewFoodPos);
+    f("ParticlesRef", ParticlesRef);
+    f("cha", cha);
+}
+
+void SteamingOrBakingFoodBase::Init(Ref<Node> dialAnchor) {
+    dialAnchor->SetActive(false);
+    mTimer = CreateInPlaceOf("UI/P001_Chef/UI/Timing.blueprint", dialAnchor)->Get<Timer>();
+    mTimer->node->SetActive(false);
+    ToNotFire();
+
+    mTimer->fromNotGoodToGood.Add(this, &SteamingOrBakingFoodBase::FromNotGoodToGood);
+    mTimer->fromGoodToBurnt.Add(this, &SteamingOrBakingFoodBase::FromGoodToBurnt);
+    mTimer->foodNearToBurnt.Add(this, [this] { FoodNearToBurnt.Raise(mFoodTypeName); });
+}
+
+void SteamingOrBakingFoodBase::Fire() {
+    ++ChefDataManager::Instance->ClickNeedBunAndBBQCount;
+    EnterPhase(NotGoodFood);
+    if (FireParticles) FireParticles->DestroyNow();
+    RefreshTimerBg();
+    if (mTimer->node->IsActiveSelf()) return;
+    mTimer->node->SetActive(true);
+    mTimer->StartTimer();
+}
+
+void SteamingOrBakingFoodBase::RefreshTimerBg() {
+    const UpgradelItemsConfig* tool = UpgradelItemsConfigByte::Tem(UpgradeData::instance().GetUpgradeLockLevelKey(ToolItem()));
+    mTimer->RefreshBg(tool ? static_cast<float>(tool->time) : 0);
+}
+
+void SteamingOrBakingFoodBase::StopTimer() { mTimer->StopTimer(); }
+
+void SteamingOrBakingFoodBase::ResetFood() {
+    mTimer->node->SetActive(false);
+    mTimer->Reset();
+    if (cha && MFoodStatus == BurntFood) {
+        cha->SetActive(true);
+        After(kCrossSeconds, {this, [this] { cha->SetActive(false); }});
+    }
+    ToNotFire();
+}
+
+void SteamingOrBakingFoodBase::NoFail() {
+    // The batch may have been cleared while the card flew; it then comes back with its dial.
+    mTimer->node->SetActive(true);
+    mTimer->ResetToGoodTime();
+    FromNotGoodToGood();
+}
+
+void SteamingOrBakingFoodBase::ToNotFire() {
+    EnterPhase(NotFire);
+    if (FireParticles) FireParticles->DestroyNow();
+}
+
+void SteamingOrBakingFoodBase::FromNotGoodToGood() { EnterPhase(GoodFood); }
+
+void SteamingOrBakingFoodBase::FromGoodToBurnt() { EnterPhase(BurntFood); }
+
+void SteamingOrBakingFoodBase::EnterPhase(SteamingOrBakingFoodStatus phase) {
+    MFoodStatus = phase;
+    if (Particles) Particles->DestroyNow();
+    if (!EffectOf(phase).empty()) Particles = PlayEffect(EffectOf(phase), ParticlesRef);
+}
+
+}  // namespace lk

@@ -1,0 +1,67 @@
+#include "game/restaurant/simulation/views/white_light_manager.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "game/restaurant/simulation/views/effects.h"
+
+namespace lk {
+
+namespace {
+
+// Pulses a second.
+constexpr float kShinyFreq = 3;
+
+// Every shader can shine, so an object keeps its look; it only needs a material that is its own.
+Asset<Material> OwnMaterialOf(Ref<Node> object) {
+    if (const auto renderer = object->Get<ObjectRenderer>()) return renderer->OwnMaterial();
+    if (const auto image = object->Get<Image>()) {
+        return image->material = image->material ? image->material->Copy() : Material::Create();
+    }
+    const auto mesh = object->GetInChildren<MeshRenderer>();
+    return mesh ? mesh->OwnMaterial() : nullptr;
+}
+
+void SetShine(Ref<Node> object, float frequency, Color tint) {
+    const Asset<Material> material = OwnMaterialOf(object);
+    if (!material) return;
+    material->SetFloat("_ShinyFreq", frequency);
+    if (tint != WhiteLightManager::kNoTint) material->SetColor(Material::kBaseColor, tint);
+}
+
+std::string FlashId(Ref<Node> object) { return std::to_string(object->InstanceId()) + "[ShowWhiteLight]"; }
+
+void EndFlash(Ref<Node> object) { SetShine(object, 0, Color()); }
+
+}  // namespace
+
+void WhiteLightManager::AddObjectToMap(const HighlightKey& key, Ref<Node> object, const std::string& modelTexture) {
+    if (!object) return;
+    std::vector<Ref<Node>>& objects = mWhiteLight[key.text];
+    if (std::ranges::count(objects, object) > 0) return;
+    objects.push_back(object);
+    if (!modelTexture.empty()) ShowModelTexture(object, modelTexture);
+}
+
+void WhiteLightManager::ShowWhiteLight(const HighlightKey& key, float seconds, Color tint) {
+    const auto found = mWhiteLight.find(key.text);
+    if (found == mWhiteLight.end()) return;
+    for (const Ref<Node> object : found->second) {
+        if (!object) continue;
+        Tweens::Kill(FlashId(object));
+        SetShine(object, kShinyFreq, tint);
+        Tweens::Sequence().Wait(seconds).Call({object, [object] { EndFlash(object); }}).SetId(FlashId(object));
+    }
+}
+
+void WhiteLightManager::ResetAllObjectToInitStatus() {
+    for (const auto& [key, objects] : mWhiteLight) {
+        for (const Ref<Node> object : objects) {
+            if (!object) continue;
+            Tweens::Kill(FlashId(object));
+            EndFlash(object);
+        }
+    }
+}
+
+}  // namespace lk

@@ -1,0 +1,109 @@
+#include "game/restaurant/simulation/walking/player_controller.h"
+
+#include "engine/scene/fields.h"
+#include "engine/time/time.h"
+#include "game/restaurant/simulation/actors/player.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "game/restaurant/simulation/walking/a_star_manager.h"
+#include "game/restaurant/simulation/walking/room.h"
+
+namespace lk {
+
+namespace {
+
+constexpr float kStepTurnSeconds = 0.2f;
+constexpr float kEndTurnSeconds = 0.1f;
+constexpr float kPauseCheckSeconds = 0.5f;
+// A step that takes less is only a shuffle onto or off the grid, and is not worth turning for.
+constexpr float kShuffleSeconds = 0.05f;
+// How nearly someone must face along z to lean: 1 is exactly, and 0 is sideways.
+constexpr float kLeanThreshold = 0.9f;
+
+bool IsWalkingPaused() {
+    const ChefDataManager& record = *ChefDataManager::Instance;
+    return record.IsPause && !record.IsLastLevelStory;
+}
+
+}  // namespace
+
+void PlayerController::Describe(Fields& f) {
+    f("moveRate", moveRate);
+    f("CORRECT_ANGLE", CORRECT_ANGLE);
+}
+
+void PlayerController::OnCreate() {
+    moveRate *= ScreenFactor();
+    AStarManager::Instance->CloneMap(AStarPath);
+}
+
+void PlayerController::StartWalk(Ref<Node> start, Ref<Node> end) {
+    StopWalk();
+    mIsCompleteWalk = false;
+    EndPos = end;
+
+    ABPath::Path path;
+    if (AStarPath.Setup(start->Position(), end->Position(), path)) return Arrive();
+
+    // Where the grid knows no way, the walk goes straight: the guest flow relies on every arrival.
+    deleteSpecialNode(path);
+    std::vector<Vec3> points;
+    for (const GraphNode* cell : path) points.push_back(cell->position);
+    points.push_back(end->Position());
+    node->SetPosition(start->Position());
+    node->Get<Player>()->SetTouchEnable(false);
+    mWalk = Start(Walk(std::move(points)));
+}
+
+void PlayerController::StopWalk() {
+    mWalk.Stop();
+    mTurn.Kill();
+}
+
+Routine PlayerController::Walk(std::vector<Vec3> points) {
+    // What is left of a tick's stride at one point carries over to the next, so that corners do not stutter.
+    float stride = 0;
+    for (const Vec3& point : points) {
+        while (IsWalkingPaused()) co_await Seconds(kPauseCheckSeconds);
+        HeadFor(point);
+        while (stride < glm::distance(node->Position(), point)) {
+            node->SetPosition(node->Position() + Normalized(point - node->Position()) * stride);
+            co_await NextFrame();
+            stride = moveRate * Time::kDelta;
+        }
+        stride -= glm::distance(node->Position(), point);
+        node->SetPosition(point);
+    }
+    TurnTo(EndPos->Rotation() * GetCorrectForward(EndPos->Forward()), kEndTurnSeconds);
+    mTurn.OnComplete({this, &PlayerController::Arrive});
+}
+
+void PlayerController::HeadFor(Vec3 point) {
+    if (glm::distance(node->Position(), point) < moveRate * kShuffleSeconds) return;
+    TurnTo(GetQuaternionBettwenPoint(node->Position(), point), kStepTurnSeconds);
+}
+
+void PlayerController::TurnTo(Quat rotation, float seconds) {
+    mTurn.Kill();
+    mTurn = Tweens::Rotate(node, rotation, seconds).SetEase(Ease::Linear);
+}
+
+void PlayerController::Arrive() {
+    mIsCompleteWalk = true;
+    const Ref<Player> player = node->Get<Player>();
+    player->OnCompleteWalkCallback.Raise(player->ClickFoodPos, EndPos, false);
+}
+
+Quat PlayerController::GetQuaternionBettwenPoint(Vec3 from, Vec3 to) const {
+    const Vec3 back = (from - to) * Vec3(1, 0, 1);
+    return LookRotation(back) * GetCorrectForward(back);
+}
+
+Quat PlayerController::GetCorrectForward(Vec3 forward) const {
+    const float angle = glm::degrees(std::acos(std::clamp(Normalized(forward).z, -1.0f, 1.0f)));
+    const float along = 1 - angle / 90;
+    return Euler(std::abs(along) < kLeanThreshold ? 0 : along * CORRECT_ANGLE, 0, 0);
+}
+
+LK_COMPONENT(PlayerController);
+
+}  // namespace lk
