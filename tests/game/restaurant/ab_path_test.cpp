@@ -1,0 +1,62 @@
+#include "game/restaurant/simulation/walking/ab_path.h"
+
+#include <gtest/gtest.h>
+
+namespace lk {
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+// Cell (x, y) has its centre at (x, 0, y).
+ABPath SearchOver(std::vector<std::string> rows) {
+    const auto map = std::make_shared<StarMapData>();
+    map->rows = std::move(rows);
+    map->Setup({-0.5f, 0, -0.5f}, 0.5f);
+    ABPath search;
+    search.Initialize(map);
+    return search;
+}
+
+Cells CellsOf(const ABPath::Path& path) {
+    Cells cells;
+    for (const GraphNode* cell : path) cells.emplace_back(cell->gridX, cell->gridY);
+    return cells;
+}
+
+TEST(ABPath, AnswersAndPaths) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> floor;
+        Vec2 from, to;
+        bool isSameCell;
+        Cells path;
+    };
+    const Case cases[] = {
+        {"leaves out the start", {"...."}, {0, 0}, {3, 0}, false, {{1, 0}, {2, 0}, {3, 0}}},
+        {"one cell", {"...."}, {1.1f, 0}, {0.8f, 0.3f}, true, {}},
+        {"snaps to walkable cells", {"#..#"}, {-9, 0}, {3, 0}, false, {{2, 0}}},
+        {"squeezes between corners", {"#.", ".#"}, {0, 0}, {1, 1}, false, {{1, 1}}},
+        {"goes round a wall", {"...", ".#.", ".#."}, {0, 0}, {2, 0}, false, {{0, 1}, {1, 2}, {2, 1}, {2, 0}}},
+        {"diagonals first", {"....", "...."}, {0, 0}, {3, 1}, false, {{1, 1}, {2, 1}, {3, 1}}},
+        {"cut off", {".#."}, {0, 0}, {2, 0}, false, {}},
+        {"no floor", {"##"}, {0, 0}, {1, 0}, false, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const ABPath search = SearchOver(each.floor);
+        ABPath::Path path;
+        EXPECT_EQ(search.Setup({each.from.x, 0, each.from.y}, {each.to.x, 0, each.to.y}, path), each.isSameCell);
+        EXPECT_EQ(CellsOf(path), each.path);
+    }
+}
+
+TEST(ABPath, SmoothingKeepsOnlyTheCorners) {
+    const ABPath search = SearchOver(std::vector<std::string>(4, "........"));
+    ABPath::Path path;
+    search.Setup({0, 0, 0}, {7, 0, 3}, path);
+    deleteSpecialNode(path);
+    EXPECT_EQ(CellsOf(path), (Cells{{1, 1}, {3, 3}, {7, 3}}));
+}
+
+}  // namespace
+}  // namespace lk
