@@ -10,8 +10,8 @@ namespace lk {
 
 class FKUtils : public ScenoSingleton<FKUtils> {
 public:
-    enum class GetCoinType { CookGet = 1, NoCoinPopup, DailyBonus, CookEnd };
-    enum class GetPearlType { ServerVip = 1, NoPearlPopup };
+    enum class GetCoinType { CookGet = 1, NoCoinPopup, DailyBonus, CookEnd, Task };
+    enum class GetPearlType { ServerVip = 1, NoPearlPopup, Task };
     enum class UseCoinType { UpgradeFoods = 1, BuyDress, Card };
     enum class UsePearlType { Card = 1 };
     enum class UnlockItemType { free, Heart, getfree, DailtBonus, NewHand, Achievement, Card, MagicPopup, LevelGet };

@@ -42,6 +42,16 @@ using CardHighConfigByte = ConfigTable<CardHighConfig, TableLanguages::English>;
 struct CardOrdinaryConfig : CardPoolConfig {};
 using CardOrdinaryConfigByte = ConfigTable<CardOrdinaryConfig, TableLanguages::English>;
 
+// The row of a card table that stands for an item: the last of several, and null when there is none.
+template <class Table>
+const typename Table::Row* LastRowOf(std::string_view itemKey) {
+    const typename Table::Row* found = nullptr;
+    for (const auto& row : Table::Rows()) {
+        if (row.itemKey == itemKey) found = &row;
+    }
+    return found;
+}
+
 // An achievement, by its number.
 struct TaskConfig : ConfigRow {
     std::string name;

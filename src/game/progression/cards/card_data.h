@@ -8,6 +8,9 @@
 namespace lk {
 
 struct CardData {
+    // A new collection, from the card tables.
+    static CardData Generate();
+
     // The free first draw of the pool has been used.
     bool ordinaryFreeUse = false;
     bool highFreeUse = false;

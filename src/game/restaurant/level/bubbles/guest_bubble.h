@@ -54,8 +54,6 @@ private:
     struct Heart {
         // Its parent is what is shown and hidden.
         Ref<SpriteRenderer> picture;
-        // It has drained.
-        bool isLost = false;
         Tween comeback;
 
         Ref<Node> Holder() const;
@@ -63,6 +61,7 @@ private:
     };
 
     float SecondsPerHeart() const { return mMaxBleed / static_cast<float>(mHearts.size()); }
+    void DrainHearts();
     void RefreshIcon();
     void ShowOrder();
     void ClearOrder(float delay);

@@ -30,6 +30,7 @@ private:
 
     Routine Converse(std::vector<Line> lines);
     void Say(const Line& line);
+    void PointAt(Ref<Node> speaker);
     void End();
 
     Ref<Node> boxObj, tail, mask;

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "engine/scene/node.h"
 #include "game/progression/cards/card_item_data.h"
@@ -12,9 +11,9 @@
 
 namespace lk {
 
+class Button;
 class FoodBase;
 class Hint;
-class Image;
 class Label;
 class Slider;
 
@@ -91,7 +90,7 @@ public:
     void FlyPropsToDestination(PropCardType card, Vec3 to, Action onLanded);
     void ShowVipTip();
     void ShowPropsTip(PropCardType card);
-    Ref<Node> GetCardButton(PropCardType card) const { return CardOf(card).button; }
+    Ref<Node> GetCardButton(PropCardType card) const;
 
     // Plays a card, and answers whether it had something to work on.
     std::function<bool(PropCardType)> OnClick;
@@ -100,8 +99,8 @@ public:
 
 private:
     struct HelperCard {
-        Ref<Node> button;
-        Ref<Image> image;
+        Ref<Button> button;
+        Ref<Node> image;
         Ref<Label> count;
         // Shown when there is none left.
         Ref<Node> tip;
@@ -109,7 +108,6 @@ private:
         void Describe(Fields& f);
     };
 
-    void WirePause();
     void Pause();
     void Resume();
     void ShowPauseIcon(bool isPaused);
@@ -122,6 +120,7 @@ private:
     void HideTrayHint();
     void ShowLevelTip();
 
+    float ShareOfLevel(int guests) const;
     std::array<int, 3> StarThresholds() const;
     void RefreshStarPos();
 
@@ -129,7 +128,8 @@ private:
     const HelperCard& CardOf(PropCardType card) const { return mCards.at(static_cast<size_t>(card)); }
     void OnClickProp(PropCardType card);
 
-    Ref<Node> mPause, pause, resume;
+    Ref<Button> mPause;
+    Ref<Node> pause, resume;
     Ref<Node> mPauseOverlay;
 
     Ref<Node> tray;
@@ -145,11 +145,9 @@ private:
 
     Ref<Slider> progress;
     std::vector<Ref<Node>> mStarArray;
-    // The two ends of the bar.
-    Ref<Node> mStartStarPos, mEndStarPos;
+    Ref<Node> mStartStarPos;
     Ref<Label> GuestNum;
     int mGuestUINum = 0;
-    std::array<bool, 3> mIsShowStar{};
 
     Ref<Node> Props;
     // In the order of PropCardType.

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "game/restaurant/level/popups/task_reward.h"
 
 namespace lk {
-
-class Label;
 
 class EndGame : public Component {
 public:
@@ -16,7 +15,7 @@ public:
     void RefreshTxt(int level, Action onDone);
 
 private:
-    Routine PayReward(int coins, int pearls);
+    Routine Pay(TaskReward reward);
     Routine FadeAway(Action onDone);
 
     // The note on a task level, the reward's icon and amount, and the mark that shows while it is paid.

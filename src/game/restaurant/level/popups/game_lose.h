@@ -20,7 +20,7 @@ private:
     void OnBeginShow() override;
 
     void ClickAds();
-    void OnGetFreeVideoCallback(const std::string& key);
+    void OnGetFreeVideoCallback();
 
     Ref<Node> showAdsBtn;
 };

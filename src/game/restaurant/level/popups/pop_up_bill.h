@@ -25,23 +25,22 @@ private:
     void OnShowComplete() override;
 
     Routine RevealStars();
-    void StampStar(size_t index);
+    void StampNextStar();
     void Show3Star();
+    void ShowResult(bool isSuccess);
 
     void ClickAds();
-    void OnGetFreeVideoCallback(const std::string& key);
+    void OnGetFreeVideoCallback();
     void SelfClose();
     // Pays, and hands the stars to the page. Only the first call counts.
     void CloseWindow(bool videoWatched);
-    void PayCoins(int bonus);
-    void PayPearls();
+    void Pay(int bonusCoins);
     void HideAfterPayment(Action onHiding);
 
     Ref<Label> textCoin, textPearl, AddCoinNum;
     Ref<Node> successText, failText;
-    // Where the stars go, and those that have been made.
-    std::vector<Ref<Node>> starList;
-    std::vector<Ref<Node>> realStarList;
+    // Where the stars go, and those that have been made so far.
+    std::vector<Ref<Node>> starList, realStarList;
     Ref<Node> showAdsBtn, show3StarAdsBtn;
     Ref<Node> addStartCoinPos, addStartPearlPos;
     Ref<Node> money_bar1, money_bar2, coin_tip, pearl_tip;

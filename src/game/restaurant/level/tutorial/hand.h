@@ -9,6 +9,7 @@
 namespace lk {
 
 class Animator;
+class SpriteRenderer;
 
 class Hand : public Component {
 public:
@@ -32,7 +33,7 @@ private:
     void Play(std::string_view state);
 
     Ref<Animator> mAnimator;
-    Ref<Node> HandClick, HandEffect;
+    Ref<SpriteRenderer> HandClick, HandEffect;
     RoutineHandle mTapping;
 };
 

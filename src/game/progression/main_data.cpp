@@ -1,0 +1,31 @@
+#include "game/progression/main_data.h"
+
+#include <algorithm>
+
+#include "engine/storage/prefs.h"
+
+namespace lk {
+
+namespace {
+
+constexpr std::string_view kMainLevelKey = "MainLevel";
+
+std::string StarKey(int level) { return "MainLevelStar_" + std::to_string(level); }
+
+}  // namespace
+
+int MainData::GetMainLevel() const { return std::min(Prefs::GetInt(kMainLevelKey, 1), kLastLevel); }
+
+void MainData::SetMainLevel(int passedLevel) {
+    if (passedLevel == GetMainLevel()) Prefs::SetInt(kMainLevelKey, passedLevel + 1);
+}
+
+int MainData::GetMainLevelStar(int level) const { return Prefs::GetInt(StarKey(level)); }
+
+void MainData::SetMainLevelStar(int level, int stars) {
+    Prefs::SetInt(StarKey(level), stars);
+    SetMainLevel(level);
+    Prefs::Save();
+}
+
+}  // namespace lk

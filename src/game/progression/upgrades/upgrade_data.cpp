@@ -1,0 +1,63 @@
+#include "game/progression/upgrades/upgrade_data.h"
+
+#include "engine/core/strings.h"
+#include "engine/storage/prefs.h"
+#include "game/frame/config/upgrade_tables.h"
+#include "game/frame/state/pref_keys.h"
+#include "game/frame/state/vn_game_manager_tessel.h"
+#include "game/progression/main_data.h"
+
+namespace lk {
+
+namespace {
+
+bool AreFinishedExcept(std::initializer_list<std::string_view> skipped) {
+    return std::ranges::all_of(UpgradeData::UpgradeList, [&](std::string_view key) {
+        return std::ranges::count(skipped, key) > 0 ||
+               UpgradeData::instance().GetUpgrageLockLevel(key) == UpgradeData::MaxLevel(key);
+    });
+}
+
+bool HasReached(int level) { return MainData::instance().GetMainLevel() >= level; }
+
+}  // namespace
+
+int UpgradeData::GetUpgrageLockLevel(std::string_view key) const { return Prefs::GetInt(key); }
+
+std::string UpgradeData::GetUpgradeLockLevelKey(std::string_view key) const {
+    const int level = GetUpgrageLockLevel(key);
+    return level == 0 ? "0" : fmt::format("{}_{}", key, level);
+}
+
+void UpgradeData::SetUpgradwLockLevel(std::string_view key, int level) {
+    Prefs::SetInt(key, level);
+    // Its price has been saved already.
+    Prefs::Save();
+    OnUpgradeDataChange.Raise(std::string(key));
+}
+
+int UpgradeData::MaxLevel(std::string_view key) {
+    return Strings::ParseInt(UpgradeCategoryConfigByte::At(key).itemsCount).value();
+}
+
+void UpgradeData::InitDefaults() {
+    if (Prefs::GetInt(PrefKeys::kUpgradeDefault) != 0) return;
+    for (const char* item : UpgradeList) SetUpgradwLockLevel(item, 1);
+    for (const std::string decoration : UpgradeDecorateList) {
+        VNGameManagerTessel::setItemGetted(decoration + "_1");
+        SetUpgradwLockLevel(decoration, 1);
+    }
+    Prefs::SetInt(PrefKeys::kUpgradeDefault, 1);
+}
+
+bool UpgradeData::PropsFinishDown() const { return AreFinishedExcept({}); }
+
+bool UpgradeData::PropsFinishDown3() const {
+    return HasReached(kPastryLevel) ? PropsFinishDown() : AreFinishedExcept({"BBQ", "BBQS", "Pastry", "Plate"});
+}
+
+bool UpgradeData::PropsFinishDown4() const {
+    return HasReached(kGrillLevel) ? PropsFinishDown() : AreFinishedExcept({"BBQ", "BBQS"});
+}
+
+}  // namespace lk

@@ -1,0 +1,48 @@
+#include "game/restaurant/level/hud/floating_notes.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
+
+namespace lk {
+
+namespace {
+
+Rect WorldRect(const Node& node, float margin = 0) {
+    const Rect local = node.LocalRect();
+    return Rect::Between(Vec2(node.ToWorld({local.Min() + margin, 0})), Vec2(node.ToWorld({local.Max() - margin, 0})));
+}
+
+}  // namespace
+
+void KeepOnScreen(Ref<Node> note) {
+    constexpr float kMargin = 16;
+    Layout::RebuildOn(*note);
+    const Rect screen = WorldRect(*note->GetInParents<Canvas>()->Root().node, kMargin);
+    const Rect box = WorldRect(*note);
+    const Vec2 shift = glm::max(screen.Min() - box.Min(), 0.0f) + glm::min(screen.Max() - box.Max(), 0.0f);
+    note->SetPosition(note->Position() + Vec3(shift, 0));
+}
+
+Tween FadeUpwards(Ref<Node> note, float delay, float seconds, float rise) {
+    return Tweens::Sequence()
+        .Wait(delay)
+        .Append(Tweens::Fade(note->GetOrAdd<CanvasGroup>(), 0, seconds))
+        .Join(Tweens::LocalMoveY(note, rise, seconds).SetRelative());
+}
+
+Ref<Node> ShowFadingTip(Ref<Node> tip, float rise) {
+    constexpr float kReadingSeconds = 3, kFadeSeconds = 1;
+    const Ref<Node> copy = tip->Clone(tip->Parent());
+    copy->SetActive(true);
+    KeepOnScreen(copy);
+    FadeUpwards(copy, kReadingSeconds, kFadeSeconds, rise).OnComplete({copy, &Node::Destroy});
+    return copy;
+}
+
+void ReplaceFadingTip(Ref<Node>& current, Ref<Node> tip, float rise) {
+    if (current) current->DestroyNow();
+    current = ShowFadingTip(tip, rise);
+}
+
+}  // namespace lk

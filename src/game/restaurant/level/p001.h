@@ -1,0 +1,96 @@
+// The restaurant's page. It dresses the room, offers upgrades, and then drives the guest flow until the level ends.
+#pragma once
+
+#include <map>
+
+#include "game/frame/page/p_base.h"
+#include "game/progression/cards/card_item_data.h"
+#include "game/restaurant/simulation/record/seating.h"
+
+namespace lk {
+
+class P001Guide;
+class UpGradeBase;
+
+class P001 : public PBase {
+public:
+    PageNumber GetPageNum() const override { return PageNumber::P001; }
+    void Describe(Fields& f) override;
+
+    // Guests are coming, or the tutorial has begun.
+    bool IsPlaying() const { return !MainLoopCoroutine.IsDone(); }
+
+    // Scene: where guests and the shopkeeper stand
+
+    Places Table01, Table02, Table01FoodPos, Table02FoodPos;
+    Ref<Node> Table01BubblePos, Table02BubblePos, TableEatFood02;
+    Places CheckOut, CheckOutBubblePos, BillTxtPos;
+    Places WaitRegion, StoryRegion;
+    // The entrances, which are also the exits.
+    Places StartPosList;
+    std::vector<CChef> ChefPos;
+    std::vector<CManagerWalkRegion> ManagerWalkRegionList;
+
+private:
+    using Upgradables = std::vector<Ref<UpGradeBase>>;
+
+    // From creation to the start of play (p001.cpp)
+
+    void SuperAwake() override;
+    void SuperStart() override;
+    void OnFinishLoading() override;
+    void SuperDestroy() override;
+
+    void RegisterScene();
+    void InitChefUI();
+    static bool PlayHelperCard(PropCardType card);
+    Routine ShowUpgradeDialog();
+    Routine StartGame();
+    void OpenTaskTip(Action onClosed = {});
+    void BeginPlay();
+    void ShowStartGameTxt();
+
+    // Showing the upgrade levels (p001_upgrades.cpp)
+
+    void InitUpgradeList();
+    Routine DressRoom();
+    Routine IntroduceStation(std::string tool, std::string food);
+    Routine UnlockDecorations();
+    Routine ShowBoughtUpgrades();
+    Routine ShowUpgrade(std::string key, bool isInit);
+
+    // Play, and its end (p001_loop.cpp)
+
+    Routine MainLoop();
+    Routine PlayCycle();
+    Routine AdmitGuestsWhenDue();
+    void OnLevelEnd(int stars);
+    Routine TellClosingStory();
+
+    void OnClickHome() override;
+    void OnHomeYesClick() override;
+    void OnHomeCloseClick() override;
+
+    // Scene: helpers for laying it out, the stations, and what shows an upgrade level
+
+    Places EditorDeleteObject, EditorHideObject;
+    Ref<Node> Pos;
+    Ref<Node> TeaBubblePos, BBQTimerPos, BunTimerPos01, BunTimerPos02;
+    Ref<Node> BBQFood, BunFood01, BunFood02;
+    // Reopen the task; either may be empty.
+    Ref<Node> task_tip, task_tip_webgl;
+    Upgradables RefUpgradePrFloor, RefUpgradeDTable, RefUpgradeCounter, RefUpgradeCTable, RefUpgradeTable,
+        RefUpgradeSteamer, RefUpgradeBun, RefUpgradeAbacus, RefUpgradeBBQ, RefUpgradeTea, RefUpgradePastry,
+        RefUpgradeSugarS, RefUpgradeSugar;
+
+    int mCurrentLevel = 1;
+    // By upgrade key. A station that has not opened yet is missing.
+    std::map<std::string, Upgradables, std::less<>> mUpgradeList;
+    RoutineHandle mDressingRoom;
+    RoutineHandle MainLoopCoroutine;
+    // In Time::Real, which runs on during pauses and ignores the calendar.
+    double mNextArrival = 0;
+    Ref<P001Guide> mGuide;
+};
+
+}  // namespace lk

@@ -1,0 +1,110 @@
+#include "engine/time/time.h"
+#include "game/frame/config/level_tables.h"
+#include "game/frame/hud/common_ui.h"
+#include "game/frame/page/loading_scene.h"
+#include "game/frame/util/values.h"
+#include "game/progression/achievements/achievement_manager.h"
+#include "game/progression/main_data.h"
+#include "game/restaurant/level/dialogue/p001_talk.h"
+#include "game/restaurant/level/level_report.h"
+#include "game/restaurant/level/p001.h"
+#include "game/restaurant/level/tutorial/p001_guide.h"
+#include "game/restaurant/simulation/actors/player.h"
+#include "game/restaurant/simulation/actors/player_manager.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
+
+namespace lk {
+
+namespace {
+
+void GoHome() { LoadingScene::GotoScene(PageNumber::P000); }
+
+void CountAchievements(int level, int stars) {
+    if (stars == 3) AchievementManager::Instance().IncreaseDoneNum(AchievementKey::kThreeStars);
+    if (stars > 0 && level == 10) AchievementManager::Instance().IncreaseDoneNum(AchievementKey::kLevelTenPassed);
+}
+
+}  // namespace
+
+Routine P001::MainLoop() {
+    constexpr Seconds kBetweenCycles{0.1f};
+    while (!GuestManager::s_IsGameEnd) {
+        if (GuestManager::IsNewGuide()) {
+            co_await mGuide->NewGuide();
+        } else if (GuestManager::IsStory() && !GuestManager::s_IsShowStory) {
+            co_await GuestManager::ShowStoryBubble();
+        } else if (!GuestManager::IsPauseGame() && !GuestManager::CheckGameFail(mCurrentLevel)) {
+            co_await PlayCycle();
+        }
+        co_await kBetweenCycles;
+    }
+}
+
+Routine P001::PlayCycle() {
+    co_await GuestManager::CheckBleedToZeroGuest(StartPosList);
+    co_await GuestManager::CheckWaitRegion();
+    co_await GuestManager::CheckTableRegion();
+    co_await GuestManager::CheckCheckOutRegion(StartPosList);
+    co_await GuestManager::CheckGameEnd();
+    if (GuestManager::s_IsGameEnd) co_return;
+    co_await GuestManager::ReplaceMustVip();
+    co_await AdmitGuestsWhenDue();
+}
+
+Routine P001::AdmitGuestsWhenDue() {
+    if (Time::Real() < mNextArrival) co_return;
+    mNextArrival = Time::Real() + GuestConfigByte::At(mCurrentLevel).GuestTime;
+    if (!StartPosList.empty()) co_await GuestManager::EnterRandomGuest(GameUtil::SortRandom(StartPosList).front());
+}
+
+void P001::OnLevelEnd(int stars) {
+    const bool isWon = stars > 0;
+    CountAchievements(mCurrentLevel, stars);
+    ReportLevelEnd(isWon ? LevelOutcome::Won : LevelOutcome::Lost, stars);
+    ReportLevelDetails();
+    if (isWon) MainData::instance().SetMainLevelStar(mCurrentLevel, stars);
+
+    if (isWon && mCurrentLevel == MainData::kLastLevel) {
+        Start(TellClosingStory());
+    } else {
+        After(2, GoHome);
+    }
+}
+
+Routine P001::TellClosingStory() {
+    const Ref<Player> shopkeeper = PlayerManager::Instance->GetPlayer(PlayerId::Manager);
+    ChefDataManager::Instance->IsLastLevelStory = true;
+    shopkeeper->WalkTo(ChefDataManager::Instance->GetChefPos(ChefToPosName::Bill),
+                       ToDestinationState::EnterManagerEndStory);
+    // The request is dropped if she is on her way there already.
+    shopkeeper->mToDestinationState = ToDestinationState::EnterManagerEndStory;
+    co_await Until{[shopkeeper] { return shopkeeper->HasArrived(); }};
+    co_await Seconds(6);
+
+    MainData::instance().LevelLock = MainData::kClosingStoryRow;
+    GuestManager::StageManagerForSpeech();
+    const Ref<P001_Talk> talk = P001_Talk::Create(GameUI);
+    talk->ShowBox(shopkeeper->bubble_pos);
+    CommonUI::Instance->jump->SetActive(false);
+    SetSceneTouchEnable(true);
+    co_await Until{[talk] { return !talk; }};
+    co_await Seconds(1);
+
+    MainData::instance().LevelLock = mCurrentLevel;
+    GoHome();
+}
+
+void P001::OnClickHome() {
+    PBase::OnClickHome();
+    GuestManager::PauseGame();
+}
+
+void P001::OnHomeCloseClick() { GuestManager::ResumeGame(); }
+
+void P001::OnHomeYesClick() {
+    ReportLevelEnd(LevelOutcome::Left);
+    GoHome();
+}
+
+}  // namespace lk

@@ -1,0 +1,173 @@
+#include "game/restaurant/level/popups/pop_up_bill.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/label.h"
+#include "game/frame/ads/rewarded_video.h"
+#include "game/frame/analytics/fk_utils.h"
+#include "game/frame/config/level_tables.h"
+#include "game/frame/hud/common_ui.h"
+#include "game/frame/page/p_base.h"
+#include "game/frame/sound/common_sound.h"
+#include "game/frame/util/particles.h"
+#include "game/frame/util/scene_objects.h"
+#include "game/frame/util/tween_effects.h"
+#include "game/progression/main_data.h"
+#include "game/restaurant/level/hud/chef_ui.h"
+#include "game/restaurant/level/hud/floating_notes.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
+
+namespace lk {
+
+LK_COMPONENT(PopUpBill);
+
+namespace {
+
+constexpr int kAllStars = 3;
+
+void PlayFanfare() {
+    Common::StopBackgroundMusic();
+    GameUtil::DelayCall(1, [] { Common::PlayBackground("BGM:004"); });
+    GameUtil::DelayCall(3, [] { Common::PlayBackground("BGM:002"); });
+}
+
+}  // namespace
+
+void PopUpBill::Describe(Fields& f) {
+    PopupWindowBase::Describe(f);
+    f("textCoin", textCoin);
+    f("textPearl", textPearl);
+    f("AddCoinNum", AddCoinNum);
+    f("successText", successText);
+    f("failText", failText);
+    f("starList", starList);
+    f("showAdsBtn", showAdsBtn);
+    f("show3StarAdsBtn", show3StarAdsBtn);
+    f("addStartCoinPos", addStartCoinPos);
+    f("addStartPearlPos", addStartPearlPos);
+    f("money_bar1", money_bar1);
+    f("money_bar2", money_bar2);
+    f("coin_tip", coin_tip);
+    f("pearl_tip", pearl_tip);
+    f("Task", Task);
+    f("specail_guest_tip", specail_guest_tip);
+}
+
+void PopUpBill::OnCreate() {
+    constexpr float kTipRise = 50;
+    addCoin = ChefDataManager::Instance->mCurLevelAddCoin;
+    addPearl = ChefDataManager::Instance->mCurLevelPearl;
+    textCoin->SetText(std::to_string(addCoin));
+    textPearl->SetText(std::to_string(addPearl));
+    ShowResult(addCoin > 0);
+
+    BindButton(money_bar1, {this, [this] { ReplaceFadingTip(CloneNode, coin_tip, kTipRise); }}, 1, false);
+    BindButton(money_bar2, {this, [this] { ReplaceFadingTip(CloneNode, pearl_tip, kTipRise); }}, 1, false);
+    BindButton("close", {this, &PopUpBill::SelfClose});
+    for (const Ref<Node> offer : {showAdsBtn, show3StarAdsBtn}) BindButton(offer, {this, &PopUpBill::ClickAds}, 1, false);
+    GameUtil::OnVideoRewarded(GetFreeKey, {this, &PopUpBill::OnGetFreeVideoCallback});
+}
+
+void PopUpBill::ShowResult(bool isSuccess) {
+    successText->SetActive(isSuccess);
+    failText->SetActive(!isSuccess);
+}
+
+void PopUpBill::OnBeginShow() {
+    PopupWindowBase::OnBeginShow();
+    starCnt = ChefUI::Instance->mGetStarCount;
+    showAdsBtn->SetActive(starCnt >= kAllStars);
+    show3StarAdsBtn->SetActive(starCnt < kAllStars);
+    for (const Ref<Node> offer : {showAdsBtn, show3StarAdsBtn}) GameUtil::PlayBreathAction(offer, 1.2f, 0.5f);
+    GetFreeAddCoinNum = GuestConfigByte::At(MainData::instance().LevelLock).EndGameAddCoin;
+    AddCoinNum->SetText(fmt::format("+{}", GetFreeAddCoinNum));
+}
+
+void PopUpBill::OnShowComplete() {
+    PopupWindowBase::OnShowComplete();
+    Start(RevealStars());
+}
+
+Routine PopUpBill::RevealStars() {
+    Common::PlaySoundEffect("Common:013");
+    if (starCnt == 0) co_return;
+    PlayFanfare();
+    co_await NextFrame();
+    GameUtil::PlayParticleFromResourceNew("Particles/Partical_Blueprint/P001_Chef/bill_celebrate.blueprint", node, {}, 1,
+                                          SortingLayer::Loading, 0);
+    Common::PlaySoundEffect("Common:042");
+    co_await NextFrame();
+    while (std::ssize(realStarList) < starCnt) {
+        StampNextStar();
+        co_await Seconds(0.15f);
+    }
+}
+
+void PopUpBill::StampNextStar() {
+    const Ref<Node> place = starList.at(realStarList.size());
+    const Ref<Node> star = GameUtil::InstantiateDump("UI/P001_Chef/UI/star.blueprint", place);
+    realStarList.push_back(star);
+    Common::PlaySoundEffect("Common:012");
+    star->Get<Animator>()->Play("star");
+}
+
+void PopUpBill::Show3Star() {
+    ShowResult(true);
+    while (std::ssize(realStarList) < kAllStars) StampNextStar();
+}
+
+void PopUpBill::ClickAds() {
+    if (GameUtil::NetworkAdsCheck()) {
+        using enum FKGetFreeAdsSource;
+        GameUtil::ShowRewardedVideo(GetFreeKey, showAdsBtn->IsActiveSelf() ? GetCoinFromP001 : Get3StarByGetFree);
+    }
+    onAdsBtnClick();
+}
+
+void PopUpBill::OnGetFreeVideoCallback() {
+    CloseWindow(true);
+    HideAfterPayment(onPlayAdsSuccess);
+}
+
+void PopUpBill::SelfClose() {
+    CloseWindow(false);
+    HideAfterPayment(onCloseClick);
+}
+
+void PopUpBill::CloseWindow(bool videoWatched) {
+    if (std::exchange(isEnd, true)) return;
+    PBase::SetSceneTouchEnable(false);
+    const bool hadAllStars = showAdsBtn->IsActiveSelf();
+    if (videoWatched && !hadAllStars) {
+        starCnt = ChefUI::Instance->mGetStarCount = kAllStars;
+        Show3Star();
+    }
+    Pay(videoWatched && hadAllStars ? GetFreeAddCoinNum : 0);
+    GuestManager::OnGameEndCallback(starCnt);
+}
+
+void PopUpBill::Pay(int bonusCoins) {
+    const auto payCoins = [this](FKUtils::GetCoinType type, int coins) {
+        if (coins <= 0) return;
+        CommonUI::Instance->AddCoin(coins, true, addStartCoinPos->Position());
+        FKUtils::TrackAddCoin(type, coins);
+    };
+    payCoins(FKUtils::GetCoinType::CookGet, addCoin);
+    payCoins(FKUtils::GetCoinType::CookEnd, bonusCoins);
+    textCoin->SetText(std::to_string(addCoin += bonusCoins));
+    if (addPearl > 0) {
+        CommonUI::Instance->AddPearl(addPearl, addStartPearlPos->Position());
+        FKUtils::TrackAddPearl(FKUtils::GetPearlType::ServerVip, addPearl);
+    }
+}
+
+// The page has usually gone by then; only the closing story stays to see it.
+void PopUpBill::HideAfterPayment(Action onHiding) {
+    constexpr float kSeconds = 4;
+    After(kSeconds, {this, [this, onHiding] {
+        onHiding();
+        Hide(0);
+    }});
+}
+
+}  // namespace lk

@@ -1,0 +1,91 @@
+#include "game/restaurant/level/tutorial/hint.h"
+
+#include "engine/ui/label.h"
+#include "foundation/input/event_trigger_listener.h"
+#include "game/frame/config/level_tables.h"
+#include "game/frame/util/scene_objects.h"
+#include "game/restaurant/level/hud/floating_notes.h"
+
+namespace lk {
+
+LK_COMPONENT(Hint);
+
+Ref<Hint> Hint::Create(Ref<Node> parent) {
+    const Ref<Node> overlay = GameUtil::InstantiateDump("UI/P001_Chef/UI/Hint.blueprint", parent);
+    overlay->SetActive(false);
+    return overlay->Get<Hint>();
+}
+
+void Hint::Describe(Fields& f) {
+    f("Content", Content);
+    f("Mask", Mask);
+    f("spotlight", spotlight);
+    f("RefHand", RefHand);
+    f("mHand", mHand);
+    f("bars", bars);
+}
+
+void Hint::OnCreate() {
+    EventTriggerListener::Get(Mask)->OnClick.Add(this, [this](Ref<Node>, const PointerEvent& tap) {
+        if (!IsClickVailde || IsClickVailde(mHintStep, tap.position)) DoComplete();
+    });
+    RefHand->SetActive(false);
+    for (const Ref<Node> bar : bars) {
+        bar->SetActive(false);
+        mBarPlaces.push_back(bar->LocalPosition());
+    }
+}
+
+void Hint::Refresh(Vec3 boxPosition, std::string_view textKey, float scale, Vec3 handPosition, bool showHand) {
+    node->SetActive(true);
+    Content->SetPosition({Vec2(boxPosition), 0});
+    Content->SetLocalScale(scale);
+    RefreshText(textKey);
+    for (const Ref<Node> pointer : {RefHand, spotlight}) pointer->SetPosition({Vec2(handPosition), 0});
+    showHand ? PlayHandClickAnimation() : HideHandTip();
+}
+
+void Hint::RefreshText(std::string_view textKey) {
+    const NewGuideConfig* row = NewGuideConfigByte::Tem(textKey);
+    if (!row || row->txt_type < 1 || row->txt_type > std::ssize(bars)) return;
+    const size_t style = row->txt_type - 1;
+    const Ref<Node> shown = bars[style];
+    for (const Ref<Node> bar : bars) bar->SetActive(bar == shown);
+    shown->GetInChildren<Label>()->SetText(row->Guide_dialog);
+    shown->SetLocalPosition(mBarPlaces[style]);
+    KeepOnScreen(shown);
+}
+
+void Hint::Hide() {
+    HideHandTip();
+    node->SetActive(false);
+}
+
+void Hint::PlayHandClickAnimation() {
+    RefHand->SetActive(true);
+    mHand->PlayAniClickAnimation(0, 0, {this, [this](float seconds) { OnShowFingerTipCallback(mHintStep, seconds); }});
+}
+
+void Hint::HideHandTip() {
+    mHand->StopPlayClickAnimation();
+    RefHand->SetActive(false);
+}
+
+void Hint::RefreshHintHand(float degrees, float scale) {
+    RefHand->SetRotation(Euler(0, 0, degrees));
+    RefHand->SetLocalScale(scale);
+}
+
+void Hint::SetClickEnable(bool enable) { EventTriggerListener::Get(Mask)->SetEnabled(enable); }
+
+void Hint::DoComplete() {
+    mTimer.Stop();
+    OnClickMask(mHintStep);
+}
+
+void Hint::StartTimer() {
+    mTimer.Stop();
+    mTimer = After(10, {this, &Hint::DoComplete});
+}
+
+}  // namespace lk

@@ -1,0 +1,58 @@
+// An overlay that tells the player what to do: a text in one of five boxes, the pointing hand, and a mask that dims
+// all but the hand's surroundings and catches every tap. Positions are in the interface's world space.
+#pragma once
+
+#include <functional>
+
+#include "game/restaurant/level/tutorial/hand.h"
+#include "game/restaurant/level/tutorial/hint_step.h"
+
+namespace lk {
+
+class Hint : public Component {
+public:
+    // Hidden until it is needed.
+    static Ref<Hint> Create(Ref<Node> parent);
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+
+    // The box keeps as near to `boxPosition` as the screen allows. A key without a row leaves the text as it was.
+    void Refresh(Vec3 boxPosition, std::string_view textKey, float scale, Vec3 handPosition, bool showHand = true);
+    void Hide();
+
+    void RefreshHintHand(float degrees, float scale);
+    void SetHandLayer(std::optional<SortingLayer> layer, int order = 0) { mHand->SetHandLayer(layer, order); }
+    void SetMaskVisible(bool visible) { Mask->SetActive(visible); }
+    // Off, the mask still stops taps but does not answer them.
+    void SetClickEnable(bool enable);
+
+    // As if a tap had counted; now, or after ten seconds.
+    void DoComplete();
+    void StartTimer();
+
+    HintStep mHintStep = HintStep::HintBleed;
+    // Whether a tap at a screen point counts. Without it, every tap does.
+    std::function<bool(HintStep, Vec2)> IsClickVailde;
+    Callback<HintStep> OnClickMask;
+    // Each time the hand appears, with the seconds for which it stays.
+    Callback<HintStep, float> OnShowFingerTipCallback;
+
+private:
+    void RefreshText(std::string_view textKey);
+    void PlayHandClickAnimation();
+    void HideHandTip();
+
+    Ref<Node> Content, Mask, RefHand;
+    // The hole in the mask's shade.
+    Ref<Node> spotlight;
+    // By txt_type, from 1.
+    std::vector<Ref<Node>> bars;
+    // Where each lies in `Content`, before it is moved to stay on the screen.
+    std::vector<Vec3> mBarPlaces;
+
+    Ref<Hand> mHand;
+    RoutineHandle mTimer;
+};
+
+}  // namespace lk

@@ -1,0 +1,69 @@
+// The tutorial, which takes the place of the guest flow at the start of the first level. After a welcome, one guest
+// buys a sweet and then two order tea and a bun. Each tap that a hint asks for does what it would do in a level.
+#pragma once
+
+#include "game/restaurant/level/tutorial/hint.h"
+#include "game/restaurant/level/tutorial/lesson_plan.h"
+#include "game/restaurant/simulation/record/pos_base.h"
+
+namespace lk {
+
+// clang-format off
+enum class NewGuideStep {
+    NewGuideStory = 1, NewGuideStorying, NewGuideStoryEnd,
+    EnterGuest01, GuestIng01, EndGuest01,
+    EnterGuest02, GuestIng02, EndGuest02,
+};
+// clang-format on
+
+class P001Guide : public Component {
+public:
+    // From the moment at which the first guest pays.
+    static bool IsComplete();
+
+    // The guests come and go by `doors`. `onFinished` is called as the rest of the level begins.
+    void InitNewGuide(Ref<Node> gameUI, Places doors, Action onFinished);
+    // One cycle of the level's loop.
+    Routine NewGuide();
+
+private:
+    // Hints and taps (p001_guide_hints.cpp)
+
+    void GoTo(HintStep step);
+    void GoToAfter(float seconds, HintStep step);
+    void ShowHint(const LessonStep& step);
+    bool IsTapAccepted(HintStep step, Vec2 screenPoint) const;
+    void OnAcceptedTap(const LessonStep& step);
+    void FlashTarget(HintStep step, float seconds) const;
+
+    // The story (p001_guide.cpp)
+
+    // The guest of the present lesson, who leads its party.
+    static Ref<Player> Guest();
+    static Ref<Node> TapObjectOf(HintTarget target);
+    static void SendShopkeeperTo(HintTarget target);
+
+    Ref<Node> NextDoor();
+    void FollowGuest();
+    void OnGuestArrived(ToDestinationState reason);
+    void OnGuestHasEaten();
+    void OnShopkeeperArrived(Ref<Node> tapped);
+    void OnShopkeeperAtStation(Ref<Node> station);
+    Routine DeliverSugar();
+
+    void OnBunReady();
+    void OnBunBurnt();
+    void OfferNoFailCard();
+    void OnNoFailCardTapped();
+
+    void GuestChecktOut();
+    void FinishFirstGuest();
+    void Finish();
+
+    NewGuideStep mNewGuideStep = NewGuideStep::NewGuideStory;
+    Ref<Hint> mHint;
+    Places mDoors;
+    Action mOnFinished;
+};
+
+}  // namespace lk
