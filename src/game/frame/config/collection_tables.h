@@ -24,7 +24,7 @@ using CardConfigByte = ConfigTable<CardConfig, TableLanguages::EnglishChinese>;
 struct CardPoolConfig : ConfigRow {
     std::string itemKey;
     int priority = 0;  // Order in the pool.
-    int inteval = 0;  // Draw interval.
+    int inteval = 0;   // Draw interval.
     int cardtype = 0;
 
     void Describe(auto& f) {
@@ -56,12 +56,12 @@ const typename Table::Row* LastRowOf(std::string_view itemKey) {
 struct TaskConfig : ConfigRow {
     std::string name;
     std::string descriptionNotGet, descriptionToGet, descriptionGet;  // While open, complete and collected.
-    int times = 0;  // The target count.
+    int times = 0;                                                    // The target count.
     int type = 0;
     std::string frameName, bgName;
     std::string BigImagePath, BigImageName, SmallImagePath;
     std::string SmallImgKey;  // List of the item keys whose icons it shows.
-    std::string FKName;  // Its name in analytics events.
+    std::string FKName;       // Its name in analytics events.
 
     void Describe(auto& f) {
         f("key", key);

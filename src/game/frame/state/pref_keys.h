@@ -26,6 +26,9 @@ inline constexpr std::string_view kDressInfos = "dressInfos";
 inline constexpr std::string_view kDressEndBuffRatio = "DressEndBuffRatio";
 // Default 1; 0 once the tutorial's first bun has burnt.
 inline constexpr std::string_view kIsFirstDoBun = "Is_First_Do_Bun";
+// 1 once the pastry station, and the grill, have been presented.
+inline constexpr std::string_view kPastryIntroduced = "Play_Pastry_Particle";
+inline constexpr std::string_view kGrillIntroduced = "Play_BBQS_Particle";
 // After an item's key: the makeover gave it.
 inline constexpr const char* kMagicPopupSuffix = "IsMagicPopup";
 // Before a food's name: the upgrade level at which its special offer stops. Default -1.

@@ -13,8 +13,8 @@ namespace {
 enum class Milestone { Completed, Received };
 
 void Report(Milestone milestone, const std::string& name) {
-    FerrowickHelper::Track(AchievementManager::achievementDataEvent,
-                           {static_cast<int>(milestone), name, Prefs::GetFloat(PrefKeys::kTotalGameTime)});
+    FerrowickHelper::Instance()->Track(AchievementManager::achievementDataEvent, static_cast<int>(milestone), name,
+                                       Prefs::GetFloat(PrefKeys::kTotalGameTime));
 }
 
 }  // namespace

@@ -11,25 +11,28 @@ void ReportLevelEnd(LevelOutcome outcome, int stars) {
     constexpr int kRestaurant = 1;
     const ChefDataManager& level = *ChefDataManager::Instance;
     const ChefUI& hud = *ChefUI::Instance;
-    const auto ifWon = [&](int number) { return outcome == LevelOutcome::Won ? EventValue(number) : EventValue(""); };
+    const auto ifWon = [&](int number) { return outcome == LevelOutcome::Won ? std::optional(number) : std::nullopt; };
 
     FKUtils::Instance()->EndMiniGame();
-    FerrowickHelper::Track("levelEnd", {kRestaurant, FKUtils::Instance()->playminigametime(), static_cast<int>(outcome),
-                                        ifWon(stars), ifWon(level.mCurLevelAddCoin), hud.mCompelteGuestCount,
-                                        level.TimeOutGuestCount, hud.mDeleteFoodCount, level.BringBackLifeCount});
+    FerrowickHelper::Instance()->Track("levelEnd", kRestaurant, FKUtils::Instance()->playminigametime(),
+                                       static_cast<int>(outcome), ifWon(stars), ifWon(level.mCurLevelAddCoin),
+                                       hud.mCompelteGuestCount, level.TimeOutGuestCount, hud.mDeleteFoodCount,
+                                       level.BringBackLifeCount);
 }
 
 void ReportLevelDetails() {
     const ChefDataManager& level = *ChefDataManager::Instance;
-    FerrowickHelper::Track("levelDetails", {level.NeedSugarAndPastryCount, level.CompleteNeedSugarAndPastryCount,
-                                            level.NeedTeaCount, level.CompleteNeedTeaCount, level.NeedBunAndBBQCount,
-                                            level.ClickNeedBunAndBBQCount, level.CompleteNeedBunAndBBQCount});
+    FerrowickHelper::Instance()->Track("levelDetails", level.NeedSugarAndPastryCount,
+                                       level.CompleteNeedSugarAndPastryCount, level.NeedTeaCount,
+                                       level.CompleteNeedTeaCount, level.NeedBunAndBBQCount,
+                                       level.ClickNeedBunAndBBQCount, level.CompleteNeedBunAndBBQCount);
 }
 
-void ReportCardUse(PropCardType card) { FerrowickHelper::Track("useCard", {std::string(EnumName(card))}); }
+void ReportCardUse(PropCardType card) { FerrowickHelper::Instance()->Track("useCard", card); }
 
 void ReportLesson(LessonState state, Lesson lesson) {
-    if (lesson != Lesson::None) FerrowickHelper::Track("newGuide", {static_cast<int>(state), static_cast<int>(lesson)});
+    if (lesson != Lesson::None)
+        FerrowickHelper::Instance()->Track("newGuide", static_cast<int>(state), static_cast<int>(lesson));
 }
 
 }  // namespace lk

@@ -107,9 +107,9 @@ void P001::SuperAwake() {
     for (const Ref<Node> button : {task_tip, task_tip_webgl}) {
         if (!Ex::HideGracefully(button)) continue;
         GameUtil::AddClickEvent(button, {this, [this] {
-            GameEvents::TrackClickButton(GameEvents::Button::TaskTip);
-            OpenTaskTip();
-        }});
+                                             GameEvents::TrackClickButton(GameEvents::Button::TaskTip);
+                                             OpenTaskTip();
+                                         }});
     }
 
     GameUtil::InstantiateDump("UI/P001_Chef/UI/ChefUI.blueprint", GameUI);

@@ -63,10 +63,11 @@ void ComposeBubble::ShowPice(Callback<Vec3> onComplete) {
     if (mFoodBase->SetPice2Object(count, Food2)) {
         Food2->SetLocalPosition(mPiceStart);
         Food2->SetActive(true);
-        mPiceSlide = Tweens::LocalMove(Food2, Food1->LocalPosition(), kPiceSeconds).OnComplete({this, [this, count] {
-            Food2->SetActive(false);
-            mFoodBase->ShowPice(count);
-        }});
+        mPiceSlide =
+            Tweens::LocalMove(Food2, Food1->LocalPosition(), kPiceSeconds).OnComplete({this, [this, count] {
+                                                                                           Food2->SetActive(false);
+                                                                                           mFoodBase->ShowPice(count);
+                                                                                       }});
     } else {
         mFoodBase->ShowPice(count);
     }

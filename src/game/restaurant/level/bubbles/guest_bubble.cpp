@@ -64,9 +64,9 @@ void GuestBubble::ShowBubble(BubbleContentType content, float delay, Action onSh
     RefreshIcon();
     PauseBleed();
     BubbleBase::ShowBubble(content, delay, {this, [this, onShown] {
-        OnPoppedIn();
-        onShown();
-    }});
+                                                OnPoppedIn();
+                                                onShown();
+                                            }});
 }
 
 void GuestBubble::OnPoppedIn() {
@@ -126,7 +126,7 @@ void GuestBubble::RefreshMaxBleed(int level) {
 void GuestBubble::ResetBleed(bool isForce) {
     constexpr float kSecondsApart = 0.25f;
     mBleed = mMaxBleed;
-    for (float delay = 0; Heart& heart : mHearts) {
+    for (float delay = 0; Heart & heart : mHearts) {
         const Ref<Node> holder = heart.Holder();
         heart.comeback.Kill();
         heart.Fill(1);

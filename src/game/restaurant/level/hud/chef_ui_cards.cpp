@@ -34,7 +34,8 @@ void ChefUI::HelperCard::Describe(Fields& f) {
 }
 
 void ChefUI::WireCards() {
-    for (const PropCardType card : kAllCards) CardOf(card).button->onClick.Add(this, [this, card] { OnClickProp(card); });
+    for (const PropCardType card : kAllCards)
+        CardOf(card).button->onClick.Add(this, [this, card] { OnClickProp(card); });
 }
 
 Ref<Node> ChefUI::GetCardButton(PropCardType card) const { return CardOf(card).button->node; }
@@ -58,7 +59,9 @@ void ChefUI::RefreshPropsText() {
     }
 }
 
-void ChefUI::SetMustVipBtnEnable(bool enable) { CardOf(MustVIP).button->interactable = enable || StockOf(MustVIP) <= 0; }
+void ChefUI::SetMustVipBtnEnable(bool enable) {
+    CardOf(MustVIP).button->interactable = enable || StockOf(MustVIP) <= 0;
+}
 
 void ChefUI::OnClickProp(PropCardType card) {
     Common::PlaySoundEffect("Common:button");
@@ -77,12 +80,14 @@ void ChefUI::FlyPropsToDestination(PropCardType card, Vec3 to, Action onLanded) 
     constexpr float kSeconds = 0.4f;
     const Ref<Node> flyer = GameUtil::CloneToNode(CardOf(card).image, node);
     Tweens::Move(flyer, to, kSeconds).OnComplete({this, [this, flyer, onLanded] {
-        constexpr std::string_view kSparkle = "Particles/Partical_Blueprint/Common/click01.blueprint";
-        if (GameUtil::PlayParticleFromResourceNew(kSparkle, node, flyer->LocalPosition()))
-            Common::PlaySoundEffect("Common:041");
-        flyer->Destroy();
-        onLanded();
-    }});
+                                                      constexpr std::string_view kSparkle =
+                                                          "Particles/Partical_Blueprint/Common/click01.blueprint";
+                                                      if (GameUtil::PlayParticleFromResourceNew(kSparkle, node,
+                                                                                                flyer->LocalPosition()))
+                                                          Common::PlaySoundEffect("Common:041");
+                                                      flyer->Destroy();
+                                                      onLanded();
+                                                  }});
 }
 
 void ChefUI::ShowVipTip() { ReplaceFadingTip(CloneProps, vip_tip, 50); }

@@ -46,10 +46,10 @@ void ChefUI::RefreshStar(int index) {
     const Ref<Bill> note = Bill::Create();
     if (!note) return;
     note->ShowStarTxt(stars, index, mark->Position(), {mark, [mark, note] {
-        Common::PlaySoundEffect("Common:011");
-        GameUtil::PlayQAction(mark->Find("star"), 1.5f, 0.4f, false);
-        note->node->Destroy();
-    }});
+                                                           Common::PlaySoundEffect("Common:011");
+                                                           GameUtil::PlayQAction(mark->Find("star"), 1.5f, 0.4f, false);
+                                                           note->node->Destroy();
+                                                       }});
 }
 
 void ChefUI::RefreshStarPos() {
@@ -57,7 +57,8 @@ void ChefUI::RefreshStarPos() {
     constexpr float kBarLength = 340, kLastStarInset = 12;
     const std::array thresholds = StarThresholds();
     for (size_t i = 0; i < thresholds.size(); ++i) {
-        const float along = ShareOfLevel(thresholds[i]) * kBarLength - (i + 1 == thresholds.size() ? kLastStarInset : 0);
+        const float along =
+            ShareOfLevel(thresholds[i]) * kBarLength - (i + 1 == thresholds.size() ? kLastStarInset : 0);
         const Ref<Node> mark = mStarArray.at(i);
         mark->SetLocalPosition({mStartStarPos->LocalPosition().x + along, mark->LocalPosition().y, 0});
     }

@@ -96,8 +96,8 @@ void ChefUI::AddFood2UI(FoodTypeName food, Vec3 from) {
     if (food == FoodTypeName::None) return;
 
     const Ref<Node> slot = mFoodPosList.at(mFoodList.size());
-    const Ref<Node> picture = GameUtil::InstantiateDump(
-        "UI/P001_Chef/Food/Food_ui/" + UpgradeItemOf(food) + "_ui.blueprint", slot->Parent());
+    const Ref<Node> picture =
+        GameUtil::InstantiateDump("UI/P001_Chef/Food/Food_ui/" + UpgradeItemOf(food) + "_ui.blueprint", slot->Parent());
     const Ref<FoodBase> view = picture ? picture->Get<FoodBase>() : nullptr;
     if (!view) return;
 
@@ -118,11 +118,11 @@ void ChefUI::ThrowOntoTray(Ref<FoodBase> view, Vec3 from) {
     flyer->SetLocalScale(kStartScale);
     Tweens::Jump(flyer, view->node->Position(), 1, 1, kSeconds);
     Tweens::Scale(flyer, 1, kSeconds).OnComplete({flyer, [flyer, view] {
-        flyer->DestroyNow();
-        if (!view) return;
-        view->node->SetActive(true);
-        view->ShowWhiteLight(WhiteLightManager::kNoTint);
-    }});
+                                                      flyer->DestroyNow();
+                                                      if (!view) return;
+                                                      view->node->SetActive(true);
+                                                      view->ShowWhiteLight(WhiteLightManager::kNoTint);
+                                                  }});
 }
 
 void ChefUI::PlayMaxFoodAni() {
@@ -151,10 +151,10 @@ void ChefUI::FoodFlyToPos(FoodTypeName food, Vec3 to, float seconds, Action onLa
     const Ref<Node> dish = mFoodList[index]->node;
     RemoveFoodFromUI(index, false, false);
     Tweens::Move(dish, to, seconds).OnComplete({dish, [dish, onLanded] {
-        dish->Destroy();
-        if (onLanded) Common::PlaySoundEffect("Common:041");
-        onLanded();
-    }});
+                                                    dish->Destroy();
+                                                    if (onLanded) Common::PlaySoundEffect("Common:041");
+                                                    onLanded();
+                                                }});
 }
 
 void ChefUI::RemoveFoodFromUI(int index, bool showCha, bool isDeleteFood) {
@@ -171,9 +171,9 @@ void ChefUI::RemoveFoodFromUI(int index, bool showCha, bool isDeleteFood) {
     mFoodList.erase(mFoodList.begin() + index);
     view->ShowWhiteLight(WhiteLightManager::kNoTint);
     view->PlayDeleteCha(showCha, {this, [this, view, isDeleteFood] {
-        if (view && isDeleteFood) view->node->Destroy();
-        CloseUpTray();
-    }});
+                                      if (view && isDeleteFood) view->node->Destroy();
+                                      CloseUpTray();
+                                  }});
 }
 
 void ChefUI::RemoveFoodFromUI(const Foods& foods, bool showCha) {

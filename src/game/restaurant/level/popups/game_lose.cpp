@@ -25,9 +25,9 @@ void GameLose::Describe(Fields& f) {
 
 void GameLose::OnCreate() {
     BindCloseButton("close", {this, [this] {
-        Report(PopupStep::Closed);
-        OnCloseCallback();
-    }});
+                                  Report(PopupStep::Closed);
+                                  OnCloseCallback();
+                              }});
     BindButton(showAdsBtn, {this, &GameLose::ClickAds}, 1, false);
     GameUtil::OnVideoRewarded(GetFreeKey, {this, &GameLose::OnGetFreeVideoCallback});
 }

@@ -35,10 +35,10 @@ void P001Task::Describe(Fields& f) {
 
 void P001Task::OnCreate() {
     BindCloseButton("close", {this, [this] {
-        if (mIsClosing) return;
-        Report(GameEvents::PopupStep::Closed);
-        Common::PlaySoundEffect("Common:button");
-    }});
+                                  if (mIsClosing) return;
+                                  Report(GameEvents::PopupStep::Closed);
+                                  Common::PlaySoundEffect("Common:button");
+                              }});
 }
 
 void P001Task::RefreshTaskTip(int level) {

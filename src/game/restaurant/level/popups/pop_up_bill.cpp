@@ -64,7 +64,8 @@ void PopUpBill::OnCreate() {
     BindButton(money_bar1, {this, [this] { ReplaceFadingTip(CloneNode, coin_tip, kTipRise); }}, 1, false);
     BindButton(money_bar2, {this, [this] { ReplaceFadingTip(CloneNode, pearl_tip, kTipRise); }}, 1, false);
     BindButton("close", {this, &PopUpBill::SelfClose});
-    for (const Ref<Node> offer : {showAdsBtn, show3StarAdsBtn}) BindButton(offer, {this, &PopUpBill::ClickAds}, 1, false);
+    for (const Ref<Node> offer : {showAdsBtn, show3StarAdsBtn})
+        BindButton(offer, {this, &PopUpBill::ClickAds}, 1, false);
     GameUtil::OnVideoRewarded(GetFreeKey, {this, &PopUpBill::OnGetFreeVideoCallback});
 }
 
@@ -93,8 +94,8 @@ Routine PopUpBill::RevealStars() {
     if (starCnt == 0) co_return;
     PlayFanfare();
     co_await NextFrame();
-    GameUtil::PlayParticleFromResourceNew("Particles/Partical_Blueprint/P001_Chef/bill_celebrate.blueprint", node, {}, 1,
-                                          SortingLayer::Loading, 0);
+    GameUtil::PlayParticleFromResourceNew("Particles/Partical_Blueprint/P001_Chef/bill_celebrate.blueprint", node, {},
+                                          1, SortingLayer::Loading, 0);
     Common::PlaySoundEffect("Common:042");
     co_await NextFrame();
     while (std::ssize(realStarList) < starCnt) {
@@ -165,9 +166,9 @@ void PopUpBill::Pay(int bonusCoins) {
 void PopUpBill::HideAfterPayment(Action onHiding) {
     constexpr float kSeconds = 4;
     After(kSeconds, {this, [this, onHiding] {
-        onHiding();
-        Hide(0);
-    }});
+                         onHiding();
+                         Hide(0);
+                     }});
 }
 
 }  // namespace lk

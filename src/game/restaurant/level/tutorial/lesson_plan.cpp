@@ -8,13 +8,24 @@ using enum HintStep;
 using Target = HintTarget;
 
 LessonStep Checkout(HintStep hint) {
-    return {.hint = hint, .target = Target::Bill, .textKey = "4", .lesson = Lesson::Checkout, .boxOffset = {-2.3f, -2}, .tabletBoxX = -1.5f,
-            .handOffset = {0, 0.1f}, .hand = {-55, 0.9f}, .accepted = {"click_box", "pao", "Abacus"}};
+    return {.hint = hint,
+            .target = Target::Bill,
+            .textKey = "4",
+            .lesson = Lesson::Checkout,
+            .boxOffset = {-2.3f, -2},
+            .tabletBoxX = -1.5f,
+            .handOffset = {0, 0.1f},
+            .hand = {-55, 0.9f},
+            .accepted = {"click_box", "pao", "Abacus"}};
 }
 
 LessonStep Steamer(HintStep hint, std::string_view textKey) {
-    return {.hint = hint, .target = Target::Bun01, .textKey = textKey, .lesson = Lesson::Bun,
-            .boxOffset = {1.8f, -0.5f}, .accepted = {"Bun01"}};
+    return {.hint = hint,
+            .target = Target::Bun01,
+            .textKey = textKey,
+            .lesson = Lesson::Bun,
+            .boxOffset = {1.8f, -0.5f},
+            .accepted = {"Bun01"}};
 }
 
 // clang-format off

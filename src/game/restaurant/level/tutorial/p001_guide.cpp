@@ -151,9 +151,10 @@ Routine P001Guide::DeliverSugar() {
     const Action onBubbleGone{this, [handedOver] { handedOver.Resolve(true); }};
     ChefUI::Instance->FoodFlyToPos(FoodTypeName::Sugar, GameUtil::Vector3DToUI(bubble->Position()), kBeat,
                                    {guest, [guest, bubble, onBubbleGone] {
-        GameUtil::PlayParticleFromResourceNew("Particles/Partical_Blueprint/P001_Chef/guest_demands.blueprint", bubble);
-        guest->HideBubble(kBeat, onBubbleGone);
-    }});
+                                        GameUtil::PlayParticleFromResourceNew(
+                                            "Particles/Partical_Blueprint/P001_Chef/guest_demands.blueprint", bubble);
+                                        guest->HideBubble(kBeat, onBubbleGone);
+                                    }});
     co_await handedOver;
 
     co_await Seconds(kBeat);

@@ -60,24 +60,14 @@ void P001Guide::OnAcceptedTap(const LessonStep& step) {
     // sent, and one that must outlast it afterwards.
     switch (click) {
         case ClickBleed: return GoTo(HintSugar);
-        case ClickSugar:
-            ChefUI::Instance->Show();
-            return SendShopkeeperTo(step.target);
+        case ClickSugar: ChefUI::Instance->Show(); return SendShopkeeperTo(step.target);
         case ClickBunGiveToGuest: GoTo(EnterGuestEatFood); [[fallthrough]];
         case ClickSugarGiveToGuest: return Guest()->OnClickPlayerCallback(Guest());
         case ClickCheckOutSugar: return FinishFirstGuest();
-        case ClickGoodBun:
-            SendShopkeeperTo(step.target);
-            return GoTo(HintBunGiveToGuest);
-        case ClickBurntBun:
-            SendShopkeeperTo(step.target);
-            return GoTo(HintBun01);
-        case ClickCheckOutBun:
-            GoTo(CompleteBunGuest);
-            return SendShopkeeperTo(step.target);
-        case ClickClearTable:
-            GoTo(CompleteClearTable);
-            return SendShopkeeperTo(step.target);
+        case ClickGoodBun: SendShopkeeperTo(step.target); return GoTo(HintBunGiveToGuest);
+        case ClickBurntBun: SendShopkeeperTo(step.target); return GoTo(HintBun01);
+        case ClickCheckOutBun: GoTo(CompleteBunGuest); return SendShopkeeperTo(step.target);
+        case ClickClearTable: GoTo(CompleteClearTable); return SendShopkeeperTo(step.target);
         default: return SendShopkeeperTo(step.target);
     }
 }
