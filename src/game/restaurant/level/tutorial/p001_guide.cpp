@@ -1,5 +1,6 @@
 #include "game/restaurant/level/tutorial/p001_guide.h"
 
+#include "engine/core/promise.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/input/pointer.h"
 #include "game/frame/state/pref_keys.h"

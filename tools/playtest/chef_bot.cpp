@@ -1,0 +1,120 @@
+#include "playtest/chef_bot.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "game/frame/analytics/fk_utils.h"
+#include "game/frame/page/loading_scene.h"
+#include "game/frame/popups/popup_window_base.h"
+#include "game/progression/main_data.h"
+#include "game/restaurant/level/p001.h"
+#include "game/restaurant/level/tutorial/hint.h"
+#include "game/restaurant/simulation/actors/player.h"
+#include "game/restaurant/simulation/actors/player_manager.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
+#include "playtest/serving_plan.h"
+
+namespace lk::playtest {
+
+namespace {
+
+constexpr float kSecondsBetweenTaps = 1;
+// From noticing that the shopkeeper has stopped to the next tap.
+constexpr float kReactionSeconds = 0.4f;
+constexpr float kGlanceSeconds = 0.1f;
+
+bool IsLevelOver() {
+    return std::ranges::any_of(PopupWindowBase::GetOpenedWind(), [](Ref<PopupWindowBase> popup) {
+        const std::string_view name = popup->Type().name;
+        return (name == "PopUpBill" || name == "GameLose") && popup->State() == WindowState::ShowComplete;
+    });
+}
+
+// What leads on from a popup, a pause or a dialogue.
+std::optional<Vec2> WayOn(const Driver& driver) {
+    for (const char* path : {"Upgrade/frame/start", "LeaveTip/frame/stay", "start_icon", "close", "Dialog/mask"}) {
+        if (const auto button = driver.Find(path); button && button->tappable) return button->rect.Center();
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Fingertip() {
+    for (const Ref<Hint> hint : Scenes::FindAll<Hint>()) {
+        if (const Ref<Hand> hand = hint->node->GetInChildren<Hand>())
+            return Vec2(CameraOf(*hint->node)->WorldToScreen(hand->node->Position()));
+    }
+    return std::nullopt;
+}
+
+class Bot {
+public:
+    Bot(const Driver& driver, Chef chef) : mDriver(driver), mChef(chef) {}
+
+    std::optional<Vec2> NextTap() {
+        if (LoadingScene::IsLoading || Scenes::HeldFor()) return std::nullopt;
+        if (const auto point = WayOn(mDriver)) return point;
+        const Ref<P001> page = Scenes::FindFirst<P001>();
+        if (!page || !page->IsPlaying() || GuestManager::IsPauseGame()) return std::nullopt;
+        if (GuestManager::IsNewGuide()) return Fingertip();
+        if (mChef == Chef::Idle || !IsShopkeeperFree()) return std::nullopt;
+
+        for (const Ref<Node> target : ThingsWorthTapping()) {
+            if (const auto point = TapPointOf(target)) return point;
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool IsShopkeeperFree() {
+        const Ref<Player> shopkeeper = PlayerManager::Instance->GetPlayer(PlayerId::Manager);
+        if (shopkeeper->playerController->EndPos && !shopkeeper->HasArrived()) mLastSeenWalking = mDriver.Elapsed();
+        return mDriver.Elapsed() >= mLastSeenWalking + kReactionSeconds;
+    }
+
+    const Driver& mDriver;
+    Chef mChef;
+    double mLastSeenWalking = 0;
+};
+
+}  // namespace
+
+bool PlayLevel(Driver& driver, Chef chef, float seconds, const std::function<bool()>& stop) {
+    Bot bot(driver, chef);
+    double nextTap = driver.Elapsed() + kSecondsBetweenTaps;
+    for (const double end = driver.Elapsed() + seconds; driver.Elapsed() < end; driver.Step(kGlanceSeconds)) {
+        if (IsLevelOver() || (stop && stop())) return true;
+        const std::optional<Vec2> point = bot.NextTap();
+        if (!point || driver.Elapsed() < nextTap) continue;
+        nextTap = driver.Elapsed() + kSecondsBetweenTaps;
+        driver.Tap(*point);
+    }
+    return false;
+}
+
+void OpenLevel(Driver& driver, int level) {
+    const auto isOn = [&](PageNumber page) {
+        return driver.Page() == GameUtil::GetPageName(page) && !LoadingScene::IsLoading;
+    };
+    if (!driver.StepUntil([&] { return isOn(PageNumber::P000); })) throw std::runtime_error("not on the home page");
+    if (level < 1 || level > MainData::instance().GetMainLevel()) throw std::runtime_error("that level is locked");
+
+    MainData::instance().LevelLock = level;
+    FKUtils::s_FKLevelStartSource = FKLevelStartSource::ClickLevel;
+    LoadingScene::GotoScene(PageNumber::P001);
+    if (!driver.StepUntil([&] { return isOn(PageNumber::P001); })) throw std::runtime_error("the level did not open");
+}
+
+std::optional<Vec2> TapPointOf(Ref<Node> node) {
+    const std::optional<ScreenObject> object = Inspect(node);
+    if (!object) return std::nullopt;
+    if (object->tappable) return object->rect.Center();
+    for (const Vec2 aside : {Vec2(0, -0.3f), Vec2(0, 0.3f), Vec2(-0.3f, 0), Vec2(0.3f, 0)}) {
+        const Vec2 point = object->rect.Center() + aside * object->rect.Size();
+        const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(point));
+        if (hit && hit->node == node && !EventSystem::HitTest(point)) return point;
+    }
+    return std::nullopt;
+}
+
+}  // namespace lk::playtest

@@ -1,0 +1,20 @@
+// Plays the restaurant by taps alone, at a child's pace. It knows only what a player can see.
+#pragma once
+
+#include "playtest/driver.h"
+
+namespace lk::playtest {
+
+// Both get through the popups before play, the dialogues and the tutorial. Then one serves guests and the other waits.
+enum class Chef { Good, Idle };
+
+// Until the bill or the lose popup is open, or `stop` holds; false when the time ran out first.
+bool PlayLevel(Driver& driver, Chef chef, float seconds, const std::function<bool()>& stop = {});
+
+// From the home page, as a tap on the map does; steps until the restaurant is there. Throws for a locked level.
+void OpenLevel(Driver& driver, int level);
+
+// A screen point at which a tap reaches a node of the room or of the interface; none while it is covered.
+std::optional<Vec2> TapPointOf(Ref<Node> node);
+
+}  // namespace lk::playtest

@@ -1,0 +1,13 @@
+// How a sensible player runs the restaurant: one thing after another, with no helper cards and no cooking in advance.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace lk::playtest {
+
+// The stations, guests, tables and tray slots that it would be useful to tap now, the most pressing first.
+std::vector<Ref<Node>> ThingsWorthTapping();
+
+}  // namespace lk::playtest
