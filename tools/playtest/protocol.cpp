@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
 #include "platform/analytics/ferrowick_helper.h"
+#include "playtest/chef_bot.h"
 #include "playtest/monkey.h"
 
 namespace lk::playtest {
@@ -155,6 +156,8 @@ bool Protocol::RunGameCommand(const std::string& command, Arguments& arguments) 
         if (mDriver.HasStarted()) throw std::runtime_error("values can be set only before the first step");
         const std::string key = arguments.Word();
         Prefs::Set(key, ToPref(Json::parse(arguments.Rest())));
+    } else if (command == "level") {
+        OpenLevel(mDriver, static_cast<int>(std::clamp(arguments.Number(), 0.0f, 1000.0f)));
     } else if (command == "bot") {
         const std::string kind = arguments.Word();
         RunBot(kind, arguments.Seconds());
@@ -188,8 +191,13 @@ bool Protocol::RunQuery(const std::string& command, Json& answer) {
 }
 
 void Protocol::RunBot(const std::string& kind, float seconds) {
-    if (kind != "monkey") throw std::runtime_error("no such bot: " + kind);
-    PlayLikeAMonkey(mDriver, mMonkeyRandom, seconds);
+    if (kind == "monkey") {
+        PlayLikeAMonkey(mDriver, mMonkeyRandom, seconds);
+    } else if (kind == "good" || kind == "idle") {
+        PlayLevel(mDriver, kind == "good" ? Chef::Good : Chef::Idle, seconds);
+    } else {
+        throw std::runtime_error("no such bot: " + kind);
+    }
 }
 
 }  // namespace lk::playtest
