@@ -21,6 +21,9 @@ void CheckSounds(const Tables& tables) {
 
 }  // namespace
 
-void CheckTables(const Tables& tables) { CheckSounds(tables); }
+void CheckTables(const Tables& tables) {
+    CheckSounds(tables);
+    CheckLevels(tables);
+}
 
 }  // namespace lk::bake

@@ -16,10 +16,14 @@ public:
     template <class Table>
     void Add();
 
+    template <class Table>
+    const Table& Whole() const {
+        return std::any_cast<const Table&>(mTables.at(Table::Name()));
+    }
     // The English rows. Rows have the same keys in every language.
     template <class Table>
     const std::vector<typename Table::Row>& Rows() const {
-        return std::any_cast<const Table&>(mTables.at(Table::Name())).data[0];
+        return Whole<Table>().data[0];
     }
     template <class Table>
     bool Has(std::string_view key) const {
@@ -43,5 +47,6 @@ private:
 
 // What the tables say about each other and about the rest of the content.
 void CheckTables(const Tables& tables);
+void CheckLevels(const Tables& tables);
 
 }  // namespace lk::bake
