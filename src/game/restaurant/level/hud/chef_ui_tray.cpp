@@ -11,7 +11,7 @@
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "game/restaurant/simulation/views/food_base.h"
 #include "game/restaurant/simulation/views/white_light_manager.h"
-#include "game/restaurant/simulation/walking/a_star_manager.h"
+#include "game/restaurant/simulation/walking/room.h"
 
 namespace lk {
 

@@ -7,7 +7,7 @@
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
 #include "game/restaurant/simulation/views/white_light_manager.h"
-#include "game/restaurant/simulation/walking/a_star_manager.h"
+#include "game/restaurant/simulation/walking/room.h"
 
 namespace lk {
 
