@@ -1,0 +1,49 @@
+#include "engine/os/os.h"
+
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "engine/os/tick_pacer.h"
+
+namespace lk {
+namespace {
+
+TEST(TickPacerTest, KeepsSixtyTicksASecondAtAnyFrameRateAndGivesUpOnAStall) {
+    for (const int framesPerSecond : {20, 30, 50, 75, 144}) {
+        TickPacer pacer;
+        int ticks = 0;
+        for (int frame = 0; frame < framesPerSecond * 10; ++frame) ticks += pacer.TicksFor(1.0 / framesPerSecond);
+        EXPECT_NEAR(ticks, 600, 1) << framesPerSecond;
+    }
+    TickPacer pacer;
+    EXPECT_EQ(pacer.TicksFor(30), 4);
+    EXPECT_EQ(pacer.TicksFor(1.0 / 60), 1);
+}
+
+TEST(TickPacerTest, ADisplayNearSixtyHertzHardlyEverStutters) {
+    TickPacer pacer;
+    RandomStream jitter;
+    int uneven = 0;
+    double before = 0;
+    for (int frame = 1; frame <= 6000; ++frame) {
+        const double now = frame / 59.94 + jitter.Range(-0.0005f, 0.0005f);
+        uneven += pacer.TicksFor(now - std::exchange(before, now)) != 1;
+    }
+    EXPECT_LE(uneven, 15);
+}
+
+TEST(OsTest, OpensOnlyWebAndMailLinks) {
+    std::vector<std::string> opened;
+    Os::SetUrlOpener([&](const std::string& url) { return !opened.emplace_back(url).empty(); });
+    for (const char* url : {"file:///etc/passwd", "--help", "javascript:x", " http://a.test", "http://a.test/\nrm", ""}) {
+        EXPECT_FALSE(Os::OpenUrl(url)) << url;
+    }
+    const std::vector<std::string> allowed{"http://a.test/$(x);y", "HTTPS://a.test", "mailto:a@a.test"};
+    for (const std::string& url : allowed) Os::OpenUrl(url);
+    EXPECT_EQ(opened, allowed);
+}
+
+}  // namespace
+}  // namespace lk

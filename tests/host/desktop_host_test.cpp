@@ -1,0 +1,169 @@
+#include "host/desktop_host.h"
+
+#include "engine/input/input.h"
+#include "engine/os/os.h"
+#include "engine/ui/canvas.h"
+#include "host/host_overlay.h"
+#include "platform/bridge/kd_ad_utils.h"
+#include "platform/bridge/kd_application.h"
+#include "platform/bridge/qv_native.h"
+#include "platform/sound/kd_sound_2d.h"
+#include "support/captured_sound.h"
+#include "support/engine_test.h"
+
+namespace lk {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class DesktopHostTest : public EngineTest {
+protected:
+    DesktopHostTest() { options.packageFolder = kLooseContent; }
+    void SetUp() override {
+        EngineTest::SetUp();
+        host.emplace();
+        Node::Create("host")->Add<KDApplication>();
+        bridge.Start("");
+        Note(bridge.OnRewardedVideoStart, "start");
+        Note(bridge.OnRewardedVideoReward, "reward");
+        Note(bridge.OnRewardedVideoClose, "close");
+        Note(bridge.OnInterstitialStart, "ad");
+        Note(bridge.OnInterstitialClose, "ad closed");
+        Note(bridge.OnInterstitialFail, "no ad");
+        Note(bridge.OnBannerShow, "banner");
+        Note(bridge.OnBannerHide, "banner gone");
+    }
+
+    void Note(auto& event, const char* word) {
+        event.Add(kNoOwner, [this, word] { mReplies.push_back(word); });
+    }
+    Texts RepliesAfter(float seconds) {
+        Step(seconds);
+        return std::exchange(mReplies, {});
+    }
+
+    void Tap(std::string_view name) {
+        Step(0.3f);
+        const Ref<Node> button = HostOverlay::Current()->node->FindDeep(name);
+        const Vec2 point = ScreenRect(*button, button->LocalRect(), *CameraOf(*button)).Center();
+        Input::QueuePointerDown(point);
+        Input::QueuePointerUp(point);
+        Tick(3);
+    }
+
+    QVNative& bridge = QVNative::Instance();
+    std::optional<DesktopHost> host;
+
+private:
+    Texts mReplies;
+};
+
+TEST_F(DesktopHostTest, AVideoHoldsTheGameAndRewardsOnlyWhenWatchedThrough) {
+    bridge.ShowRewardedVideo("hat");
+    EXPECT_EQ(RepliesAfter(0), Texts{});
+    const double before = Time::Now();
+    EXPECT_EQ(RepliesAfter(4.9f), Texts{"start"});
+    EXPECT_EQ(Time::Now(), before);
+    EXPECT_EQ(RepliesAfter(0.2f), (Texts{"reward", "close"}));
+    EXPECT_GT(Time::Now(), before);
+
+    bridge.ShowRewardedVideo("hat");
+    Tap("close");
+    EXPECT_EQ(RepliesAfter(6), (Texts{"start", "close"}));
+    EXPECT_FALSE(bridge.IsRewardItemUnlocked("hat"));
+}
+
+TEST_F(DesktopHostTest, ToolsChooseHowVideosEnd) {
+    host->videoMode = VideoMode::Cancel;
+    bridge.ShowRewardedVideo("hat");
+    EXPECT_EQ(RepliesAfter(6), (Texts{"start", "close"}));
+
+    host->videoMode = VideoMode::Unready;
+    EXPECT_FALSE(bridge.IsRewardedVideoReady());
+    bridge.ShowRewardedVideo("hat");
+    EXPECT_EQ(RepliesAfter(6), Texts{"close"});
+}
+
+TEST_F(DesktopHostTest, TheGameIsSilentDuringAVideoAndMuteSilencesTheJingleToo) {
+    ASSERT_TRUE(AudioDevice::OpenCapture());
+    const auto loudnessOver = [this](float seconds) {
+        AudioDevice::TakeCaptured();
+        Step(seconds);
+        return TakeLoudness();
+    };
+    KDSound2D::PlayBackground({.Name = "BGM_001", .Volume = 1});
+    EXPECT_GT(loudnessOver(2), kAudible);
+
+    bridge.ShowRewardedVideo("hat");
+    EXPECT_GT(loudnessOver(1), kAudible);
+    HostOverlay::Current()->node->Get<AudioSource>()->Stop();
+    EXPECT_LT(loudnessOver(3.5f), kSilent);
+    EXPECT_GT(loudnessOver(2), kAudible);
+
+    KDSound2D::SetMute(true);
+    bridge.ShowRewardedVideo("hat");
+    EXPECT_LT(loudnessOver(7), kSilent);
+}
+
+TEST_F(DesktopHostTest, AdsAppearOnlyAsSamplesAndOnlyWhenAskedFor) {
+    const auto askForAds = [this] {
+        bridge.ShowBanner("", '5', -2, -2);
+        bridge.ShowBanner("", '5', -2, -1);
+        KDAdUtils::ShowChartboost(KDAdUtils::ChartboostLevel::LEVEL_RESUME);
+    };
+    askForAds();
+    EXPECT_EQ(RepliesAfter(0.1f), Texts{"no ad"});
+    EXPECT_EQ(bridge.GetBannerRealSize('5'), Vec2(0));
+
+    host.emplace(HostOptions{.demoAds = true});
+    askForAds();
+    EXPECT_EQ(RepliesAfter(10), (Texts{"banner", "ad"}));
+    EXPECT_EQ(bridge.GetBannerRealSize('5'), Node::FindActive("strip")->Size());
+    Tap("continue");
+    bridge.HideBanner();
+    EXPECT_EQ(RepliesAfter(0.1f), (Texts{"ad closed", "banner gone"}));
+}
+
+TEST_F(DesktopHostTest, OnlyYesQuits) {
+    bridge.CallAction_Void(16);
+    Tap("no");
+    EXPECT_FALSE(HostOverlay::Current());
+
+    bridge.CallAction_Void(16);
+    Tick();
+    Input::QueueKey(Key::Escape, true);
+    Input::QueueKey(Key::Escape, false);
+    Tick(3);
+    EXPECT_FALSE(HostOverlay::Current());
+    EXPECT_FALSE(engine->IsQuitRequested());
+
+    bridge.CallAction_Void(16);
+    Tap("yes");
+    EXPECT_TRUE(engine->IsQuitRequested());
+}
+
+TEST_F(DesktopHostTest, AQuestionsAnswerComesBackWithItsTag) {
+    std::string answer;
+    bridge.ShowMessageBoxYesNo("Tea", "More?", 8, {kNoOwner, [&](int tag, const std::string& value) { answer = std::to_string(tag) + value; }});
+    Tap("no");
+    EXPECT_EQ(answer, "8N");
+}
+
+TEST_F(DesktopHostTest, LinksAndMailGoToTheSystem) {
+    Texts opened;
+    Os::SetUrlOpener([&](const std::string& url) { return !opened.emplace_back(url).empty(); });
+    bridge.OpenURL("https://a.test", true);
+    bridge.OpenURL("file:///etc/passwd");
+    bridge.SendEMail("a@a.test", "tea & buns", "hi", "");
+    EXPECT_EQ(opened, (Texts{"https://a.test", "mailto:a@a.test?subject=tea%20%26%20buns&body=hi"}));
+}
+
+TEST_F(DesktopHostTest, TheDeviceIdStaysWithTheProfile) {
+    const std::string id = bridge.GetDeviceUID();
+    EXPECT_EQ(id.size(), 36u);
+    host.emplace();
+    EXPECT_EQ(bridge.GetDeviceUID(), id);
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/net/network.h"
+#include "engine/os/system_info.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "foundation/files/platform.h"
+#include "platform/bridge/kd_ad_utils.h"
+#include "platform/bridge/kd_application.h"
+#include "platform/bridge/kd_channel_utils.h"
+#include "platform/bridge/qv_native_h5.h"
+#include "platform/bridge/qv_native_ios.h"
+#include "platform/bridge/qv_vessa_helper.h"
+#include "platform/recording_host.h"
+#include "platform/sound/kd_sound_2d.h"
+#include "support/engine_test.h"
+
+namespace lk {
+namespace {
+
+using Calls = RecordingHost::Calls;
+
+class BridgeTest : public EngineTest {
+protected:
+    RecordingHost host;
+    QVNative& bridge = QVNative::Instance();
+};
+
+TEST_F(BridgeTest, CallsCarryTheirExactTexts) {
+    bridge.Start("package");
+    bridge.ShowBanner("", '5', -2, -2);
+    bridge.ShowFeedList(0.5f, 1, 2.25f, 100);
+    bridge.UpdateMoreGameData("77");
+    bridge.OpenURL("http://a.test", true);
+    bridge.UmengEvent("id", {"x", "y"});
+    bridge.SharePhoto("photo", "words", "account");
+    bridge.PromptForRating("title", "message", "link", false);
+    bridge.RateDoRating("link");
+    bridge.GameCenterSubmitAchievement(50, "cook");
+    bridge.ShowMoreGameButton(1, 2, 3, 4, "app", "link", '1', false);
+    bridge.ShowARCamera(9, "top", true, false, false, true, nullptr, true, "more");
+    KDAdUtils::ShowChartboost(KDAdUtils::ChartboostLevel::LEVEL_LOADING_OUT_GAME);
+    EXPECT_EQ(host.Take(), (Calls{"12 5,-2,-2,0,0,,0,0", "139 0.50|||1.00|||2.25|||100.00", "21 ,0,77",
+                                  "1 http://a.test|||1", "43 id,x,y", "8 account|photo|words", "23 title,message,link,0",
+                                  "88 ,,link", "62 50.00,cook", "19 1,2,3,4,1,app,link,0", "30 top|1|0|0|1|1|more", "2000 5"}));
+}
+
+TEST_F(BridgeTest, ABannerBeforeTheStartQuits) {
+    bridge.ShowBanner("", '5', -2, -2);
+    EXPECT_EQ(host.Take(), Calls{});
+    EXPECT_TRUE(engine->IsQuitRequested());
+}
+
+TEST_F(BridgeTest, AVideoSilencesTheGameAndRewardsItsKey) {
+    std::vector<std::string> seen;
+    const auto note = [&](const std::string& key, int) {
+        seen.push_back(key + (bridge.IsRewardItemUnlocked(key) ? " unlocked" : " locked") + (AudioListener::volume ? " loud" : " silent"));
+    };
+    for (auto* event : {&bridge.OnRewardedVideoStart, &bridge.OnRewardedVideoReward, &bridge.OnRewardedVideoClose}) {
+        event->Add(kNoOwner, note);
+    }
+    bridge.ShowRewardedVideo("hat");
+    for (const char* reply : {"0#$##$#54", "1#$##$#53", "1#$##$#55"}) bridge.Native_Callback(reply);
+    KDSound2D::SetMute(true);
+    bridge.ShowRewardedVideo("hat");
+    for (const char* reply : {"0#$##$#54", "0#$##$#55"}) bridge.Native_Callback(reply);
+    EXPECT_THAT(seen, testing::ElementsAre("hat locked silent", "hat unlocked silent", "hat unlocked loud", "hat locked silent", "hat locked silent"));
+}
+
+TEST_F(BridgeTest, ThePreCheckRefusesAVideoExceptInStoreReview) {
+    std::vector<int> reasons;
+    bridge.OnRewardedVideoNotReady = {kNoOwner, [&](int reason) { reasons.push_back(reason); }};
+    bridge.ShowRewardedVideo("a");
+    Network::SetReachability(Reachability::NotReachable);
+    bridge.ShowRewardedVideo("b");
+    host.answers[126] = "AUDIT";
+    bridge.ShowRewardedVideo("c");
+    EXPECT_EQ(reasons, (std::vector{2, 1}));
+    EXPECT_EQ(host.Take(), Calls{"51 c"});
+}
+
+TEST_F(BridgeTest, OnlyWellFormedUnhandledRepliesReachThePendingCallback) {
+    std::vector<std::string> answers;
+    bridge.ShowMessageBoxYesNo("title", "sure?", 4, {kNoOwner, [&](int tag, const std::string& value) { answers.push_back(std::to_string(tag) + value); }});
+    for (const char* reply : {"4#$#Y#$#3", "4#$#3", "4#$#a#$#b#$#3", "x#$#Y#$#3", "4#$#Y#$#x", "0#$##$#153", "0#$#x#$#122", "0#$#name#$#56", "5#$##$#999"}) {
+        bridge.Native_Callback(reply);
+    }
+    bridge.ShowMessageBox("notice");
+    bridge.Native_Callback("6#$#O#$#7");
+    EXPECT_EQ(answers, (Calls{"4Y", "5"}));
+}
+
+TEST_F(BridgeTest, TheHostObjectIsSingleTakesMessagesAndMeasuresItsFrame) {
+    const Ref<KDApplication> first = Node::Create("one")->Add<KDApplication>();
+    const Ref<KDApplication> second = Node::Create("two")->Add<KDApplication>();
+    Tick();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Scenes::FindAll<KDSound2D>().size(), 1u);
+
+    int backgrounds = 0;
+    first->onApplicationDidEnterBackground.Add(kNoOwner, [&] { ++backgrounds; });
+    Node::FindActive("_QVLibraryVessa_")->Send("Native_Callback", std::string("0#$#ApplicationDidEnterBackground,a,b#$#56"));
+    EXPECT_EQ(backgrounds, 1);
+
+    EXPECT_FALSE(first->Busy());
+    clock.Skip(0.017);
+    EXPECT_TRUE(first->Busy());
+    Tick();
+    EXPECT_FALSE(first->Busy());
+}
+
+TEST_F(BridgeTest, RefusedClicksDoNotMoveTheWindowAndThePlayButtonEarnsOneInterstitial) {
+    std::vector<bool> passed;
+    for (int i = 0; i < 5; ++i, Step(0.25f)) passed.push_back(QVNative::CanClick("key", 0.5f));
+    EXPECT_EQ(passed, (std::vector{true, false, false, true, false}));
+
+    std::vector<size_t> shown;
+    for (const float wait : {1.0f, 4.0f, 4.0f, 0.0f}) {
+        bridge.ShowInterstitialOnPlayButton();
+        shown.push_back(host.Take().size());
+        Step(wait);
+    }
+    EXPECT_EQ(shown, (std::vector<size_t>{0, 0, 1, 0}));
+}
+
+TEST_F(BridgeTest, RemindersKeepOutOfTheNight) {
+    constexpr int kHour = 3600;
+    const std::pair<double, std::vector<double>> hoursToWaitByTime[] = {
+        {12, {24, 48, 96, 144, 78, 126, 174}},
+        {5.5, {16.5, 30.5, 78.5, 126.5, 60.5, 108.5, 156.5}},
+        {23.5, {22.5, 36.5, 84.5, 132.5, 66.5, 114.5, 162.5}},
+    };
+    for (const auto& [time, waits] : hoursToWaitByTime) {
+        clock.ShiftDate((time - 12) * kHour);
+        bridge.AddCommonLocalNotifications("a", "b|||b", "c");
+        clock.ShiftDate((12 - time) * kHour);
+        Calls expected;
+        for (const double wait : waits) {
+            expected.push_back(fmt::format("50 {}|{}|0|notifi.mp3", "abbbccc"[expected.size()], static_cast<int>(wait * kHour)));
+        }
+        EXPECT_EQ(host.Take(), expected) << time;
+    }
+}
+
+TEST_F(BridgeTest, AnswersAreReadStrictly) {
+    host.answers = {{112, "second"}, {102, "(320,50)"}, {138, "01"}, {155, "4"}, {1101, "y"}, {1103, "Y"}, {1402, "english"}};
+    SystemInfo::Get().language = "zh";
+    EXPECT_EQ(bridge.GetDeviceUID(), "second");
+    EXPECT_EQ(bridge.GetBannerRealSize('1'), Vec2(320, 50));
+    EXPECT_EQ(bridge.GetGDPRAdsConsent(), GDPRConsentStatus::SDK_NOT_INITIALIZED);
+    EXPECT_EQ(bridge.GetUserLevel(), 0);
+    EXPECT_FALSE(KDChannelUtils::IsAllowInfo());
+    EXPECT_TRUE(KDChannelUtils::IsAllowContactUs());
+    EXPECT_EQ(KDChannelUtils::GetLanguageByChannel(), SystemLanguage::English);
+    host.answers.clear();
+    EXPECT_EQ(KDChannelUtils::GetLanguageByChannel(), SystemLanguage::Chinese);
+}
+
+TEST_F(BridgeTest, FilesLiveInThePersistentFolder) {
+    bridge.WriteFileString("notes/a.txt", "tea");
+    bridge.WriteFileString("notes/a.txt.meta", "");
+    bridge.WriteFileString("notes/old/b.txt", "");
+    bridge.WriteFileString("notes/old.meta", "");
+    const std::string notes = bridge.GetWritableFolderPath("notes");
+    EXPECT_EQ(notes, Platform::PERSISTENT_DATA_PATH() + "/notes/");
+    EXPECT_EQ(bridge.ReadFileString(notes + "a.txt"), "tea");
+    EXPECT_TRUE(bridge.IsPathExist("notes//a.txt"));
+
+    EXPECT_EQ(QVVessaHelper::QueryAllFilePaths(notes), (Calls{notes + "a.txt", notes + "old/b.txt"}));
+    EXPECT_THAT(QVVessaHelper::QueryAllFilePaths(notes, true, {"old"}), testing::UnorderedElementsAre(notes + "a.txt", notes + "a.txt.meta"));
+
+    bridge.DeleteFile("notes/a.txt");
+    EXPECT_EQ(bridge.ReadFileString("notes/a.txt"), std::nullopt);
+}
+
+TEST_F(BridgeTest, TheOtherPlatformsStandWithoutAHost) {
+    QVNative_IOS ios;
+    static std::string sent;
+    QVNative_IOS::ios_callaction_void = [](int, const char* text) { sent = text; };
+    ios.AddLocalNotification("hello", 60, true, "missing.mp3");
+    EXPECT_EQ(sent, "hello|60|1|");
+    EXPECT_FALSE(ios.IsRewardedVideoReady());
+    EXPECT_EQ(ios.GetBannerRealSize('4'), Vec2(728, 90));
+
+    QVNative_H5::h5_callaction_retstr = [](int, const char*) { return "0"; };
+    QVNative_H5 h5;
+    EXPECT_EQ(h5.GetChannelName(), "QORVEL_H5");
+    QVNative_H5::h5_callaction_retstr = [](int, const char*) -> const char* { return nullptr; };
+    EXPECT_EQ(QVNative_H5().GetChannelName(), "UNKNOWN_H5");
+    EXPECT_EQ(h5.GetDeviceUID().size(), 36u);
+    EXPECT_EQ(h5.GetDeviceUID(), QVNative_H5().GetDeviceUID());
+    EXPECT_EQ(QVNative_H5::DeviceTypeOf({2436, 1125}), "iPhoneX");
+    EXPECT_EQ(QVNative_H5::DeviceTypeOf({1080, 1920}), "unknown");
+    EXPECT_THROW(h5.StartBanner(), std::logic_error);
+}
+
+TEST_F(BridgeTest, HelpersParseTuplesAndNestedMaps) {
+    const std::pair<const char*, Vec2> positions[] = {{"(,50)", {0, 50}}, {"(1.5,abc)", {1.5f, 0}}, {",50)", {0, 0}}, {"(5)", {0, 0}}, {"", {0, 0}}};
+    for (const auto& [text, position] : positions) EXPECT_EQ(QVVessaHelper::ParsePositionString(text), position) << text;
+    EXPECT_EQ(QVVessaHelper::ParseVector3String("(1, -2, 3.5)"), Vec3(1, -2, 3.5f));
+
+    const Json maps = Json::parse(R"({"a": {"b": 3}})");
+    EXPECT_EQ(QVVessaHelper::ReadDictIntByKeys(maps, {"a", "b"}), 3);
+    EXPECT_EQ(QVVessaHelper::ReadDictObjectByKeys(maps, {"a", "b", "c"}), nullptr);
+}
+
+TEST_F(BridgeTest, ARayFindsAHiddenNodeOnlyWhenAskedToLookBehind) {
+    Node::Create("camera")->Add<Camera>();
+    const auto boxAt = [](float z) {
+        const Ref<Node> box = Node::Create("box");
+        box->SetPosition({0, 0, z});
+        box->Add<BoxCollider>();
+        return box;
+    };
+    const Ref<Node> far = boxAt(9), near = boxAt(3);
+    const Vec2 middle = Screen::Size() / 2.0f;
+    std::optional<RaycastHit> hit;
+    EXPECT_FALSE(QVVessaHelper::IsScreenPointHitSceneNode(middle, far, {.hitInfo = &hit}));
+    EXPECT_EQ(hit.value().collider->node, near);
+    EXPECT_TRUE(QVVessaHelper::IsWorldPointHitSceneNode({0, 0, 9}, far, {.rayCastAll = true}));
+    EXPECT_FALSE(QVVessaHelper::IsScreenPointHitSceneNode(middle, near, {.camera = Ref<Camera>()}));
+}
+
+}  // namespace
+}  // namespace lk
