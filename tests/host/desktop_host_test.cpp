@@ -18,7 +18,7 @@ using Texts = std::vector<std::string>;
 
 class DesktopHostTest : public EngineTest {
 protected:
-    DesktopHostTest() { options.packageFolder = kLooseContent; }
+    DesktopHostTest() { options.packageFolder = kPackage; }
     void SetUp() override {
         EngineTest::SetUp();
         host.emplace();
@@ -144,7 +144,9 @@ TEST_F(DesktopHostTest, OnlyYesQuits) {
 
 TEST_F(DesktopHostTest, AQuestionsAnswerComesBackWithItsTag) {
     std::string answer;
-    bridge.ShowMessageBoxYesNo("Tea", "More?", 8, {kNoOwner, [&](int tag, const std::string& value) { answer = std::to_string(tag) + value; }});
+    bridge.ShowMessageBoxYesNo("Tea", "More?", 8, {kNoOwner, [&](int tag, const std::string& value) {
+                                                       answer = std::to_string(tag) + value;
+                                                   }});
     Tap("no");
     EXPECT_EQ(answer, "8N");
 }

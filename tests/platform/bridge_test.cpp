@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -42,9 +43,10 @@ TEST_F(BridgeTest, CallsCarryTheirExactTexts) {
     bridge.ShowMoreGameButton(1, 2, 3, 4, "app", "link", '1', false);
     bridge.ShowARCamera(9, "top", true, false, false, true, nullptr, true, "more");
     KDAdUtils::ShowChartboost(KDAdUtils::ChartboostLevel::LEVEL_LOADING_OUT_GAME);
-    EXPECT_EQ(host.Take(), (Calls{"12 5,-2,-2,0,0,,0,0", "139 0.50|||1.00|||2.25|||100.00", "21 ,0,77",
-                                  "1 http://a.test|||1", "43 id,x,y", "8 account|photo|words", "23 title,message,link,0",
-                                  "88 ,,link", "62 50.00,cook", "19 1,2,3,4,1,app,link,0", "30 top|1|0|0|1|1|more", "2000 5"}));
+    EXPECT_EQ(host.Take(),
+              (Calls{"12 5,-2,-2,0,0,,0,0", "139 0.50|||1.00|||2.25|||100.00", "21 ,0,77", "1 http://a.test|||1",
+                     "43 id,x,y", "8 account|photo|words", "23 title,message,link,0", "88 ,,link", "62 50.00,cook",
+                     "19 1,2,3,4,1,app,link,0", "30 top|1|0|0|1|1|more", "2000 5"}));
 }
 
 TEST_F(BridgeTest, ABannerBeforeTheStartQuits) {
@@ -56,7 +58,8 @@ TEST_F(BridgeTest, ABannerBeforeTheStartQuits) {
 TEST_F(BridgeTest, AVideoSilencesTheGameAndRewardsItsKey) {
     std::vector<std::string> seen;
     const auto note = [&](const std::string& key, int) {
-        seen.push_back(key + (bridge.IsRewardItemUnlocked(key) ? " unlocked" : " locked") + (AudioListener::volume ? " loud" : " silent"));
+        seen.push_back(key + (bridge.IsRewardItemUnlocked(key) ? " unlocked" : " locked") +
+                       (AudioListener::volume ? " loud" : " silent"));
     };
     for (auto* event : {&bridge.OnRewardedVideoStart, &bridge.OnRewardedVideoReward, &bridge.OnRewardedVideoClose}) {
         event->Add(kNoOwner, note);
@@ -66,7 +69,8 @@ TEST_F(BridgeTest, AVideoSilencesTheGameAndRewardsItsKey) {
     KDSound2D::SetMute(true);
     bridge.ShowRewardedVideo("hat");
     for (const char* reply : {"0#$##$#54", "0#$##$#55"}) bridge.Native_Callback(reply);
-    EXPECT_THAT(seen, testing::ElementsAre("hat locked silent", "hat unlocked silent", "hat unlocked loud", "hat locked silent", "hat locked silent"));
+    EXPECT_THAT(seen, testing::ElementsAre("hat locked silent", "hat unlocked silent", "hat unlocked loud",
+                                           "hat locked silent", "hat locked silent"));
 }
 
 TEST_F(BridgeTest, ThePreCheckRefusesAVideoExceptInStoreReview) {
@@ -83,8 +87,11 @@ TEST_F(BridgeTest, ThePreCheckRefusesAVideoExceptInStoreReview) {
 
 TEST_F(BridgeTest, OnlyWellFormedUnhandledRepliesReachThePendingCallback) {
     std::vector<std::string> answers;
-    bridge.ShowMessageBoxYesNo("title", "sure?", 4, {kNoOwner, [&](int tag, const std::string& value) { answers.push_back(std::to_string(tag) + value); }});
-    for (const char* reply : {"4#$#Y#$#3", "4#$#3", "4#$#a#$#b#$#3", "x#$#Y#$#3", "4#$#Y#$#x", "0#$##$#153", "0#$#x#$#122", "0#$#name#$#56", "5#$##$#999"}) {
+    bridge.ShowMessageBoxYesNo("title", "sure?", 4, {kNoOwner, [&](int tag, const std::string& value) {
+                                                         answers.push_back(std::to_string(tag) + value);
+                                                     }});
+    for (const char* reply : {"4#$#Y#$#3", "4#$#3", "4#$#a#$#b#$#3", "x#$#Y#$#3", "4#$#Y#$#x", "0#$##$#153",
+                              "0#$#x#$#122", "0#$#name#$#56", "5#$##$#999"}) {
         bridge.Native_Callback(reply);
     }
     bridge.ShowMessageBox("notice");
@@ -101,7 +108,8 @@ TEST_F(BridgeTest, TheHostObjectIsSingleTakesMessagesAndMeasuresItsFrame) {
 
     int backgrounds = 0;
     first->onApplicationDidEnterBackground.Add(kNoOwner, [&] { ++backgrounds; });
-    Node::FindActive("_QVLibraryVessa_")->Send("Native_Callback", std::string("0#$#ApplicationDidEnterBackground,a,b#$#56"));
+    Node::FindActive("_QVLibraryVessa_")
+        ->Send("Native_Callback", std::string("0#$#ApplicationDidEnterBackground,a,b#$#56"));
     EXPECT_EQ(backgrounds, 1);
 
     EXPECT_FALSE(first->Busy());
@@ -138,14 +146,16 @@ TEST_F(BridgeTest, RemindersKeepOutOfTheNight) {
         clock.ShiftDate((12 - time) * kHour);
         Calls expected;
         for (const double wait : waits) {
-            expected.push_back(fmt::format("50 {}|{}|0|notifi.mp3", "abbbccc"[expected.size()], static_cast<int>(wait * kHour)));
+            expected.push_back(
+                fmt::format("50 {}|{}|0|notifi.mp3", "abbbccc"[expected.size()], static_cast<int>(wait * kHour)));
         }
         EXPECT_EQ(host.Take(), expected) << time;
     }
 }
 
 TEST_F(BridgeTest, AnswersAreReadStrictly) {
-    host.answers = {{112, "second"}, {102, "(320,50)"}, {138, "01"}, {155, "4"}, {1101, "y"}, {1103, "Y"}, {1402, "english"}};
+    host.answers = {{112, "second"}, {102, "(320,50)"}, {138, "01"},      {155, "4"},
+                    {1101, "y"},     {1103, "Y"},       {1402, "english"}};
     SystemInfo::Get().language = "zh";
     EXPECT_EQ(bridge.GetDeviceUID(), "second");
     EXPECT_EQ(bridge.GetBannerRealSize('1'), Vec2(320, 50));
@@ -169,7 +179,8 @@ TEST_F(BridgeTest, FilesLiveInThePersistentFolder) {
     EXPECT_TRUE(bridge.IsPathExist("notes//a.txt"));
 
     EXPECT_EQ(QVVessaHelper::QueryAllFilePaths(notes), (Calls{notes + "a.txt", notes + "old/b.txt"}));
-    EXPECT_THAT(QVVessaHelper::QueryAllFilePaths(notes, true, {"old"}), testing::UnorderedElementsAre(notes + "a.txt", notes + "a.txt.meta"));
+    EXPECT_THAT(QVVessaHelper::QueryAllFilePaths(notes, true, {"old"}),
+                testing::UnorderedElementsAre(notes + "a.txt", notes + "a.txt.meta"));
 
     bridge.DeleteFile("notes/a.txt");
     EXPECT_EQ(bridge.ReadFileString("notes/a.txt"), std::nullopt);
@@ -197,8 +208,10 @@ TEST_F(BridgeTest, TheOtherPlatformsStandWithoutAHost) {
 }
 
 TEST_F(BridgeTest, HelpersParseTuplesAndNestedMaps) {
-    const std::pair<const char*, Vec2> positions[] = {{"(,50)", {0, 50}}, {"(1.5,abc)", {1.5f, 0}}, {",50)", {0, 0}}, {"(5)", {0, 0}}, {"", {0, 0}}};
-    for (const auto& [text, position] : positions) EXPECT_EQ(QVVessaHelper::ParsePositionString(text), position) << text;
+    const std::pair<const char*, Vec2> positions[] = {
+        {"(,50)", {0, 50}}, {"(1.5,abc)", {1.5f, 0}}, {",50)", {0, 0}}, {"(5)", {0, 0}}, {"", {0, 0}}};
+    for (const auto& [text, position] : positions)
+        EXPECT_EQ(QVVessaHelper::ParsePositionString(text), position) << text;
     EXPECT_EQ(QVVessaHelper::ParseVector3String("(1, -2, 3.5)"), Vec3(1, -2, 3.5f));
 
     const Json maps = Json::parse(R"({"a": {"b": 3}})");
