@@ -1,12 +1,13 @@
 #include "game/restaurant/simulation/record/order_book.h"
 
 #include <fmt/core.h>
+
 #include "engine/core/strings.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
-#include "game/frame/util/values.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
+#include "game/frame/util/values.h"
 #include "game/progression/main_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 
@@ -23,11 +24,11 @@ std::string SpecialFoodKey(std::string_view item) { return PrefKeys::kSpecialFoo
 
 // Reaching a station's level on the map is not enough: the station is brought in when that level is first played.
 bool HasStation(FoodTypeName food) {
-    const auto isIntroduced = [](int level, const char* key) {
+    const auto isIntroduced = [](int level, std::string_view key) {
         return MainData::instance().GetMainLevel() >= level && PrefStoreEx::GetInt(key, 0) == 1;
     };
-    if (food == Pastry) return isIntroduced(UpgradeData::kPastryLevel, "Play_Pastry_Particle");
-    if (food == BBQ) return isIntroduced(UpgradeData::kGrillLevel, "Play_BBQS_Particle");
+    if (food == Pastry) return isIntroduced(UpgradeData::kPastryLevel, PrefKeys::kPastryIntroduced);
+    if (food == BBQ) return isIntroduced(UpgradeData::kGrillLevel, PrefKeys::kGrillIntroduced);
     return true;
 }
 
@@ -41,7 +42,9 @@ Foods Menu() {
 
 }  // namespace
 
-std::string UpgradeItemOf(FoodTypeName food) { return std::string(food == Bun01 || food == Bun02 ? "Bun" : EnumName(food)); }
+std::string UpgradeItemOf(FoodTypeName food) {
+    return std::string(food == Bun01 || food == Bun02 ? "Bun" : EnumName(food));
+}
 
 int SpecialFoodLevel(std::string_view item) { return PrefStoreEx::GetInt(SpecialFoodKey(item), -1); }
 

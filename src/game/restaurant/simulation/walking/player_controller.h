@@ -28,7 +28,7 @@ private:
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
 
-    // Models look along their -z, so an actor's forward axis points back along its way.
+    // An actor looks along its -z, so that unturned it faces the camera.
     Quat GetQuaternionBettwenPoint(Vec3 from, Vec3 to) const;
     // Someone who faces straight towards the camera leans back, so that the face is seen from above.
     Quat GetCorrectForward(Vec3 forward) const;
