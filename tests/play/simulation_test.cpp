@@ -1,0 +1,260 @@
+// The restaurant's rules, tried in the real scene on levels that are cut to fit each case.
+
+#include <set>
+
+#include "game/frame/config/level_tables.h"
+#include "game/frame/config/upgrade_tables.h"
+#include "game/frame/state/pref_keys.h"
+#include "game/frame/state/pref_store_ex.h"
+#include "game/progression/main_data.h"
+#include "game/progression/upgrades/upgrade_data.h"
+#include "game/restaurant/level/hud/chef_ui.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
+#include "game/restaurant/simulation/flow/placement.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
+#include "play/play_test.h"
+
+namespace lk {
+namespace {
+
+using GuestManager::Actors;
+using GuestManager::Record;
+using GuestManager::Shopkeeper;
+using playtest::Driver;
+using enum FoodTypeName;
+
+constexpr int kLevel = 2;
+
+// A story level that only the Princess and her General ever enter, for tea and a bun.
+GuestConfig& OpenLevel(Driver& game) {
+    // With nothing left to buy, no shop opens before play.
+    UpgradeData::instance().InitDefaults();
+    for (const char* item : UpgradeData::UpgradeList) {
+        UpgradeData::instance().SetUpgradwLockLevel(item, std::string_view(item) == "Tray" ? 3 : kTopFoodLevel);
+    }
+    MainData::instance().LevelLock = kLevel;
+    game.StepUntil([] { return bool(ChefDataManager::Instance); });
+    auto& row = const_cast<GuestConfig&>(GuestConfigByte::At(kLevel));
+    row.vip_id = "VIP02#VIP03";
+    row.plot_food = "Tea#Bun01";
+    row.GuestTime = 9999;
+    Record().level = kLevel;
+    Record().InitRandomGuestArray();
+    return row;
+}
+
+Ref<Player> Leader() { return Actors().GetPlayer(PlayerId::VIP02); }
+Ref<Player> Companion() { return Actors().GetPlayer(PlayerId::VIP03); }
+
+bool AwaitOrder(Driver& game) {
+    return game.StepUntil([] { return Leader() && !Leader()->IsHideBubble() && Companion()->HasArrived(); }, 60);
+}
+
+void PutOnTray(FoodTypeName food) { ChefUI::Instance->AddFood2UI(food, Vec3(0)); }
+
+Ref<Player> LetIn(Driver& game, PlayerId id, const GuestManager::Placement& room, GuestStatus status) {
+    const CGuest group{.GuestIdList = {id}, .Status = status};
+    Record().Start(GuestManager::Admit(group, room, Node::FindActive("GameView")->FindDeep("startPos1"),
+                                       [](Player&) { return Foods{Sugar}; }));
+    game.Step(0.6f);
+    return Actors().GetPlayer(id);
+}
+
+using Simulation = PlayTest;
+
+TEST_F(Simulation, APartyIsServedFoodByFoodEatsPaysAndLeavesDishes) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        PrefStoreEx::SetFloat(PrefKeys::kDressEndBuffRatio, 0.25f);
+        UpgradeData::instance().SetUpgradwLockLevel("Wall", 3);
+        ASSERT_TRUE(AwaitOrder(game));
+
+        PutOnTray(Bun02);
+        game.TapOn("Table02");
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->mFoodList == Foods{Tea}; }));
+        game.Step(3);
+        EXPECT_EQ(Leader()->mGuestStatus, GuestStatus::HallFood);
+        PutOnTray(Tea);
+        ASSERT_TRUE(game.StepUntil([] { return Companion()->mGuestStatus == GuestStatus::EatFood; }));
+
+        Companion()->FinishMeal();
+        game.Step(1);
+        EXPECT_TRUE(Record().IsInTablePos(Leader())) << "the leader is still eating";
+
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->currentstate == PlayerState::CheckOut; }));
+        EXPECT_TRUE(Record().IsInTablePos(Companion()));
+        game.TapOn("Abacus");
+        ASSERT_TRUE(game.StepUntil([] { return !Leader() && !Companion(); }));
+
+        const int price = UpgradelItemsConfigByte::At("Tea_5").prc + UpgradelItemsConfigByte::At("Bun_5").prc;
+        const int decorationBonus = static_cast<int>(static_cast<float>(price) * GuestManager::GetDecorateRatio() / 100);
+        EXPECT_GT(decorationBonus, 0);
+        EXPECT_EQ(Record().mCurLevelAddCoin, price + price / 4 + decorationBonus);
+        EXPECT_EQ(Record().mCurLevelPearl, 2);
+        EXPECT_EQ(ChefUI::Instance->mCompelteGuestCount, 1);
+
+        EXPECT_FALSE(Record().IsTableEmpty(2));
+        game.TapOn("Table02");
+        EXPECT_TRUE(game.StepUntil([] { return Record().IsTableEmpty(2).has_value(); }));
+    });
+}
+
+TEST_F(Simulation, APartyThatHasLostPatienceIsNotServed) {
+    Launch([](Driver& game) {
+        OpenLevel(game).MaxBleed = 8;
+        ASSERT_TRUE(AwaitOrder(game));
+        game.TapOn("Table02");
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->IsCompleteGuest; }));
+        PutOnTray(Tea);
+        PutOnTray(Bun01);
+
+        EXPECT_TRUE(game.StepUntil([] { return Actors().GetAllGuestPlayersCount() == 0; }));
+        EXPECT_EQ(ChefUI::Instance->TrayFoods().size(), 2u);
+        EXPECT_EQ(Record().TimeOutGuestCount, 1);
+        EXPECT_EQ(Record().mCurLevelAddCoin, 0);
+    });
+}
+
+TEST_F(Simulation, AStoryPartyWithoutRoomTakesTheFirstThatComesFree) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(game.StepUntil(GuestManager::IsStory));
+        const auto eatsIn = GuestStatus::HallFood;
+        const auto atTable = LetIn(game, PlayerId::Guest01, *GuestManager::RoomFor(eatsIn, 2), eatsIn);
+        LetIn(game, PlayerId::Guest02, *GuestManager::RoomToWait(1), GuestStatus::None);
+
+        ASSERT_TRUE(game.StepUntil([] { return !GuestManager::IsStory(); }, 60));
+        game.Step(2);
+        EXPECT_FALSE(Record().IsInTablePos(Leader()));
+        Record().RemovePlayerFromPos(atTable);
+        EXPECT_TRUE(AwaitOrder(game));
+    });
+}
+
+TEST_F(Simulation, TheSpecialGuestIsSentAwayAndItsWishIsRemembered) {
+    Launch([](Driver& game) {
+        GuestConfig& row = OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        row.SpecialFood = "Sugar";
+        UpgradeData::instance().SetUpgradwLockLevel("Sugar", 2);
+        EXPECT_EQ(OrderBook::GetSpecailFood(row), Sugar);
+        EXPECT_EQ(GuestManager::GetSpecialGuestKey().level, 3);
+
+        const auto takesOut = GuestStatus::TakeOutFood;
+        const auto guest = LetIn(game, PlayerId::Guest01, *GuestManager::RoomFor(takesOut, 1), takesOut);
+        guest->IsSpecialFood = true;
+        PutOnTray(Sugar);
+        game.TapOn("Guest01/overlay/click_box");
+        EXPECT_TRUE(game.StepUntil([&] { return !guest; }));
+        EXPECT_TRUE(ChefUI::Instance->IsHaveFood(Sugar));
+        EXPECT_EQ(Record().TimeOutGuestCount, 1);
+
+        UpgradeData::instance().SetUpgradwLockLevel("Sugar", 3);
+        EXPECT_EQ(OrderBook::GetSpecailFood(row), None);
+        EXPECT_EQ(GuestManager::GetSpecialGuestKey().item, "");
+    });
+}
+
+TEST_F(Simulation, AGuestWhomTheTutorialForgotDoesNotStayAtTheDoor) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<Player> guest = Leader();
+        Record().IsNewGuide = true;
+        GuestManager::DiveAwayGuest(guest, {Node::FindActive("GameView")->FindDeep("startPos1")});
+        Record().IsNewGuide = false;
+        EXPECT_FALSE(Leader());
+        EXPECT_TRUE(game.StepUntil([&] { return !guest; }));
+    });
+}
+
+TEST_F(Simulation, ABatchCooksWaitsOutAPauseBurnsOnceAndCanBeRescued) {
+    Launch([](Driver& game) {
+        using enum SteamingOrBakingFoodStatus;
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const auto secondsUntil = [&](SteamingOrBakingFoodStatus phase) {
+            const double start = game.Elapsed();
+            game.StepUntil([=] { return Record().GetFoodStatus(Bun02) == phase; });
+            return game.Elapsed() - start;
+        };
+        game.TapOn("Bun02");
+        secondsUntil(NotGoodFood);
+        GuestManager::PauseGame();
+        game.Step(20);
+        GuestManager::ResumeGame();
+        EXPECT_FALSE(Record().SteamingOrBakingFoodNoFail()) << "nothing has burnt yet";
+        EXPECT_NEAR(secondsUntil(GoodFood), 8 - UpgradelItemsConfigByte::At("Steamer_5").time, 0.1);
+        EXPECT_NEAR(secondsUntil(BurntFood), 10, 0.1);
+        game.Step(10);
+        EXPECT_EQ(GuestManager::BurntBunCount, 1);
+
+        Record().SteamingOrBakingFoodNoFail().value().effect();
+        while (!ChefUI::Instance->IsUiMaxFood()) PutOnTray(Sugar);
+        game.TapOn("Bun02");
+        EXPECT_EQ(Record().GetFoodStatus(Bun02), GoodFood) << "a full tray leaves the batch where it is";
+        ChefUI::Instance->RemoveFoodFromUI(Sugar, false);
+        game.Step(1);
+        game.TapOn("Bun02");
+        EXPECT_EQ(Record().GetFoodStatus(Bun02), NotFire);
+        EXPECT_TRUE(ChefUI::Instance->IsHaveFood(Bun01));
+    });
+}
+
+TEST_F(Simulation, GuestsOrderOnlyFromStationsThatAreThereAndLikeAChange) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        for (int passed = 1; passed < UpgradeData::kGrillLevel; ++passed) MainData::instance().SetMainLevel(passed);
+        PrefStoreEx::SetInt(PrefKeys::kPastryIntroduced, 1);
+
+        OrderBook book;
+        std::set<FoodTypeName> ordered;
+        Foods previous;
+        for (int guest = 1; guest <= 40; ++guest) {
+            const Foods order = book.GetRandomGuestFoodList(guest);
+            EXPECT_EQ(order.size(), guest % 4 == 0 ? 2u : 1u);
+            EXPECT_EQ(std::ranges::find_first_of(order, previous), order.end());
+            ordered.insert(order.begin(), order.end());
+            previous = order;
+        }
+        EXPECT_EQ(ordered, (std::set{Bun01, Pastry, Tea, Sugar}));
+    });
+}
+
+// From every spot to every other, at her own pace and never inside the furniture.
+void WalkEverywhere(Driver& game) {
+    OpenLevel(game);
+    ASSERT_TRUE(AwaitOrder(game));
+    constexpr float kStride = 3 * Time::kDelta;
+    const Rect furniture[] = {{-2.28f, -1.99f, 1.31f, 1.54f}, {0.35f, -1.99f, 2.05f, 1.54f}, {-2.66f, 3.07f, 2.52f, 0.6f},
+                              {-2.58f, -6.75f, 1.24f, 3.1f},  {1.38f, -6.79f, 1.24f, 2.9f}};
+    const Ref<Node> body = Shopkeeper()->node;
+    const auto walkTo = [&](int spot) {
+        Shopkeeper()->WalkTo(Record().GetChefPos(static_cast<ChefToPosName>(spot)), ToDestinationState::EnterManagerIdle);
+        for (int tick = 0; !Shopkeeper()->HasArrived(); ++tick) {
+            ASSERT_LT(tick, 5 * Time::kTicksPerSecond);
+            const Vec3 before = body->LocalPosition();
+            game.Step(Time::kDelta);
+            const Vec3 at = body->LocalPosition();
+            ASSERT_LT(glm::distance(before, at), kStride * 1.01f);
+            for (const Rect& piece : furniture) ASSERT_FALSE(piece.Contains({at.x, at.z})) << at.x << ", " << at.z;
+        }
+    };
+    constexpr int kLastSpot = static_cast<int>(ChefToPosName::Bun02);
+    for (int from = 1; from <= kLastSpot; ++from) {
+        for (int to = from + 1; to <= kLastSpot; ++to) {
+            walkTo(from);
+            walkTo(to);
+        }
+    }
+}
+
+TEST_F(Simulation, TheShopkeeperWalksRoundTheFurnitureOnAPhone) { Launch(WalkEverywhere); }
+
+TEST_F(Simulation, TheShopkeeperWalksRoundTheFurnitureOnATablet) {
+    UseTablet();
+    Launch(WalkEverywhere);
+}
+
+}  // namespace
+}  // namespace lk
