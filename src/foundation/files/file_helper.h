@@ -36,7 +36,10 @@ void CreateAssetbundleFile(const std::string& path, std::string_view bytes);
 Routine CopyAppAssetsToFile(std::string src, std::string dest);
 void SyncCopyAppAssetsToFile(const std::string& src, const std::string& dest);
 
-// Reading. The blocking forms give a URL ten seconds.
+// Reading
+
+// How long the blocking forms give a URL.
+inline constexpr float kBlockingSeconds = 10;
 
 // A path, or a "file://" URL.
 bool IsLocal(std::string_view source);
@@ -49,7 +52,7 @@ std::string ReadFileAllText(const std::string& fullPath);
 // `onFinished` is not called for a missing file.
 Routine ReadFileAllText(std::string fullPath, Callback<const std::string&> onFinished);
 // Null for anything but the URL of a picture.
-Asset<Texture> ReadTexture(const std::string& fullPath);
+Asset<Texture> ReadTexture(const std::string& fullPath, float timeout = kBlockingSeconds);
 Routine ReadTexture(std::string fullPath, Callback<Asset<Texture>> onFinished);
 
 // The same for a path within the package.

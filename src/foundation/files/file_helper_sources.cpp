@@ -15,7 +15,6 @@ namespace lk::FileHelper {
 
 namespace {
 
-constexpr float kBlockingSeconds = 10;
 constexpr std::string_view kFileScheme = "file://";
 
 struct Fetched {
@@ -35,8 +34,7 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
 
-// Blocks, and gives a server ten seconds.
-Fetched FetchNow(const std::string& source) {
+Fetched FetchNow(const std::string& source, float timeout = kBlockingSeconds) {
     if (IsLocal(source)) {
         auto bytes = ReadBytes(LocalPath(source));
         return bytes ? Fetched{std::move(*bytes)} : Fetched{.error = "Not exist: " + source, .isMissing = true};
@@ -46,7 +44,7 @@ Fetched FetchNow(const std::string& source) {
         fetched.bytes += data;
         return true;
     };
-    const HttpResult result = Http::Fetch({.url = source, .timeout = kBlockingSeconds}, {.onData = keep});
+    const HttpResult result = Http::Fetch({.url = source, .timeout = timeout}, {.onData = keep});
     if (!result.error.empty()) return {.error = result.error};
     if (result.head.status >= 400) return {.error = fmt::format("HTTP {}", result.head.status)};
     return fetched;
@@ -174,8 +172,8 @@ Routine ReadFileAllText(std::string fullPath, Callback<const std::string&> onFin
     if (const auto text = TextOf(fetched, fullPath)) onFinished(*text);
 }
 
-Asset<Texture> ReadTexture(const std::string& fullPath) {
-    return IsUrl(fullPath) ? TextureOf(FetchNow(fullPath)) : nullptr;
+Asset<Texture> ReadTexture(const std::string& fullPath, float timeout) {
+    return IsUrl(fullPath) ? TextureOf(FetchNow(fullPath, timeout)) : nullptr;
 }
 
 Routine ReadTexture(std::string fullPath, Callback<Asset<Texture>> onFinished) {

@@ -13,6 +13,7 @@ namespace lk::QVCaptureHelper {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
+constexpr float kLoadSeconds = 3;
 
 struct Screenshot {
     // None for one that came from a file.
@@ -89,7 +90,7 @@ Asset<Texture> ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTrans
 
 Asset<Texture> CaptureScreenFromFile(const std::string& fullPath) {
     const std::string url = Strings::Contains(fullPath, "://") ? fullPath : std::string(kFileScheme) + fullPath;
-    sLast = {.texture = FileHelper::ReadTexture(url)};
+    sLast = {.texture = FileHelper::ReadTexture(url, kLoadSeconds)};
     if (url.starts_with(kFileScheme)) sLast.source = url.substr(kFileScheme.size());
     return sLast.texture;
 }
