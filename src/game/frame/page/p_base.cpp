@@ -148,7 +148,7 @@ void PBase::OnLateUpdate() {
 }
 
 void PBase::OnClickHome() {
-    const Ref<LeaveTip> tip = static_cast<LeaveTip*>(PopupWindowFactory::Open("LeaveTip").Get());
+    const Ref<LeaveTip> tip = PopupWindowFactory::Open<LeaveTip>();
     if (!tip) return;
     tip->onYesClick = {this, &PBase::OnHomeYesClick};
     tip->onCloseClick = {this, &PBase::OnHomeCloseClick};

@@ -3,7 +3,6 @@
 #include "assets/resources_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/strings.h"
 #include "foundation/settings/system_language.h"
 #include "platform/bridge/kd_channel_utils.h"
 
@@ -32,7 +31,8 @@ std::string SoundGatherInfo::GetLoadPath() const {
     for (const SystemLanguage language : {KDChannelUtils::GetLanguageByChannel(), SystemLanguage::English}) {
         const auto found = std::ranges::find(pathsList, static_cast<int>(language), &LanguageInfo::language);
         if (found == pathsList.end() || found->paths.empty()) continue;
-        return Strings::Replace(Random::Pick(found->paths), ResourcesManager::BASE_PATH(), "");
+        const std::string &path = Random::Pick(found->paths), base = ResourcesManager::BASE_PATH();
+        return path.starts_with(base) ? path.substr(base.size()) : path;
     }
     return "";
 }

@@ -1,0 +1,114 @@
+#include "engine/core/faults.h"
+#include "engine/render/particle_system.h"
+#include "game/frame/frame_test.h"
+#include "game/frame/popups/module_popups.h"
+#include "game/frame/popups/popup_window_factory.h"
+
+namespace lk {
+namespace {
+
+struct PlainPopup : PopupWindowBase {
+    using PopupWindowBase::useHomeExit;
+
+    void OnCreate() override { BindCloseButton(); }
+};
+
+class PopupTest : public FrameTest {
+protected:
+    static Ref<PlainPopup> Show(bool useHomeExit = false) {
+        const auto popup = GameUtil::InstantiateDump("kit/popup", Node::FindActive("PopupUI"))->Add<PlainPopup>();
+        popup->useHomeExit = useHomeExit;
+        popup->Show();
+        return popup;
+    }
+    static int OrderOf(Ref<PlainPopup> popup) { return popup->node->Get<Canvas>()->sorting.order; }
+};
+
+TEST_F(PopupTest, IsDeafWhileOpeningAndClosesInSteps) {
+    OpenPage();
+    const auto popup = Show();
+    int closed = 0;
+    popup->OnClose = {kNoOwner, [&] { ++closed; }};
+    const Ref<Node> close = popup->node->FindDeep("close");
+
+    Tap(close);
+    popup->Hide();
+    EXPECT_EQ(popup->State(), WindowState::StartShow);
+    Step(0.2f);
+    Tap(close);
+    EXPECT_EQ(popup->State(), WindowState::StartHide);
+    Step(0.28f);
+    EXPECT_EQ(closed, 0);
+    Step(0.12f);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopupTest, StacksAboveTheOthersWithItsChildren) {
+    OpenPage();
+    const auto first = Show(), second = Show();
+    const auto effect = Node::Create("effect", second->node)->Add<ParticleSystem>();
+    effect->sorting.order = 10;
+    Step(0.3f);
+    EXPECT_EQ(std::tuple(OrderOf(first), OrderOf(second), effect->sorting.order, second->GetCurrentPopMaxOrder()),
+              std::tuple(50, 100, 110, 110));
+
+    first->Hide();
+    Step(0.5f);
+    EXPECT_EQ(PopupWindowBase::curMaxSortingOrder, 150);
+    EXPECT_EQ(OrderOf(Show()), 150);
+}
+
+TEST_F(PopupTest, TheBannerComesBackOnlyWhenNothingIsOpen) {
+    OpenPage();
+    const auto popup = Show();
+    GameUtil::OnQVPopupOpen();
+    Step(0.3f);
+    EXPECT_EQ(host.actions.back(), kHideBanner);
+    popup->Hide();
+    Step(0.7f);
+    EXPECT_EQ(host.actions.back(), kHideBanner);
+    GameUtil::OnQVPopupClose();
+    Step(0.2f);
+    EXPECT_EQ(host.actions.back(), kShowBanner);
+}
+
+TEST_F(PopupTest, AnEarlyHomeTapDoesNotTrapThePlayer) {
+    const auto page = OpenPage();
+    const auto popup = Show(true);
+    Tap(Hud()->homeButton);
+    Step(0.5f);
+    ASSERT_TRUE(Hud()->homeButton->IsActive());
+
+    Tap(Hud()->homeButton);
+    Step(0.5f);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(Hud()->homeButton->IsActive());
+    EXPECT_EQ(page->homeClicks, 0);
+}
+
+TEST_F(PopupTest, TheHomeButtonGoesBackToThePopupBeneathAndThenToThePage) {
+    const auto page = OpenPage<PageNumber::P002>();
+    const auto lower = Show(true), upper = Show(true);
+    Step(0.3f);
+    upper->Hide();
+    Step(0.5f);
+    Tap(Hud()->homeButton);
+    Step(0.5f);
+    EXPECT_FALSE(lower);
+    Tap(Hud()->homeButton);
+    EXPECT_EQ(page->homeClicks, 1);
+}
+
+TEST_F(PopupTest, TheFactoryAnswersNoneForWhatDoesNotLoad) {
+    OpenPage();
+    EXPECT_TRUE(PopupWindowFactory::Open("WatchAds"));
+    EXPECT_FALSE(PopupWindowFactory::Create<PlainPopup>());
+    EXPECT_FALSE(PopupWindowFactory::Create<PlainPopup>("kit/popup"));
+    EXPECT_FALSE(PopupWindowFactory::Create<PlainPopup>("no/such"));
+    EXPECT_EQ(Faults::Count(), 3);
+    Faults::Forget();
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,215 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/prefs.h"
+#include "game/frame/analytics/fk_utils.h"
+#include "game/frame/animation/animator_controller.h"
+#include "game/frame/animation/animator_over_call_mgr.h"
+#include "game/frame/config/dress_tables.h"
+#include "game/frame/frame_test.h"
+#include "game/frame/layout/switch_object_by_language.h"
+#include "game/frame/page/lazy_loading_manager.h"
+#include "game/frame/sound/common_sound.h"
+#include "game/frame/sound/sound_3d.h"
+#include "game/frame/state/data_manager.h"
+#include "game/frame/state/pref_store_ex.h"
+#include "game/frame/state/vn_game_manager_tessel.h"
+#include "game/frame/util/outfit.h"
+#include "game/frame/util/particles.h"
+#include "game/frame/util/tween_effects.h"
+#include "game/frame/util/values.h"
+#include "platform/analytics/ferrowick_helper.h"
+#include "platform/sound/kd_sound_2d.h"
+
+namespace lk {
+namespace {
+
+using testing::ElementsAre;
+
+class FrameServices : public FrameTest {
+protected:
+    Action Note(int mark) {
+        return {kNoOwner, [this, mark] { notes.push_back(mark); }};
+    }
+
+    std::vector<int> notes;
+};
+
+TEST_F(FrameServices, ItemsKeepTheirPartsAndMarks) {
+    using namespace VNGameManagerTessel;
+    for (const char* progress : {"1_3", "2_3", "get"}) EXPECT_EQ(SetItemGettedPart("hat_1", "1_3"), progress);
+    EXPECT_EQ(Prefs::GetInt("hat_1_IsGetted"), 1);
+    EXPECT_ANY_THROW(SetItemGettedPart("hat_2", "1"));
+    EXPECT_EQ(GetItemGettedPart("hat_2"), "");
+    EXPECT_TRUE(isItemGetted(""));
+
+    for (const char* item : {"a", "a", "b"}) SetItemPlayedParticles(item);
+    EXPECT_EQ(Prefs::GetString("played_particles_items"), "a#b");
+
+    Prefs::DeleteAll();
+    PrefStoreEx::Save();
+    EXPECT_EQ(Prefs::GetInt("hat_1_IsGetted"), 1);
+}
+
+TEST_F(FrameServices, SceneDataGoesWithItsScene) {
+    DataManager& data = DataManager::GetInstance();
+    ASSERT_TRUE(Scenes::Load("Loading"));
+    data.SaveSceneData("scene", 1);
+    data.SaveGlobleData("run", 2);
+    Scenes::Unload("Loading");
+    ASSERT_TRUE(Scenes::Load("Loading"));
+    EXPECT_FALSE(data.ContainsSceneData("scene"));
+    EXPECT_TRUE(data.ContainsGlobleData("run"));
+}
+
+TEST_F(FrameServices, LazyRequestsRunOneAFrameAndSkipTheCancelled) {
+    LazyLoadingManager& queue = LazyLoadingManager::Instance();
+    queue.Init();
+    queue.Init();
+    queue.RegisterRequest(Note(1));
+    queue.UnRegisterRequest(queue.RegisterRequest(Note(2)));
+    queue.RegisterRequest(Note(3));
+    queue.RegisterRequest(Note(4));
+    Tick(2);
+    EXPECT_THAT(notes, ElementsAre(1, 3));
+}
+
+TEST_F(FrameServices, RestartedEffectsDoNotCreepAndOnlyTheLastCallsBack) {
+    const Ref<Node> node = Node::Create("button");
+    node->SetLocalScale(2);
+    for (int i = 1; i <= 2; ++i) {
+        GameUtil::PlayQAction(node, 1.2f, 0.4f, false, Note(i));
+        GameUtil::PlayShakeRotateEffect(node, 1, 4, 3, 0.5f);
+        Step(0.1f);
+    }
+    Step(0.5f);
+    Tweens::KillAll();
+    EXPECT_EQ(node->LocalScale(), Vec3(2));
+    EXPECT_NEAR(node->Rotation().z, 0, 1e-5);
+
+    GameUtil::HideBubble(node, Vec3(2), Note(3));
+    GameUtil::HideBubble(node, Vec3(2), Note(4));
+    Step(0.6f);
+    EXPECT_FALSE(node->IsActive());
+    EXPECT_THAT(notes, ElementsAre(2, 4));
+}
+
+TEST_F(FrameServices, EffectsAreReusedOrRemoveThemselves) {
+    constexpr const char* kEffect = "Particles/Partical_Blueprint/Common/click01";
+    const Ref<Node> parent = Node::Create("parent");
+    EXPECT_EQ(GameUtil::PlayParticleOrLoad(kEffect, parent), GameUtil::PlayParticleOrLoad(kEffect, parent));
+    GameUtil::PlayParticleFromResourceNew(kEffect, parent);
+    Tick(2);
+    EXPECT_EQ(parent->ChildCount(), 2);
+    Step(3);
+    EXPECT_EQ(parent->ChildCount(), 1);
+}
+
+TEST_F(FrameServices, ClipEndsCallBackOnceEvenWhenAnEarlierClipHadTheEvent) {
+    const auto animator =
+        GameUtil::InstantiateDump("Entities/Character/Blueprint/guest01", {})->GetInChildren<Animator>();
+    AnimationClip& first = *animator->Clips().front();
+    const AnimationClip& last = *animator->Clips().back();
+    first.events.push_back({first.length, "OverCall"});
+
+    const Action once = Note(1);
+    AnimatorController::PlayeAniamtion(animator, first.name, once);
+    AnimatorController::PlayeAniamtion(animator, last.name, once);
+    AnimatorController::PlayeAniamtion(animator, "missing", Note(0));
+    Step(last.length + 0.1f);
+    EXPECT_THAT(notes, ElementsAre(0, 1));
+    EXPECT_EQ(first.events.size(), 1u);
+
+    AnimatorController::PlayeAniamtion(animator, last.name, Note(2));
+    AnimatorOverCallMgr::I().ClearAll();
+    AnimatorController::PlayeAniamtion(animator, last.name, Note(3));
+    Step(2 * last.length + 0.1f);
+    EXPECT_THAT(notes, ElementsAre(0, 1, 3));
+}
+
+TEST_F(FrameServices, EffectsOverlapButVoicesDoNot) {
+    OpenPage();
+    Common::PlaySoundEffect("Common:002", 0.5f);
+    for (const char* key : {"Common:021", "Main:001", "Main:005", "No:such"}) Common::PlaySoundEffect(key);
+    Tick();
+    for (const char* key : {"Common:002", "Common:021", "Main:001"}) ASSERT_TRUE(Common::IsPlaySoundEffect(key)) << key;
+    EXPECT_EQ(KDSound2D::GetAudioInfo("Common:002")->SoundInfo.Volume, 0.5f);
+    EXPECT_FALSE(Common::IsPlaySoundEffect("Main:005"));
+
+    SoundUtils::StopAllVO();
+    Common::PlayVoice("Main:005");
+    EXPECT_TRUE(Common::IsPlaySoundEffect("Main:005"));
+    EXPECT_TRUE(SoundUtils::LoadAudioPromise({.Key = "No:such"}).Error());
+}
+
+TEST_F(FrameServices, SoundsIn3DPlayOnTheNodesOwnSources) {
+    const Ref<Node> stove = Node::Create("stove");
+    EXPECT_FALSE(Common::PlaySoundEffect3D(stove, "No:such"));
+    Common::PlaySoundEffect3D(stove, "P001:001");
+    Common::PlaySoundEffect3D(stove, "P001:004", 5);
+    Common::StopSoundEffect3D(stove, 5);
+    EXPECT_TRUE(Common::IsPlayingSoundEffect3D(stove, 0) && Common::IsPlayingSoundEffect3D(stove, 1));
+    Common::StopSoundEffect3D(stove, -1);
+    EXPECT_FALSE(Common::IsPlayingSoundEffect3D(stove, 0) || Common::IsPlayingSoundEffect3D(stove, 1));
+}
+
+TEST_F(FrameServices, PlayTimeStandsStillDuringAnAd) {
+    const Ref<FKUtils> utils = FKUtils::Instance();
+    utils->StartMiniGame("P001");
+    clock.Skip(10);
+    QVNative::Instance().OnInterstitialStart.Raise();
+    clock.Skip(30);
+    QVNative::Instance().OnInterstitialClose.Raise();
+    clock.Skip(5);
+    utils->EndMiniGame();
+    utils->EnterPage("P000", "P001");
+    EXPECT_EQ(utils->playminigametime(), 15);
+    EXPECT_EQ(utils->GetPagePlayTimeDictString(), "{P001:15,}");
+}
+
+TEST_F(FrameServices, SavedItemsAreReportedWithHowTheyWereUnlocked) {
+    FerrowickHelper::Instance()->Initialize({});
+    std::vector<std::string> sent;
+    FerrowickHelper::OnEventBuilt.Add(kNoOwner, [&](const std::string& text) {
+        const Json event = Json::parse(text);
+        sent.push_back(fmt::format("{} {} {} {}", event.value("$action", ""), event.value("v1", ""),
+                                   event.value("v2", ""), event.value("v3", "")));
+    });
+    const auto& items = ScrollItemsConfigByte::Rows();
+    const std::string forCoins = std::ranges::find(items, ItemSource::Coins, &ScrollItemsConfig::Source)->key;
+    PrefStoreEx::SetInt("hat_1IsMagicPopup", 1);
+
+    FKUtils::TrackUseItem({{forCoins, "waist_0", "hat_1"}});
+    EXPECT_THAT(sent,
+                ElementsAre("saveItem 1 " + GameUtil::CategoryOf(forCoins) + " " + forCoins, "saveItem 7 hat hat_1"));
+}
+
+TEST_F(FrameServices, EveryDressUpItemHasItsAsset) {
+    for (const ScrollItemsConfig& item : ScrollItemsConfigByte::Rows()) {
+        const std::string path = GameUtil::GetDressItemPathWithKey(item.key);
+        if (item.key.starts_with("skin")) continue;
+        const bool exists = item.key.starts_with("face") ? !!ResourcesManager::TryLoad<Texture>(path)
+                                                         : !!ResourcesManager::TryLoad<Blueprint>(path);
+        EXPECT_TRUE(exists) << item.key << " at " << path;
+    }
+}
+
+TEST_F(FrameServices, TheLanguagePassReachesHiddenBranchesAndTheLastMarkerWins) {
+    const Ref<Node> root = Node::Create("root"), chinese = Node::Create("title@zh", root);
+    const Ref<Node> both = Node::Create("a@en_zh", root), english = Node::Create("sign_en", chinese);
+    english->SetActive(false);
+    EXPECT_EQ(root->Add<SwitchObjectByLanguage>()->GetTargetLanguageObject("sign"), english);
+    EXPECT_EQ(std::tuple(chinese->IsActiveSelf(), both->IsActiveSelf(), english->IsActiveSelf()),
+              std::tuple(false, false, true));
+}
+
+TEST(FrameValues, TheShuffleMovesEveryItemAndEscapesAreResolved) {
+    for (int round = 0; round < 50; ++round) {
+        std::vector list{0, 1, 2, 3, 4};
+        GameUtil::SortRandom(list);
+        for (int i = 0; i < 5; ++i) ASSERT_NE(list[i], i);
+    }
+    EXPECT_EQ(GameUtil::DealString(R"(a\nb\t\\\u5305\.\)"), "a\nb\t\\包.\\");
+}
+
+}  // namespace
+}  // namespace lk
