@@ -5,6 +5,7 @@
 #include "engine/net/web_request.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "game/frame/popups/popup_window_base.h"
 
 namespace lk::playtest {
 
@@ -114,6 +115,7 @@ std::string Driver::Page() const { return mStarted ? Scenes::ActiveName() : ""; 
 
 std::vector<std::string> Driver::Popups() const {
     std::vector<std::string> names;
+    for (const Ref<PopupWindowBase> popup : PopupWindowBase::GetOpenedWind()) names.emplace_back(popup->Type().name);
     return names;
 }
 
