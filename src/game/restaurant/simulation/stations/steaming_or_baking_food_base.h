@@ -45,7 +45,7 @@ protected:
     Ref<Timer> mTimer;
     // Where the station's effects play.
     Ref<Node> ParticlesRef;
-    // Steam or flames, from lighting to clearing.
+    // Steam or flames, which lighting starts.
     Ref<Node> FireParticles;
 
 private:

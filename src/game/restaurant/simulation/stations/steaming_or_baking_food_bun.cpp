@@ -50,13 +50,13 @@ void SteamingOrBakingFoodBun::ToNotFire() {
 
 void SteamingOrBakingFoodBun::FromNotGoodToGood() {
     SteamingOrBakingFoodBase::FromNotGoodToGood();
+    if (FireParticles) FireParticles->DestroyNow();
     DrawBuns();
     OnFoodToGood();
 }
 
 void SteamingOrBakingFoodBun::FromGoodToBurnt() {
     SteamingOrBakingFoodBase::FromGoodToBurnt();
-    if (FireParticles) FireParticles->DestroyNow();
     DrawBuns();
     OnFoodToBurnt();
     Common::PlaySoundEffect("P001:011");
