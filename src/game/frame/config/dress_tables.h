@@ -1,12 +1,18 @@
 // The tables of the shopkeeper's dress-up items and model.
 #pragma once
 
+#include "engine/core/strings.h"
 #include "game/frame/config/config_table.h"
 
 namespace lk {
 
 // How a dress-up item is obtained.
 enum class ItemSource { Free, Video, Coins, DailyBonus, NewHandGift, Achievement, Card, Level };
+
+// The two digits that end a name; 0 without them.
+inline int ModelNumberIn(std::string_view name) {
+    return name.size() < 2 ? 0 : Strings::ParseInt(name.substr(name.size() - 2)).value_or(0);
+}
 
 // An item, by its category and number: "hair_3".
 struct ScrollItemsConfig : ConfigRow {
@@ -19,10 +25,14 @@ struct ScrollItemsConfig : ConfigRow {
     bool IsDiyIcon = false;
     std::string IconName;  // Ends in the two digits of the model's number, and perhaps an "s".
     std::string IconChanged, IconDrag, contentFile;
-    int getType = 0;  // An ItemSource.
+    int getType = 0;           // An ItemSource.
     std::string getTypeValue;  // The video's reward key, the price or the level.
     int StarLevel = 0;
     std::string itemOrder;
+
+    int ModelNumber() const { return ModelNumberIn(Strings::WithoutSuffix(IconName, "s")); }
+    // 1 for a dress's second colourway.
+    int ColorVariant() const { return IconName.ends_with("s") ? 1 : 0; }
 
     ItemSource Source() const {
         const auto source = static_cast<ItemSource>(getType);
@@ -94,7 +104,7 @@ using ScrollCategoryConfigByte = ConfigTable<ScrollCategoryConfig, TableLanguage
 
 // The colouring of a hair or shoe item: "hair_2".
 struct HairConfig : ConfigRow {
-    std::string type;  // The shader: "None", "LinearGradientHSL" or "TransparentCastShadowShiny".
+    std::string type;      // The shader: "None", "LinearGradientHSL" or "TransparentCastShadowShiny".
     std::string property;  // name:value entries separated by "#"; "__" stands for "#_".
     std::string blueprintName;
     std::string color;  // An HTML colour; empty for white.
