@@ -12,8 +12,6 @@ class CardGetItem;
 
 class CardGet : public PopupWindowBase {
 public:
-    static constexpr const char* lotteryDataEvent = "lottery";
-
     // Set before showing: it opens on the pool that holds this card.
     std::string enterKey;
 
@@ -22,8 +20,8 @@ public:
     void DrawTen(POOLTYPE pool);
     // The hand and the sparkles that invite a tap.
     void ShowInvitations(bool shown);
-    // For effects that lie on the popup, which in the restaurant lies on another.
-    static int EffectOrder();
+    // Not while it closes or the pools slide: what was paid for then could never be dealt.
+    bool IsReadyToDraw() const { return State() == WindowState::ShowComplete && mSwitching.IsDone(); }
 
     void Describe(Fields& f) override;
 
@@ -38,6 +36,7 @@ private:
     void ShowArrowFrom(POOLTYPE pool);
     void OpenBook();
     void BtnCardShowFinger();
+    static Ref<Node> AddHand(Ref<Node> parent, Vec2 fingertip, Sorting sorting, bool mirrored);
 
     void OpenResult(bool isTen);
     void SetResultParticle(std::string_view effect, Ref<Node> anchor);
@@ -59,10 +58,10 @@ private:
     Ref<Node> show_getcardPos, show_tencardPos, get_newitemPos;
     // Above the other cards, for the one that turns over.
     Ref<Node> showPos;
-    Ref<Node> close;
 
     // The pool that is showing, or sliding in.
     Ref<CardGetItem> mPanel;
+    RoutineHandle mSwitching, mClosingCards;
     std::vector<Ref<CardElement>> _cardItems;
     Ref<Node> _showParticle;
     // The hand on the card book's button.

@@ -46,6 +46,7 @@ private:
     void DecorationClick();
     bool SelectTab(Tab tab);
     void IconBarChange();
+    void SelectIcon(Ref<Node> icon);
     void IconBarCallback();
     void AddListenerDataChange(const std::string& key);
     void PropsMove();
@@ -55,7 +56,6 @@ private:
     // Levels
     void ShowLevelIcon(const std::string& key);
     void AddRows(int count);
-    Routine PreviewRows();
     void ShowLVIcon(const std::string& key, int level);
     void LVIconClick(const std::string& key, int level);
     void UseDecoration(const std::string& key, int level);
@@ -63,13 +63,13 @@ private:
     void RequestVideo(const std::string& key, int level);
     void WatchAD(const std::string& videoKey);
     void Grant(const std::string& key, int level);
-    Routine Celebrate(std::string key, int steps);
+    void ApplaudRow(int level);
+    Routine Celebrate(std::string key, int steps, lk::Action beforeScrolling = {});
     Routine LVIconScrollMove(int rows);
     Ref<Node> Row(int level) const { return LVBarContents->Child(level - 1); }
 
     // The hint at the upgrade that a special guest waits for
     bool SelectSpecialDemand();
-    void installTips();
     void DestroyTipsObj();
 
     // One child for each item, named by its key.
@@ -95,7 +95,7 @@ private:
     bool TipsDown = false;
     // A new level is stored as soon as it is paid for, but the lists keep the old one until it has been celebrated.
     bool mIsCelebrating = false;
-    RoutineHandle mPreview;
+    Tween mPreview;
 };
 
 }  // namespace lk

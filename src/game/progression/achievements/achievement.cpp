@@ -1,0 +1,112 @@
+#include "game/progression/achievements/achievement.h"
+
+#include "engine/core/strings.h"
+#include "engine/os/screen.h"
+#include "engine/ui/canvas.h"
+#include "game/frame/config/collection_tables.h"
+#include "game/frame/hud/common_ui.h"
+#include "game/frame/page/p_base.h"
+#include "game/frame/popups/popup_window_factory.h"
+#include "game/frame/util/device.h"
+#include "game/progression/achievements/achievement_item.h"
+#include "game/progression/achievements/achievement_manager.h"
+#include "game/progression/achievements/achievement_suit_get.h"
+#include "game/progression/rewards.h"
+
+namespace lk {
+
+LK_COMPONENT(Achievement);
+
+namespace {
+
+constexpr float kCellHeight = 576;
+constexpr float kScrollSeconds = 0.5f;
+
+const std::vector<AchievementData>& Records() { return AchievementManager::Instance().achievementDatas.data; }
+
+// The list reaches below the screen, the farther the less tall that is.
+float BottomPadding() {
+    const float height = 1080 * Screen::Size().y / Screen::Size().x;
+    return std::trunc(465 + GameUtil::GetNotchScreenOffset() + std::max(0.0f, 2400 - height) / 2);
+}
+
+}  // namespace
+
+void Achievement::Describe(Fields& f) {
+    PopupWindowBase::Describe(f);
+    f("scrollRect", scrollRect);
+    f("close", close);
+    f("particleBGPos", particleBGPos);
+}
+
+void Achievement::OnBeginShow() {
+    useHomeExit = PBase::s_curRunGameNumber == PageNumber::P000;
+    close->SetActive(!useHomeExit);
+    if (!useHomeExit) BindCloseButton("back");
+    PopupWindowBase::OnBeginShow();
+    CommonUI::Instance->RestoreCoinSorting();
+    CommonUI::Instance->RestorePearlSorting();
+
+    scrollRect->padding.bottom = BottomPadding();
+    scrollRect->totalCount = static_cast<int>(Records().size());
+    scrollRect->RefillCells();
+    Start(PreviewScroll(Rewards::TakeFirstTime("AchievementPreviewScroll")));
+}
+
+void Achievement::OnShowComplete() {
+    PopupWindowBase::OnShowComplete();
+    Rewards::PlayEffect("P001_Chef/task_bg", particleBGPos, {SortingLayer::PopupUI1, 51});
+    CommonUI::Instance->RestoreHomeSorting();
+}
+
+std::optional<float> Achievement::ComputeNormalizedPosition() {
+    const auto waiting = std::ranges::find_if(Records(), [](const auto& record) { return record.isComplete && !record.isReceive; });
+    if (waiting == Records().end()) return std::nullopt;
+    // A longer stride than a cell's makes up for the part of the list that is in sight.
+    constexpr float kStride = 621;
+    const auto index = waiting - Records().begin();
+    return index == 0 ? 0 : Clamp01((index + 0.5f) * kStride / (Records().size() * kCellHeight));
+}
+
+Routine Achievement::PreviewScroll(bool isFirstOpening) {
+    const std::optional<float> waiting = ComputeNormalizedPosition();
+    PBase::SetSceneTouchEnable(false);
+    if (isFirstOpening) {
+        co_await Seconds(0.5f);
+        co_await Rewards::ScrollDown(scrollRect, 1, kScrollSeconds);
+    }
+    if (isFirstOpening || waiting) co_await Rewards::ScrollDown(scrollRect, waiting.value_or(0), kScrollSeconds);
+    PBase::SetSceneTouchEnable(true);
+}
+
+void Achievement::Receive(int key) {
+    AchievementManager& achievements = AchievementManager::Instance();
+    if (State() != WindowState::ShowComplete || !achievements.IsCompleted(key) || achievements.IsReceiveAward(key)) return;
+    achievements.ReceiveAward(key);
+    for (const std::string& item : Strings::Split(TaskConfigByte::At(key).SmallImgKey, "#")) {
+        Rewards::GiveItem(item, FKUtils::UnlockItemType::Achievement);
+    }
+    scrollRect->RefreshCells();
+    scrollRect->StopMovement();
+    CommonUI::Instance->RefreshAchievementButton();
+    CommonUI::Instance->RefreshAchievementNew();
+
+    const auto reward = PopupWindowFactory::Create<AchievementSuitGet>();
+    if (!reward) return;
+    const auto showControls = [this](bool shown) {
+        CommonUI::Instance->homeButton->SetActive(shown);
+        SetItemsPar(shown);
+    };
+    showControls(false);
+    reward->closecallback = {this, [showControls] { showControls(true); }};
+    reward->ShowItems(key);
+    reward->Show(SortingLayer::PopupUI3);
+}
+
+void Achievement::SetItemsPar(bool shown) {
+    for (const Ref<AchievementItem> cell : scrollRect->content->GetAllInChildren<AchievementItem>(Search::All)) {
+        cell->ShowSparkles(shown);
+    }
+}
+
+}  // namespace lk

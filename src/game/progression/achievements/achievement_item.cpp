@@ -1,0 +1,95 @@
+#include "game/progression/achievements/achievement_item.h"
+
+#include "engine/core/strings.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/frame/config/collection_tables.h"
+#include "game/frame/config/dress_tables.h"
+#include "game/frame/input/clicks.h"
+#include "game/frame/util/extensions.h"
+#include "game/frame/util/tween_effects.h"
+#include "game/frame/util/values.h"
+#include "game/progression/achievements/achievement.h"
+#include "game/progression/achievements/achievement_manager.h"
+#include "game/progression/rewards.h"
+
+namespace lk {
+
+LK_COMPONENT(AchievementItem);
+
+void AchievementItem::Describe(Fields& f) {
+    f("giftList", giftList);
+    f("giftLoadingList", giftLoadingList);
+    f("giftBgList", giftBgList);
+    f("npcImg", npcImg);
+    f("underwayBtn", underwayBtn);
+    f("getBtn", getBtn);
+    f("finishGetBtn", finishGetBtn);
+    f("underwayText", underwayText);
+    f("taskName", taskName);
+    f("taskText", taskText);
+    f("taskReceiveText", taskReceiveText);
+    f("frameLeft", frameLeft);
+    f("frameRight", frameRight);
+}
+
+void AchievementItem::OnCreate() {
+    GameUtil::AddClickEvent(getBtn, {this, [this] { node->GetInParents<Achievement>()->Receive(mKey); }}, "Common:016", 0);
+    GameUtil::PlayBreathAction(npcImg, 1.02f, 2.5f);
+}
+
+void AchievementItem::ShowSparkles(bool shown) { Ex::SetActiveGracefully(parGet, shown); }
+
+// The texts and buttons are right at once; the pictures follow, one in each frame.
+void AchievementItem::ScrollCellRefresh(int index) {
+    const AchievementData& record = AchievementManager::Instance().achievementDatas.data.at(index);
+    ShowState(record, TaskConfigByte::At(record.key));
+    if (record.key == mKey) return;
+
+    ScrollCellReturn();
+    mKey = record.key;
+    npcImg->SetActive(false);
+    for (const Ref<Node> gift : giftList) gift->SetActive(false);
+    for (const Ref<Node> placeholder : giftLoadingList) placeholder->SetActive(true);
+    mLoadingRequest = LazyLoadingManager::Instance().RegisterRequest({this, [this] { mFilling = Start(ShowPictures()); }});
+}
+
+void AchievementItem::ScrollCellReturn() {
+    LazyLoadingManager::Instance().UnRegisterRequest(mLoadingRequest);
+    mFilling.Stop();
+    mKey = 0;
+}
+
+void AchievementItem::ShowState(const AchievementData& record, const TaskConfig& task) {
+    underwayBtn->SetActive(!record.isComplete && !record.isReceive);
+    getBtn->SetActive(record.isComplete && !record.isReceive);
+    finishGetBtn->SetActive(record.isReceive);
+    underwayText->SetText(fmt::format("{}/{}", record.currentTime, record.totalTime));
+    underwayBtn->Get<Slider>()->SetValue(static_cast<float>(record.currentTime) / record.totalTime);
+
+    taskName->SetText(task.name);
+    taskText->node->SetActive(!record.isReceive);
+    taskText->SetText(GameUtil::DealString(record.isComplete ? task.descriptionToGet : task.descriptionNotGet));
+    taskReceiveText->node->SetActive(record.isReceive);
+    taskReceiveText->SetText(GameUtil::DealString(task.descriptionGet));
+    for (const Ref<Node> frame : {frameLeft, frameRight}) {
+        Rewards::ShowPicture(frame, "UI/Task/taskui", record.key % 2 == 1 ? "frame_task01" : "frame_task02");
+    }
+}
+
+Routine AchievementItem::ShowPictures() {
+    const TaskConfig& task = TaskConfigByte::At(mKey);
+    Rewards::ShowPicture(npcImg, task.BigImagePath, task.BigImageName, {this, [this] { npcImg->SetActive(true); }});
+    const std::vector<std::string> items = Strings::Split(task.SmallImgKey, "#");
+    for (size_t i = 0; i < giftList.size(); ++i) {
+        co_await NextFrame();
+        Rewards::ShowStars(giftBgList[i]->Find("stars"), ScrollItemsConfigByte::At(items.at(i)).StarLevel);
+        Rewards::ShowItemPicture(giftList[i], items[i], {this, [this, i] {
+            giftLoadingList[i]->SetActive(false);
+            giftList[i]->SetActive(true);
+        }});
+    }
+    if (getBtn->IsActiveSelf() && !parGet) parGet = Rewards::PlayEffect("Main/get_btn", getBtn, {SortingLayer::PopupUI1, 60});
+}
+
+}  // namespace lk

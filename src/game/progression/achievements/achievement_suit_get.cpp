@@ -1,0 +1,69 @@
+#include "game/progression/achievements/achievement_suit_get.h"
+
+#include "engine/core/strings.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+#include "game/frame/config/collection_tables.h"
+#include "game/frame/config/dress_tables.h"
+#include "game/frame/sound/common_sound.h"
+#include "game/progression/rewards.h"
+
+namespace lk {
+
+LK_COMPONENT(AchievementSuitGet);
+
+namespace {
+
+constexpr float kFlightSeconds = 0.5f;
+constexpr Sorting kAboveThePopup{SortingLayer::PopupUI3, 110};
+
+}  // namespace
+
+void AchievementSuitGet::Describe(Fields& f) {
+    PopupWindowBase::Describe(f);
+    f("itemName", itemName);
+    f("gifts", gifts);
+    f("giftPaos", giftPaos);
+    f("suit", suit);
+    f("getParticlePos", getParticlePos);
+    f("getnewItemParticlePos", getnewItemParticlePos);
+}
+
+void AchievementSuitGet::ShowItems(int key) {
+    taskConfig = &TaskConfigByte::At(key);
+    itemName->SetText(Strings::Replace(itemName->Text(), "{name}", taskConfig->name));
+}
+
+void AchievementSuitGet::OnBeginShow() {
+    PopupWindowBase::OnBeginShow();
+    Rewards::ShowPicture(suit, "UI/Task/npc", "npc_task00");
+    Rewards::PlayEffect("Common/get_newitem", getnewItemParticlePos, {SortingLayer::PopupUI3, 101});
+    Common::PlaySoundEffect("Common:029");
+    Start(Present());
+}
+
+Routine AchievementSuitGet::Present() {
+    const std::vector<std::string> items = Strings::Split(taskConfig->SmallImgKey, "#");
+    for (size_t i = 0; i < gifts.size(); ++i) {
+        Rewards::ShowItemPicture(gifts[i], items.at(i));
+        Rewards::ShowStars(giftPaos[i]->Find("stars"), ScrollItemsConfigByte::At(items[i]).StarLevel);
+    }
+    co_await Seconds(0.5f);
+
+    for (const Ref<Node> bubble : giftPaos) {
+        Rewards::PlayEffect("Common/tail02", bubble, kAboveThePopup);
+        Tweens::Move(bubble, suit->Position(), kFlightSeconds).SetEase(Ease::InBack).OnComplete({bubble, [bubble] { bubble->SetActive(false); }});
+    }
+    co_await Seconds(kFlightSeconds);
+    Rewards::PlayEffect("Main/achieve_get", getParticlePos, kAboveThePopup);
+    co_await Seconds(0.3f);
+
+    Rewards::ShowPicture(suit, taskConfig->BigImagePath, taskConfig->BigImageName);
+    Tweens::PunchScale(suit, Vec3(0.25f), 0.5f, 6);
+    Common::PlaySoundEffect("Common:035");
+    co_await Seconds(1);
+    closecallback();
+    node->Destroy();
+}
+
+}  // namespace lk

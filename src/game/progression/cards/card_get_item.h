@@ -1,0 +1,45 @@
+// The panel of one pool in the draw popup: its two buttons, their prices, and paying.
+#pragma once
+
+#include "engine/scene/fields.h"
+#include "game/progression/cards/card_item_data.h"
+
+namespace lk {
+
+class CardGet;
+class Label;
+
+class CardGetItem : public Component {
+public:
+    void SetItem(POOLTYPE pool, Ref<CardGet> popup);
+    // The sparkles on the ten-draw button.
+    void SetTenPar(bool shown);
+
+    void Describe(Fields& f) override;
+
+private:
+    enum class Draw { One, Ten };
+
+    bool IsHigh() const { return mPool == POOLTYPE::HIGH; }
+    bool IsFirstDrawFree() const;
+    int Price(Draw draw) const;
+    void ShowPrices();
+    void StartEffects();
+    void Buy(Draw draw);
+    void OnPaid(Draw draw, int price);
+
+    Ref<Node> btnGetOne, btnGetTen;
+    // What is paid flies to these.
+    Ref<Node> iconGetOne, iconGetTen;
+    Ref<Label> textGetOne, textGetTen;
+    // One of the two shows on the single draw's button.
+    Ref<Node> textGetOneFree, textGetOneCost;
+    Ref<Node> bg;
+    Ref<Node> btnOneParPos, btnTenParPos, bgParPos;
+
+    POOLTYPE mPool = POOLTYPE::ORDINARY;
+    Ref<CardGet> _cardGet;
+    Ref<Node> tenBtnPar;
+};
+
+}  // namespace lk

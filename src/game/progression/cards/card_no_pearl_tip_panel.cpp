@@ -1,0 +1,61 @@
+#include "game/progression/cards/card_no_pearl_tip_panel.h"
+
+#include "engine/ui/canvas.h"
+#include "game/frame/analytics/fk_utils.h"
+#include "game/frame/analytics/game_events.h"
+#include "game/frame/input/clicks.h"
+#include "game/frame/page/loading_scene.h"
+#include "game/frame/util/tween_effects.h"
+#include "game/progression/main_data.h"
+#include "game/progression/progression_events.h"
+
+namespace lk {
+
+LK_COMPONENT(CardNoPearlTipPanel);
+
+using GameEvents::PopupStep;
+
+void CardNoPearlTipPanel::Describe(Fields& f) {
+    PopupWindowBase::Describe(f);
+    f("btnGo", btnGo);
+    f("btnCancel", btnCancel);
+}
+
+void CardNoPearlTipPanel::OnBeginShow() {
+    PopupWindowBase::OnBeginShow();
+    PopWindowCanvas()->sorting.layer = SortingLayer::PopupUI3;
+    GameUtil::PlayBreathAction4(btnGo, 1.2f, 0.3f);
+    Track(PopupStep::Shown);
+}
+
+void CardNoPearlTipPanel::OnShowComplete() {
+    PopupWindowBase::OnShowComplete();
+    GameUtil::AddClickEvent(btnGo, {this, &CardNoPearlTipPanel::Go}, "Common:button", 0);
+    GameUtil::AddClickEvent(btnCancel, {this, &CardNoPearlTipPanel::Cancel}, "Common:button", 0);
+}
+
+void CardNoPearlTipPanel::Cancel() {
+    Answer(PopupStep::Closed);
+    Hide(kCloseDelay, false);
+}
+
+void CardNoPearlTipPanel::Go() {
+    Answer(PopupStep::Go);
+    FKUtils::s_FKLevelStartSource = FKLevelStartSource::ClickNoPearl;
+    MainData::instance().LevelLock = MainData::instance().GetMainLevel();
+    After(0.5f, [] { LoadingScene::GotoScene(PageNumber::P001); });
+}
+
+// There is one answer only.
+void CardNoPearlTipPanel::Answer(PopupStep step) {
+    GameUtil::DestroyClickEvent(btnGo);
+    GameUtil::DestroyClickEvent(btnCancel);
+    Track(step);
+}
+
+void CardNoPearlTipPanel::Track(PopupStep step) const {
+    const auto source = reson == kFromCardPool ? std::optional<std::string>(GameEvents::kCardDrawSource) : std::nullopt;
+    GameEvents::TrackPopup(GameEvents::Popup::NoPearl, step, source);
+}
+
+}  // namespace lk

@@ -1,0 +1,32 @@
+// Tells that today's videos for pearls are used up, and offers to go and earn some in the restaurant.
+#pragma once
+
+#include "game/frame/popups/popup_window_base.h"
+
+namespace lk {
+
+namespace GameEvents {
+enum class PopupStep;
+}
+
+class CardNoPearlTipPanel : public PopupWindowBase {
+public:
+    static constexpr const char* kFromCardPool = "cardPool";
+
+    // Why pearls were wanted. Set before showing.
+    std::string reson;
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnBeginShow() override;
+    void OnShowComplete() override;
+    void Cancel();
+    void Go();
+    void Answer(GameEvents::PopupStep step);
+    void Track(GameEvents::PopupStep step) const;
+
+    Ref<Node> btnGo, btnCancel;
+};
+
+}  // namespace lk

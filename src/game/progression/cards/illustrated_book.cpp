@@ -1,0 +1,52 @@
+#include "game/progression/cards/illustrated_book.h"
+
+#include "engine/ui/recycling_list.h"
+#include "game/frame/config/collection_tables.h"
+#include "game/frame/hud/common_ui.h"
+#include "game/frame/page/p_base.h"
+#include "game/progression/progression_events.h"
+#include "game/progression/rewards.h"
+
+namespace lk {
+
+LK_COMPONENT(IllustratedBook);
+
+void IllustratedBook::Describe(Fields& f) {
+    PopupWindowBase::Describe(f);
+    f("scrollRect", scrollRect);
+    f("close", close);
+}
+
+void IllustratedBook::OnBeginShow() {
+    GameEvents::TrackBook(GameEvents::BookStep::Opened);
+    useHomeExit = PBase::s_curRunGameNumber == PageNumber::P000 && reason != kFromCardDraw;
+    close->SetActive(!useHomeExit);
+    if (useHomeExit) {
+        CommonUI::Instance->SetCountersActive(false);
+    } else {
+        BindCloseButton("back");
+    }
+    PopupWindowBase::OnBeginShow();
+    Rewards::PlayEffect("Main/photobgp", node, {SortingLayer::PopupUI1, 15});
+
+    scrollRect->totalCount = static_cast<int>(CardConfigByte::Rows().size());
+    scrollRect->RefillCells();
+    if (Rewards::TakeFirstTime("illustratedBookIsPreview")) Start(PreView());
+}
+
+void IllustratedBook::OnBeginHide() {
+    closeCallback();
+    GameEvents::TrackBook(GameEvents::BookStep::Closed);
+    CommonUI::Instance->SetCountersActive(true);
+}
+
+// Shows that there is more to see below.
+Routine IllustratedBook::PreView() {
+    PBase::SetSceneTouchEnable(false);
+    co_await Seconds(0.25f);
+    co_await Rewards::ScrollDown(scrollRect, 1, 0.7f);
+    co_await Rewards::ScrollDown(scrollRect, 0, 0.7f);
+    PBase::SetSceneTouchEnable(true);
+}
+
+}  // namespace lk

@@ -1,0 +1,29 @@
+// The card book: every card of the card table, with how much of it has been collected.
+#pragma once
+
+#include "game/frame/popups/popup_window_base.h"
+
+namespace lk {
+
+class RecyclingList;
+
+class IllustratedBook : public PopupWindowBase {
+public:
+    static constexpr const char* kFromCardDraw = "book";
+
+    // Set these before showing. The callback runs as it starts to close.
+    std::string reason;
+    Action closeCallback;
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnBeginShow() override;
+    void OnBeginHide() override;
+    Routine PreView();
+
+    Ref<RecyclingList> scrollRect;
+    Ref<Node> close;
+};
+
+}  // namespace lk

@@ -1,0 +1,89 @@
+// The home page: the town with its level map and two shops, and what greets the player there. Its sources are split into
+// the map, the greetings and the daily bonus.
+#pragma once
+
+#include "engine/render/texture.h"
+#include "game/frame/page/p_base.h"
+
+namespace lk {
+
+class Hand;
+
+namespace GameEvents {
+enum class Guide;
+}
+
+class Main : public PBase {
+public:
+    PageNumber GetPageNum() const override { return PageNumber::P000; }
+
+    void Describe(Fields& f) override;
+
+private:
+    static constexpr const char* kPlayP002Count = "PlayP002Count";
+    static constexpr const char* kIsClickDressButton = "IsClickDressButton";
+
+    static bool CameFrom(PageNumber page) { return s_lastGameNumber == page; }
+
+    void SuperAwake() override;
+    void SuperStart() override;
+    void OnFinishLoading() override;
+
+    // The town (main.cpp)
+    void InitBuildings();
+    void ClickRestaurant(Ref<Node> building);
+    void ClickDressShop(Ref<Node> building);
+    Routine LeaveFor(PageNumber page);
+
+    // The level map (main_map.cpp)
+    void InitLevels();
+    void InitLevel(int level);
+    void ClickLevel(int level);
+    void ShowLockedNote();
+    void MarkNewestLevel();
+    Routine PlayUnlock(int level);
+    void LimitScrollView();
+    Ref<Node> LevelNode(int level) const { return LevelPatent->Child(level - 1); }
+    Ref<Node> LevelIcon(int level) const { return LevelNode(level)->FindDeep("level_icon"); }
+
+    // Gifts, hints and offers (main_greetings.cpp)
+    void GetGiftLevel();
+    void InitMainGift();
+    void MainGift();
+    Routine Greet();
+    void NewHandTips();
+    void GreetFromRestaurant();
+    bool OfferMakeover();
+    void PointOut(GameEvents::Guide guide);
+    void PlayNewHandAnim(Ref<Node> RefHand, int order);
+    void EndHint(GameEvents::Guide guide);
+
+    // The daily bonus (main_daily_bonus.cpp)
+    Routine ShowDailyBonus();
+    void LendCharacter(Ref<Node> anchor);
+    void ClaimDayGift(int day, bool byVideo);
+    void ClaimBox(bool byVideo);
+    void CloseDailyBonus();
+
+    // Its children are the levels, in order.
+    Ref<Node> LevelPatent;
+    Ref<Node> Buildings;
+    // What scrolls, and what is kept at its position.
+    Ref<Node> ScrollViewCount, FollowScrollViewObjects;
+    Ref<Node> MainGameUI, P002ShowPos, UnlockPos, handDressPos;
+    std::vector<Ref<Node>> BGs;
+    std::vector<Asset<Texture>> itemIcons, boxGiftIcons;
+    // Stands beside the daily bonus panel.
+    Ref<Node> dailyShow;
+
+    std::vector<int> GiftLevel;
+    RoutineHandle mUnlocking;
+    bool mHasLoaded = false;
+    Ref<Hand> mHand;
+    // The hints that have been shown on this visit and not yet followed.
+    std::vector<GameEvents::Guide> mOpenHints;
+    // A video has won something in the open daily bonus panel.
+    bool isClickMoreItem = false;
+};
+
+}  // namespace lk

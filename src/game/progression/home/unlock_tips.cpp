@@ -1,0 +1,30 @@
+#include "game/progression/home/unlock_tips.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+
+namespace lk {
+
+LK_COMPONENT(UnlockTips);
+
+void UnlockTips::Describe(Fields& f) {
+    PopupWindowBase::Describe(f);
+    f("IsSam", IsSam);
+    f("sam", sam);
+    f("common", common);
+}
+
+void UnlockTips::OnBeginShow() {
+    node->SetSize({100, 20});
+    sam->SetActive(IsSam);
+    common->SetActive(!IsSam);
+}
+
+Routine UnlockTips::RiseAndFade() {
+    Tweens::MoveY(node, 1, 0.5f);
+    Tweens::Fade(node->GetOrAdd<CanvasGroup>(), 0, 3).SetDelay(1);
+    co_await Seconds(3.6f);
+    Hide(kCloseDelay, false, false);
+}
+
+}  // namespace lk
