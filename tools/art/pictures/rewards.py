@@ -105,4 +105,4 @@ def export():
         save("ClaimCoin/" + name, 200, 150, plump(slab(186, 118, 48, 0, -10), colour), border=(68, 72, 68, 60))
     for level in (1, 2, 3):
         save(f"UI/Main/main_bubble_Atlas/icon_Wall{level:02}", 96, 96, at(0, 0, decorated_room(level), .255), scale=4)
-    save("UI/Newhand/newhandbg", 880, 1060, gift_backdrop(), scale=.75)
+    save("UI/Newhand/newhand_Atlas/newhandbg", 880, 1060, gift_backdrop(), scale=.75)
