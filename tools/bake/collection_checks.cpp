@@ -30,7 +30,8 @@ bool GivesSomething(const Tables& tables, const CardPoolConfig& card) {
     switch (static_cast<CARDTYPE>(card.cardtype)) {
         case CARDTYPE::NORMAL: return IsWonBy(tables, card.itemKey, ItemSource::Card);
         case CARDTYPE::UPGRADE: return card.itemKey == "Abacus_2" || card.itemKey == "Abacus_3";
-        case CARDTYPE::TOOL: return ParseEnum<PropCardType>(card.itemKey) && tables.Has<UpgradeCategoryConfigByte>(card.itemKey);
+        case CARDTYPE::TOOL:
+            return ParseEnum<PropCardType>(card.itemKey) && tables.Has<UpgradeCategoryConfigByte>(card.itemKey);
         default: return false;
     }
 }
@@ -89,7 +90,8 @@ void CheckGifts(const Tables& tables) {
         CheckItemList(tables, gift, gift.IconKey, kItemsPerGift, ItemSource::NewHandGift);
         const auto sheets = Strings::Split(gift.IconPath, "#"), sprites = Strings::Split(gift.IconName, "#");
         const auto exists = [&](const auto& sheet, const auto& sprite) { return HasSprite(tables, sheet, sprite); };
-        tables.Expect(gift, sprites.size() == kItemsPerGift && std::ranges::equal(sheets, sprites, exists), "each bubble needs a picture");
+        tables.Expect(gift, sprites.size() == kItemsPerGift && std::ranges::equal(sheets, sprites, exists),
+                      "each bubble needs a picture");
     }
 }
 

@@ -24,6 +24,7 @@ void CheckSounds(const Tables& tables) {
 void CheckTables(const Tables& tables) {
     CheckSounds(tables);
     CheckLevels(tables);
+    CheckCollection(tables);
 }
 
 }  // namespace lk::bake

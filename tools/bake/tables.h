@@ -48,5 +48,6 @@ private:
 // What the tables say about each other and about the rest of the content.
 void CheckTables(const Tables& tables);
 void CheckLevels(const Tables& tables);
+void CheckCollection(const Tables& tables);
 
 }  // namespace lk::bake

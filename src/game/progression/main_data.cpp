@@ -16,6 +16,8 @@ std::string StarKey(int level) { return "MainLevelStar_" + std::to_string(level)
 
 int MainData::GetMainLevel() const { return std::min(Prefs::GetInt(kMainLevelKey, 1), kLastLevel); }
 
+int MainData::GetPassedLevel() const { return Prefs::GetInt(kMainLevelKey, 1) - 1; }
+
 void MainData::SetMainLevel(int passedLevel) {
     if (passedLevel == GetMainLevel()) Prefs::SetInt(kMainLevelKey, passedLevel + 1);
 }

@@ -13,6 +13,8 @@ public:
 
     // The highest level that is unlocked.
     int GetMainLevel() const;
+    // The highest level that has been passed; 0 for none.
+    int GetPassedLevel() const;
     // Unlocks the next level, if `passedLevel` is the highest so far.
     void SetMainLevel(int passedLevel);
     int GetMainLevelStar(int level) const;

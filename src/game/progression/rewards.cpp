@@ -39,7 +39,9 @@ void Dismiss(Ref<Node> effect) {
 }
 
 Tween ScrollDown(Ref<ScrollView> list, float share, float seconds) {
-    return Tweens::Float(list, [list] { return list->NormalizedPosition().y; }, [list](float y) { list->SetVerticalNormalizedPosition(y); }, 1 - share, seconds);
+    return Tweens::Float(
+        list, [list] { return list->NormalizedPosition().y; },
+        [list](float y) { list->SetVerticalNormalizedPosition(y); }, 1 - share, seconds);
 }
 
 bool TakeFirstTime(std::string_view key) {

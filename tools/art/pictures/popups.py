@@ -54,7 +54,16 @@ def scenes():
     }
 
 
+def eaves():
+    """One bay of a tiled roof over a lacquer beam; it repeats sideways."""
+    tiles = spread(-108, 108, 4)
+    return (fill(rect(-80, 120, 80, 160), COCOA, .18) + inked(rect(-120, 70, 120, 140), fade(dark(RED, .3), RED)) + line("M-80 124H80", GOLD, 5)
+            + inked(rect(-120, -180, 120, 62), fade(dark(TILE_GREEN, .5), dark(TILE_GREEN, .22))) + each(line(f"M-80 {y}H80", dark(TILE_GREEN, .75), 3, .6) for y in (-115, -60, -5))
+            + each(toy(slab(38, 260, 0, x, -68), TILE_GREEN, 3, 0) + inked(circle(x, 64, 28), light(TILE_GREEN, .25), 4) + at(x, 64, inked(star(16, 10, 5, 3), GOLD, 2)) for x in tiles))
+
+
 def export():
+    save("UI/Common/eaves", 144, 330, eaves())
     for name, scene in scenes().items():
         save(SHEET + name, 480, 360, scene)
     for name, colour, sign in (("music_on", JADE, "music"), ("music_off", GREY, "music_off"), ("follow", ROSE, "heart")):

@@ -8,6 +8,7 @@
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/device.h"
+#include "game/progression/cards/card_no_pearl_tip_panel.h"
 #include "game/progression/tips/no_heart_dialog_util.h"
 
 namespace lk::GameUtil {
@@ -42,11 +43,14 @@ void JudgeIsNewDay() {
     PrefStoreEx::SetString(kLastDayKey, today);
 }
 
-void WatchAdToAddPearl(const std::string&, bool isClickUi) {
+void WatchAdToAddPearl(const std::string& reason, bool isClickUi) {
     JudgeIsNewDay();
     if (const int left = GetPearlVideosLeft(); left > 0)
         return NoHeartDialogUtil::Show(1, false, GetPearlText(left), GrantPearl, isClickUi);
-    PopupWindowFactory::Open("CardNoPearlTipPanel");
+    if (const auto tip = PopupWindowFactory::Create<CardNoPearlTipPanel>()) {
+        tip->reson = reason;
+        tip->Show();
+    }
 }
 
 std::string GetPearlText(int count) {

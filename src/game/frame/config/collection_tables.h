@@ -84,8 +84,7 @@ using TaskConfigByte = ConfigTable<TaskConfig, TableLanguages::EnglishChinese>;
 
 // A new-player gift, by its number.
 struct NewhandConfig : ConfigRow {
-    std::string IconPath;
-    std::string IconName, IconKey;  // Lists, with one entry for each item.
+    std::string IconPath, IconName, IconKey;  // Lists, with one entry for each item.
     std::string BackgroundPath, ParticlePath;
 
     void Describe(auto& f) {

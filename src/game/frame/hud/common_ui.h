@@ -57,6 +57,14 @@ public:
 
     void SetCoinActive(bool active) { mCoins->SetShown(active); }
     void SetPearlActive(bool active) { mPearls->SetShown(active); }
+    void SetCountersActive(bool active) {
+        SetCoinActive(active);
+        SetPearlActive(active);
+    }
+    void SetCountersSorting(SortingLayer layer) {
+        SetCoinSorting(layer);
+        SetPearlSorting(layer);
+    }
     void SetCoinClickEnable(bool enable);
     void SetPearlClickEnable(bool enable);
     void SetCoinSorting(SortingLayer layer) { mCoins->SetSortingLayer(layer); }

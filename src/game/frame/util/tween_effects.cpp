@@ -147,6 +147,8 @@ void PlayShakeRotateEffect(Ref<Node> node, float duration, float power, int coun
            node->Rotation());
 }
 
+void StopShakeRotateEffect(Ref<Node> node) { Tweens::Kill(ShakeId(node)); }
+
 void PlayNewDotAnim(Ref<Node> node, float power) {
     if (!node) return;
     const Tween wobble = EffectOn(node, DotId(node));

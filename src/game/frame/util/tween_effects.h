@@ -38,6 +38,7 @@ void StopBreathAction(Ref<Node> node);
 Tween PlaySuspendAnim(Ref<Node> node, float strength = 1);
 void StopSuspendAnim(Ref<Node> node);
 void PlayShakeRotateEffect(Ref<Node> node, float duration, float power, int count, float delaytime);
+void StopShakeRotateEffect(Ref<Node> node);
 void PlayNewDotAnim(Ref<Node> node, float power = 1);
 void StopNewDotAnim(Ref<Node> node);
 

@@ -60,7 +60,8 @@ void Achievement::OnShowComplete() {
 }
 
 std::optional<float> Achievement::ComputeNormalizedPosition() {
-    const auto waiting = std::ranges::find_if(Records(), [](const auto& record) { return record.isComplete && !record.isReceive; });
+    const auto waiting =
+        std::ranges::find_if(Records(), [](const auto& record) { return record.isComplete && !record.isReceive; });
     if (waiting == Records().end()) return std::nullopt;
     // A longer stride than a cell's makes up for the part of the list that is in sight.
     constexpr float kStride = 621;
@@ -81,7 +82,8 @@ Routine Achievement::PreviewScroll(bool isFirstOpening) {
 
 void Achievement::Receive(int key) {
     AchievementManager& achievements = AchievementManager::Instance();
-    if (State() != WindowState::ShowComplete || !achievements.IsCompleted(key) || achievements.IsReceiveAward(key)) return;
+    if (State() != WindowState::ShowComplete || !achievements.IsCompleted(key) || achievements.IsReceiveAward(key))
+        return;
     achievements.ReceiveAward(key);
     for (const std::string& item : Strings::Split(TaskConfigByte::At(key).SmallImgKey, "#")) {
         Rewards::GiveItem(item, FKUtils::UnlockItemType::Achievement);

@@ -34,7 +34,8 @@ void AchievementItem::Describe(Fields& f) {
 }
 
 void AchievementItem::OnCreate() {
-    GameUtil::AddClickEvent(getBtn, {this, [this] { node->GetInParents<Achievement>()->Receive(mKey); }}, "Common:016", 0);
+    GameUtil::AddClickEvent(getBtn, {this, [this] { node->GetInParents<Achievement>()->Receive(mKey); }}, "Common:016",
+                            0);
     GameUtil::PlayBreathAction(npcImg, 1.02f, 2.5f);
 }
 
@@ -51,7 +52,8 @@ void AchievementItem::ScrollCellRefresh(int index) {
     npcImg->SetActive(false);
     for (const Ref<Node> gift : giftList) gift->SetActive(false);
     for (const Ref<Node> placeholder : giftLoadingList) placeholder->SetActive(true);
-    mLoadingRequest = LazyLoadingManager::Instance().RegisterRequest({this, [this] { mFilling = Start(ShowPictures()); }});
+    mLoadingRequest =
+        LazyLoadingManager::Instance().RegisterRequest({this, [this] { mFilling = Start(ShowPictures()); }});
 }
 
 void AchievementItem::ScrollCellReturn() {
@@ -85,11 +87,12 @@ Routine AchievementItem::ShowPictures() {
         co_await NextFrame();
         Rewards::ShowStars(giftBgList[i]->Find("stars"), ScrollItemsConfigByte::At(items.at(i)).StarLevel);
         Rewards::ShowItemPicture(giftList[i], items[i], {this, [this, i] {
-            giftLoadingList[i]->SetActive(false);
-            giftList[i]->SetActive(true);
-        }});
+                                                             giftLoadingList[i]->SetActive(false);
+                                                             giftList[i]->SetActive(true);
+                                                         }});
     }
-    if (getBtn->IsActiveSelf() && !parGet) parGet = Rewards::PlayEffect("Main/get_btn", getBtn, {SortingLayer::PopupUI1, 60});
+    if (getBtn->IsActiveSelf() && !parGet)
+        parGet = Rewards::PlayEffect("Main/get_btn", getBtn, {SortingLayer::PopupUI1, 60});
 }
 
 }  // namespace lk

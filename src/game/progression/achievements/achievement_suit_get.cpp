@@ -52,7 +52,10 @@ Routine AchievementSuitGet::Present() {
 
     for (const Ref<Node> bubble : giftPaos) {
         Rewards::PlayEffect("Common/tail02", bubble, kAboveThePopup);
-        Tweens::Move(bubble, suit->Position(), kFlightSeconds).SetEase(Ease::InBack).OnComplete({bubble, [bubble] { bubble->SetActive(false); }});
+        Tweens::Move(bubble, suit->Position(), kFlightSeconds).SetEase(Ease::InBack).OnComplete({bubble, [bubble] {
+                                                                                                     bubble->SetActive(
+                                                                                                         false);
+                                                                                                 }});
     }
     co_await Seconds(kFlightSeconds);
     Rewards::PlayEffect("Main/achieve_get", getParticlePos, kAboveThePopup);

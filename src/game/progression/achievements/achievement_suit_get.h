@@ -1,4 +1,5 @@
-// Presents the reward of an achievement: its three items fly into a gift, which turns into the medal. It goes by itself.
+// Presents the reward of an achievement: its three items fly into a gift, which turns into the medal. It goes by
+// itself.
 #pragma once
 
 #include "game/frame/popups/popup_window_base.h"

@@ -58,7 +58,8 @@ void CardElement::Describe(Fields& f) {
 void CardElement::Reset() {
     card = nullptr;
     GameUtil::DestroyClickEvent(node);
-    for (const Ref<Node> part : {pic, poolMark, redPoint, starParent, describe->node, progress->node}) part->SetActive(false);
+    for (const Ref<Node> part : {pic, poolMark, redPoint, starParent, describe->node, progress->node})
+        part->SetActive(false);
     for (const Ref<Node> part : {picLoad, line, maskTotal}) part->SetActive(true);
     mask->fillAmount = 1;
     SetFramesColor(1);
@@ -74,9 +75,9 @@ void CardElement::CardShow(CardItemData& record, CardLook look) {
 
     pic->SetLocalScale(card->scaleData());
     Rewards::ShowPicture(pic, card->iconPath(), card->iconName(), {this, [this] {
-        picLoad->SetActive(false);
-        pic->SetActive(true);
-    }});
+                                                                       picLoad->SetActive(false);
+                                                                       pic->SetActive(true);
+                                                                   }});
 
     if (look.showPool && card->cardType != CARDTYPE::TOOL) {
         poolMark->SetActive(true);
@@ -125,7 +126,8 @@ void CardElement::ScrollCellRefresh(int index) {
     CardItemData* record = RecordInBook(rows.begin()[index].itemKey);
     if (!record) return;
     const bool isInLastRow = index >= static_cast<int>(rows.size()) - kCellsInRow;
-    mLoadingRequest = LazyLoadingManager::Instance().RegisterRequest({this, [=, this] { ShowAsCell(*record, isInLastRow); }});
+    mLoadingRequest =
+        LazyLoadingManager::Instance().RegisterRequest({this, [=, this] { ShowAsCell(*record, isInLastRow); }});
 }
 
 void CardElement::ScrollCellReturn() { LazyLoadingManager::Instance().UnRegisterRequest(mLoadingRequest); }
@@ -135,7 +137,8 @@ void CardElement::ShowAsCell(CardItemData& record, bool isInLastRow) {
     if (record.IsFull()) {
         GameUtil::AddClickEvent(node, {this, &CardElement::Enlarge}, "Common:023", 0);
     } else {
-        GameUtil::AddClickEvent(node, {this, [this] { GameUtil::PlayQAction(node, 1.05f, 0.4f, false); }}, "Common:004", 0);
+        GameUtil::AddClickEvent(node, {this, [this] { GameUtil::PlayQAction(node, 1.05f, 0.4f, false); }}, "Common:004",
+                                0);
     }
 }
 

@@ -86,12 +86,14 @@ void CardGetItem::StartEffects() {
 void CardGetItem::Buy(Draw draw) {
     if (!_cardGet->IsReadyToDraw()) return;
     const bool isTen = draw == Draw::Ten;
-    if (!CardManager::Instance().CanDraw(mPool, isTen ? CardManager::kTenDraw : 1)) return Common::PlaySoundEffect("Common:004");
+    if (!CardManager::Instance().CanDraw(mPool, isTen ? CardManager::kTenDraw : 1))
+        return Common::PlaySoundEffect("Common:004");
 
     const int price = Price(draw);
     if ((IsHigh() ? GameDataManager::GetPearlNumber() : GameDataManager::GetCoinNumber()) < price) {
         Common::PlaySoundEffect("Common:button");
-        return IsHigh() ? GameUtil::WatchAdToAddPearl(CardNoPearlTipPanel::kFromCardPool) : NoHeartDialogUtil::Show(50, true);
+        return IsHigh() ? GameUtil::WatchAdToAddPearl(CardNoPearlTipPanel::kFromCardPool)
+                        : NoHeartDialogUtil::Show(50, true);
     }
 
     _cardGet->ShowInvitations(false);

@@ -82,7 +82,7 @@ Routine CardGet::SetCardShowCoroutine(Cards cards, POOLTYPE pool) {
 
     // A helper card can fill several slots, and is marked in all of them.
     int faceDownLeft = pool == POOLTYPE::HIGH ? 3 : 1;
-    for (int slot = 0; CardItemData* card : cards) {
+    for (int slot = 0; CardItemData * card : cards) {
         AddPiece(*card);
         if (const Ref<CardElement> view = AddCardView(tenCardShowList.at(slot))) {
             const bool isFaceDown = card->isShowAsQuestion && faceDownLeft-- > 0;
@@ -117,7 +117,7 @@ Routine CardGet::TurnOver(Ref<CardElement> view) {
 
 Routine CardGet::PlayFlipAnimation(Ref<CardElement> view) {
     const Ref<Node> card = view->node, slot = card->Parent();
-    Tweens::Kill(GameUtil::ShakeRotateId(card));
+    GameUtil::StopShakeRotateEffect(card);
     card->SetParent(showPos, Keep::World);
     const Vec3 place = card->Position(), size = card->LocalScale();
 
@@ -135,7 +135,8 @@ Routine CardGet::PlayFlipAnimation(Ref<CardElement> view) {
 }
 
 void CardGet::checkAllAskClicked() {
-    const bool isAnyFaceDown = std::ranges::any_of(_cardItems, [](Ref<CardElement> view) { return view->IsFaceDown(); });
+    const bool isAnyFaceDown =
+        std::ranges::any_of(_cardItems, [](Ref<CardElement> view) { return view->IsFaceDown(); });
     if (!isAnyFaceDown && mClosingCards.IsDone()) mClosingCards = Start(CloseCards(kTenCardsSeconds));
 }
 

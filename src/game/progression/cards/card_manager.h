@@ -48,6 +48,19 @@ public:
     // Only full cards can be checked, and none can be unchecked.
     void SetDataChecked(std::string_view key, bool checked);
 
+    // Draws (card_draws.cpp). They choose cards and add no pieces. A pool that runs short gives helper cards.
+
+    static constexpr size_t kTenDraw = 10;
+
+    // False only when the pool has run short and the collection has no helper card.
+    bool CanDraw(POOLTYPE pool, size_t count);
+    // No chance is involved: it is the first card of the lowest tier that is neither full nor sitting out.
+    CardItemData* GetOneRandomCard(POOLTYPE pool);
+    Cards GetTenRandomCard(POOLTYPE pool);
+    // Mark the cards of a ten draw that are dealt face down: one for coins, one or two for pearls.
+    static void GenerateOrdinaryQuestion(const Cards& hand);
+    static void GenerateHighQuestion(const Cards& hand);
+
     CardData cardData;
     Cards normalPool, highPool;
     // Which helper card a draw from an exhausted pool gives next.
@@ -65,6 +78,13 @@ public:
 private:
     CardManager() { LoadData(); }
     void LoadData();
+
+    int DrawCount(POOLTYPE pool) const;
+    // Counts a draw, and answers its round.
+    int BeginRound(POOLTYPE pool);
+    std::vector<Cards> CandidatesByTier(POOLTYPE pool, int round) const;
+    Cards GetToolCards();
+    void FullWithBuffCards(Cards& hand);
 
     // The saved text could not be read. It is kept as it is, for a version that can.
     bool mIsSaveDamaged = false;

@@ -1,5 +1,6 @@
 #include "game/progression/cards/card_no_pearl_tip_panel.h"
 
+#include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
 #include "game/frame/analytics/fk_utils.h"
 #include "game/frame/analytics/game_events.h"

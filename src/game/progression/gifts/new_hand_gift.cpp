@@ -1,11 +1,10 @@
 #include "game/progression/gifts/new_hand_gift.h"
 
-#include "assets/dynamic/dynamic_asset.h"
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
-#include "game/dressup/model/model.h"
+#include "game/dressup/model.h"
 #include "game/frame/ads/rewarded_video.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/hud/common_ui.h"
@@ -14,7 +13,6 @@
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/util/device.h"
-#include "game/frame/util/outfit.h"
 #include "game/frame/util/particles.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
@@ -31,6 +29,8 @@ using GameEvents::NewGiftStep;
 namespace {
 
 constexpr Sorting kAboveThePopup{SortingLayer::PopupUI3, 100};
+// The name of the node, and of its sprite in each gift's sheet.
+constexpr const char* kBackground = "newhandbg";
 // Where the town rests for the gift to fly into the dress shop.
 constexpr float kDressShopScrollX = 445;
 
@@ -65,7 +65,8 @@ void NewHandGift::OnStart() {
     Gifts = Strings::Split(gift.IconKey, "#");
 
     GameUtil::PlayBreathAction(mVideoButton, 1.1f, 0.6f);
-    GameUtil::PlayParticleFromResourceNew(gift.ParticlePath + ".blueprint", EffectBGPos, {}, 1, kAboveThePopup.layer, kAboveThePopup.order);
+    GameUtil::PlayParticleFromResourceNew(gift.ParticlePath + ".blueprint", EffectBGPos, {}, 1, kAboveThePopup.layer,
+                                          kAboveThePopup.order);
     ShowPictures(gift);
     refreshNum();
     Start(LoadDressData());
@@ -79,12 +80,10 @@ std::optional<int> NewHandGift::FirstLockedGift() const {
 }
 
 void NewHandGift::ShowPictures(const NewhandConfig& gift) {
-    const std::vector<std::string> names = Strings::Split(gift.IconName, "#");
-    for (int i = 0; i < pao->ChildCount(); ++i) Rewards::ShowPicture(pao->Child(i)->FindDeep("gift"), gift.IconPath, names.at(i));
-
-    const Ref<DynamicAsset> background = node->FindDeep("newhandbg")->Get<DynamicAsset>();
-    ResourcesManager::LoadPromise<DynamicAssetData>(gift.BackgroundPath + "_dynamic.asset")
-        .Then({background, &DynamicAsset::SetDynamicAssetData});
+    const auto sheets = Strings::Split(gift.IconPath, "#"), sprites = Strings::Split(gift.IconName, "#");
+    for (int i = 0; i < pao->ChildCount(); ++i)
+        Rewards::ShowPicture(pao->Child(i)->FindDeep("gift"), sheets.at(i), sprites.at(i));
+    Rewards::ShowPicture(node->FindDeep(kBackground), gift.BackgroundPath, kBackground);
 }
 
 void NewHandGift::refreshNum() {
@@ -93,15 +92,13 @@ void NewHandGift::refreshNum() {
 }
 
 Routine NewHandGift::LoadDressData() {
-    const Ref<Model> model = GameUtil::CreateShopkeeper(NPC, ModelDefaultState::None, true);
+    const Ref<Model> model = GameUtil::CreateShopkeeper(NPC, Model::ModelDefaultState::None, true);
     if (!model) co_return;
+    model->SetSorting({SortingLayer::PopupUI1, SortingOrder() + 10});
     // She is not seen until she is dressed.
     model->node->SetActive(false);
-    for (const std::string& item : Gifts) {
-        co_await GameUtil::LoadBlueprintPromise(GameUtil::GetDressItemPathWithKey(item));
-        model->LoadDressWithKey(item);
-        co_await NextFrame();
-    }
+    for (const std::string& item : Gifts) model->LoadItem(item, {this, [this] { ++mItemsWorn; }});
+    co_await Until([this] { return mItemsWorn == Gifts.size(); });
     model->node->SetActive(true);
 
     while (true) {

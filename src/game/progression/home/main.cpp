@@ -65,8 +65,8 @@ void Main::SuperAwake() {
     if (CameFrom(PageNumber::P002)) Prefs::SetInt(kPlayP002Count, Prefs::GetInt(kPlayP002Count) + 1);
 
     CardManager::Instance().CardGetCloseCallback = {this, [this](bool isFirstClose) {
-        if (isFirstClose) PointOut(GameEvents::Guide::CardBook);
-    }};
+                                                        if (isFirstClose) PointOut(GameEvents::Guide::CardBook);
+                                                    }};
     CommonUI::Instance->settingButton->SetActive(true);
     CommonUI::Instance->SetSettingClickCallback(OpenSettings);
 }
@@ -81,7 +81,8 @@ void Main::SuperStart() {
 
     Rewards::PlayEffect("Main/main_bg", MainGameUI, {SortingLayer::PopupUI1, -100});
     Common::PlayBackground("BGM:001");
-    for (size_t i = 0; i < BGs.size(); ++i) GameUtil::changeDynamicSprite(BGs[i], "UI/Main/", fmt::format("bg_{:02}", i + 1));
+    for (size_t i = 0; i < BGs.size(); ++i)
+        GameUtil::changeDynamicSprite(BGs[i], "UI/Main/", fmt::format("bg_{:02}", i + 1));
 
     InitMainGift();
     if (CameFrom(PageNumber::P000)) MainGift();

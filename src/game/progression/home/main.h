@@ -1,8 +1,8 @@
-// The home page: the town with its level map and two shops, and what greets the player there. Its sources are split into
-// the map, the greetings and the daily bonus.
+// The home page: the town with its level map and two shops, and what greets the player there. Its sources are split
+// into the map, the greetings and the daily bonus.
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/sprite.h"
 #include "game/frame/page/p_base.h"
 
 namespace lk {
@@ -72,7 +72,7 @@ private:
     Ref<Node> ScrollViewCount, FollowScrollViewObjects;
     Ref<Node> MainGameUI, P002ShowPos, UnlockPos, handDressPos;
     std::vector<Ref<Node>> BGs;
-    std::vector<Asset<Texture>> itemIcons, boxGiftIcons;
+    std::vector<Asset<Sprite>> itemIcons, boxGiftIcons;
     // Stands beside the daily bonus panel.
     Ref<Node> dailyShow;
 

@@ -58,11 +58,12 @@ Routine Main::ShowDailyBonus() {
     GameUtil::OnQVPopupOpen();
     panel->OnStartPlayGetFreeRewardVideo = StartVideo;
     panel->OnSaveGiftClaimed = {this, [this](int index, ClaimFrom from) {
-        const bool byVideo = from == ClaimFrom::DayMore || from == ClaimFrom::BoxMore;
-        isClickMoreItem |= byVideo;
-        VNDataManager::AddSignDays();
-        from == ClaimFrom::Day || from == ClaimFrom::DayMore ? ClaimDayGift(index, byVideo) : ClaimBox(byVideo);
-    }};
+                                    const bool byVideo = from == ClaimFrom::DayMore || from == ClaimFrom::BoxMore;
+                                    isClickMoreItem |= byVideo;
+                                    VNDataManager::AddSignDays();
+                                    from == ClaimFrom::Day || from == ClaimFrom::DayMore ? ClaimDayGift(index, byVideo)
+                                                                                         : ClaimBox(byVideo);
+                                }};
     panel->OnDailyPanelClose = {this, &Main::CloseDailyBonus};
     co_await NextFrame();
     GameUtil::Show("bg", panel->node);

@@ -1,6 +1,7 @@
 // What the home page puts before the player on arrival: level gifts, pointing hands and the makeover.
 
 #include "engine/storage/prefs.h"
+#include "game/dressup/popups/model_transform_panel.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/popups/popup_window_factory.h"
@@ -46,7 +47,8 @@ void Main::InitMainGift() {
 
 void Main::MainGift() {
     const int level = MainData::instance().GetPassedLevel();
-    if (std::ranges::count(GiftLevel, level) == 0 || !Rewards::TakeFirstTime(fmt::format("GiftUnlock{}", level))) return;
+    if (std::ranges::count(GiftLevel, level) == 0 || !Rewards::TakeFirstTime(fmt::format("GiftUnlock{}", level)))
+        return;
     if (const auto gift = PopupWindowFactory::Create<ShowGift>()) {
         gift->LevelIndex = level;
         gift->Show();
@@ -92,9 +94,10 @@ void Main::PointOut(Guide guide) {
         float voiceDelay;
     };
     const Ref<CommonUI> hud = CommonUI::Instance;
-    const Hint hint = guide == Guide::DressShop  ? Hint{kIsClickDressButton, handDressPos, 10, "Main:002", 2}
-                      : guide == Guide::CardDraw ? Hint{PrefKeys::kIsClickCardGetButton, hud->HandGetObj, 100, "Main:003", 1.5f}
-                                                 : Hint{PrefKeys::kIsClickCardGetShowButton, hud->HandShowObj, 100, "Main:004", 2};
+    const Hint hint = guide == Guide::DressShop ? Hint{kIsClickDressButton, handDressPos, 10, "Main:002", 2}
+                      : guide == Guide::CardDraw
+                          ? Hint{PrefKeys::kIsClickCardGetButton, hud->HandGetObj, 100, "Main:003", 1.5f}
+                          : Hint{PrefKeys::kIsClickCardGetShowButton, hud->HandShowObj, 100, "Main:004", 2};
     if (!Rewards::TakeFirstTime(hint.shownKey)) return;
     PlayNewHandAnim(hint.target, hint.order);
     mOpenHints.push_back(guide);

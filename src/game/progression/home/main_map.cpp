@@ -74,7 +74,8 @@ void Main::ClickLevel(int level) {
 }
 
 void Main::ShowLockedNote() {
-    if (const auto note = PopupWindowFactory::Create<UnlockTips>("", UnlockPos)) note->Show(SortingLayer::PopupUI1, false);
+    if (const auto note = PopupWindowFactory::Create<UnlockTips>("", UnlockPos))
+        note->Show(SortingLayer::PopupUI1, false);
 }
 
 void Main::MarkNewestLevel() {

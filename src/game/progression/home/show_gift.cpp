@@ -1,5 +1,6 @@
 #include "game/progression/home/show_gift.h"
 
+#include "engine/scene/fields.h"
 #include "engine/tween/tween.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/page/p_base.h"

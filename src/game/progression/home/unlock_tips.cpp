@@ -1,5 +1,6 @@
 #include "game/progression/home/unlock_tips.h"
 
+#include "engine/scene/fields.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 

@@ -1,5 +1,7 @@
 #include "game/progression/tips/network_tip.h"
 
+#include <fmt/core.h>
+
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/util/scene_objects.h"

@@ -89,7 +89,8 @@ void Show(int starCnt, bool isCoin, const std::string& coinText, Action callback
     if (_script) return;
     const Offer offer{isCoin ? kCoinsPerVideo : starCnt, isCoin, std::move(callback), AnalyticsSource()};
     FKUtils::s_FKGetFreeSource = VideoSource(isCoin, isClickUi);
-    const auto picture = ResourcesManager::Load<Sprite>(isCoin ? "UI/Common/CoinAd/coin_show" : "UI/Common/CoinAd/pearl_show");
+    const auto picture =
+        ResourcesManager::Load<Sprite>(isCoin ? "UI/Common/CoinAd/coin_show" : "UI/Common/CoinAd/pearl_show");
     _script = ClaimCoinManager::Show(false, picture, offer.amount, {}, RaiseCanvas());
     if (!_script) return;
 
@@ -105,8 +106,8 @@ void Show(int starCnt, bool isCoin, const std::string& coinText, Action callback
 
     _script->OnStartPlayGetFreeRewardVideo = {_script, [offer] { offer.Track(PopupStep::VideoStarted); }};
     _script->OnVideoPlayed = {_script, [offer](int rewarded) {
-        if (rewarded == 1) offer.Reward();
-    }};
+                                  if (rewarded == 1) offer.Reward();
+                              }};
     _script->OnClosed.Add(_script, [offer] { offer.End(); });
 }
 

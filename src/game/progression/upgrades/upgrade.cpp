@@ -54,7 +54,9 @@ void SetTabSelected(Ref<Node> tab, bool selected) {
 
 std::string Upgrade::LevelKey(std::string_view key, int level) { return fmt::format("{}_{}", key, level); }
 
-bool Upgrade::IsDecoration(std::string_view key) { return std::ranges::count(UpgradeData::UpgradeDecorateList, key) > 0; }
+bool Upgrade::IsDecoration(std::string_view key) {
+    return std::ranges::count(UpgradeData::UpgradeDecorateList, key) > 0;
+}
 
 bool Upgrade::IsOffered(std::string_view key) {
     if (IsDecoration(key) || LevelOf(key) >= UpgradeData::MaxLevel(key)) return false;
@@ -173,7 +175,9 @@ void Upgrade::InitIconTips() {
     }
 }
 
-bool Upgrade::PropsGameFalse() const { return std::ranges::none_of(IconBarContents->ChildrenView(), &Node::IsActiveSelf); }
+bool Upgrade::PropsGameFalse() const {
+    return std::ranges::none_of(IconBarContents->ChildrenView(), &Node::IsActiveSelf);
+}
 
 // False when it is selected already.
 bool Upgrade::SelectTab(Tab tab) {

@@ -68,7 +68,12 @@ void Upgrade::AddRows(int count) {
     mPreview.Kill();
     const Ref<ScrollView> list = LVBarScrollViewTrans;
     const auto listen = [this, list] { list->onValueChanged.Add(this, &Upgrade::DestroyTipsObj); };
-    mPreview = Tweens::Sequence().Wait(0.25f).Append(Rewards::ScrollDown(list, 1, 0.5f)).Append(Rewards::ScrollDown(list, 0, 0.5f)).Wait(0.2f).Call({this, listen});
+    mPreview = Tweens::Sequence()
+                   .Wait(0.25f)
+                   .Append(Rewards::ScrollDown(list, 1, 0.5f))
+                   .Append(Rewards::ScrollDown(list, 0, 0.5f))
+                   .Wait(0.2f)
+                   .Call({this, listen});
 }
 
 void Upgrade::ShowLVIcon(const std::string& key, int level) {

@@ -1,6 +1,7 @@
 #include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
 
 #include <fmt/core.h>
+
 #include "engine/scene/fields.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
