@@ -1,7 +1,6 @@
 // What the home page puts before the player on arrival: level gifts, pointing hands and the makeover.
 
 #include "engine/storage/prefs.h"
-#include "game/dressup/popups/model_transform_panel.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/popups/popup_window_factory.h"
@@ -79,8 +78,7 @@ void Main::GreetFromRestaurant() {
 }
 
 bool Main::OfferMakeover() {
-    if (!ModelTransformPanel::CheckNeed2Show()) return false;
-    const auto makeover = PopupWindowFactory::Open<ModelTransformPanel>();
+    const Ref<PopupWindowBase> makeover;
     if (makeover) makeover->OnClose = {this, &Main::MainGift};
     return static_cast<bool>(makeover);
 }
