@@ -49,7 +49,7 @@ void Player::FinishMeal() {
         ChefDataManager::Instance->AddDirty2Table(mPlayerInRegion);
     }
     mGuestStatus = GuestStatus::CheckOut;
-    PlayAnimation(AnimationName::aniIdle, true);
+    PlayIdle();
     OnEatFood.Raise();
 }
 

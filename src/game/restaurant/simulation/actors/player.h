@@ -37,6 +37,8 @@ public:
 
     // A looping animation never calls back.
     void PlayAnimation(AnimationName name, bool isLoop = false, Action onEnd = {}, int layer = 0);
+    void PlayIdle();
+    void PlayWalk();
     void PlayAnimationAndIdle(AnimationName name, AnimationName idle);
     void PlayAngryParticles() { PlayEmotion("angry"); }
     void PlayHappyParticles() { PlayEmotion("happy"); }

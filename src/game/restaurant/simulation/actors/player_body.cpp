@@ -1,6 +1,7 @@
 // An actor's body: its model, its animations and moods, and the shopkeeper's tray.
 
 #include <fmt/core.h>
+
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "engine/scene/blueprint.h"
@@ -93,6 +94,10 @@ void Player::PlayAnimation(AnimationName name, bool isLoop, Action onEnd, int la
         onEnd();
     }
 }
+
+void Player::PlayIdle() { PlayAnimation(IsManager() ? AnimationName::aniIdle01 : AnimationName::aniIdle, true); }
+
+void Player::PlayWalk() { PlayAnimation(IsManager() ? AnimationName::Walk01 : AnimationName::aniWalk, true); }
 
 void Player::PlayAnimationAndIdle(AnimationName name, AnimationName idle) {
     if (animator && animator->CurrentClipName() == EnumName(name)) return;

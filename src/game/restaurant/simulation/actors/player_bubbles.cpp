@@ -72,7 +72,7 @@ void Player::ResumeBleed() {
 void Player::ResetBleed() {
     for (const Ref<GuestBubble> bubble : ShownBubbles()) {
         // A bubble still shrinks for a moment after its guest has set off.
-        if (HasArrived()) PlayAnimation(AnimationName::aniIdle, true);
+        if (HasArrived()) PlayIdle();
         bubble->ResetBleed(false);
     }
 }

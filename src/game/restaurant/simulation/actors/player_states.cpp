@@ -10,7 +10,6 @@ namespace lk {
 
 namespace {
 
-constexpr bool kLoop = true;
 constexpr float kSeatedBubbleDelay = 0.2f;
 
 std::string ClassNameOf(const IState* state) {
@@ -48,9 +47,7 @@ private:
 class PlayerIdleState : public LoggedState<PlayerState::Idle> {
     using LoggedState::LoggedState;
 
-    void Enter(const StateParams&) override {
-        m_Player.PlayAnimation(m_Player.IsManager() ? AnimationName::aniIdle01 : AnimationName::aniIdle, kLoop);
-    }
+    void Enter(const StateParams&) override { m_Player.PlayIdle(); }
 };
 
 class PlayerRuningState : public LoggedState<PlayerState::Runing> {
@@ -58,7 +55,7 @@ class PlayerRuningState : public LoggedState<PlayerState::Runing> {
 
     void Enter(const StateParams& walk) override {
         m_Player.HideBubble();
-        m_Player.PlayAnimation(m_Player.IsManager() ? AnimationName::Walk01 : AnimationName::aniWalk, kLoop);
+        m_Player.PlayWalk();
         m_Player.playerController->StartWalk(walk.from, walk.to);
     }
 
@@ -70,7 +67,7 @@ class PlayerSeatDownState : public LoggedState<PlayerState::SeatDown> {
 
     void Enter(const StateParams&) override {
         const bool wantsToPay = m_Player.mGuestStatus == GuestStatus::CheckOut;
-        m_Player.PlayAnimation(AnimationName::aniIdle, kLoop);
+        m_Player.PlayIdle();
         m_Player.ShowBubble(wantsToPay ? BubbleContentType::CheckOut : BubbleContentType::Food, kSeatedBubbleDelay);
     }
 };
@@ -80,7 +77,7 @@ class PlayerWaitEmptyPosState : public LoggedState<PlayerState::WaitEmptyPos> {
 
     void Enter(const StateParams&) override {
         m_Player.ShowBubble(BubbleContentType::Wait);
-        m_Player.PlayAnimation(AnimationName::aniIdle, kLoop);
+        m_Player.PlayIdle();
     }
 };
 
@@ -101,13 +98,13 @@ class PlayerEatFoodState : public LoggedState<PlayerState::EatFood> {
         m_Player.HideBubble();
         m_Player.mStartEatFoodTime = Time::Real();
         m_Player.mGuestStatus = GuestStatus::EatFood;
-        m_Player.PlayAnimation(AnimationName::aniHappy, !kLoop, {&m_Player, [this] { Eat(); }});
+        m_Player.PlayAnimation(AnimationName::aniHappy, false, {&m_Player, [this] { Eat(); }});
     }
 
     void Eat() {
         if (m_Player.mGuestStatus != GuestStatus::EatFood) return;
         Common::PlaySoundEffectOneShot("P001:005");
-        m_Player.PlayAnimation(AnimationName::aniEat, !kLoop, {&m_Player, &Player::FinishMeal});
+        m_Player.PlayAnimation(AnimationName::aniEat, false, {&m_Player, &Player::FinishMeal});
     }
 };
 
@@ -119,7 +116,7 @@ class PlayerCheckOutState : public LoggedState<PlayerState::CheckOut> {
         m_Player.ClearAllFood();
         m_Player.HideBubble();
         m_Player.ShowBubble(BubbleContentType::CheckOut);
-        m_Player.PlayAnimation(AnimationName::aniIdle, kLoop);
+        m_Player.PlayIdle();
     }
 };
 

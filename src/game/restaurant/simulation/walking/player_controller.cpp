@@ -63,7 +63,7 @@ Routine PlayerController::Walk(std::vector<Vec3> points) {
     // What is left of a tick's stride at one point carries over to the next, so that corners do not stutter.
     float stride = 0;
     for (const Vec3& point : points) {
-        while (IsWalkingPaused()) co_await Seconds(kPauseCheckSeconds);
+        if (IsWalkingPaused()) co_await StandStill();
         HeadFor(point);
         while (stride < glm::distance(node->Position(), point)) {
             node->SetPosition(node->Position() + Normalized(point - node->Position()) * stride);
@@ -75,6 +75,12 @@ Routine PlayerController::Walk(std::vector<Vec3> points) {
     }
     TurnTo(EndPos->Rotation() * GetCorrectForward(EndPos->Forward()), kEndTurnSeconds);
     mTurn.OnComplete({this, &PlayerController::Arrive});
+}
+
+Routine PlayerController::StandStill() {
+    node->Get<Player>()->PlayIdle();
+    while (IsWalkingPaused()) co_await Seconds(kPauseCheckSeconds);
+    node->Get<Player>()->PlayWalk();
 }
 
 void PlayerController::HeadFor(Vec3 point) {

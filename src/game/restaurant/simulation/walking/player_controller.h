@@ -24,6 +24,7 @@ public:
 
 private:
     Routine Walk(std::vector<Vec3> points);
+    Routine StandStill();
     void HeadFor(Vec3 point);
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
