@@ -12,6 +12,7 @@ namespace lk {
 
 class Animator;
 class GuestBubble;
+class Model;
 
 // Which bubble a guest uses: the narrow one, the wide one (over the guest or over the table), or none.
 enum class BubbleType { CommonGuest1, CommonGuest2, CommonTable2, Story };
@@ -152,6 +153,8 @@ private:
     Ref<GuestBubble> mGuestBubble2;
     Ref<Node> mBubbleRefPos;
 
+    // The shopkeeper's body.
+    Ref<Model> model;
     Ref<Animator> animator;
     Ref<Node> shadow;
     // A guest's mesh.

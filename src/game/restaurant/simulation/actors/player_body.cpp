@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "engine/scene/blueprint.h"
+#include "game/dressup/model.h"
 #include "game/frame/animation/animator_controller.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/progression/upgrades/upgrade_data.h"
@@ -53,7 +54,8 @@ Routine Player::LoadGuest() {
 }
 
 Routine Player::LoadManager() {
-    AdoptBody(CreateInPlaceOf("Entities/Character/Blueprint/pr_Body", guest_pos));
+    model = GameUtil::CreateShopkeeper(guest_pos, false);
+    AdoptBody(model->node);
     co_await NextFrame();
 
     trayParent = animator->node->FindDeep("Bip001 R Hand");
@@ -88,7 +90,9 @@ void Player::ShowTrayWhileLoaded() {
 }
 
 void Player::PlayAnimation(AnimationName name, bool isLoop, Action onEnd, int layer) {
-    if (animator) {
+    if (model) {
+        model->PlayAnimation(name, isLoop, onEnd, layer, name == AnimationName::aniIdle01);
+    } else if (animator) {
         AnimatorController::PlayeAniamtion(animator, name, onEnd, layer, isLoop);
     } else if (!IsManager()) {
         onEnd();
