@@ -1,0 +1,278 @@
+// What happens around the serving of guests: the start of a level, its tray and cards, failing, leaving and the bill.
+#include <gmock/gmock.h>
+
+#include "game/frame/config/level_tables.h"
+#include "game/frame/state/game_data_manager.h"
+#include "game/progression/achievements/achievement_manager.h"
+#include "game/progression/cards/card_manager.h"
+#include "game/restaurant/level/bubbles/compose_bubble.h"
+#include "game/restaurant/level/dialogue/p001_talk.h"
+#include "game/restaurant/level/hud/chef_ui.h"
+#include "game/restaurant/simulation/actors/player.h"
+#include "game/restaurant/simulation/actors/player_manager.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "play/event_log.h"
+#include "play/restaurant_test.h"
+
+namespace lk {
+namespace {
+
+using enum FoodTypeName;
+using Status = SteamingOrBakingFoodStatus;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+class LevelFlow : public RestaurantTest {
+protected:
+    // Play has begun, and the HUD has slid in.
+    void Play(int level, const std::function<void(Driver&)>& play) {
+        Enter(level, [&](Driver& game) {
+            ASSERT_TRUE(StartPlay(game));
+            game.Step(1);
+            play(game);
+        });
+    }
+
+    static ChefDataManager& Level() { return *ChefDataManager::Instance; }
+    static ChefUI& Hud() { return *ChefUI::Instance; }
+    static Players Guests() { return PlayerManager::Instance->GetAllGuestPlayers(); }
+
+    // Taps something of the room, and waits until the shopkeeper is there.
+    static void Visit(Driver& game, std::string_view thing) {
+        ASSERT_TRUE(game.TapOn(thing)) << thing;
+        ASSERT_TRUE(game.StepUntil([] { return PlayerManager::Instance->GetPlayer(PlayerId::Manager)->HasArrived(); }));
+        game.Step(0.5f);
+    }
+    static void WatchVideo(Driver& game, std::string_view button) {
+        ASSERT_TRUE(game.TapOn(button));
+        ASSERT_TRUE(game.StepUntil([] { return bool(Scenes::HeldFor()); }));
+        ASSERT_TRUE(game.StepUntil([] { return !Scenes::HeldFor(); }));
+        game.Step(0.5f);
+    }
+    static std::string Said(const Driver& game) {
+        const auto label = game.Find("Dialog/box/paper/label");
+        return label ? label->text : "";
+    }
+};
+
+TEST_F(LevelFlow, TheTrayHoldsTwoDishesAndMatchesThemByCount) {
+    Play(3, [](Driver& game) {
+        Visit(game, "stick");
+        EXPECT_FALSE(Hud().IsHaveAllFood({Sugar, Sugar}));
+        Visit(game, "Bun02");
+        ASSERT_TRUE(game.StepUntil([] { return Level().GetFoodStatus(Bun02) == Status::GoodFood; }));
+        Visit(game, "Bun02");
+        EXPECT_TRUE(Hud().IsHaveAllFood({Bun01, Sugar}));
+
+        Visit(game, "Pastry");
+        EXPECT_THAT(Hud().TrayFoods(), ElementsAre(Sugar, Bun01));
+        EXPECT_TRUE(game.Find("Hint/Content/bar_s4")) << "the tray is full";
+        ASSERT_TRUE(game.TapOn("slot3") && game.TapOn("slot1") && game.TapOn("slot2"));
+        EXPECT_THAT(Hud().TrayFoods(), ElementsAre(Bun01));
+        EXPECT_EQ(Hud().mDeleteFoodCount, 1);
+        EXPECT_FALSE(game.Find("Hint/Content/bar_s4"));
+    });
+}
+
+TEST_F(LevelFlow, TeaIsMadeInOrderAndSurvivesAHastyTapElsewhere) {
+    Play(3, [](Driver& game) {
+        for (const char* piece : {"tea", "teacup", "water_bottle", "tea"}) Visit(game, piece);
+        EXPECT_EQ(Level().mComposeBubble->NextPice(), TeaPice::Water);
+        ASSERT_TRUE(game.TapOn("water_bottle") && game.TapOn("Table01"));
+        game.Step(2);
+        EXPECT_THAT(Hud().TrayFoods(), ElementsAre(Tea));
+    });
+}
+
+TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
+    Play(4, [](Driver& game) {
+        CardManager& cards = CardManager::Instance();
+        const auto play = [&](const char* button, const char* card) {
+            EXPECT_TRUE(game.TapOn(button));
+            game.Step(0.6f);
+            return cards.GetToolCardNum(card) == 0;
+        };
+        ASSERT_TRUE(game.TapOn("Fast"));
+        EXPECT_TRUE(game.Find("fast_tip"));
+        for (const char* card : {"MustVIP", "NoFail", "ResetPatience", "FastFinish"}) cards.AddToolCard(card, 1);
+        EXPECT_FALSE(play("Fast", "FastFinish") || play("Burnt", "NoFail"));
+
+        Visit(game, "grill");
+        EXPECT_TRUE(play("Fast", "FastFinish"));
+        EXPECT_EQ(Level().GetFoodStatus(BBQ), Status::GoodFood);
+        ASSERT_TRUE(game.StepUntil([] { return Level().GetFoodStatus(BBQ) == Status::BurntFood; }));
+        EXPECT_TRUE(play("Burnt", "NoFail"));
+        EXPECT_EQ(Level().GetFoodStatus(BBQ), Status::GoodFood);
+
+        const Ref<Player> first = Guests().at(0);
+        ASSERT_LT(first->GetBleed(), first->GetMaxBleed() - 10);
+        EXPECT_TRUE(play("Sufferance", "ResetPatience"));
+        EXPECT_GT(first->GetBleed(), first->GetMaxBleed() - 1);
+
+        EXPECT_TRUE(play("CallVIP", "MustVIP"));
+        ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+        EXPECT_GT(Level().mCurLevelPearl, 0);
+    });
+}
+
+TEST_F(LevelFlow, EveryPauseStopsPatienceAndLeavingSavesNothing) {
+    Play(5, [](Driver& game) {
+        const EventLog events;
+        game.Step(8);
+        const Ref<Player> guest = Guests().at(0);
+        for (const auto& [open, close] :
+             {std::pair{"pauseButton", "start_icon"}, {"task_tip", "P001Task/frame/close"}, {"homeButton", "stay"}}) {
+            ASSERT_TRUE(game.TapOn(open)) << open;
+            const float patience = guest->GetBleed();
+            game.Step(3);
+            EXPECT_EQ(guest->GetBleed(), patience) << open;
+            ASSERT_TRUE(game.TapOn(close)) << close;
+            game.Step(1.5f);
+            EXPECT_NEAR(patience - guest->GetBleed(), 1.3f, 0.3f) << open;
+        }
+
+        ASSERT_TRUE(game.TapOn("homeButton") && game.TapOn("leave"));
+        EXPECT_TRUE(ReachesHome(game));
+        EXPECT_THAT(events["levelEnd"], ElementsAre(MatchesRegex("1,[0-9]+,0,,,0,0,0,0")));
+        EXPECT_EQ(MainData::instance().GetMainLevel(), 5);
+    });
+}
+
+TEST_F(LevelFlow, GuestsKeepComingWhenTheClockIsSetBack) {
+    Play(3, [](Driver& game) {
+        game.GetClock().ShiftDate(-3600);
+        game.Step(static_cast<float>(GuestConfigByte::At(3).GuestTime));
+        EXPECT_EQ(Guests().size(), 2u);
+    });
+}
+
+TEST_F(LevelFlow, OnlyAWatchedVideoContinuesAFailedLevel) {
+    Play(15, [](Driver& game) {
+        const EventLog events;
+        ASSERT_TRUE(PlayTo(game, Chef::Idle, "GameLose"));
+        game.GetGame().GetHost().videoMode = VideoMode::Cancel;
+        WatchVideo(game, "continue");
+        EXPECT_TRUE(game.IsOpen("GameLose"));
+
+        game.GetGame().GetHost().videoMode = VideoMode::Complete;
+        WatchVideo(game, "continue");
+        game.Step(20);
+        EXPECT_FALSE(game.IsOpen("GameLose") || Level().IsPause);
+
+        ASSERT_TRUE(PlayTo(game, Chef::Idle, "GameLose"));
+        ASSERT_TRUE(game.TapOn("GameLose/frame/close"));
+        EXPECT_TRUE(ReachesHome(game));
+        EXPECT_THAT(events["levelEnd"], ElementsAre(MatchesRegex("1,[0-9]+,2,,,0,1,0,1")));
+        EXPECT_EQ(MainData::instance().GetMainLevel(), 15);
+    });
+}
+
+TEST_F(LevelFlow, WasteAndBurningFailTheirTasksAndTheTaskPaysAfterAContinue) {
+    Play(9, [](Driver& game) {
+        for (int wasted = 0; wasted < GuestConfigByte::At(9).NotDeleteTrayFood; ++wasted) {
+            Visit(game, "stick");
+            ASSERT_TRUE(game.TapOn("slot1"));
+        }
+        WatchVideo(game, "continue");
+        ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+        EXPECT_EQ(GameDataManager::GetPearlNumber(), GuestConfigByte::At(9).TaskRewardPearl);
+    });
+    Play(17, [](Driver& game) {
+        Visit(game, "Bun01");
+        Visit(game, "Bun02");
+        ASSERT_TRUE(PlayTo(game, Chef::Idle, "GameLose"));
+        WatchVideo(game, "continue");
+        EXPECT_EQ(Level().GetFoodStatus(Bun01), Status::GoodFood);
+        EXPECT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+    });
+}
+
+TEST_F(LevelFlow, TheBillsVideoAddsCoinsToThreeStars) {
+    Play(3, [](Driver& game) {
+        const EventLog events;
+        ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+        const int earned = Level().mCurLevelAddCoin, bonus = GuestConfigByte::At(3).EndGameAddCoin;
+        EXPECT_FALSE(game.Find("moreStars"));
+        WatchVideo(game, "moreCoins");
+        EXPECT_THAT(events["gotTael"],
+                    ElementsAre(fmt::format("1,{0},{0}", earned), fmt::format("4,{},{}", bonus, earned + bonus)));
+        EXPECT_EQ(AchievementManager::Instance().FindData(AchievementKey::kThreeStars)->currentTime, 1);
+    });
+}
+
+TEST_F(LevelFlow, ABillWithoutStarsPassesTheLevelOnlyByItsVideo) {
+    for (const bool watches : {false, true}) {
+        Play(3, [watches](Driver& game) {
+            ASSERT_TRUE(PlayTo(game, Chef::Idle, "PopUpBill"));
+            if (watches) WatchVideo(game, "moreStars");
+            if (!watches) ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
+            EXPECT_TRUE(ReachesHome(game));
+            EXPECT_EQ(MainData::instance().GetMainLevelStar(3), watches ? 3 : 0);
+            EXPECT_EQ(MainData::instance().GetMainLevel(), watches ? 4 : 3);
+        });
+    }
+}
+
+TEST_F(LevelFlow, AStoryEndsByTimeByTapsOrBySkippingAndThenTheHudComes) {
+    using Ending = std::function<void(Driver&)>;
+    for (const Ending& end : std::vector<Ending>{
+             [](Driver& game) { game.Step(8.1f); },
+             [](Driver& game) { EXPECT_TRUE(game.TapOn("Dialog/mask") && game.TapOn("Dialog/mask")); },
+             [](Driver& game) { EXPECT_TRUE(game.TapOn("jump")); },
+         }) {
+        Play(6, [&](Driver& game) {
+            ASSERT_TRUE(game.StepUntil([&] { return !Said(game).empty(); }));
+            EXPECT_FALSE(Hud().node->IsActive());
+            int endings = 0;
+            Scenes::FindFirst<P001_Talk>()->TalkDelegate.Add(kNoOwner, [&] { ++endings; });
+            end(game);
+            game.Step(0.1f);
+            EXPECT_TRUE(Hud().node->IsActive() && !Level().IsStory && !game.Find("jump"));
+            game.Step(9);
+            EXPECT_EQ(endings, 1);
+        });
+    }
+}
+
+TEST_F(LevelFlow, TheClosingStoryComesEvenIfTheShopkeeperWasOnHerWayToTheCounter) {
+    Play(20, [](Driver& game) {
+        ASSERT_TRUE(
+            PlayUntil(game, Chef::Good, [] { return Hud().mCompelteGuestCount == Hud().mCurLevelSumGuestCount; }));
+        ASSERT_TRUE(game.TapOn("teacup"));
+        ASSERT_TRUE(game.StepUntil([] { return Level().IsPause; }));
+        const Ref<Player> shopkeeper = PlayerManager::Instance->GetPlayer(PlayerId::Manager);
+        shopkeeper->WalkTo(Level().GetChefPos(ChefToPosName::Bill), ToDestinationState::EnterManagerCheckOut);
+        ASSERT_FALSE(shopkeeper->HasArrived());
+        ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
+
+        ASSERT_TRUE(game.StepUntil([&] { return !Said(game).empty(); }));
+        EXPECT_TRUE(GuestConfigByte::At(MainData::kClosingStoryRow).vip_dialog.starts_with(Said(game)));
+        EXPECT_FALSE(game.Find("jump"));
+        EXPECT_TRUE(game.TapOn("Dialog/mask", 0) && game.TapOn("Dialog/mask", 0));
+        EXPECT_TRUE(ReachesHome(game));
+        EXPECT_EQ(MainData::instance().LevelLock, MainData::kLastLevel);
+    });
+}
+
+TEST_F(LevelFlow, DecorationsGoUpOnceAndBoughtUpgradesAreShownOnce) {
+    for (const size_t unlocks : {6, 0}) {
+        Enter(7, [unlocks](Driver& game) {
+            const EventLog events;
+            ASSERT_TRUE(StartPlay(game));
+            EXPECT_EQ(events["unlockItem"].size(), unlocks);
+            EXPECT_EQ(UpgradeData::instance().GetUpgrageLockLevel("Wall"), 2);
+        });
+    }
+    Enter(7, [](Driver& game) {
+        ASSERT_TRUE(game.StepUntil([&] { return game.IsOpen("Upgrade"); }));
+        UpgradeData::instance().SetUpgradwLockLevel("Tray", 2);
+        ASSERT_TRUE(game.TapOn("Upgrade/frame/start"));
+        UpgradeData::instance().ChangeKey["Tray"] = 2;
+        ASSERT_TRUE(StartPlay(game));
+        EXPECT_EQ(Hud().MaxFoodNum, 4);
+        EXPECT_TRUE(UpgradeData::instance().ChangeKey.empty());
+    });
+}
+
+}  // namespace
+}  // namespace lk

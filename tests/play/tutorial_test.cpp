@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "game/frame/state/game_data_manager.h"
+#include "game/progression/cards/card_manager.h"
+#include "game/restaurant/level/hud/chef_ui.h"
+#include "game/restaurant/level/tutorial/hint.h"
+#include "game/restaurant/simulation/actors/player.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "play/event_log.h"
+#include "play/restaurant_test.h"
+
+namespace lk {
+namespace {
+
+using testing::ElementsAre;
+
+class Tutorial : public RestaurantTest {
+protected:
+    // None while no hint is shown.
+    static std::optional<HintStep> Step() {
+        const Ref<Hint> hint = Scenes::FindFirst<Hint>();
+        return hint ? std::optional(hint->mHintStep) : std::nullopt;
+    }
+    static bool PlayToStep(Driver& game, HintStep step) {
+        return PlayUntil(game, Chef::Good, [step] { return Step() == step; });
+    }
+};
+
+class TutorialInBothShapes : public Tutorial, public testing::WithParamInterface<ScreenShape> {
+    void SetUp() override { UseShape(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(, TutorialInBothShapes, testing::Values(ScreenShape::Phone, ScreenShape::Tablet),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+TEST_P(TutorialInBothShapes, FollowingTheHandLeadsFromTheFirstLaunchToTheSecondLevel) {
+    Launch([](Driver& game) {
+        const EventLog events;
+        ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+        std::vector<std::string> lessons = events["newGuide"];
+        std::erase_if(lessons, [](const std::string& event) { return event.starts_with("0"); });
+        EXPECT_THAT(lessons,
+                    ElementsAre("1,1", "1,2", "1,3", "1,5", "1,5", "1,5", "1,4", "1,11", "1,4", "1,6", "1,3", "1,7"));
+        EXPECT_EQ(Scenes::FindAll<Player>().size(), 1u) << "only the shopkeeper stays";
+        EXPECT_EQ(ChefDataManager::Instance->mCurLevelPearl, 2);
+
+        const int earned = ChefDataManager::Instance->mCurLevelAddCoin;
+        EXPECT_EQ(GameDataManager::GetCoinNumber(), 0);
+        ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
+        EXPECT_EQ(GameDataManager::GetCoinNumber(), earned);
+        EXPECT_TRUE(ReachesHome(game));
+    });
+    Launch([](Driver& game) {
+        ASSERT_TRUE(ReachesHome(game));
+        EXPECT_EQ(MainData::instance().GetMainLevel(), 2);
+        EXPECT_EQ(MainData::instance().GetMainLevelStar(1), 3);
+    });
+}
+
+TEST_P(TutorialInBothShapes, CanBeFinishedAfterAMinuteOfRandomTaps) {
+    for (const HintStep from : {HintStep::ClickBleed, HintStep::ClickTeaCup, HintStep::ClickToolToGoodBun}) {
+        const ScratchFolder newPlayer;
+        options.game.profile = newPlayer.Path();
+        Launch([from](Driver& game) {
+            ASSERT_TRUE(PlayToStep(game, from));
+            EXPECT_TRUE(FinishesAfterAMonkey(game, 1, static_cast<int>(from))) << EnumName(from);
+        });
+    }
+}
+
+TEST_F(Tutorial, IgnoresEveryTapButTheOneItAsksFor) {
+    Launch([](Driver& game) {
+        ASSERT_TRUE(PlayToStep(game, HintStep::ClickSugar));
+        for (const char* wrong : {"teacup", "Abacus", "Bun01"}) game.Tap(game.Find(wrong).value().rect.Center());
+        EXPECT_EQ(Step(), HintStep::ClickSugar);
+
+        // The mask is down here, so the tray and the pause button are in reach.
+        ASSERT_TRUE(PlayToStep(game, HintStep::ClickToolToGoodBun));
+        ASSERT_TRUE(game.TapOn("slot1") && game.TapOn("pauseButton"));
+        EXPECT_TRUE(ChefUI::Instance->IsHaveFood(FoodTypeName::Tea));
+        EXPECT_FALSE(ChefDataManager::Instance->IsPause);
+    });
+}
+
+TEST_F(Tutorial, ASecondBurntBunIsThrownAwayAndCookedAgain) {
+    Launch([](Driver& game) {
+        ASSERT_TRUE(PlayToStep(game, HintStep::ClickGoodBun));
+        ASSERT_TRUE(game.StepUntil([] { return Step() == HintStep::ClickBurntBun; }));
+        EXPECT_EQ(CardManager::Instance().GetToolCardNum("NoFail"), 0);
+        EXPECT_TRUE(PlayToStep(game, HintStep::ClickNotGoodBun));
+        EXPECT_TRUE(PlayTo(game, Chef::Idle, "PopUpBill"));
+    });
+}
+
+}  // namespace
+}  // namespace lk
