@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "platform/analytics/ferrowick_helper.h"
 
 namespace lk {

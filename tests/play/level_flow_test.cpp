@@ -120,8 +120,9 @@ TEST_F(LevelFlow, EveryPauseStopsPatienceAndLeavingSavesNothing) {
         const EventLog events;
         game.Step(8);
         const Ref<Player> guest = Guests().at(0);
-        for (const auto& [open, close] :
-             {std::pair{"pauseButton", "start_icon"}, {"task_tip", "P001Task/frame/close"}, {"homeButton", "stay"}}) {
+        for (const auto& [open, close] : {std::pair{"pauseButton", "start_icon"},
+                                          {"task_tip", "P001Task/frame/close"},
+                                          {"commonUI/home", "stay"}}) {
             ASSERT_TRUE(game.TapOn(open)) << open;
             const float patience = guest->GetBleed();
             game.Step(3);
@@ -131,7 +132,7 @@ TEST_F(LevelFlow, EveryPauseStopsPatienceAndLeavingSavesNothing) {
             EXPECT_NEAR(patience - guest->GetBleed(), 1.3f, 0.3f) << open;
         }
 
-        ASSERT_TRUE(game.TapOn("homeButton") && game.TapOn("leave"));
+        ASSERT_TRUE(game.TapOn("commonUI/home") && game.TapOn("leave"));
         EXPECT_TRUE(ReachesHome(game));
         EXPECT_THAT(events["levelEnd"], ElementsAre(MatchesRegex("1,[0-9]+,0,,,0,0,0,0")));
         EXPECT_EQ(MainData::instance().GetMainLevel(), 5);
