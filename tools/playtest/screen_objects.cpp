@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "game/frame/popups/popup_window_base.h"
 
 namespace lk::playtest {
 
@@ -45,6 +46,12 @@ bool HearsPointer(const Node& node) {
     });
 }
 
+// A popup's buttons do not answer while it opens or closes.
+bool IsInMovingPopup(const Node& node) {
+    const Ref<PopupWindowBase> popup = node.GetInParents<PopupWindowBase>();
+    return popup && popup->State() != WindowState::ShowComplete;
+}
+
 std::optional<ScreenObject> InspectOnCanvas(Ref<Node> node) {
     const Ref<Graphic> graphic = node->Get<Graphic>();
     const bool isDrawn = graphic && graphic->IsEnabled();
@@ -54,7 +61,8 @@ std::optional<ScreenObject> InspectOnCanvas(Ref<Node> node) {
     const bool hasOwnArea = node->Size().x > 0 && node->Size().y > 0;
     const Rect rect = ScreenRect(*node, isDrawn && !hasOwnArea ? graphic->Area() : node->LocalRect(), *camera);
     const Ref<Label> label = graphic.As<Label>();
-    return ScreenObject{node, rect, label ? label->PlainText() : "", EventSystem::TapReaches(node, rect.Center())};
+    return ScreenObject{node, rect, label ? label->PlainText() : "",
+                        !IsInMovingPopup(*node) && EventSystem::TapReaches(node, rect.Center())};
 }
 
 std::optional<ScreenObject> InspectCollider(Ref<Node> node) {
