@@ -6,10 +6,22 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/popups/popup_window_base.h"
+#include "modules/dailybonus/daily_bonus_manager.h"
+#include "modules/panels/base_panel.h"
+#include "modules/privacy/h5_privacy_policy_script.h"
 
 namespace lk::playtest {
 
 namespace {
+
+// The class names, without their namespaces, of the active panels of these kinds.
+template <class... Panels>
+void AddPanels(std::vector<std::string>& names) {
+    for (const Ref<Component> component : Scenes::FindAll<Component>()) {
+        const std::string_view name = component->Type().name;
+        if ((component.As<Panels>() || ...)) names.emplace_back(name.substr(name.rfind(':') + 1));
+    }
+}
 
 glm::ivec2 PictureSize(const Options& options) {
     return options.width > 0 ? glm::ivec2(options.width, options.height)
@@ -116,6 +128,7 @@ std::string Driver::Page() const { return mStarted ? Scenes::ActiveName() : ""; 
 std::vector<std::string> Driver::Popups() const {
     std::vector<std::string> names;
     for (const Ref<PopupWindowBase> popup : PopupWindowBase::GetOpenedWind()) names.emplace_back(popup->Type().name);
+    AddPanels<BasePanel, DailyBonusMainScript, QORVEL::CommonUI::H5PrivacyPolicyScript>(names);
     return names;
 }
 

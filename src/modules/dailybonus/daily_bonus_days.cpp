@@ -1,0 +1,86 @@
+// The panel's first face: the five days.
+#include "engine/ui/canvas_group.h"
+#include "modules/dailybonus/bonus_item_script.h"
+#include "modules/dailybonus/daily_bonus_main_script.h"
+#include "modules/dailybonus/finger_hint_script.h"
+#include "modules/panels/video_offer_button.h"
+
+namespace lk::QORVEL::MODULE::DailyBonus {
+
+Routine DailyBonusMainScript::ShowDays() {
+    co_await NextFrame();
+    dayPanel->node->SetActive(true);
+    SetTitles(panelTitle, dayOffer);
+    SetPanelBtnActions(dayOffer, mDayGetFreeKey);
+    giftPanel->SetActive(false);
+    dayOffer.SetActive(false);
+
+    const Ref<BonusItemScript> theDay = days.at(C::GotDayInx() + 1);
+    for (int index = 0; const Ref<BonusItemScript> day : days) {
+        co_await NextFrame();
+        co_await day->Show({.index = index,
+                            .gift = mRequest.itemIcons.at(index),
+                            .fitScale = mRequest.itemIconFitScale,
+                            .highlight = {blockBg, itemBg},
+                            .layer = mRequest.layerName,
+                            .onClickRightGift = {this, &DailyBonusMainScript::ClaimDay}});
+        co_await NextFrame();
+        ++index;
+    }
+    mTheGift = theDay->item;
+    fingerHint->SetFingerClickTarget(theDay->item->node, {0.3f, -0.4f, 0});
+}
+
+void DailyBonusMainScript::ClaimDay() {
+    panelMask->SetActive(true);
+    C::SetItemGot();
+    OnSaveGiftClaimed(C::GotDayInx(), ClaimFrom::Day);
+    RefreshDays();
+    giftPanel->SetActive(true);
+    PlaySound("bling1");
+    fingerHint->HideFinger();
+    Start(PresentGift(days.at(C::GotDayInx())));
+}
+
+Routine DailyBonusMainScript::ClaimExtraDay() {
+    dayOffer.getMoreBtn->Collapse();
+    if (mRequest.thanksBtnDelayShowTime != 0) co_await Tweens::Fade(dayOffer.thanksBtn, 0, 0.2f);
+    co_await NextFrame();
+    const Ref<BonusItemScript> shown = days.at(C::GotDayInx());
+    if (C::GotDayInx() < C::kLastDay && shown->item->sprite) {
+        shown->PutGiftBack(GiftBound());
+        C::SetItemGot();
+        OnSaveGiftClaimed(C::GotDayInx(), ClaimFrom::DayMore);
+        RefreshDays();
+        co_await PresentGift(days.at(C::GotDayInx()));
+    }
+    panelMask->SetActive(false);
+}
+
+Routine DailyBonusMainScript::PresentGift(Ref<BonusItemScript> day) {
+    mTheGift = day->item;
+    co_await day->DoGotEffect(dayOffer.giftRoot, C::ITEM_BOUND * mRequest.giftItemIconFitScale);
+    if (mLeaving) co_return;
+    Cheer(C::Voice::AUDIO_CHEERS_GIFT);
+    const bool daysRemain = C::GotDayInx() < C::kLastDay;
+    dayOffer.SetActive(daysRemain);
+    co_await (daysRemain ? OfferNextDay() : ClosePanel());
+}
+
+Routine DailyBonusMainScript::OfferNextDay() {
+    dayOffer.getMoreBtn->RestartPulse();
+    dayOffer.closeBtn->node->SetLocalScale(0);
+    dayOffer.thanksBtn->SetAlpha(0);
+    PointAtOffer(dayOffer);
+    co_await Seconds(mRequest.thanksBtnDelayShowTime);
+    dayOffer.thanksBtn->SetAlpha(1);
+    Tweens::Scale(dayOffer.closeBtn->node, 1, 0.5f).SetEase(Ease::OutBack);
+    co_await NextFrame();
+    panelMask->SetActive(false);
+}
+
+void DailyBonusMainScript::RefreshDays() {
+    for (int index = 0; const Ref<BonusItemScript> day : days) day->SetState(C::GetItemState(index++));
+}
+
+}  // namespace lk::QORVEL::MODULE::DailyBonus

@@ -1,0 +1,42 @@
+// The parental gate: three digits, spelled out as words, have to be entered on a keypad.
+#pragma once
+
+#include "engine/ui/label.h"
+#include "modules/panels/base_panel.h"
+
+namespace lk {
+
+class ParentControlScript : public BasePanel {
+public:
+    // With true, when the panel has closed after the right entry. Closing it any other way reports nothing.
+    Callback<bool> OnValidated;
+
+    void Show(Ref<Node> tran = {});
+
+    void Describe(Fields& f) override;
+    void OnStart() override;
+
+private:
+    static constexpr size_t kDigits = 3;
+
+    void GenerateNums();
+    void Press(Ref<Node> key);
+    void Display(std::string digits);
+    bool ValidateInput(std::string_view input) const { return input == targetNums; }
+    Routine Refuse();
+
+    Ref<Label> title1, title2, targetTexts;
+    std::vector<Ref<Label>> displayText;
+    // Each is named by its digit.
+    std::vector<Ref<Node>> numBtns;
+
+    std::string targetNums, displayNums;
+};
+
+namespace ParentControlManager {
+
+Ref<ParentControlScript> Show(bool isLandscape, Callback<bool> onValidated = {}, Ref<Canvas> renderCanvas = {},
+                              Ref<Node> tran = {});
+
+}
+}  // namespace lk
