@@ -77,6 +77,13 @@ struct ScrollCategoryConfig : ConfigRow {
     std::string getTypeValue;
     std::string ParticleValue;  // Followed by "_pos", the attachment point of its particle items.
 
+    int ItemCount() const { return Strings::ParseInt(Strings::Split(itemsCount, "+").front()).value_or(0); }
+    // The kind of the cell that comes before the items, if there is one; 1 cancels.
+    std::optional<int> SpecialCell() const {
+        const std::vector<std::string> numbers = Strings::Split(itemsCount, "+");
+        return numbers.size() > 1 ? Strings::ParseInt(numbers[1]) : std::nullopt;
+    }
+
     void Describe(auto& f) {
         f("key", key);
         f("isAtlas", isAtlas);

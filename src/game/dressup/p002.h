@@ -1,0 +1,77 @@
+// The dress-up page: the shopkeeper is dressed from the picker and turned by a drag. Finishing saves her outfit, whose
+// stars raise every bill in the restaurant; going home saves nothing.
+#pragma once
+
+#include "game/frame/page/p_base.h"
+
+namespace lk {
+
+class Model;
+class ScrollBaseLayer2;
+class ScrollItemUtil2;
+struct TransformChangeDressData;
+
+class P002 : public PBase {
+public:
+    // The share of a bill that an outfit adds.
+    static float BonusRatio(int stars);
+
+    PageNumber GetPageNum() const override { return PageNumber::P002; }
+    void Describe(Fields& f) override;
+
+private:
+    void SuperAwake() override;
+    void OnFinishLoading() override;
+    void OnHomeYesClick() override;
+
+    void CreateGirl();
+    void RevealGirl();
+    void CreatePicker();
+    void SetClick();
+    void OfferMakeover();
+    void TransformCallback(const TransformChangeDressData& data);
+    Routine OpenPicker();
+    Routine ShowGuide();
+
+    void OnItemCustomClick(Ref<ScrollItemUtil2> cell);
+    void OnItemCustomEnd(Ref<ScrollItemUtil2> cell);
+    void ChangeDressUp(const std::string& category, int index);
+    void ChangeBackgroundEffect(int index);
+    void PlayParticle(const std::string& category, int number);
+
+    void OnGirlDown(Vec3 point, Ref<Node>);
+    void OnGirlUp(Vec3 point, Ref<Node>);
+    void Turn(Vec3 point, float degreesPerPoint);
+
+    Routine Finish();
+    std::vector<std::string> WornItems() const;
+    int CalculateStars();
+
+    // What a drag turns, and inside it where the girl is made.
+    Ref<Node> obj, sceneModel;
+    // The part of the interface that covers her.
+    Ref<Node> touchArea;
+    // Holds an anchor, named after it with "_pos", for each effect of putting something on.
+    Ref<Node> ParticlePos;
+    Ref<Node> gameViewParPos;
+    // In the interface: the upper right and the lower left corner of where items may be dropped.
+    std::vector<Ref<Node>> modelPosList;
+    // Stands in front of her until she is dressed.
+    Ref<Node> bg;
+
+    Ref<Model> model;
+    Ref<ScrollBaseLayer2> m_scroll;
+
+    // In screen points.
+    float dragPositionX = 0;
+    Vec3 clickPos{0};
+    // Degrees.
+    int rotateIndex = 0;
+    size_t aniPlayOrder = 0;
+
+    // The background effect, and its item index; 0 for none.
+    Ref<Node> particleObj;
+    int particleIndex = 0;
+};
+
+}  // namespace lk

@@ -1,0 +1,44 @@
+// A cell of the picker's item bar: the item's icon and stars, and while it is locked a badge that says how to get it.
+#pragma once
+
+#include "game/dressup/picker/picker_cell.h"
+#include "game/dressup/picker/scroll_item_data.h"
+
+namespace lk {
+
+class Label;
+class UnlockPicture;
+
+class ScrollItemUtil2 : public PickerCell {
+public:
+    ItemData m_data;
+    // Where the unlock effect plays.
+    Ref<Node> m_particle;
+
+    // What the present touch has turned out to be: still a tap, or a pull that carries a copy of the icon.
+    bool m_isClick = false, m_isMoved = false;
+    Ref<Node> m_cloneNode;
+
+    bool CheckItemLock() const { return m_data.state != eItemState::eItemEnable; }
+
+    void ScrollCellRefresh(int index) override;
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+
+private:
+    void ShowBadge();
+    void ShowPictures() override;
+    void ShowSpecialCell();
+    void ShowItem(const std::string& frameSuffix);
+    void ShowStars(int count);
+
+    // The badges of a video, a price, and every other way.
+    Ref<Node> m_GetFree, m_heartjiaobiao;
+    Ref<UnlockPicture> m_gift;
+    Ref<Node> frameB;
+    Ref<Node> resetBtn, resetImage;
+    Ref<Label> resetText;
+    std::vector<Ref<Node>> stars;
+};
+
+}  // namespace lk

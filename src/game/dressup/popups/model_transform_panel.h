@@ -1,0 +1,60 @@
+// The makeover: the shopkeeper in a plain smock beside a new look, which one video buys.
+//
+//     if (ModelTransformPanel::CheckNeed2Show()) PopupWindowFactory::Open<ModelTransformPanel>();
+#pragma once
+
+#include "game/dressup/dress_category.h"
+#include "game/frame/popups/popup_window_base.h"
+
+namespace lk {
+
+class Model;
+
+// The look that a makeover has given.
+struct TransformChangeDressData {
+    // Model numbers, and item indexes.
+    OutfitMap map, iconMap;
+    int changeColorIndex = 0;
+};
+
+class ModelTransformPanel : public PopupWindowBase {
+public:
+    static constexpr const char* saveKey = "newDressConfig";
+    static constexpr const char* GetFreeKey = "_WatchAdsForTransform_";
+
+    // Chooses an offer among the video items that are not owned, and stores it. False when no dress is left to offer.
+    static bool CheckNeed2Show();
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnBeginShow() override;
+    void OnShowComplete() override;
+    void OnBeginHide() override;
+    void OnHideComplete() override;
+
+    Ref<Model> MakeLook(Ref<Node> marker, const std::string& config);
+    Routine ShowOffNewLook();
+    void Cancel();
+    void Watch();
+    void WatchAd(const std::string& key, int rewarded);
+    void GrantItems() const;
+    Routine ApplyConfig2Data();
+
+    Ref<Node> modelOldPos, modelNewPos;
+    Ref<Node> btnCancel, btnApply;
+    Ref<Node> particlePos, particlePosBG;
+    Ref<Node> cloudLeft, cloudRight;
+    Ref<Node> breathArrow;
+    // The rays behind the new look, which appear once both looks are on.
+    Ref<Node> modelPic;
+    float modelScale = 1;
+
+    Ref<Model> oldModel, newModel;
+    // Item keys joined by "#".
+    std::string _oldConfig = "dress_0#hair_1", _newConfig;
+    RoutineHandle mShowingOff;
+    int loadItemNum = 0;
+};
+
+}  // namespace lk
