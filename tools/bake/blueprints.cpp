@@ -12,7 +12,9 @@ namespace lk::bake {
 
 namespace {
 
-bool IsComponentKey(const std::string& key) { return std::isupper(static_cast<unsigned char>(key[0])); }
+bool IsComponentKey(const std::string& key) {
+    return std::isupper(static_cast<unsigned char>(key[0])) || ComponentType::Find(key);
+}
 
 template <class Test>
 Json* FindBelow(Json& node, Test test) {

@@ -25,6 +25,7 @@ void CheckTables(const Tables& tables) {
     CheckSounds(tables);
     CheckLevels(tables);
     CheckCollection(tables);
+    CheckWardrobe(tables);
 }
 
 }  // namespace lk::bake

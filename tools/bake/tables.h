@@ -49,5 +49,6 @@ private:
 void CheckTables(const Tables& tables);
 void CheckLevels(const Tables& tables);
 void CheckCollection(const Tables& tables);
+void CheckWardrobe(const Tables& tables);
 
 }  // namespace lk::bake

@@ -67,7 +67,7 @@ struct Blueprint::Plan {
         for (const auto& [key, value] : stored.items()) {
             if (key == "children") {
                 for (const Json& child : value) children.emplace_back(child);
-            } else if (std::isupper(static_cast<unsigned char>(key[0]))) {
+            } else if (std::isupper(static_cast<unsigned char>(key[0])) || ComponentType::Find(key)) {
                 AddComponent(key, value);
             } else if (key != "phone" && key != "tablet") {
                 own[key] = value;

@@ -103,6 +103,7 @@ void Model::Init(ModelDefaultState state, bool isDressCopyMaterial) {
     IsDressCopyMaterial = isDressCopyMaterial;
     animatorController = AnimatorController::Get(node);
     animator = node->Get<Animator>();
+    SetDrawn(false);
 
     if (state == ModelDefaultState::None) return;
     const OutfitMap saved = state == ModelDefaultState::Dressed ? ReadSavedOutfit() : OutfitMap();
@@ -110,6 +111,11 @@ void Model::Init(ModelDefaultState state, bool isDressCopyMaterial) {
 }
 
 void Model::SetSorting(Sorting sorting) { SetSortingBelow(node, sorting); }
+
+void Model::SetDrawn(bool isDrawn) {
+    mIsDrawn = isDrawn;
+    for (const Ref<Drawable> drawable : node->GetAllInChildren<Drawable>(Search::All)) drawable->SetEnabled(isDrawn);
+}
 
 Routine Model::WearDefaultOutfit() {
     for (const char* category : {kDress, kFace, kHair, kSkin}) ChangeDressIconData(category, 1);
@@ -133,6 +139,7 @@ Routine Model::WearSavedOutfit(OutfitMap numbers) {
         co_await NextFrame();
     }
     co_await Until{[missing] { return *missing == 0; }};
+    SetDrawn(true);  // Even if the save lists no hair.
     loadOverCallBack();
 }
 
@@ -177,6 +184,9 @@ void Model::LoadDress(const std::string& category, int number, int changeColorIn
         return;
     }
     m_savedDataMap[category] = number;
+
+    const bool hasHair = mDressUpDic.Contains(kHair) || mDressUpDic.Contains(kLongHair);
+    if (!mIsDrawn) SetDrawn(hasHair && mDressUpDic.Contains(kDress));
 }
 
 void Model::WearFace(const std::string& texturePath) {
@@ -253,10 +263,14 @@ void Model::FitDress(MeshRenderer& renderer, int number, int changeColorIndex) {
     }
 
     if (const ModelPartShowConfig* shown = ModelPartShowConfigByte::Tem(DressKey("Dress", number))) {
-        pr_Spine->node->SetActive(shown->Spine);
-        pr_Thigh->node->SetActive(shown->Thigh);
-        pr_UpperArm->node->SetActive(shown->UpperArm);
+        ShowParts(shown->Spine, shown->Thigh, shown->UpperArm);
     }
+}
+
+void Model::ShowParts(bool spine, bool thigh, bool upperArm) {
+    pr_Spine->node->SetActive(spine);
+    pr_Thigh->node->SetActive(thigh);
+    pr_UpperArm->node->SetActive(upperArm);
 }
 
 void Model::ChangeDressIconData(const std::string& category, int index) {
@@ -274,6 +288,7 @@ void Model::ChangeDataMap(const OutfitMap& newMap, int changeColorIndex, const O
 
 void Model::RemoveDress(const std::string& category) {
     if (const Ref<Node> worn = GetDressObjByCategory(category)) worn->DestroyNow();
+    if (category == kDress) ShowParts(true, true, true);
     m_savedDataMap.Erase(category);
     mDressUpDic.Erase(category);
 }

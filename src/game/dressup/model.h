@@ -32,7 +32,7 @@ public:
 
     // For a body whose blueprint has no Model: finds the parts and anchors by their names.
     void BindParts();
-    // Only the first call counts.
+    // Only the first call counts. From then on she is not drawn until she has a dress and hair.
     void Init(ModelDefaultState state, bool isDressCopyMaterial = true);
     // For a model inside a popup. What she puts on later follows the body.
     void SetSorting(Sorting sorting);
@@ -101,12 +101,16 @@ private:
     void Fit(Ref<Node> item, const std::string& category, int number, int changeColorIndex);
     void FitHair(Ref<Node> item, const std::string& category, int number);
     void FitDress(MeshRenderer& renderer, int number, int changeColorIndex);
+    // The spine is the under-dress, which only a dress hides.
+    void ShowParts(bool spine, bool thigh, bool upperArm);
+    void SetDrawn(bool isDrawn);
 
     Ref<Node> mBoneRoot;
     Ref<SkinnedMeshRenderer> pr_Face, pr_Spine, pr_Thigh, pr_UpperArm;
     Ref<Node> hatPos, waistPos, hairPos, wingPos;
 
     bool isInit = false;
+    bool mIsDrawn = true;
     // Off, a dress's texture goes on the materials that its renderer owns already.
     bool IsDressCopyMaterial = true;
     OrderedMap<std::string, Ref<Node>> mDressUpDic;

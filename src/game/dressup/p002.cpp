@@ -291,7 +291,7 @@ int P002::CalculateStars() {
 
 float P002::BonusRatio(int stars) {
     if (stars <= 0 || stars > 48) return 0;
-    return stars <= 16 ? 0.05f : stars <= 32 ? 0.1f : 0.2f;
+    return stars <= 16 ? 0.05f : stars <= 32 ? 0.1f : kBestBonusRatio;
 }
 
 void P002::OnHomeYesClick() { GoHome(0); }

@@ -13,6 +13,8 @@ struct TransformChangeDressData;
 
 class P002 : public PBase {
 public:
+    static constexpr float kBestBonusRatio = 0.2f;
+
     // The share of a bill that an outfit adds.
     static float BonusRatio(int stars);
 

@@ -1,4 +1,4 @@
-"""The bare body: head, face patches, torso and limbs."""
+"""The body: head, face patches, neck and limbs. It has no trunk; that is always clothes."""
 import numpy as np
 from scipy.interpolate import PchipInterpolator
 
@@ -84,16 +84,10 @@ def face_scale(shown):
     return FACE_SHOWN if shown else FACE_HIDDEN
 
 
-def neck():
-    heights = (1.04, 0.98, 0.945, 0.89, 0.85)
+def neck(heights=(1.04, 0.98, 0.945, 0.89, 0.85)):
     mesh = lathe([(torso_radius(y), y) for y in heights], 12, TORSO_DEPTH)
     under_chin = 0.75 * (mesh.points[:, 1:2] > 0.97)
     return mesh.softened((0, -1, 0), under_chin).bound(rig.on_torso)
-
-
-def torso():
-    rows = [(torso_radius(y), y) for y in (0.85, 0.69, 0.57, 0.5)] + [(0, 0.48)]
-    return lathe(rows, 12, TORSO_DEPTH).bound(rig.on_torso)
 
 
 def round_arm(rows, sides=10):
@@ -136,8 +130,8 @@ def round_leg(rows, sides=10):
     return lathe(rows, sides).moved(rig.HIP[0])
 
 
-def thighs():
-    return round_leg([(0.066, 0.58), (0.068, 0.48), (0.059, 0.37)]).bound(rig.on_leg).paired()
+def knees():
+    return round_leg([(0.062, 0.42), (0.059, 0.37)]).bound(rig.on_leg).paired()
 
 
 def shins():

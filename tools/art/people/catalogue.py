@@ -6,6 +6,7 @@ import numpy as np
 import accessories
 import body
 import clips
+import dresses
 import faces
 import rig
 import wardrobe
@@ -40,11 +41,13 @@ def texture(name):
 
 def shopkeeper():
     skin = Material("skin", texture("pr_skin_d"), colour=wardrobe.SKINS[0])
+    # The game recolours only a part's first material.
+    linen = Material("linen", texture("pr_skin_d"), colour="#E4F1FA")
     sheet = Sheet(body.face(faces.prints()))
     parts = {
         "pr_Body": [(join([body.head(), body.neck(), body.hands(), body.shins()]), skin)],
-        "pr_Spine": [(body.torso(), skin)],
-        "pr_Thigh": [(body.thighs(), skin)],
+        "pr_Spine": [(body.neck((0.98, 0.945)), skin), (dresses.underdress(), linen)],
+        "pr_Thigh": [(body.knees(), skin), (dresses.bloomers(), linen)],
         "pr_UpperArm": [(body.upper_arms(), skin)],
         "pr_Face": [(sheet.mesh, Material("face", texture("pr_face01_d"), outline=0, blend="alpha"))],
     }

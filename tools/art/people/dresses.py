@@ -1,4 +1,5 @@
 """The shopkeeper's dresses: each cut, and the palettes in which it is sold."""
+import body
 import garments as g
 import rig
 import textiles as t
@@ -36,6 +37,17 @@ def apron_print(motif, size=192):
         )
 
     return Print(size, size, draw)
+
+
+def underdress():
+    """Part of the body: it shows until a dress takes its place."""
+    return g.bodice(WHITE) + g.sleeves("cap", WHITE, WHITE) + g.skirt(WHITE, 0.34, 0.235)
+
+
+def bloomers():
+    """Part of the body, under every short skirt."""
+    leg = body.round_leg([(0.066, 0.58), (0.07, 0.48), (0.067, 0.41), (0.072, 0.395), (0.06, 0.385)])
+    return leg.bound(rig.on_leg).paired()
 
 
 def plain():

@@ -7,6 +7,7 @@ from glyphs import GLYPHS
 from launch import save_screen
 from nature import *
 from paint import *
+from particles import coloured_textures, white_textures
 from shapes import *
 from things import *
 
@@ -98,7 +99,18 @@ def category_icons():
     }
 
 
+def effect_icons():
+    """The background effects, each as a window full of its particles."""
+    bits = coloured_textures() | white_textures()
+    skies = {"blossom": (SKY, "#FFF0F4"), "bubble": (BLUE, WATER), "snowflake": (DUSK, WATER), "butterfly": ("#FFF3B0", "#A8DCC4"), "lantern": (DUSK, BLOSSOM)}
+    spots = ((-8, -4, .84, 8), (58, -54, .48, -16), (-62, 54, .46, 20), (56, 56, .54, -8), (-62, -60, .36, -20))
+    window = circle(0, 0, 112)
+    return [inked(window, fade(*sky), 6) + each(at(x, y, bits[name], size, angle) for x, y, size, angle in spots) for name, sky in skies.items()]
+
+
 def export():
+    for number, icon in enumerate(effect_icons(), 1):
+        save(f"UI/P002_Dress/Icons/particle_Atlas/particle{number:02}", 256, 256, icon)
     save_screen(FOLDER + "huanzhuang2", room())
     save(FOLDER + "rug", 750, 280, rug())
     for name, icon in category_icons().items():
