@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/scene/fields.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/frame/state/pref_keys.h"
@@ -87,7 +88,8 @@ TEST_F(Simulation, APartyIsServedFoodByFoodEatsPaysAndLeavesDishes) {
         ASSERT_TRUE(game.StepUntil([] { return !Leader() && !Companion(); }));
 
         const int price = UpgradelItemsConfigByte::At("Tea_5").prc + UpgradelItemsConfigByte::At("Bun_5").prc;
-        const int decorationBonus = static_cast<int>(static_cast<float>(price) * GuestManager::GetDecorateRatio() / 100);
+        const int decorationBonus =
+            static_cast<int>(static_cast<float>(price) * GuestManager::GetDecorateRatio() / 100);
         EXPECT_GT(decorationBonus, 0);
         EXPECT_EQ(Record().mCurLevelAddCoin, price + price / 4 + decorationBonus);
         EXPECT_EQ(Record().mCurLevelPearl, 2);
@@ -221,16 +223,32 @@ TEST_F(Simulation, GuestsOrderOnlyFromStationsThatAreThereAndLikeAChange) {
     });
 }
 
+TEST_F(Simulation, AWalkArrivesEvenWhereTheGridKnowsNoWay) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        for (GraphNode& cell : Resources::Load<StarMapData>("StarMapData")->nodes) {
+            if (std::abs(cell.position.z) < 1) cell.canWalk = false;
+        }
+        game.TapOn("stick");
+        EXPECT_TRUE(game.StepUntil([] { return ChefUI::Instance->IsHaveFood(Sugar); }));
+    });
+}
+
 // From every spot to every other, at her own pace and never inside the furniture.
 void WalkEverywhere(Driver& game) {
     OpenLevel(game);
     ASSERT_TRUE(AwaitOrder(game));
     constexpr float kStride = 3 * Time::kDelta;
-    const Rect furniture[] = {{-2.28f, -1.99f, 1.31f, 1.54f}, {0.35f, -1.99f, 2.05f, 1.54f}, {-2.66f, 3.07f, 2.52f, 0.6f},
-                              {-2.58f, -6.75f, 1.24f, 3.1f},  {1.38f, -6.79f, 1.24f, 2.9f}};
+    const Rect furniture[] = {{-2.28f, -1.99f, 1.31f, 1.54f},
+                              {0.35f, -1.99f, 2.05f, 1.54f},
+                              {-2.66f, 3.07f, 2.52f, 0.6f},
+                              {-2.58f, -6.75f, 1.24f, 3.1f},
+                              {1.38f, -6.79f, 1.24f, 2.9f}};
     const Ref<Node> body = Shopkeeper()->node;
     const auto walkTo = [&](int spot) {
-        Shopkeeper()->WalkTo(Record().GetChefPos(static_cast<ChefToPosName>(spot)), ToDestinationState::EnterManagerIdle);
+        Shopkeeper()->WalkTo(Record().GetChefPos(static_cast<ChefToPosName>(spot)),
+                             ToDestinationState::EnterManagerIdle);
         for (int tick = 0; !Shopkeeper()->HasArrived(); ++tick) {
             ASSERT_LT(tick, 5 * Time::kTicksPerSecond);
             const Vec3 before = body->LocalPosition();

@@ -27,7 +27,7 @@ void KeepOnScreen(Ref<Node> note) {
 Tween FadeUpwards(Ref<Node> note, float delay, float seconds, float rise) {
     return Tweens::Sequence()
         .Wait(delay)
-        .Append(Tweens::Fade(note->GetOrAdd<CanvasGroup>(), 0, seconds))
+        .Append(Tweens::Fade(note->GetOrAdd<CanvasGroup>(), 0, seconds).SetEase(Ease::InQuad))
         .Join(Tweens::LocalMoveY(note, rise, seconds).SetRelative());
 }
 
