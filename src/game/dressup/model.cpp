@@ -262,6 +262,8 @@ void Model::FitDress(MeshRenderer& renderer, int number, int changeColorIndex) {
         renderer.OwnMaterial(i)->SetMainTexture(texture);
     }
 
+    // A charm at the waist rests on the skirt, however full that is.
+    if (const Ref<Node> fit = renderer.node->Find("waistFit")) waistPos->SetLocalPosition(fit->LocalPosition());
     if (const ModelPartShowConfig* shown = ModelPartShowConfigByte::Tem(DressKey("Dress", number))) {
         ShowParts(shown->Spine, shown->Thigh, shown->UpperArm);
     }

@@ -318,12 +318,25 @@ def peacock_tail():
     )
 
 
-def at_waist(charm, cord=RED, azimuth=38):
+CHARM_AZIMUTH, CHARM_Y, FULLEST_SKIRT = 38, 0.55, 0.275
+
+
+def waist_anchor_shift(dress):
+    """How far the waist anchor moves in, so that a charm rests on this dress as it does on the fullest."""
+    outward = np.array([np.sin(np.radians(CHARM_AZIMUTH)), 0, np.cos(np.radians(CHARM_AZIMUTH))])
+    corners = dress.points[dress.triangles]
+    samples = np.concatenate([corners * share + np.roll(corners, 1, 1) * (1 - share) for share in np.linspace(0, 1, 6)], 1).reshape(-1, 3)
+    reach = samples @ outward
+    beneath = (np.abs(samples[:, 1] - CHARM_Y) < 0.04) & (np.abs(samples @ np.cross(outward, (0, 1, 0))) < 0.05)
+    return outward * (np.clip(reach[beneath].max(), 0.17, 0.31) - FULLEST_SKIRT)
+
+
+def at_waist(charm, cord=RED):
     """Hangs a charm of some 0.08 radius from the belt, leaning on the fullest skirt."""
     string = tube([(0, 0.7, 0.145), (0, 0.685, 0.215), (0, 0.625, 0.275)], 0.008, 4, 4).painted(cord)
     return (
-        string + trinkets.bead(0.02, GOLD).moved(0, 0.703, 0.155) + charm.turned(x=-24).moved(0, 0.55, 0.31)
-    ).turned(y=azimuth)
+        string + trinkets.bead(0.02, GOLD).moved(0, 0.703, 0.155) + charm.turned(x=-24).moved(0, CHARM_Y, 0.31)
+    ).turned(y=CHARM_AZIMUTH)
 
 
 def jade_pendant():

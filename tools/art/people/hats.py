@@ -10,7 +10,7 @@ from textiles import cloth, edged, shaded
 
 
 def _perched(mesh, y=1.6, tilt=8, lean=0):
-    """Sets a hat, built on the origin, on the crown."""
+    """Sets a hat, built on the origin, on the crown. A brim stays within 0.28 and tilts forward, to clear the buns."""
     return mesh.moved(y=y - 1.33).turned(x=tilt, z=lean).moved(y=1.33)
 
 
@@ -56,7 +56,8 @@ def straw_hat():
 
 
 def flowered_straw_hat():
-    return _perched(straw_hat() + trinkets.flower(0.07, PINK).turned(x=-50).moved(0, 0.17, 0.2).turned(y=30), 1.635, -7)
+    flower = trinkets.flower(0.11, PINK).turned(x=-50).moved(0, 0.19, 0.22).turned(y=30)
+    return _perched((straw_hat() + flower).scaled(0.6, 0.72, 0.6), 1.655, 20, -4)
 
 
 def rabbit_ears():
@@ -134,7 +135,7 @@ def tiger_cap():
         .painted(Print(32, 32, lambda _: ground(orange) + dot(16, 16, 9, CREAM)))
         .moved(0.19, 0.23, 0.04)
     )
-    return _perched(dome + ear.paired() + ring(0.29, 0.03, 24, ribs=(8, 0.02)).painted(WHITE), 1.57, 6)
+    return _perched(dome + ear.paired() + ring(0.29, 0.03, 24, ribs=(8, 0.02)).painted(WHITE), 1.575, 13)
 
 
 def lotus_leaf():
@@ -150,7 +151,7 @@ def lotus_leaf():
         + petal.turned(x=26).around(4, 30)
         + ball(0.035, sides=6).moved(y=0.07).painted(GOLD)
     )
-    return _perched(leaf + bloom.moved(0, 0.1, 0.03), 1.645, 0, -8)
+    return _perched(leaf.scaled(0.72, 0.9, 0.72) + bloom.moved(0, 0.09, 0.02), 1.66, 18, -5)
 
 
 def antlers():
