@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(game.TapOn("commonUI/pearls"));
         for (int watched = 1; watched <= 3; ++watched) {
             game.Step(2);
-            ASSERT_TRUE(game.TapOn("WATCH"));
+            ASSERT_TRUE(game.TapOn("getBtn"));
             ASSERT_TRUE(game.StepUntil([&] { return GameDataManager::GetPearlNumber() == before + watched; }));
         }
         ASSERT_TRUE(game.StepUntil([] { return !GameUtil::IsAnyPopupOpen(); }));

@@ -85,7 +85,7 @@ void Tables::Add() {
         }
     };
     mBake.Try(source, [&] {
-        if (mBake.Take(source).empty()) return;
+        if (mBake.Take(source).empty()) throw std::runtime_error("the table is missing");
         const YAML::Node rows = LoadYaml(mBake, source);
         if (!rows.IsSequence()) Reject("the table", "a list of rows");
         for (const YAML::Node& mapping : rows) mBake.Try(PlaceOf(mapping, source), [&] { addRow(mapping); });

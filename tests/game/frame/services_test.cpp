@@ -10,6 +10,7 @@
 #include "game/frame/page/lazy_loading_manager.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/sound/sound_3d.h"
+#include "game/frame/sound/sound_gather_info_config.h"
 #include "game/frame/state/data_manager.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
@@ -139,6 +140,13 @@ TEST_F(FrameServices, EffectsOverlapButVoicesDoNot) {
     Common::PlayVoice("Main:005");
     EXPECT_TRUE(Common::IsPlaySoundEffect("Main:005"));
     EXPECT_TRUE(SoundUtils::LoadAudioPromise({.Key = "No:such"}).Error());
+}
+
+TEST_F(FrameServices, AClipWithoutAPathRejectsItsPromise) {
+    SoundGatherInfoConfig::Instance()->gatherList.push_back({.key = "No:path"});
+    SoundUtils::Initialize();
+    EXPECT_THAT(SoundUtils::LoadAudioPromise({.Key = "No:path"}).Error().value_or(""),
+                testing::HasSubstr("path is empty"));
 }
 
 TEST_F(FrameServices, SoundsIn3DPlayOnTheNodesOwnSources) {

@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
 #include "foundation/input/event_trigger_listener.h"
+#include "game/dressup/popups/model_transform_panel.h"
 #include "game/frame/ads/pearl_videos.h"
 #include "game/frame/analytics/game_events.h"
 #include "game/frame/input/clicks.h"
@@ -160,6 +161,9 @@ void CommonUI::OnUpdate() {
     if (++mRefreshFrameCount < RefreshInterval) return;
     mRefreshFrameCount = 0;
     Refresh();
+    if (Input::IsKeyHeld(Key::F) && !GameUtil::IsAnyPopupOpen() && ModelTransformPanel::CheckNeed2Show()) {
+        PopupWindowFactory::Open<ModelTransformPanel>();
+    }
 }
 
 void CommonUI::AddCoin(int amount, bool needAnim, std::optional<Vec3> fromPos, Action callback) {

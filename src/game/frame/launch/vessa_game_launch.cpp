@@ -1,6 +1,5 @@
 #include "game/frame/launch/vessa_game_launch.h"
 
-#include "assets/dynamic/dynamic_asset_manager.h"
 #include "assets/lru/lru_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
@@ -18,14 +17,6 @@ namespace lk {
 LK_COMPONENT(VessaGameLaunch);
 
 namespace {
-
-// Installed before any scene, since the first one may already show a dynamic picture.
-[[maybe_unused]] const bool kHasTextureLoader = [] {
-    DynamicAssetManager::LoadTextureDelegate = [](const std::string& path) {
-        return ResourcesManager::Load<Texture>(path);
-    };
-    return true;
-}();
 
 Ref<Node> Instantiate(std::string_view path) {
     const Asset<Blueprint> blueprint = ResourcesManager::Load<Blueprint>(path);
