@@ -306,7 +306,7 @@ def dragon_tail():
 def peacock_tail():
     rows = (
         (edged("#35B5A0", "#1F8F8A", t.plume, (GOLD, "#3F6FD9"), motif_at=0.78, motif_scale=2.7), 11, 0.92, -0.4),
-        (edged("#8FDB7A", JADE, t.plume, (GOLD, DUSK), motif_at=0.78, motif_scale=2.7), 10, 0.64, -0.36),
+        (edged("#8FDB7A", JADE, t.plume, (GOLD, DUSK), motif_at=0.78, motif_scale=2.7), 10, 0.64, -0.33),
     )
     return join(
         strand([(0, 0, 0.2), (0, length / 2, 0), (0, length, 0)], (0.02, 0.04, 0.075, 0.11, 0.115, 0.0), 0.15, rows=9)

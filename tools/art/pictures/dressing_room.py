@@ -99,6 +99,14 @@ def category_icons():
     }
 
 
+def makeover_sky():
+    window = slab(880, 1240, 40)
+    view = (dusk_sky(window) + starfield(-420, -600, 420, 60, 60) + at(-270, -420, moon(), .7) + at(330, -470, sky_lantern(), .45) + at(40, -530, sky_lantern(), .3)
+            + each(at(x, y, haze_cloud(), size) for x, y, size in ((-330, -170, .9), (330, 150, 1.1), (-120, 300, 1.3)))
+            + mountains(-460, 480, 640, 260, "#B9A0DA", 5) + each(at(x, 590, haze_cloud(), 1.6) for x in (-300, 0, 300)))
+    return clipped(window, view)
+
+
 def effect_icons():
     """The background effects, each as a window full of its particles."""
     bits = coloured_textures() | white_textures()
@@ -109,6 +117,7 @@ def effect_icons():
 
 
 def export():
+    save("UI/Transform/sky", 880, 1240, makeover_sky())
     for number, icon in enumerate(effect_icons(), 1):
         save(f"UI/P002_Dress/Icons/particle_Atlas/particle{number:02}", 256, 256, icon)
     save_screen(FOLDER + "huanzhuang2", room())
