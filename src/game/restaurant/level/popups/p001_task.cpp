@@ -27,10 +27,6 @@ void P001Task::Describe(Fields& f) {
     f("Text_describe", Text_describe);
     f("Text_coin", Text_coin);
     f("coin", coin);
-    f("noHungryGuest", noHungryGuest);
-    f("noBurntBun", noBurntBun);
-    f("noBurntBBQ", noBurntBBQ);
-    f("noWaste", noWaste);
 }
 
 void P001Task::OnCreate() {
@@ -42,12 +38,7 @@ void P001Task::OnCreate() {
 }
 
 void P001Task::RefreshTaskTip(int level) {
-    const GuestConfig& row = GuestConfigByte::At(level);
-    Text_describe->SetText(GameUtil::DealString(row.TaskTip));
-    noHungryGuest->SetActive(row.NotBleedTo0 > 0);
-    noBurntBun->SetActive(row.NotBurntBun > 0);
-    noBurntBBQ->SetActive(row.NotBurntBBQ > 0);
-    noWaste->SetActive(row.NotDeleteTrayFood > 0);
+    Text_describe->SetText(GameUtil::DealString(GuestConfigByte::At(level).TaskTip));
 }
 
 void P001Task::RefreshCoin(int level) { TaskReward::Of(level).Show(coin, *Text_coin); }

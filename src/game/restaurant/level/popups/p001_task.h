@@ -26,8 +26,6 @@ private:
 
     Ref<Label> Text_describe, Text_coin;
     Ref<Node> coin;
-    // What must not happen, as pictures for those who cannot read.
-    Ref<Node> noHungryGuest, noBurntBun, noBurntBBQ, noWaste;
     bool mIsClosing = false;
 };
 
