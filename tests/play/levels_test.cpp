@@ -42,7 +42,7 @@ TEST_P(EachLevel, EndsForAPlayerWhoDoesNothing) {
 TEST_P(EachLevel, CanBeFinishedAfterAMinuteOfRandomTaps) {
     Enter(level, [this](Driver& game) {
         ASSERT_TRUE(StartPlay(game));
-        EXPECT_TRUE(FinishesAfterAMonkey(game, level, level));
+        EXPECT_TRUE(FinishesAfterAMonkey(game, level, level)) << testing::PrintToString(game.Popups());
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/frame/analytics/fk_utils.h"
+#include "game/frame/hud/common_ui.h"
 #include "game/frame/page/loading_scene.h"
 #include "game/frame/popups/popup_window_base.h"
 #include "game/progression/main_data.h"
@@ -36,7 +37,8 @@ std::optional<Vec2> WayOn(const Driver& driver) {
     for (const char* path : {"Upgrade/frame/start", "LeaveTip/frame/stay", "start_icon", "close", "Dialog/mask"}) {
         if (const auto button = driver.Find(path); button && button->tappable) return button->rect.Center();
     }
-    return std::nullopt;
+    const Ref<CommonUI> hud = CommonUI::Instance;
+    return hud && hud->homeIsClose ? TapPointOf(hud->homeButton) : std::nullopt;
 }
 
 std::optional<Vec2> Fingertip() {
