@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "game/dressup/model.h"
 #include "game/frame/ads/rewarded_video.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/hud/common_ui.h"
@@ -68,6 +69,7 @@ void NewHandGift::OnStart() {
                                           kAboveThePopup.order);
     ShowPictures(gift);
     refreshNum();
+    Start(LoadDressData());
 }
 
 std::optional<int> NewHandGift::FirstLockedGift() const {
@@ -87,6 +89,26 @@ void NewHandGift::ShowPictures(const NewhandConfig& gift) {
 void NewHandGift::refreshNum() {
     num->node->SetActive(GameUtil::IsChinaAndroid());
     num->SetText(fmt::format("{}/{}", VideosWatched(index), AdsCount));
+}
+
+Routine NewHandGift::LoadDressData() {
+    const Ref<Model> model = GameUtil::CreateShopkeeper(NPC, Model::ModelDefaultState::None, true);
+    if (!model) co_return;
+    model->SetSorting({SortingLayer::PopupUI1, SortingOrder() + 10});
+    // She is not seen until she is dressed.
+    model->node->SetActive(false);
+    for (const std::string& item : Gifts) model->LoadItem(item, {this, [this] { ++mItemsWorn; }});
+    co_await Until([this] { return mItemsWorn == Gifts.size(); });
+    model->node->SetActive(true);
+
+    while (true) {
+        co_await Seconds(2);
+        model->PlayAnimation(AnimationName::aniIdle02);
+        for (const AnimationName pose : {AnimationName::anihair, AnimationName::anidress, AnimationName::anideco}) {
+            co_await Seconds(4);
+            model->PlayAnimation(pose);
+        }
+    }
 }
 
 void NewHandGift::RequestVideo() {

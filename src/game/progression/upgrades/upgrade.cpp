@@ -10,6 +10,7 @@
 #include "game/frame/page/p_base.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/state/game_data_manager.h"
+#include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
@@ -60,8 +61,8 @@ bool Upgrade::IsDecoration(std::string_view key) {
 
 bool Upgrade::IsOffered(std::string_view key) {
     if (IsDecoration(key) || LevelOf(key) >= UpgradeData::MaxLevel(key)) return false;
-    if (key == "BBQ" || key == "BBQS") return IsStationOpen(UpgradeData::kGrillLevel, "Play_BBQS_Particle");
-    if (key == "Pastry" || key == "Plate") return IsStationOpen(UpgradeData::kPastryLevel, "Play_Pastry_Particle");
+    if (key == "BBQ" || key == "BBQS") return IsStationOpen(UpgradeData::kGrillLevel, PrefKeys::kGrillIntroduced);
+    if (key == "Pastry" || key == "Plate") return IsStationOpen(UpgradeData::kPastryLevel, PrefKeys::kPastryIntroduced);
     return true;
 }
 

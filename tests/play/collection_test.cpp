@@ -1,0 +1,155 @@
+#include "engine/core/strings.h"
+#include "engine/scene/scenes.h"
+#include "game/frame/config/collection_tables.h"
+#include "game/progression/achievements/achievement_manager.h"
+#include "game/progression/cards/card_element.h"
+#include "game/progression/cards/card_manager.h"
+#include "play/home_test.h"
+
+namespace lk {
+namespace {
+
+using testing::ElementsAre;
+
+class Collection : public HomeTest {
+protected:
+    static int Pieces() {
+        int pieces = 0;
+        for (const CardItemData* card : CardManager::Instance().GetCards()) pieces += card->currentPieces;
+        return pieces;
+    }
+
+    // Turns the face-down cards, and waits until all have flown into the book.
+    static bool Collect(Driver& game) {
+        const auto isOver = [] { return Scenes::FindAll<CardElement>().empty() && PBase::IsSceneTouchEable(); };
+        if (!game.StepUntil([] { return !Scenes::FindAll<CardElement>().empty(); })) return false;
+        game.Step(1);
+        for (const Ref<CardElement> card : Scenes::FindAll<CardElement>()) {
+            if (card->IsFaceDown() && !Hammer(game, card->node->Parent()->name + "/" + card->node->name)) return false;
+        }
+        return game.StepUntil(isOver);
+    }
+};
+
+TEST_F(Collection, DrawnCardsAreChargedOnceAndFoundInTheBook) {
+    AtHome({{"GameCoinNumber", 1050}}, [](Driver& game) {
+        const EventLog events;
+        TAP(game, "cardGet");
+        game.Step(0.5f);
+        for (const auto& [button, coins, pieces] : {std::tuple("one", 1050, 1), {"one", 950, 2}, {"ten", 50, 12}}) {
+            ASSERT_TRUE(Hammer(game, button));
+            ASSERT_TRUE(Collect(game));
+            EXPECT_EQ(std::pair(Coins(), Pieces()), std::pair(coins, pieces));
+        }
+        EXPECT_THAT(events["useTael"], ElementsAre("3,0,1050,,", "3,100,950,,", "3,900,50,,"));
+
+        TAP(game, "one");
+        TAP(game, "closeTextBtn");
+        EXPECT_EQ(Pieces(), 12);
+        EXPECT_THAT(events["popup"], testing::Contains("1,0,4"));
+        TAP(game, "book");
+        TAP(game, "close/back");
+        TAP(game, "home");
+        EXPECT_TRUE(Closes(game, "CardGet"));
+    });
+    AtHome({}, [](Driver& game) {
+        const std::string first = CardConfigByte::At(1).itemKey;
+        EXPECT_EQ(Pieces(), 12);
+        EXPECT_TRUE(Owns(first));
+        EXPECT_TRUE(game.Find("cardShow/new"));
+        TAP(game, "cardShow");
+        game.Step(2);
+        const auto firstCell = game.Find("cards")->node->Get<RecyclingList>()->CellAt(0);
+        EXPECT_TRUE(firstCell->Find("new")->IsActive());
+        game.Tap(playtest::Inspect(firstCell)->rect.Center());
+        EXPECT_THAT(game.Popups(), ElementsAre("IllustratedBook", "CardClickShow"));
+        TAP(game, "frame/back");
+        EXPECT_FALSE(firstCell->Find("new")->IsActive());
+        EXPECT_TRUE(CardManager::Instance().GetDataChecked(first));
+    });
+}
+
+TEST_F(Collection, PearlsCompleteTheirPoolAndThenDrawHelpers) {
+    AtHome({{"GamePearlNumber", 90}}, [](Driver& game) {
+        TAP(game, "cardGet");
+        game.Step(0.5f);
+        ASSERT_TRUE(Hammer(game, "toPearls"));
+        game.Step(0.5f);
+        for (int draw = 0; draw < 10; ++draw) {
+            TAP(game, "ten");
+            ASSERT_TRUE(Collect(game));
+        }
+        EXPECT_EQ(std::pair(Pearls(), Pieces()), std::pair(0, 100));
+        for (const CardItemData* card : CardManager::Instance().highPool) EXPECT_TRUE(Owns(card->key)) << card->key;
+        EXPECT_TRUE(AchievementManager::Instance().IsCompleted(AchievementKey::kRareCardFull));
+    });
+}
+
+TEST_F(Collection, NothingIsChargedForADrawThatCannotBeDealt) {
+    AtHome({{"GameCoinNumber", 1000}, {CardManager::saveKey, R"({"ordinaryFreeUse":true,"data":[]})"}},
+           [](Driver& game) {
+               TAP(game, "cardGet");
+               game.Step(0.5f);
+               for (const char* button : {"one", "ten", "home"}) TAP(game, button);
+               EXPECT_TRUE(Closes(game, "CardGet"));
+               EXPECT_EQ(Coins(), 1000);
+           });
+}
+
+TEST_F(Collection, ADrawTappedAsThePopupClosesIsNotCharged) {
+    AtHome({{"GameCoinNumber", 1000}}, [](Driver& game) {
+        TAP(game, "cardGet");
+        game.Step(0.5f);
+        const Vec2 ten = game.Find("ten")->rect.Center();
+        game.Down(game.Find("home")->rect.Center());
+        game.Up();
+        game.Down(ten);
+        game.Up();
+        game.Step(3);
+        EXPECT_EQ(Coins(), 1000);
+        EXPECT_TRUE(game.Popups().empty() && PBase::IsSceneTouchEable());
+    });
+}
+
+TEST_F(Collection, AnAchievementIsReceivedOnceAndKept) {
+    const auto ownsReward = [] {
+        return std::ranges::all_of(Strings::Split(TaskConfigByte::At(AchievementKey::kTenDraw).SmallImgKey, "#"), Owns);
+    };
+    AtHome({{"GameCoinNumber", 900}}, [&](Driver& game) {
+        EXPECT_FALSE(game.Find("achievement/new"));
+        TAP(game, "cardGet");
+        game.Step(0.5f);
+        TAP(game, "ten");
+        ASSERT_TRUE(Collect(game));
+        TAP(game, "home");
+        EXPECT_TRUE(game.Find("achievement/new"));
+        EXPECT_FALSE(ownsReward());
+
+        const EventLog events;
+        TAP(game, "achievement");
+        ASSERT_TRUE(Hammer(game, "get"));
+        EXPECT_THAT(game.Popups(), ElementsAre("Achievement", "AchievementSuitGet"));
+        TAP(game, "home");
+        EXPECT_TRUE(Closes(game, "Achievement"));
+        EXPECT_EQ(events["unlockItem"].size(), 3u);
+    });
+    AtHome({}, [&](Driver& game) { EXPECT_TRUE(ownsReward() && !game.Find("achievement/new")); });
+}
+
+TEST_F(Collection, TheListScrollsToEveryWaitingReward) {
+    UseTablet();
+    AtHome({}, [](Driver& game) {
+        for (AchievementData& record : AchievementManager::Instance().achievementDatas.data) {
+            record.SetCurrentTime(record.totalTime);
+            TAP(game, "achievement");
+            TAP(game, "get");
+            TAP(game, "home");
+            game.Step(1);
+            EXPECT_TRUE(record.isReceive) << record.key;
+        }
+        EXPECT_FALSE(game.Find("achievement"));
+    });
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,209 @@
+#include "play/home_test.h"
+
+#include "engine/core/strings.h"
+#include "engine/net/network.h"
+#include "game/frame/config/collection_tables.h"
+#include "game/frame/config/level_tables.h"
+#include "game/progression/home/daily_gifts.h"
+#include "game/progression/main_data.h"
+#include "playtest/monkey.h"
+
+namespace lk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Home : public HomeTest {
+protected:
+    static float MapPosition() { return Node::FindActive("town")->AnchoredPosition().x; }
+
+    // Goes into the restaurant and leaves again at once.
+    static void LookIn(Driver& game) {
+        TAP(game, "Food");
+        ASSERT_TRUE(Opens(game, "Upgrade"));
+        TAP(game, "frame/start");
+        ASSERT_TRUE(Closes(game, "Upgrade"));
+        ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Idle, 30, [&] {
+            const auto home = game.Find("home");
+            return home && home->tappable;
+        }));
+        TAP(game, "home");
+        TAP(game, "frame/leave");
+        ASSERT_TRUE(Reaches(game, "Main"));
+    }
+};
+
+TEST_F(Home, PassingALevelUnlocksTheNextAndGivesItsGift) {
+    AtHome({{"MainLevel", 3}, {"MainDataLockLevel", 3}}, [](Driver& game) {
+        TAP(game, "level04/level_icon");
+        EXPECT_THAT(game.Popups(), ElementsAre("UnlockTips"));
+        EXPECT_EQ(MainData::instance().LevelLock, 0);
+        EXPECT_TRUE(game.Find("level03/bubble_item"));
+
+        ASSERT_TRUE(Hammer(game, "level03/level_icon"));
+        ASSERT_TRUE(Reaches(game, "P001_Chef"));
+        ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Good, 600) && game.IsOpen("PopUpBill"));
+        TAP(game, "frame/close");
+        ASSERT_TRUE(Opens(game, "ShowGift"));
+        ASSERT_TRUE(Closes(game, "ShowGift"));
+        EXPECT_TRUE(game.Find("level04/Light/glow"));
+        EXPECT_FALSE(game.Find("level03/bubble_item"));
+        EXPECT_EQ(Prefs::GetInt("MainDataLockLevel"), 4);
+        EXPECT_TRUE(game.StepUntil([&] { return game.Find("HandClick").has_value(); }, 5))
+            << "a hand points at the dress shop";
+    });
+    AtHome({}, [](Driver& game) {
+        EXPECT_THAT(game.Popups(), IsEmpty());
+        EXPECT_TRUE(Owns(GuestConfigByte::At(3).UnlockDress));
+        EXPECT_TRUE(game.Find("level03/star/star1"));
+        TAP(game, "level04/level_icon");
+        EXPECT_TRUE(Reaches(game, "P001_Chef"));
+        EXPECT_EQ(MainData::instance().LevelLock, 4);
+    });
+}
+
+TEST_F(Home, TheNewestLevelIsInReachAndTheMapStopsAtItsEnds) {
+    for (int level = 1; level <= MainData::kLastLevel; ++level) {
+        AtHome({{"MainLevel", level}, {fmt::format("GiftUnlock{}", level - 1), 1}}, [level](Driver& game) {
+            const auto icon = game.Find(fmt::format("level{:02}/level_icon", level));
+            EXPECT_TRUE(icon && icon->tappable) << level;
+        });
+    }
+    AtHome({}, [](Driver& game) {
+        for (const auto& [pull, end] : {std::pair(400.0f, 950), std::pair(-400.0f, -1100)}) {
+            for (int i = 0; i < 4; ++i) game.Drag({540 - pull, 800}, {540 + pull, 800});
+            game.Step(1);
+            EXPECT_EQ(MapPosition(), end);
+        }
+        EXPECT_THAT(game.Popups(), IsEmpty());
+    });
+}
+
+TEST_F(Home, AGiftOnTheLastLevelIsGiven) {
+    Launch([](Driver& game) {
+        Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);
+        Prefs::SetInt("MainLevel", 21);
+        game.Step(0.1f);
+        const_cast<GuestConfig&>(GuestConfigByte::At(20)).UnlockDress = "hat_1";
+        EXPECT_TRUE(Opens(game, "ShowGift"));
+        game.Step(1);
+        EXPECT_TRUE(Owns("hat_1"));
+    });
+}
+
+TEST_F(Home, EachNewPlayerGiftTakesOneWholeVideo) {
+    const auto ownsGift = [](int gift) {
+        return std::ranges::all_of(Strings::Split(NewhandConfigByte::At(gift).IconKey, "#"), Owns);
+    };
+    AtHome({}, [&](Driver& game) {
+        TAP(game, "newHand");
+        SetVideos(game, VideoMode::Cancel);
+        TAP(game, "btn_ad");
+        SitThroughVideo(game);
+        EXPECT_FALSE(ownsGift(1));
+        TAP(game, "top/close");
+
+        SetVideos(game, VideoMode::Complete);
+        for (int gift = 1; gift <= 3; ++gift) {
+            EXPECT_FALSE(ownsGift(gift));
+            TAP(game, "newHand");
+            ASSERT_TRUE(Hammer(game, "btn_ad"));
+            ASSERT_TRUE(Closes(game, "NewHandGift"));
+            EXPECT_TRUE(ownsGift(gift));
+        }
+        EXPECT_FALSE(game.Find("newHand"));
+        EXPECT_TRUE(PBase::IsSceneTouchEable());
+    });
+    AtHome({}, [&](Driver& game) { EXPECT_TRUE(ownsGift(3) && !game.Find("newHand")); });
+}
+
+TEST_F(Home, ATipSaysWhyThereIsNoVideo) {
+    AtHome({}, [](Driver& game) {
+        TAP(game, "newHand");
+        SetVideos(game, VideoMode::Unready);
+        TAP(game, "btn_ad");
+        EXPECT_EQ(game.Find("ribbon/title") ? game.Popups().back() : "", "NetworkTip");
+        TAP(game, "frame/close");
+        EXPECT_TRUE(Closes(game, "NetworkTip"));
+    });
+}
+
+TEST_F(Home, TheCoinOfferPaysFiftyForAWholeVideoOnly) {
+    AtHome({{"GameCoinNumber", 7}}, [](Driver& game) {
+        const EventLog events;
+        ASSERT_TRUE(Hammer(game, "coins"));
+        SetVideos(game, VideoMode::Cancel);
+        TAP(game, "getBtn");
+        SitThroughVideo(game);
+        EXPECT_EQ(Coins(), 7);
+        SetVideos(game, VideoMode::Complete);
+        ASSERT_TRUE(Hammer(game, "getBtn"));
+        SitThroughVideo(game);
+        EXPECT_EQ(Coins(), 57);
+        ASSERT_TRUE(Hammer(game, "closeTextBtn"));
+        game.Step(2);
+        EXPECT_THAT(events["popup"], ElementsAre("1,0,1", "1,1,1", "1,1,1", "1,2,1", "1,3,1"));
+    });
+}
+
+TEST_F(Home, AfterTheDaysThreePearlVideosTheRestaurantIsOffered) {
+    AtHome({{"GamePearlNumber", 0}}, [](Driver& game) {
+        TAP(game, "pearls");
+        for (int pearls = 1; pearls <= 3; ++pearls) {
+            TAP(game, "getBtn");
+            SitThroughVideo(game);
+            EXPECT_EQ(Pearls(), pearls);
+        }
+        TAP(game, "pearls");
+        ASSERT_TRUE(Opens(game, "CardNoPearlTipPanel"));
+        game.Step(0.5f);
+        ASSERT_TRUE(Hammer(game, "frame/go"));
+        EXPECT_TRUE(Reaches(game, "P001_Chef"));
+        EXPECT_EQ(MainData::instance().LevelLock, 2);
+    });
+}
+
+TEST_F(Home, TheDailyBonusGivesFiveItemsAndThenCoins) {
+    for (size_t day = 0; day <= kDailyGifts.size(); ++day) {
+        AtHome({{"GameCoinNumber", 0}}, [day](Driver& game) {
+            ASSERT_NO_FATAL_FAILURE(LookIn(game));
+            ASSERT_NO_FATAL_FAILURE(LookIn(game));
+            ASSERT_TRUE(Opens(game, "DailyBonusMainScript"));
+            game.Step(4);
+            ASSERT_TRUE(Hammer(game, DAILY));
+            game.Step(5);
+            for (size_t i = 0; i < kDailyGifts.size(); ++i)
+                EXPECT_EQ(Owns(kDailyGifts[i]), i <= day) << day << " " << i;
+            EXPECT_EQ(Coins(), day < kDailyGifts.size() ? 0 : 30);
+            TAP(game, day < kDailyGifts.size() ? "thanksBtn" : "boxThanksBtn");
+            EXPECT_TRUE(Closes(game, "DailyBonusMainScript"));
+        });
+        options.date = options.date.AddDays(1);
+    }
+}
+
+// Whatever a toddler has done, the way back to the town is open.
+class HomeMonkey : public HomeTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HomeMonkey, NeverLocksTheGame) {
+    AtHome({{"GameCoinNumber", 5000}, {"GamePearlNumber", 50}}, [](Driver& game) {
+        RandomStream random(GetParam());
+        for (const char* popup : {"cardGet", "cardShow", "achievement", "newHand", "cardGet"}) {
+            TAP(game, popup);
+            while (!game.Popups().empty() && game.Elapsed() < 600) playtest::PlayLikeAMonkey(game, random, 0.1f);
+            game.Step(8);
+            if (game.Page() != "Main") {
+                LoadingScene::GotoScene(PageNumber::P000);
+                ASSERT_TRUE(Reaches(game, "Main"));
+            }
+            while (!game.Popups().empty() && game.Elapsed() < 900) playtest::PlayLikeAMonkey(game, random, 0.1f);
+            ASSERT_THAT(game.Popups(), IsEmpty()) << popup;
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HomeMonkey, testing::Range(1, 4));
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,66 @@
+// The fixture of the tests that start on the home page.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/prefs.h"
+#include "game/frame/page/loading_scene.h"
+#include "game/frame/page/p_base.h"
+#include "game/frame/state/game_data_manager.h"
+#include "game/frame/state/pref_keys.h"
+#include "game/frame/state/vn_game_manager_tessel.h"
+#include "host/desktop_host.h"
+#include "play/event_log.h"
+#include "play/play_test.h"
+#include "playtest/chef_bot.h"
+
+// Waits until the object can be tapped, and taps it; the test ends here if it cannot.
+#define TAP(game, path) ASSERT_TRUE((game).TapOn(path)) << "cannot tap " << (path)
+
+namespace lk {
+
+class HomeTest : public PlayTest {
+protected:
+    using Saved = std::map<std::string, Prefs::Value>;
+
+    // Launches to the home page. A new profile has passed the tutorial and seen its gift; `saved` is stored on top.
+    void AtHome(const Saved& saved, const std::function<void(Driver&)>& play) {
+        Launch([&](Driver& game) {
+            if (!Prefs::HasKey("MainLevel")) {
+                Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);
+                for (const char* key : {"P001IsCompleteNewGuide", "GiftUnlock1"}) Prefs::SetInt(key, 1);
+                for (const char* key : {"MainLevel", "MainDataLockLevel"}) Prefs::SetInt(key, 2);
+            }
+            for (const auto& [key, value] : saved) Prefs::Set(key, value);
+            ASSERT_TRUE(Reaches(game, "Main"));
+            play(game);
+        });
+    }
+
+    static bool Reaches(Driver& game, std::string_view page) {
+        const bool arrived = game.StepUntil([&] { return game.Page() == page && !LoadingScene::IsLoading; });
+        game.Step(0.5f);
+        return arrived;
+    }
+    static bool Opens(Driver& game, std::string_view popup) {
+        return game.StepUntil([&] { return game.IsOpen(popup); });
+    }
+    static bool Closes(Driver& game, std::string_view popup) {
+        return game.StepUntil([&] { return !game.IsOpen(popup); });
+    }
+    // Three quick taps on the same spot.
+    static bool Hammer(Driver& game, std::string_view path) {
+        std::optional<playtest::ScreenObject> target;
+        if (!game.StepUntil([&] { return (target = game.Find(path)) && target->tappable; })) return false;
+        for (int i = 0; i < 3; ++i) game.Tap(target->rect.Center());
+        return true;
+    }
+    static void SetVideos(Driver& game, VideoMode mode) { game.GetGame().GetHost().videoMode = mode; }
+    static void SitThroughVideo(Driver& game) { game.Step(12); }
+
+    static bool Owns(const std::string& item) { return VNGameManagerTessel::isItemGetted(item); }
+    static int Coins() { return GameDataManager::GetCoinNumber(); }
+    static int Pearls() { return GameDataManager::GetPearlNumber(); }
+};
+
+}  // namespace lk

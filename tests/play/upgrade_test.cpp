@@ -1,0 +1,120 @@
+#include "assets/dynamic/dynamic_asset.h"
+#include "engine/scene/scenes.h"
+#include "game/frame/config/upgrade_tables.h"
+#include "game/progression/cards/card_manager.h"
+#include "game/progression/upgrades/upgrade_data.h"
+#include "play/home_test.h"
+
+namespace lk {
+namespace {
+
+class Upgrades : public HomeTest {
+protected:
+    void InShop(const Saved& saved, const std::function<void(Driver&)>& play) {
+        AtHome(saved, [&](Driver& game) {
+            TAP(game, "Food");
+            ASSERT_TRUE(Opens(game, "Upgrade"));
+            game.Step(0.5f);
+            play(game);
+        });
+    }
+
+    static int Level(std::string_view item) { return UpgradeData::instance().GetUpgrageLockLevel(item); }
+    static int Price(std::string_view level) { return UpgradelItemsConfigByte::At(level).num; }
+
+    // Waits for the popup to go and the room to be redrawn.
+    static bool RoomShows(Driver& game, std::string_view sprite) {
+        const auto isShown = [sprite](Ref<DynamicAsset> picture) { return picture->SpriteName() == sprite; };
+        return Closes(game, "Upgrade") &&
+               game.StepUntil([&] { return std::ranges::any_of(Scenes::FindAll<DynamicAsset>(), isShown); }, 10);
+    }
+};
+
+TEST_F(Upgrades, ABoughtLevelIsChargedOnceShowsInTheRoomAndIsKept) {
+    InShop({{"GameCoinNumber", 1000}}, [](Driver& game) {
+        const EventLog events;
+        EXPECT_FALSE(game.Find("content/BBQ") || game.Find("content/Pastry")) << "these stations are still shut";
+        TAP(game, "content/Steamer");
+        ASSERT_TRUE(Hammer(game, "2/Button"));
+        ASSERT_TRUE(Hammer(game, "frame/start"));
+        EXPECT_TRUE(RoomShows(game, "Steamer02"));
+        EXPECT_THAT(events["useTael"],
+                    testing::ElementsAre(fmt::format("1,{},{},Steamer_2,Steamer", Price("Steamer_2"), Coins())));
+    });
+    InShop({}, [](Driver& game) {
+        EXPECT_EQ(Coins(), 1000 - Price("Steamer_2"));
+        TAP(game, "frame/start");
+        EXPECT_TRUE(RoomShows(game, "Steamer02"));
+    });
+}
+
+TEST_F(Upgrades, QuittingWhileTheCoinsFlyKeepsWhatWasPaidFor) {
+    InShop({{"GameCoinNumber", 1000}}, [](Driver& game) { TAP(game, "2/Button"); });
+    AtHome({}, [](Driver&) { EXPECT_EQ(std::pair(Level("Bun"), Coins()), std::pair(2, 1000 - Price("Bun_2"))); });
+}
+
+TEST_F(Upgrades, WithoutCoinsOnlyAWholeVideoUpgradesAndThatByTwoLevels) {
+    InShop({{"GameCoinNumber", 0}}, [](Driver& game) {
+        TAP(game, "2/Button");
+        TAP(game, "closeTextBtn");
+        TAP(game, "4/Button");
+        SetVideos(game, VideoMode::Cancel);
+        TAP(game, "3/Button");
+        SitThroughVideo(game);
+        EXPECT_EQ(Level("Bun"), 1);
+
+        SetVideos(game, VideoMode::Complete);
+        ASSERT_TRUE(Hammer(game, "3/Button"));
+        SitThroughVideo(game);
+        EXPECT_EQ(Level("Bun"), 3);
+        EXPECT_FALSE(game.Find("3/Button"));
+        EXPECT_TRUE(PBase::IsSceneTouchEable());
+    });
+}
+
+TEST_F(Upgrades, TheLastUpgradeClosesThePopupAndStillShows) {
+    InShop({{"GameCoinNumber", 1000},
+            {"UpgradeDefault", 1},
+            {"Steamer", 4},
+            {"Bun", 5},
+            {"Tea", 5},
+            {"SugarS", 5},
+            {"Sugar", 5},
+            {"Tray", 3},
+            {"BBQS", 1},
+            {"BBQ", 1},
+            {"Plate", 1},
+            {"Pastry", 1},
+            {"DTable", 1},
+            {"Counter", 1},
+            {"CTable", 1},
+            {"Table", 1},
+            {"Wall", 1},
+            {"Abacus", 1}},
+           [](Driver& game) {
+               TAP(game, "5/Button");
+               EXPECT_TRUE(RoomShows(game, "Steamer05"));
+           });
+}
+
+TEST_F(Upgrades, ADecorationIsWonByCardsAndPutUpAtOnce) {
+    InShop({}, [](Driver& game) {
+        TAP(game, "decoration");
+        TAP(game, "2/Button");
+        ASSERT_TRUE(Opens(game, "CardGet"));
+        CardItemData& card = *CardManager::Instance().GetCard("Abacus_2");
+        card.SetCurrentPieces(card.totalPieces);
+        game.Step(0.5f);
+        TAP(game, "home");
+        ASSERT_TRUE(Closes(game, "CardGet"));
+        EXPECT_THAT(game.Popups(), testing::ElementsAre("Upgrade"));
+        EXPECT_TRUE(game.Find("decoration/badge"));
+
+        TAP(game, "2/Button");
+        EXPECT_TRUE(RoomShows(game, "Abacus02"));
+        EXPECT_EQ(card.isUpgradeChecked, CardItemData::kUpgradeApplied);
+    });
+}
+
+}  // namespace
+}  // namespace lk
