@@ -171,7 +171,7 @@ TEST_F(Home, TheDailyBonusGivesFiveItemsAndThenCoins) {
             ASSERT_NO_FATAL_FAILURE(LookIn(game));
             ASSERT_TRUE(Opens(game, "DailyBonusMainScript"));
             game.Step(4);
-            ASSERT_TRUE(Hammer(game, DAILY));
+            ASSERT_TRUE(Hammer(game, day < kDailyGifts.size() ? "gift" : "box"));
             game.Step(5);
             for (size_t i = 0; i < kDailyGifts.size(); ++i)
                 EXPECT_EQ(Owns(kDailyGifts[i]), i <= day) << day << " " << i;
