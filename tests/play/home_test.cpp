@@ -6,6 +6,7 @@
 #include "game/frame/config/level_tables.h"
 #include "game/progression/home/daily_gifts.h"
 #include "game/progression/main_data.h"
+#include "platform/sound/kd_sound_2d.h"
 #include "playtest/monkey.h"
 
 namespace lk {
@@ -123,8 +124,10 @@ TEST_F(Home, ATipSaysWhyThereIsNoVideo) {
         TAP(game, "newHand");
         SetVideos(game, VideoMode::Unready);
         TAP(game, "btn_ad");
-        EXPECT_EQ(game.Find("ribbon/title") ? game.Popups().back() : "", "NetworkTip");
-        TAP(game, "frame/close");
+        TAP(game, "AdsNotReady/frame/close");
+        Network::SetReachability(Reachability::NotReachable);
+        TAP(game, "btn_ad");
+        TAP(game, "NoNet/frame/close");
         EXPECT_TRUE(Closes(game, "NetworkTip"));
     });
 }
@@ -171,16 +174,68 @@ TEST_F(Home, TheDailyBonusGivesFiveItemsAndThenCoins) {
             ASSERT_NO_FATAL_FAILURE(LookIn(game));
             ASSERT_TRUE(Opens(game, "DailyBonusMainScript"));
             game.Step(4);
-            ASSERT_TRUE(Hammer(game, day < kDailyGifts.size() ? "gift" : "box"));
+            ASSERT_TRUE(
+                Hammer(game, day < kDailyGifts.size() ? fmt::format("day{}/blockBg", day + 1) : "chest/closed"));
             game.Step(5);
             for (size_t i = 0; i < kDailyGifts.size(); ++i)
                 EXPECT_EQ(Owns(kDailyGifts[i]), i <= day) << day << " " << i;
             EXPECT_EQ(Coins(), day < kDailyGifts.size() ? 0 : 30);
-            TAP(game, day < kDailyGifts.size() ? "thanksBtn" : "boxThanksBtn");
+            TAP(game, "thanksBtn");
             EXPECT_TRUE(Closes(game, "DailyBonusMainScript"));
         });
         options.date = options.date.AddDays(1);
     }
+}
+
+TEST_F(Home, TheThirdReturnOffersAMakeover) {
+    AtHome({{"bonus_claim_date", "2026-3-7"}}, [](Driver& game) {
+        for (int visit = 1; visit <= 3; ++visit) {
+            EXPECT_THAT(game.Popups(), IsEmpty());
+            ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        }
+        EXPECT_THAT(game.Popups(), ElementsAre("ModelTransformPanel"));
+    });
+}
+
+TEST_F(Home, HandsLeadFromTheDressShopToTheCardsAndTheirBook) {
+    AtHome({}, [](Driver& game) {
+        const EventLog events;
+        const auto handIsOn = [&](const char* anchor) {
+            return game.StepUntil(
+                [&] {
+                    const auto hand = game.Find("HandClick");
+                    return hand && hand->node->IsInside(Node::FindActive(anchor));
+                },
+                4);
+        };
+        ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        EXPECT_TRUE(handIsOn("dressHand"));
+        TAP(game, "Dress");
+        ASSERT_TRUE(Reaches(game, "P002_Dress"));
+        TAP(game, "home");
+        TAP(game, "frame/leave");
+        ASSERT_TRUE(Reaches(game, "Main"));
+        EXPECT_TRUE(handIsOn("handGet"));
+        TAP(game, "cardGet");
+        game.Step(0.5f);
+        TAP(game, "home");
+        EXPECT_TRUE(handIsOn("handShow"));
+        TAP(game, "cardShow");
+        EXPECT_THAT(events["newGuide"], ElementsAre("0,8", "1,8", "0,9", "1,9", "0,10", "1,10"));
+    });
+}
+
+TEST_F(Home, MutedSoundStaysMuted) {
+    AtHome({}, [](Driver& game) {
+        TAP(game, "setting");
+        TAP(game, "music");
+    });
+    AtHome({}, [](Driver& game) {
+        EXPECT_TRUE(KDSound2D::Mute());
+        TAP(game, "setting");
+        TAP(game, "music");
+        EXPECT_FALSE(KDSound2D::Mute());
+    });
 }
 
 // Whatever a toddler has done, the way back to the town is open.

@@ -97,6 +97,20 @@ TEST_F(Upgrades, TheLastUpgradeClosesThePopupAndStillShows) {
            });
 }
 
+TEST_F(Upgrades, ASecondVisitPointsAtWhatTheSpecialGuestWants) {
+    InShop({{"MainLevel", 8}, {"SpecailFood_Sugar", 2}}, [](Driver& game) {
+        EXPECT_FALSE(game.Find("Upgrade_it/bubble"));
+        TAP(game, "frame/start");
+        ASSERT_TRUE(Closes(game, "Upgrade"));
+    });
+    InShop({}, [](Driver& game) {
+        game.Step(3);
+        EXPECT_TRUE(game.Find("Upgrade_it/bubble") && game.Find("Sugar/Selected"));
+        TAP(game, "content/Tea");
+        EXPECT_FALSE(game.Find("Upgrade_it/bubble"));
+    });
+}
+
 TEST_F(Upgrades, ADecorationIsWonByCardsAndPutUpAtOnce) {
     InShop({}, [](Driver& game) {
         TAP(game, "decoration");

@@ -104,8 +104,10 @@ void ScrollView::OnLateUpdate() {
         const Vec2 latest = (content->AnchoredPosition() - mLastPosition) / Time::kDelta;
         velocity = glm::clamp(glm::mix(velocity, latest, kFollow), -kTopSpeed, kTopSpeed);
     }
-    const Vec2 position = content->AnchoredPosition();
-    if (std::exchange(mLastPosition, position) != position) onValueChanged.Raise(NormalizedPosition());
+    if (content->AnchoredPosition() == mLastPosition) return;
+    onValueChanged.Raise(NormalizedPosition());
+    // A listener may have moved it back.
+    if (content) mLastPosition = content->AnchoredPosition();
 }
 
 void ScrollView::Coast() {

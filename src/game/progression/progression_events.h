@@ -1,6 +1,7 @@
 // The analytics events of the home page and its popups, by name instead of by the numbers that are sent.
 #pragma once
 
+#include "game/frame/analytics/fk_utils.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/progression/cards/card_item_data.h"
 #include "platform/analytics/ferrowick_helper.h"
@@ -49,6 +50,11 @@ inline void TrackLotteryOpened(bool onHomePage) {
 
 inline void TrackLotteryDraw(POOLTYPE pool, bool isTen) {
     FerrowickHelper::Instance()->Track("lottery", 1, pool == POOLTYPE::HIGH ? 2 : 1, isTen ? 2 : 1, "");
+}
+
+// Unlike other spending, it sends the item and its category even though they are empty.
+inline void TrackLotteryCoins(int price, int balance) {
+    FerrowickHelper::Instance()->Track("useTael", static_cast<int>(FKUtils::UseCoinType::Card), price, balance, "", "");
 }
 
 inline void TrackLotteryClosed(bool onHomePage) {

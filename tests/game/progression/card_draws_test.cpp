@@ -1,7 +1,9 @@
 #include <set>
+#include <span>
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/fields.h"
 #include "engine/storage/prefs.h"
 #include "game/progression/cards/card_manager.h"
 #include "support/engine_test.h"

@@ -113,7 +113,7 @@ void CardGetItem::OnPaid(Draw draw, int price) {
     if (IsHigh()) {
         FKUtils::TrackUsePearl(FKUtils::UsePearlType::Card, price);
     } else {
-        FKUtils::TrackUseCoin(FKUtils::UseCoinType::Card, price);
+        GameEvents::TrackLotteryCoins(price, GameDataManager::GetCoinNumber());
     }
     GameEvents::TrackLotteryDraw(mPool, draw == Draw::Ten);
     if (draw == Draw::Ten) {

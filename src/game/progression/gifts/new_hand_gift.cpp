@@ -95,11 +95,7 @@ Routine NewHandGift::LoadDressData() {
     const Ref<Model> model = GameUtil::CreateShopkeeper(NPC, Model::ModelDefaultState::None, true);
     if (!model) co_return;
     model->SetSorting({SortingLayer::PopupUI1, SortingOrder() + 10});
-    // She is not seen until she is dressed.
-    model->node->SetActive(false);
-    for (const std::string& item : Gifts) model->LoadItem(item, {this, [this] { ++mItemsWorn; }});
-    co_await Until([this] { return mItemsWorn == Gifts.size(); });
-    model->node->SetActive(true);
+    for (const std::string& item : Gifts) model->LoadItem(item);
 
     while (true) {
         co_await Seconds(2);

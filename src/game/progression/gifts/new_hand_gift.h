@@ -49,7 +49,6 @@ private:
     int AdsCount = 1;
     int index = 0;
     std::vector<std::string> Gifts;
-    size_t mItemsWorn = 0;
     Action getSuccessCallback;
     Ref<Node> mVideoButton;
 };

@@ -1,6 +1,7 @@
 // What the home page puts before the player on arrival: level gifts, pointing hands and the makeover.
 
 #include "engine/storage/prefs.h"
+#include "game/dressup/popups/model_transform_panel.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/popups/popup_window_factory.h"
@@ -78,7 +79,8 @@ void Main::GreetFromRestaurant() {
 }
 
 bool Main::OfferMakeover() {
-    const Ref<PopupWindowBase> makeover;
+    if (!ModelTransformPanel::CheckNeed2Show()) return false;
+    const auto makeover = PopupWindowFactory::Open<ModelTransformPanel>();
     if (makeover) makeover->OnClose = {this, &Main::MainGift};
     return static_cast<bool>(makeover);
 }
