@@ -85,6 +85,15 @@ TEST_F(Collection, PearlsCompleteTheirPoolAndThenDrawHelpers) {
     });
 }
 
+TEST_F(Collection, QuittingWhileTheCoinsFlyKeepsTheCards) {
+    AtHome({{"GameCoinNumber", 1000}}, [](Driver& game) {
+        TAP(game, "cardGet");
+        game.Step(0.5f);
+        TAP(game, "ten");
+    });
+    AtHome({}, [](Driver&) { EXPECT_EQ(std::pair(Coins(), Pieces()), std::pair(100, 10)); });
+}
+
 TEST_F(Collection, NothingIsChargedForADrawThatCannotBeDealt) {
     AtHome({{"GameCoinNumber", 1000}, {CardManager::saveKey, R"({"ordinaryFreeUse":true,"data":[]})"}},
            [](Driver& game) {

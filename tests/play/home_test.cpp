@@ -170,6 +170,7 @@ TEST_F(Home, AfterTheDaysThreePearlVideosTheRestaurantIsOffered) {
 TEST_F(Home, TheDailyBonusGivesFiveItemsAndThenCoins) {
     for (size_t day = 0; day <= kDailyGifts.size(); ++day) {
         AtHome({{"GameCoinNumber", 0}}, [day](Driver& game) {
+            SCOPED_TRACE(day);
             ASSERT_NO_FATAL_FAILURE(LookIn(game));
             ASSERT_NO_FATAL_FAILURE(LookIn(game));
             ASSERT_TRUE(Opens(game, "DailyBonusMainScript"));
@@ -177,10 +178,10 @@ TEST_F(Home, TheDailyBonusGivesFiveItemsAndThenCoins) {
             ASSERT_TRUE(
                 Hammer(game, day < kDailyGifts.size() ? fmt::format("day{}/blockBg", day + 1) : "chest/closed"));
             game.Step(5);
-            for (size_t i = 0; i < kDailyGifts.size(); ++i)
-                EXPECT_EQ(Owns(kDailyGifts[i]), i <= day) << day << " " << i;
+            for (size_t i = 0; i < kDailyGifts.size(); ++i) EXPECT_EQ(Owns(kDailyGifts[i]), i <= day) << i;
             EXPECT_EQ(Coins(), day < kDailyGifts.size() ? 0 : 30);
-            TAP(game, "thanksBtn");
+            // After the fifth day there is no further gift to decline.
+            if (day + 1 != kDailyGifts.size()) TAP(game, "thanksBtn");
             EXPECT_TRUE(Closes(game, "DailyBonusMainScript"));
         });
         options.date = options.date.AddDays(1);
@@ -229,11 +230,13 @@ TEST_F(Home, MutedSoundStaysMuted) {
     AtHome({}, [](Driver& game) {
         TAP(game, "setting");
         TAP(game, "music");
+        game.Step(1);
     });
     AtHome({}, [](Driver& game) {
         EXPECT_TRUE(KDSound2D::Mute());
         TAP(game, "setting");
         TAP(game, "music");
+        game.Step(1);
         EXPECT_FALSE(KDSound2D::Mute());
     });
 }

@@ -15,9 +15,8 @@ public:
     // Set before showing: it opens on the pool that holds this card.
     std::string enterKey;
 
-    // For the pool panels. A draw has been paid for; input is off until the cards show.
-    void DrawOne(POOLTYPE pool);
-    void DrawTen(POOLTYPE pool);
+    // For the pool panels. Shows the one card or the ten of a draw, and turns input on again.
+    void Deal(Cards cards, POOLTYPE pool);
     // The hand and the sparkles that invite a tap.
     void ShowInvitations(bool shown);
     // Not while it closes or the pools slide: what was paid for then could never be dealt.

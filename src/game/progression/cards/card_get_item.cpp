@@ -1,5 +1,6 @@
 #include "game/progression/cards/card_get_item.h"
 
+#include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
 #include "game/frame/ads/pearl_videos.h"
 #include "game/frame/hud/common_ui.h"
@@ -101,28 +102,35 @@ void CardGetItem::Buy(Draw draw) {
     PBase::SetSceneTouchEnable(false);
     Rewards::PlayEffect("Common/click_btn", isTen ? btnTenParPos : btnOneParPos, EffectSorting());
     const Vec3 target = (isTen ? iconGetTen : iconGetOne)->Position();
-    const Action onPaid{this, [=, this] { OnPaid(draw, price); }};
+    const Action deal{this, &CardGetItem::Deal};
     if (IsHigh()) {
-        CommonUI::Instance->SubPearl(price, target, true, onPaid);
-    } else {
-        CommonUI::Instance->SubCoin(price, target, true, onPaid);
-    }
-}
-
-void CardGetItem::OnPaid(Draw draw, int price) {
-    if (IsHigh()) {
+        CommonUI::Instance->SubPearl(price, target, true, deal);
         FKUtils::TrackUsePearl(FKUtils::UsePearlType::Card, price);
     } else {
+        CommonUI::Instance->SubCoin(price, target, true, deal);
         GameEvents::TrackLotteryCoins(price, GameDataManager::GetCoinNumber());
     }
-    GameEvents::TrackLotteryDraw(mPool, draw == Draw::Ten);
+    GameEvents::TrackLotteryDraw(mPool, isTen);
+    DrawCards(draw);
+}
+
+// The pieces are saved together with the payment, so that quitting while the coins fly loses nothing.
+void CardGetItem::DrawCards(Draw draw) {
+    CardManager& cards = CardManager::Instance();
     if (draw == Draw::Ten) {
         AchievementManager::Instance().IncreaseDoneNum(AchievementKey::kTenDraw);
-        return _cardGet->DrawTen(mPool);
+        mDrawn = cards.GetTenRandomCard(mPool);
+        IsHigh() ? CardManager::GenerateHighQuestion(mDrawn) : CardManager::GenerateOrdinaryQuestion(mDrawn);
+    } else {
+        mDrawn = {cards.GetOneRandomCard(mPool)};
+        IsHigh() ? cards.cardData.SetHighFreeUse(true) : cards.cardData.SetOrdinaryFreeUse(true);
     }
-    _cardGet->DrawOne(mPool);
-    CardData& collection = CardManager::Instance().cardData;
-    IsHigh() ? collection.SetHighFreeUse(true) : collection.SetOrdinaryFreeUse(true);
+    for (CardItemData* card : mDrawn) card->SetCurrentPieces(card->currentPieces + 1);
+    Prefs::Save();
+}
+
+void CardGetItem::Deal() {
+    _cardGet->Deal(std::exchange(mDrawn, {}), mPool);
     ShowPrices();
 }
 

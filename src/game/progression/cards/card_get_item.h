@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/fields.h"
-#include "game/progression/cards/card_item_data.h"
+#include "game/progression/cards/card_manager.h"
 
 namespace lk {
 
@@ -26,7 +26,8 @@ private:
     void ShowPrices();
     void StartEffects();
     void Buy(Draw draw);
-    void OnPaid(Draw draw, int price);
+    void DrawCards(Draw draw);
+    void Deal();
 
     Ref<Node> btnGetOne, btnGetTen;
     // What is paid flies to these.
@@ -40,6 +41,8 @@ private:
     POOLTYPE mPool = POOLTYPE::ORDINARY;
     Ref<CardGet> _cardGet;
     Ref<Node> tenBtnPar;
+    // From the payment until it has arrived on the button.
+    Cards mDrawn;
 };
 
 }  // namespace lk

@@ -20,23 +20,13 @@ constexpr float kFlightSeconds = 0.3f;
 
 Sorting OnTheResult(int order) { return {SortingLayer::PopupUI3, order}; }
 
-void AddPiece(CardItemData& card) { card.SetCurrentPieces(card.currentPieces + 1); }
-
 // The ten cards lie in rows of three, four and three.
 bool EndsRow(int slot) { return slot == 2 || slot == 6 || slot == 9; }
 
 }  // namespace
 
-void CardGet::DrawOne(POOLTYPE pool) {
-    CardItemData* card = CardManager::Instance().GetOneRandomCard(pool);
-    AddPiece(*card);
-    Start(SetCardShow(card));
-}
-
-void CardGet::DrawTen(POOLTYPE pool) {
-    const Cards cards = CardManager::Instance().GetTenRandomCard(pool);
-    pool == POOLTYPE::HIGH ? CardManager::GenerateHighQuestion(cards) : CardManager::GenerateOrdinaryQuestion(cards);
-    Start(SetCardShowCoroutine(cards, pool));
+void CardGet::Deal(Cards cards, POOLTYPE pool) {
+    Start(cards.size() == 1 ? SetCardShow(cards.front()) : SetCardShowCoroutine(std::move(cards), pool));
 }
 
 void CardGet::OpenResult(bool isTen) {
@@ -83,7 +73,6 @@ Routine CardGet::SetCardShowCoroutine(Cards cards, POOLTYPE pool) {
     // A helper card can fill several slots, and is marked in all of them.
     int faceDownLeft = pool == POOLTYPE::HIGH ? 3 : 1;
     for (int slot = 0; CardItemData * card : cards) {
-        AddPiece(*card);
         if (const Ref<CardElement> view = AddCardView(tenCardShowList.at(slot))) {
             const bool isFaceDown = card->isShowAsQuestion && faceDownLeft-- > 0;
             view->CardShow(*card, {.showAsQuestion = isFaceDown});
