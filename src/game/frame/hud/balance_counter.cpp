@@ -117,6 +117,8 @@ void BalanceCounter::FlyIcon(int index, Vec3 startPos, Vec3 endPos, Action onArr
     const Ref<Node> copy = GameUtil::Clone(icon, {}, false);
     copy->SetPosition(startPos);
     copy->SetLocalScale(1);
+    // A tap on it is meant for what lies below, not for the counter.
+    GameUtil::DisableChildRaycastTarget(copy, true);
     const Vec3 scatter{RandomScatter(), RandomScatter(), 0};
     const auto appear = [copy, index] {
         if (index % kIconsPerChime == 0) Common::PlaySoundEffect("Common:008");
