@@ -6,6 +6,7 @@
 #include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/cards/card_manager.h"
 #include "game/restaurant/level/bubbles/compose_bubble.h"
+#include "game/restaurant/level/bubbles/guest_bubble.h"
 #include "game/restaurant/level/dialogue/p001_talk.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/actors/player.h"
@@ -136,6 +137,35 @@ TEST_F(LevelFlow, EveryPauseStopsPatienceAndLeavingSavesNothing) {
         EXPECT_TRUE(ReachesHome(game));
         EXPECT_THAT(events["levelEnd"], ElementsAre(MatchesRegex("1,[0-9]+,0,,,0,0,0,0")));
         EXPECT_EQ(MainData::instance().GetMainLevel(), 5);
+    });
+}
+
+TEST_F(LevelFlow, HeartsDrainFromTheLastAndTheGuestTurnsAngryOnceBetweenRefills) {
+    Play(3, [](Driver& game) {
+        ASSERT_TRUE(game.StepUntil([] { return !Guests().at(0)->IsHideBubble() && Guests().at(0)->HasArrived(); }));
+        const Ref<GuestBubble> bubble = Guests().at(0)->GetBubbleTessel();
+        int outbursts = 0;
+        bubble->BleedToPercent20Callback.Add(kNoOwner, [&] { ++outbursts; });
+        const auto hearts = [&] {
+            std::string row;
+            for (const char place : std::string_view("12345"))
+                row += bubble->node->FindDeep(std::string("heart") + place)->IsActiveSelf() ? '+' : '-';
+            return row;
+        };
+        const auto drainTo = [&](float share) {
+            return game.StepUntil([&] { return bubble->GetBleed() < share * bubble->GetMaxBleed(); }, 100);
+        };
+
+        for (const int round : {1, 2}) {
+            ASSERT_TRUE(drainTo(0.7f));
+            EXPECT_EQ(hearts(), "++++-");
+            ASSERT_TRUE(drainTo(0.1f));
+            EXPECT_EQ(hearts(), "+----");
+            EXPECT_EQ(outbursts, round);
+            bubble->ResetBleed(false);
+            game.Step(0.6f);
+            EXPECT_EQ(hearts(), "+++--");
+        }
     });
 }
 

@@ -103,7 +103,7 @@ void P001::SuperAwake() {
 
     for (const Ref<Node> object : EditorDeleteObject) object->DestroyNow();
     for (const Ref<Node> object : EditorHideObject) Ex::HideGracefully(object);
-    Ex::HideGracefully(Pos);
+    Pos->SetActive(false);
     for (const Ref<Node> button : {task_tip, task_tip_webgl}) {
         if (!Ex::HideGracefully(button)) continue;
         GameUtil::AddClickEvent(button, {this, [this] {

@@ -20,17 +20,6 @@ public:
     // Guests are coming, or the tutorial has begun.
     bool IsPlaying() const { return !MainLoopCoroutine.IsDone(); }
 
-    // Scene: where guests and the shopkeeper stand
-
-    Places Table01, Table02, Table01FoodPos, Table02FoodPos;
-    Ref<Node> Table01BubblePos, Table02BubblePos, TableEatFood02;
-    Places CheckOut, CheckOutBubblePos, BillTxtPos;
-    Places WaitRegion, StoryRegion;
-    // The entrances, which are also the exits.
-    Places StartPosList;
-    std::vector<CChef> ChefPos;
-    std::vector<CManagerWalkRegion> ManagerWalkRegionList;
-
 private:
     using Upgradables = std::vector<Ref<UpGradeBase>>;
 
@@ -70,6 +59,17 @@ private:
     void OnClickHome() override;
     void OnHomeYesClick() override;
     void OnHomeCloseClick() override;
+
+    // Scene: where guests and the shopkeeper stand
+
+    Places Table01, Table02, Table01FoodPos, Table02FoodPos;
+    Ref<Node> Table01BubblePos, Table02BubblePos, TableEatFood02;
+    Places CheckOut, CheckOutBubblePos, BillTxtPos;
+    Places WaitRegion, StoryRegion;
+    // The entrances, which are also the exits.
+    Places StartPosList;
+    std::vector<CChef> ChefPos;
+    std::vector<CManagerWalkRegion> ManagerWalkRegionList;
 
     // Scene: helpers for laying it out, the stations, and what shows an upgrade level
 

@@ -2,14 +2,12 @@
 #include "game/frame/config/level_tables.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
-#include "game/frame/util/scene_objects.h"
 #include "game/progression/scene/up_grade_base.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/level/p001.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
-#include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "game/restaurant/simulation/views/bill.h"
 #include "game/restaurant/simulation/walking/a_star_manager.h"
 #include "platform/bridge/kd_application.h"
@@ -65,9 +63,9 @@ Routine P001::DressRoom() {
     for (const std::string key : kDressingOrder) {
         if (!news || (key != news->tool && key != news->food)) co_await ShowUpgrade(key, true);
     }
-    co_await Until{[] { return AStarManager::Instance->IsInit; }};
-    co_await PlayerManager::Instance->CreateManager(ChefDataManager::Instance->GetChefPos(ChefToPosName::Bill));
+    co_await PlayerManager::Instance->CreateManager(Pos->FindDeep("chef_billPos"));
 
+    co_await Until{[] { return AStarManager::Instance->IsInit; }};
     if (news) {
         PrefStoreEx::SetInt(news->introducedKey, 1);
         co_await IntroduceStation(news->tool, news->food);
