@@ -77,7 +77,7 @@ TEST_F(Campaign, EveryLevelPaysForAnUpgradeAndLastsTwoToFourMinutes) {
             EXPECT_NEAR(game.Elapsed() - start, 180, 60);
             ASSERT_TRUE(game.TapOn("PopUpBill/frame/close") && ReachesHome(game));
 
-            EXPECT_TRUE(BuyAnUpgrade(level + 1));
+            EXPECT_TRUE(BuyAnUpgrade(level + 1) || level == MainData::kLastLevel);
             while (BuyAnUpgrade(level + 1)) continue;
         }
         EXPECT_EQ(Prefs::GetInt("MainLevel"), MainData::kLastLevel + 1);

@@ -31,12 +31,11 @@ void PlayerController::Describe(Fields& f) {
     f("CORRECT_ANGLE", CORRECT_ANGLE);
 }
 
-void PlayerController::OnCreate() {
-    moveRate *= ScreenFactor();
-    AStarManager::Instance->CloneMap(AStarPath);
-}
+void PlayerController::OnCreate() { moveRate *= ScreenFactor(); }
 
 void PlayerController::StartWalk(Ref<Node> start, Ref<Node> end) {
+    // The shopkeeper is made behind the loading overlay, before there is a grid.
+    if (!AStarPath.IsInit()) AStarManager::Instance->CloneMap(AStarPath);
     StopWalk();
     mIsCompleteWalk = false;
     EndPos = end;
