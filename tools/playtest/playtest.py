@@ -48,10 +48,19 @@ class Playtest:
     def wait_for_popup(self, popup, seconds=30):
         self.wait(lambda: popup in self.last.get("popups", []), popup, seconds)
 
+    def objects(self):
+        return self.send("objects")["objects"]
+
     def find(self, path_end):
         """The objects on the screen whose paths end with these names."""
-        return [each for each in self.send("objects")["objects"] if f"/{each['path']}".endswith(f"/{path_end}")]
+        return [each for each in self.objects() if f"/{each['path']}".endswith(f"/{path_end}")]
+
+    def can_tap(self, path_end):
+        return any(each["tappable"] for each in self.find(path_end))
 
     def tap_on(self, path_end, seconds=10):
-        x, y, w, h = self.wait(lambda: [each for each in self.find(path_end) if each["tappable"]], path_end, seconds)[0]["rect"]
+        return self.tap_at(self.wait(lambda: [each for each in self.find(path_end) if each["tappable"]], path_end, seconds)[0])
+
+    def tap_at(self, found):
+        x, y, w, h = found["rect"]
         return self.send(f"tap {x + w / 2} {y + h / 2}")
