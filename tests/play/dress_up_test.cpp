@@ -1,0 +1,401 @@
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "game/dressup/model.h"
+#include "game/dressup/picker/scroll_item_util2.h"
+#include "game/dressup/popups/model_transform_panel.h"
+#include "game/frame/config/dress_tables.h"
+#include "game/frame/popups/popup_window_factory.h"
+#include "game/frame/util/values.h"
+#include "game/progression/cards/card_element.h"
+#include "game/progression/gifts/new_hand_gift.h"
+#include "play/home_test.h"
+#include "playtest/monkey.h"
+
+namespace lk {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Free, in the order of the tabs; the short hair replaces the long one.
+const std::vector<std::string> kFreeItems{"Shair_1",    "hair_2",  "dress_3", "face_2", "hat_1",     "earring_1",
+                                          "neckdeco_1", "waist_1", "shoes_2", "skin_4", "particle_1"};
+constexpr Vec2 kHerMiddle{540, 1300};
+
+class DressUp : public HomeTest {
+protected:
+    void AtPicker(const Saved& saved, const std::function<void(Driver&)>& play) {
+        AtHome(saved, [&](Driver& game) {
+            ASSERT_NO_FATAL_FAILURE(Enter(game));
+            play(game);
+        });
+    }
+
+    static void Enter(Driver& game) {
+        TAP(game, "p002");
+        ASSERT_TRUE(Reaches(game, "P002_Dress"));
+        game.Step(5);
+    }
+    static void Leave(Driver& game) {
+        TAP(game, "home");
+        TAP(game, "frame/leave");
+        ASSERT_TRUE(Reaches(game, "Main"));
+    }
+    static void Finish(Driver& game) {
+        TAP(game, "next");
+        ASSERT_TRUE(Reaches(game, "Main"));
+    }
+
+    // Swipes the bar at that height, onwards and then back, until the cell is in reach.
+    static Vec2 ScrollTo(Driver& game, const std::string& name, float barY) {
+        for (int swipe = 0; swipe < 40; ++swipe) {
+            if (const auto cell = game.Find(name); cell && cell->tappable) return cell->rect.Center();
+            const float step = swipe < 15 ? -150 : 150;
+            game.Drag({540 - step, barY}, {540 + step, barY}, 0.6f);
+            game.Step(2);
+        }
+        ADD_FAILURE() << "cannot reach " << name;
+        return {};
+    }
+    // Opens the item's category, and answers where its cell is.
+    static Vec2 CellOf(Driver& game, const std::string& key) {
+        game.Tap(ScrollTo(game, "tab_" + GameUtil::CategoryOf(key), 590));
+        game.Step(1.5f);
+        return ScrollTo(game, key, 280);
+    }
+    static void Choose(Driver& game, const std::string& key) {
+        game.Tap(CellOf(game, key));
+        game.Step(0.6f);
+    }
+    static void Pull(Driver& game, const std::string& key, Vec2 to = kHerMiddle) {
+        const Vec2 cell = CellOf(game, key);
+        game.Down(cell);
+        game.Move(cell + Vec2(0, 60));
+        game.Move(to);
+        game.Up();
+        game.Step(0.6f);
+    }
+
+    static Ref<Model> Girl() { return Node::FindActive("turntable")->GetInChildren<Model>(); }
+    static bool Wears(const std::string& key, Ref<Model> girl = Girl()) {
+        const std::string category = GameUtil::CategoryOf(key);
+        if (category == DressCategory::kParticle) return Node::FindActive("gameViewParPos")->ChildCount() == 1;
+        return DressKey(category, girl->GetIconDataMap().ValueOr(category)) == key &&
+               girl->GetDataMap().ValueOr(category) == ScrollItemsConfigByte::At(key).ModelNumber();
+    }
+    static const ItemData& Shown(const std::string& key) {
+        return Node::FindActive(key)->Get<ScrollItemUtil2>()->m_data;
+    }
+
+    // The item is locked, and its tip says this.
+    static void ExpectTip(Driver& game, const std::string& key, const std::string& way) {
+        Choose(game, key);
+        ASSERT_THAT(game.Popups(), ElementsAre("itemtip"));
+        EXPECT_EQ(game.Find("getPath")->text, way);
+        TAP(game, "frame/close");
+        ASSERT_TRUE(Closes(game, "itemtip"));
+        EXPECT_FALSE(Wears(key));
+    }
+    // From the home page: the item was won elsewhere, so it has a dot until it is tried on.
+    static void ExpectWon(Driver& game, const std::string& key) {
+        ASSERT_NO_FATAL_FAILURE(Enter(game));
+        const std::string dot = "tab_" + GameUtil::CategoryOf(key) + "/dot";
+        CellOf(game, key);
+        EXPECT_TRUE(game.Find(dot) && game.Find(key + "/new"));
+        Choose(game, key);
+        EXPECT_TRUE(Wears(key));
+        EXPECT_FALSE(game.Find(key + "/new"));
+    }
+};
+
+TEST_F(DressUp, EveryCategoryCanBePulledOnAndGoingHomeSavesNothing) {
+    AtPicker({}, [](Driver& game) {
+        Pull(game, "dress_2", {540, 600});
+        EXPECT_TRUE(Wears("dress_1")) << "it was dropped beside her";
+        for (const std::string& key : kFreeItems) {
+            Pull(game, key);
+            EXPECT_TRUE(Wears(key) && Shown(key).isClick) << key;
+        }
+        Pull(game, "Shair_1");
+        EXPECT_TRUE(Wears("Shair_1")) << "the short hair had taken its place";
+        EXPECT_FALSE(game.Find("icon[clone]"));
+
+        ASSERT_NO_FATAL_FAILURE(Leave(game));
+        EXPECT_FALSE(Prefs::HasKey(PrefKeys::kDressInfos) || Prefs::HasKey(PrefKeys::kDressEndBuffRatio));
+        ASSERT_NO_FATAL_FAILURE(Enter(game));
+        EXPECT_EQ(Girl()->GetDataMap(), (OutfitMap{{"dress", 1}, {"face", 1}, {"hair", 1}, {"skin", 1}}));
+    });
+}
+
+TEST_F(DressUp, AFinishedOutfitIsWornInTheRestaurantAndRaisesTheBills) {
+    AtPicker({{"GameCoinNumber", 0}}, [](Driver& game) {
+        const EventLog events;
+        for (const std::string& key : kFreeItems) {
+            Choose(game, key);
+            EXPECT_TRUE(Wears(key)) << key;
+        }
+        TAP(game, "next");
+        ASSERT_TRUE(Opens(game, "DressEndTip"));
+        game.Step(1);
+        EXPECT_EQ(game.Find("frame/stars")->text, "12");
+        EXPECT_EQ(game.Find("frame/rate")->text, "5%");
+        ASSERT_TRUE(Reaches(game, "Main"));
+        EXPECT_THAT(events["levelEnd"], ElementsAre(testing::MatchesRegex("2,[0-9]+,1,12")));
+    });
+    AtHome({}, [](Driver& game) {
+        playtest::OpenLevel(game, 2);
+        ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Good, 300, [] {
+            return static_cast<bool>(Node::FindActive("Text/dress"));
+        })) << "no bill had a line for the outfit";
+        const Ref<Model> shopkeeper = Scenes::FindFirst<Model>();
+        for (const std::string& key : std::span(kFreeItems).subspan(1, 9)) EXPECT_TRUE(Wears(key, shopkeeper)) << key;
+        EXPECT_EQ(shopkeeper->GetChangeColorIndex(), 1);
+        EXPECT_FALSE(shopkeeper->GetDressObjByCategory("Shair"));
+    });
+}
+
+TEST_F(DressUp, TheCancelCellTakesAnItemOffWithItsStars) {
+    AtPicker({}, [](Driver& game) {
+        for (const std::string key : {"neckdeco_1", "particle_1"}) {
+            Choose(game, key);
+            TAP(game, "cancel");
+            game.Step(0.6f);
+            EXPECT_FALSE(Wears(key)) << key;
+        }
+        TAP(game, "next");
+        ASSERT_TRUE(Opens(game, "DressEndTip"));
+        game.Step(1);
+        EXPECT_EQ(game.Find("frame/stars")->text, "4");
+        EXPECT_EQ(Prefs::GetString(PrefKeys::kDressInfos), "#dress#face#hair#skin");
+    });
+}
+
+TEST_F(DressUp, OnlyAnUprightMovePullsAnItemOut) {
+    AtPicker({}, [](Driver& game) {
+        for (const auto& [move, pulls] :
+             {std::pair(Vec2(30, 41), true), {{0, -41}, true}, {{0, 40}, false}, {{31, 41}, false}}) {
+            const Vec2 cell = glm::round(CellOf(game, "dress_2"));
+            game.Down(cell);
+            game.Move(cell + move);
+            EXPECT_EQ(game.Find("icon[clone]").has_value(), pulls) << move.x << " " << move.y;
+            game.Up();
+            game.Step(1);
+            EXPECT_TRUE(Wears("dress_1"));
+        }
+    });
+}
+
+TEST_F(DressUp, ADragTurnsHerAndATapMakesHerMove) {
+    AtPicker({}, [](Driver& game) {
+        game.Step(6);
+        game.Tap(kHerMiddle);
+        game.Step(2.5f);
+        game.Tap(kHerMiddle);
+        EXPECT_EQ(Girl()->node->Get<Animator>()->CurrentClipName(), "anideco");
+
+        game.Down(kHerMiddle);
+        game.Move(kHerMiddle + Vec2(180, 0));
+        game.Up();
+        EXPECT_GT(Girl()->node->Forward().x, 0.99f) << "she looks to where the finger went";
+    });
+}
+
+TEST_F(DressUp, CoinsBuyAnItemOnce) {
+    AtPicker({{"GameCoinNumber", 150}}, [](Driver& game) {
+        const EventLog events;
+        CellOf(game, "dress_5");
+        EXPECT_EQ(game.Find("dress_5/price/number")->text, "120");
+        ASSERT_TRUE(Hammer(game, "dress_5"));
+        EXPECT_TRUE(Owns("dress_5") && !Wears("dress_5")) << "it is hers before the coins have landed";
+        game.Step(3);
+        EXPECT_TRUE(Wears("dress_5") && !game.Find("dress_5/price"));
+        EXPECT_EQ(events["unlockItem"].size(), 1u);
+
+        Choose(game, "dress_6");
+        EXPECT_THAT(game.Popups(), testing::SizeIs(1)) << "the coin offer";
+        EXPECT_FALSE(Owns("dress_6"));
+        EXPECT_EQ(Coins(), 30);
+    });
+    AtPicker({}, [](Driver& game) {
+        Choose(game, "dress_5");
+        EXPECT_TRUE(Wears("dress_5"));
+        EXPECT_EQ(Coins(), 30);
+    });
+}
+
+TEST_F(DressUp, OnlyAWholeVideoUnlocksAnItem) {
+    AtPicker({}, [](Driver& game) {
+        SetVideos(game, VideoMode::Cancel);
+        Choose(game, "hat_4");
+        SitThroughVideo(game);
+        EXPECT_TRUE(!Owns("hat_4") && game.Find("hat_4/video"));
+
+        SetVideos(game, VideoMode::Complete);
+        Pull(game, "hat_4");
+        SitThroughVideo(game);
+        EXPECT_TRUE(Owns("hat_4") && Wears("hat_4") && !game.Find("hat_4/video"));
+    });
+}
+
+TEST_F(DressUp, AGiftItemOpensTheGiftThatHoldsIt) {
+    AtPicker({}, [](Driver& game) {
+        Choose(game, "hat_7");
+        EXPECT_EQ(Scenes::FindFirst<NewHandGift>()->P002index, 3);
+        TAP(game, "btn_ad");
+        ASSERT_TRUE(Closes(game, "NewHandGift"));
+        EXPECT_TRUE(Wears("hat_7"));
+        EXPECT_TRUE(game.Find("tab_dress/dot") && !game.Find("tab_hat/dot"));
+    });
+}
+
+TEST_F(DressUp, ACardItemOpensTheDrawAndIsWornOnceDrawn) {
+    AtPicker({}, [](Driver& game) {
+        Choose(game, "dress_17");
+        TAP(game, "one");
+        game.Step(1);
+        ASSERT_TRUE(game.StepUntil([] { return !Scenes::FindFirst<CardElement>() && PBase::IsSceneTouchEable(); }));
+        TAP(game, "home");
+        ASSERT_TRUE(Closes(game, "CardGet"));
+        EXPECT_THAT(game.Popups(), IsEmpty());
+        EXPECT_TRUE(Wears("dress_17"));
+        ASSERT_NO_FATAL_FAILURE(Leave(game));
+    });
+}
+
+TEST_F(DressUp, ALevelItemIsWonByPassingItsLevel) {
+    AtPicker({{"MainLevel", 3}, {"MainDataLockLevel", 3}}, [](Driver& game) {
+        ASSERT_NO_FATAL_FAILURE(ExpectTip(game, "earring_4", "Pass Level 3"));
+        EXPECT_EQ(game.Find("earring_4/gift/way/pictures/Level/number")->text, "3");
+        ASSERT_NO_FATAL_FAILURE(Leave(game));
+        playtest::OpenLevel(game, 3);
+        ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Good, 600));
+        TAP(game, "frame/close");
+        ASSERT_TRUE(Opens(game, "ShowGift") && Closes(game, "ShowGift"));
+    });
+    AtHome({}, [](Driver& game) { ExpectWon(game, "earring_4"); });
+}
+
+TEST_F(DressUp, AnAchievementItemIsWonByFinishingOutfits) {
+    AtPicker({}, [](Driver& game) { ExpectTip(game, "face_8", "Achievements"); });
+    for (int outfit = 0; outfit < 3; ++outfit) {
+        AtPicker({}, [](Driver& game) {
+            TAP(game, "dress_2");
+            Finish(game);
+        });
+    }
+    AtHome({}, [](Driver& game) {
+        TAP(game, "achievement");
+        TAP(game, "get");
+        TAP(game, "home");
+        ASSERT_TRUE(Closes(game, "Achievement"));
+        ExpectWon(game, "face_8");
+    });
+}
+
+TEST_F(DressUp, ADailyItemIsWonFromTheDailyBonus) {
+    UseTablet();
+    options.game.language = "zh";
+    AtPicker({}, [](Driver& game) { ExpectTip(game, "face_10", "每日登录"); });
+    AtHome({}, [](Driver& game) {
+        ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        TAP(game, "day1/blockBg");
+        TAP(game, "thanksBtn");
+    });
+    AtHome({}, [](Driver& game) { ExpectWon(game, "face_10"); });
+}
+
+TEST_F(DressUp, TheThirdVisitOffersAMakeoverThatJoinsHerOutfit) {
+    AtPicker({}, [](Driver& game) {
+        Choose(game, "hat_1");
+        ASSERT_NO_FATAL_FAILURE(Finish(game));
+        ASSERT_NO_FATAL_FAILURE(Enter(game));
+        EXPECT_THAT(game.Popups(), IsEmpty());
+        ASSERT_NO_FATAL_FAILURE(Leave(game));
+        ASSERT_NO_FATAL_FAILURE(Enter(game));
+        ASSERT_THAT(game.Popups(), ElementsAre("ModelTransformPanel"));
+
+        const auto offer = Strings::Split(Prefs::GetString(ModelTransformPanel::saveKey), "#");
+        const Ref<Model> before = Node::FindActive("oldLook")->GetInChildren<Model>();
+        const Ref<Model> after = Node::FindActive("newLook")->GetInChildren<Model>();
+        const auto cloth = [](Ref<Model> girl) { return girl->GetDressObjByCategory("dress")->Get<MeshRenderer>(); };
+        EXPECT_EQ(before->GetDataMap(), (OutfitMap{{"dress", 0}, {"hair", 1}}));
+        EXPECT_TRUE(Wears(offer.at(0), after) && Wears(offer.at(1), after));
+        EXPECT_TRUE(cloth(before)->IsEnabled() && cloth(after)->IsEnabled());
+        EXPECT_NE(cloth(before)->materials[0]->MainTexture(), cloth(after)->materials[0]->MainTexture());
+
+        TAP(game, "apply");
+        ASSERT_TRUE(Closes(game, "ModelTransformPanel"));
+        for (const std::string& key : offer) EXPECT_TRUE(Owns(key) && Wears(key)) << key;
+        ScrollTo(game, offer[0], 280);
+        EXPECT_TRUE(Shown(offer[0]).isClick && Shown(offer[0]).state == eItemState::eItemEnable);
+    });
+    AtPicker({}, [](Driver&) {
+        for (const std::string& key : Strings::Split(Prefs::GetString(ModelTransformPanel::saveKey) + "#hat_1", "#")) {
+            EXPECT_TRUE(Wears(key)) << key;
+        }
+    });
+}
+
+TEST_F(DressUp, AnEarlyTapOnTheMakeoversCrossDoesNotLockTheGame) {
+    AtPicker({}, [](Driver& game) {
+        game.Step(10);
+        const int routines = Routines::Count();
+        ASSERT_TRUE(ModelTransformPanel::CheckNeed2Show());
+        PopupWindowFactory::Open<ModelTransformPanel>();
+        game.Step(0.02f);
+        game.Tap(game.Find("frame/close")->rect.Center());
+        EXPECT_TRUE(PBase::IsSceneTouchEable());
+
+        game.Step(0.5f);
+        TAP(game, "frame/close");
+        ASSERT_TRUE(Closes(game, "ModelTransformPanel"));
+        game.Step(1);
+        EXPECT_TRUE(PBase::IsSceneTouchEable());
+        EXPECT_EQ(Routines::Count(), routines);
+    });
+}
+
+TEST_F(DressUp, AThousandChangesOfClothesLeakNothing) {
+    AtPicker({}, [](Driver& game) {
+        Girl()->isPlayIdle02 = false;
+        game.Step(10);
+        const auto tryEverythingOn = [&] {
+            int changes = 0;
+            for (const ScrollItemsConfig& item : ScrollItemsConfigByte::Rows()) {
+                if (item.key.starts_with(DressCategory::kParticle)) continue;
+                Girl()->LoadDressWithKey(item.key);
+                game.Step(0.02f);
+                EXPECT_TRUE(Wears(item.key)) << item.key;
+                if (++changes % 10 == 0) game.Draw();
+            }
+            return changes;
+        };
+        const auto inUse = [&] {
+            game.Step(5);
+            game.Draw();
+            return std::tuple(Scenes::NodeCount(), Renderer::LastStats().textureBytes, Tweens::Count(),
+                              Routines::Count());
+        };
+        tryEverythingOn();
+        const auto before = inUse();
+        for (int changes = 0; changes < 1000;) changes += tryEverythingOn();
+        EXPECT_EQ(inUse(), before);
+    });
+}
+
+TEST_F(DressUp, RandomTapsAndDragsBreakNothing) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        AtPicker({{"GameCoinNumber", 2000}}, [seed](Driver& game) {
+            RandomStream fingers(seed);
+            for (int spell = 0; spell < 60 && game.Page() == "P002_Dress"; ++spell)
+                playtest::PlayLikeAMonkey(game, fingers, 3);
+            EXPECT_TRUE(game.StepUntil(PBase::IsSceneTouchEable));
+        });
+    }
+}
+
+}  // namespace
+}  // namespace lk
