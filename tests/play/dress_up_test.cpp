@@ -2,6 +2,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
 #include "game/dressup/model.h"
 #include "game/dressup/picker/scroll_item_util2.h"
 #include "game/dressup/popups/model_transform_panel.h"
@@ -103,10 +105,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Enter(game));
         const std::string dot = "tab_" + GameUtil::CategoryOf(key) + "/dot";
         CellOf(game, key);
-        EXPECT_TRUE(game.Find(dot) && game.Find(key + "/new"));
+        EXPECT_TRUE(game.Find(dot) && Node::FindActive(key + "/new"));
         Choose(game, key);
         EXPECT_TRUE(Wears(key));
-        EXPECT_FALSE(game.Find(key + "/new"));
+        EXPECT_FALSE(Node::FindActive(key + "/new"));
     }
 };
 
@@ -193,6 +195,7 @@ TEST_F(DressUp, ADragTurnsHerAndATapMakesHerMove) {
         game.Tap(kHerMiddle);
         game.Step(2.5f);
         game.Tap(kHerMiddle);
+        game.Step(0.1f);
         EXPECT_EQ(Girl()->node->Get<Animator>()->CurrentClipName(), "anideco");
 
         game.Down(kHerMiddle);
@@ -206,11 +209,11 @@ TEST_F(DressUp, CoinsBuyAnItemOnce) {
     AtPicker({{"GameCoinNumber", 150}}, [](Driver& game) {
         const EventLog events;
         CellOf(game, "dress_5");
-        EXPECT_EQ(game.Find("dress_5/price/number")->text, "120");
+        EXPECT_EQ(Node::FindActive("dress_5/price/number")->Get<Label>()->Text(), "120");
         ASSERT_TRUE(Hammer(game, "dress_5"));
         EXPECT_TRUE(Owns("dress_5") && !Wears("dress_5")) << "it is hers before the coins have landed";
         game.Step(3);
-        EXPECT_TRUE(Wears("dress_5") && !game.Find("dress_5/price"));
+        EXPECT_TRUE(Wears("dress_5") && !Node::FindActive("dress_5/price"));
         EXPECT_EQ(events["unlockItem"].size(), 1u);
 
         Choose(game, "dress_6");
@@ -230,12 +233,12 @@ TEST_F(DressUp, OnlyAWholeVideoUnlocksAnItem) {
         SetVideos(game, VideoMode::Cancel);
         Choose(game, "hat_4");
         SitThroughVideo(game);
-        EXPECT_TRUE(!Owns("hat_4") && game.Find("hat_4/video"));
+        EXPECT_TRUE(!Owns("hat_4") && Node::FindActive("hat_4/video"));
 
         SetVideos(game, VideoMode::Complete);
         Pull(game, "hat_4");
         SitThroughVideo(game);
-        EXPECT_TRUE(Owns("hat_4") && Wears("hat_4") && !game.Find("hat_4/video"));
+        EXPECT_TRUE(Owns("hat_4") && Wears("hat_4") && !Node::FindActive("hat_4/video"));
     });
 }
 
@@ -267,7 +270,7 @@ TEST_F(DressUp, ACardItemOpensTheDrawAndIsWornOnceDrawn) {
 TEST_F(DressUp, ALevelItemIsWonByPassingItsLevel) {
     AtPicker({{"MainLevel", 3}, {"MainDataLockLevel", 3}}, [](Driver& game) {
         ASSERT_NO_FATAL_FAILURE(ExpectTip(game, "earring_4", "Pass Level 3"));
-        EXPECT_EQ(game.Find("earring_4/gift/way/pictures/Level/number")->text, "3");
+        EXPECT_EQ(Node::FindActive("earring_4/gift/way/pictures/Level/number")->Get<Label>()->Text(), "3");
         ASSERT_NO_FATAL_FAILURE(Leave(game));
         playtest::OpenLevel(game, 3);
         ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Good, 600));

@@ -18,21 +18,6 @@ using testing::IsEmpty;
 class Home : public HomeTest {
 protected:
     static float MapPosition() { return Node::FindActive("town")->AnchoredPosition().x; }
-
-    // Goes into the restaurant and leaves again at once.
-    static void LookIn(Driver& game) {
-        TAP(game, "Food");
-        ASSERT_TRUE(Opens(game, "Upgrade"));
-        TAP(game, "frame/start");
-        ASSERT_TRUE(Closes(game, "Upgrade"));
-        ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Idle, 30, [&] {
-            const auto home = game.Find("home");
-            return home && home->tappable;
-        }));
-        TAP(game, "home");
-        TAP(game, "frame/leave");
-        ASSERT_TRUE(Reaches(game, "Main"));
-    }
 };
 
 TEST_F(Home, PassingALevelUnlocksTheNextAndGivesItsGift) {

@@ -58,6 +58,21 @@ protected:
     static void SetVideos(Driver& game, VideoMode mode) { game.GetGame().GetHost().videoMode = mode; }
     static void SitThroughVideo(Driver& game) { game.Step(12); }
 
+    // Goes into the restaurant and leaves again at once.
+    static void LookIn(Driver& game) {
+        TAP(game, "Food");
+        ASSERT_TRUE(Opens(game, "Upgrade"));
+        TAP(game, "frame/start");
+        ASSERT_TRUE(Closes(game, "Upgrade"));
+        ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Idle, 30, [&] {
+            const auto home = game.Find("home");
+            return home && home->tappable;
+        }));
+        TAP(game, "home");
+        TAP(game, "frame/leave");
+        ASSERT_TRUE(Reaches(game, "Main"));
+    }
+
     static bool Owns(const std::string& item) { return VNGameManagerTessel::isItemGetted(item); }
     static int Coins() { return GameDataManager::GetCoinNumber(); }
     static int Pearls() { return GameDataManager::GetPearlNumber(); }
