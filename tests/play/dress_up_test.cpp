@@ -105,7 +105,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Enter(game));
         const std::string dot = "tab_" + GameUtil::CategoryOf(key) + "/dot";
         CellOf(game, key);
-        EXPECT_TRUE(game.Find(dot) && Node::FindActive(key + "/new"));
+        EXPECT_TRUE(Node::FindActive(dot) && Node::FindActive(key + "/new"));
         Choose(game, key);
         EXPECT_TRUE(Wears(key));
         EXPECT_FALSE(Node::FindActive(key + "/new"));
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(DressUp, EveryCategoryCanBePulledOnAndGoingHomeSavesNothing) {
     AtPicker({}, [](Driver& game) {
-        Pull(game, "dress_2", {540, 600});
+        Pull(game, "dress_2", {540, 620});
         EXPECT_TRUE(Wears("dress_1")) << "it was dropped beside her";
         for (const std::string& key : kFreeItems) {
             Pull(game, key);
@@ -208,9 +208,12 @@ TEST_F(DressUp, ADragTurnsHerAndATapMakesHerMove) {
 TEST_F(DressUp, CoinsBuyAnItemOnce) {
     AtPicker({{"GameCoinNumber", 150}}, [](Driver& game) {
         const EventLog events;
-        CellOf(game, "dress_5");
+        const Vec2 cell = CellOf(game, "dress_5");
         EXPECT_EQ(Node::FindActive("dress_5/price/number")->Get<Label>()->Text(), "120");
-        ASSERT_TRUE(Hammer(game, "dress_5"));
+        for (int tap = 0; tap < 2; ++tap) {
+            game.Tap(cell);
+            game.Step(0.45f);
+        }
         EXPECT_TRUE(Owns("dress_5") && !Wears("dress_5")) << "it is hers before the coins have landed";
         game.Step(3);
         EXPECT_TRUE(Wears("dress_5") && !Node::FindActive("dress_5/price"));

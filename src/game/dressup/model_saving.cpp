@@ -20,7 +20,7 @@ Categories SavedCategories() { return Strings::SplitNonEmpty(PrefStoreEx::GetStr
 // Also tells the restaurant that there is a new outfit to show off.
 void SaveCategories(const Categories& categories) {
     PrefStoreEx::SetString(PrefKeys::kDressInfos, categories.empty() ? "" : "#" + Strings::Join(categories, "#"));
-    PrefStoreEx::SetInt("IsDressNew", 1);
+    PrefStoreEx::SetInt(PrefKeys::kIsDressNew, 1);
 }
 
 }  // namespace

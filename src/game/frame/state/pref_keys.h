@@ -24,6 +24,8 @@ inline constexpr std::string_view kIsClickCardGetButton = "IsClickCardGetButton"
 inline constexpr std::string_view kDressInfos = "dressInfos";
 // Float: the share of a bill that the outfit adds.
 inline constexpr std::string_view kDressEndBuffRatio = "DressEndBuffRatio";
+// 1 from a save of the outfit until the restaurant has shown it off.
+inline constexpr std::string_view kIsDressNew = "IsDressNew";
 // Default 1; 0 once the tutorial's first bun has burnt.
 inline constexpr std::string_view kIsFirstDoBun = "Is_First_Do_Bun";
 // 1 once the pastry station, and the grill, have been presented.

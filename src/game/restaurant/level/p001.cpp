@@ -226,9 +226,8 @@ void P001::BeginPlay() {
         ShowStartGameTxt();
     }
 
-    constexpr std::string_view kIsDressNew = "IsDressNew";
-    if (PrefStoreEx::GetInt(kIsDressNew) == 1) {
-        PrefStoreEx::SetInt(kIsDressNew, 0);
+    if (PrefStoreEx::GetInt(PrefKeys::kIsDressNew) == 1) {
+        PrefStoreEx::SetInt(PrefKeys::kIsDressNew, 0);
         PlayerManager::Instance->GetPlayer(PlayerId::Manager)->PlayDressParticle();
     }
     MainLoopCoroutine = Start(MainLoop());
