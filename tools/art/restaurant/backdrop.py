@@ -2,6 +2,7 @@
 
 The camera never moves, so all that people cannot walk behind is one picture laid on the ground. The part of the
 wall round the moon door is cut from the same painting and stood upright, so that guests come in from behind it.
+What moves is left out: see life.py.
 """
 
 import random
@@ -20,9 +21,26 @@ EVERYTHING = box(-layout.HALF_WIDTH, 0, 2 * layout.HALF_WIDTH, layout.HEIGHT)
 DECK = box(-WALL_END, WALL_FOOT, 2 * WALL_END, DECK_FRONT - WALL_FOOT)
 DOORWAY = oval(0, DOOR_CENTRE, DOOR_RADIUS)
 DOOR_WALL = (-420, 270, 840, WALL_FOOT - 270)  # the part that is stood upright: x, y, width, height
+CAT, PLANT = (440, 935), (-478, 1130)
+# A lantern is the x and y of its hook, and its size.
+FLOOR_LAMP = (472, 984, .7)
+NEWELS = range(775, DECK_FRONT + 1, 180)
 
 
-def _sky(level):
+def lantern_colours(level):
+    """Of the paper and of the caps."""
+    return ("#FFC978", DARK_WOOD) if level == 1 else (RED, GOLD)
+
+
+def hanging_lanterns():
+    return [(side * x, y, size) for x, y, size in ((208, 290, .92), (612, 292, 1), (762, 226, .9)) for side in (-1, 1)]
+
+
+def railing_lanterns():
+    return [(side * (WALL_END + 34), y - 70, .7) for y in NEWELS[1::3] for side in (-1, 1)]
+
+
+def _sky():
     chance = random.Random(1)
     body = fade(box(-900, 0, 1800, 560), (0, "#54489A"), (.35, "#9A72B8"), (.7, "#F7A8A0"), (1, "#FFD2A0"))
     body += "".join(sparkle(chance.uniform(-900, 900), chance.uniform(0, 130), chance.uniform(3, 8), "#FFF0C8") for _ in range(46))
@@ -30,14 +48,10 @@ def _sky(level):
     body += fill("M-900,330Q-820,190 -720,280T-500,260H500Q700,330 780,240T900,250V560H-900Z", "#8A6DB4")
     for x, y, w, h in ((-860, 470, 150, 130), (-730, 500, 130, 100), (850, 470, 150, 150), (720, 500, 130, 100)):
         body += at(x, y, far_house(w, h, "#C9A6C4", "#5C5494"))
-    if level == 3:
-        body += "".join(at(x, y, firework(r, colour)) for x, y, r, colour in ((-400, 46, 62, BLOSSOM), (330, 40, 56, GOLD), (780, 110, 78, "#8FE8D0"), (-620, 30, 44, GOLD)))
-    else:
-        body += "".join(at(x, y, glow(0, 0, 34, 34, "#FFD27A", .6) + fill("M-7,12L-11,-8Q0,-20 11,-8L7,12Z", "#FFD98A")) for x, y in ((-390, 44), (300, 30), (440, 70), (790, 120), (-150, 26)))
     return body
 
 
-def _canal(level):
+def _canal():
     chance = random.Random(2)
     body = fade(box(-900, 480, 1800, 1920), (0, "#86A6DC"), (.3, "#62AED6"), (1, "#4C86C0"))
     for _ in range(260):
@@ -45,16 +59,11 @@ def _canal(level):
     bank = "M640,480H900V800Q780,850 640,790Z"
     body += mirrored(at(0, 26, flat(bank, "#9C97B4", 3, NIGHT_INK)) + flat(bank, "#74B884", 3, "#2F7568"))
     body += at(-800, 745, plum_tree()) + at(800, 745, willow())
-    body += foliage(-870, 780, 46, "#58AE7C", flowers=CREAM) + foliage(730, 775, 42, "#58AE7C", flowers=BLOSSOM) + at(800, 1420, boat())
-    body += "".join(at(x, y, koi(colour), .95, turn, .9) for x, y, turn, colour in (
-        (-800, 1180, 60, "#FF7A3C"), (-770, 1700, -70, RED), (-840, 1790, -40, GOLD), (810, 1960, 120, "#FF7A3C"), (-250, 2352, 8, RED), (330, 2345, 170, "#FF7A3C")))
-    body += at(790, 960, duck()) + at(852, 1010, duck(), .62) + at(770, 1040, duck(), .62)
+    body += foliage(-870, 780, 46, "#58AE7C", flowers=CREAM) + foliage(730, 775, 42, "#58AE7C", flowers=BLOSSOM)
     pads = ((-850, 960, 58), (-760, 1010, 40), (-860, 1400, 50), (-780, 1460, 62), (-830, 2050, 60), (-750, 2120, 42), (860, 1780, 52), (780, 2160, 60),
             (870, 2230, 44), (-480, 2350, 60), (-580, 2384, 44), (490, 2372, 58), (-800, 2330, 66), (680, 2350, 46), (90, 2390, 46))
     body += "".join(at(x, y, lily_pad(r), (1 if i % 2 else -1, 1)) for i, (x, y, r) in enumerate(pads))
-    body += "".join(at(x, y, lotus()) for x, y in ((-846, 958), (-784, 1456), (-828, 2046), (784, 2156), (-480, 2346), (490, 2368)))
-    floating = ((-790, 1300), (-70, 2356), (780, 1830), (-820, 1600), (200, 2376), (820, 2340), (-700, 2370), (-810, 1930), (850, 2070))
-    return body + "".join(at(x, y, lotus(lit=True), .85) for x, y in floating[:3 * level])
+    return body + "".join(at(x, y, lotus()) for x, y in ((-846, 958), (-784, 1456), (-828, 2046), (784, 2156), (-480, 2346), (490, 2368)))
 
 
 def _planks(colour):
@@ -183,14 +192,17 @@ def _pillars_and_roof(level):
     return body + mirrored(rod("M0,96H630Q676,94 672,58q-4,-18 -22,-8", shade(style.roof, .6), 20, 3, INK)) + line("M-20,96H20", shade(style.roof, .6), 20)
 
 
+def _light_of(lanterns):
+    return "".join(at(x, y, lantern_light(), size) for x, y, size in lanterns)
+
+
 def _hangings(level):
     body = ""
     if level == 3:
         swag = "M200,290Q375,372 552,290Q375,326 200,290Z"
         body += mirrored(soft(swag, RED, line("M200,290Q375,366 552,290", GOLD, 6), 3) + soft("M0,290Q100,352 200,290Q100,308 0,290Z", RED, depth=3))
         body += solid(scallop(0, 298, 24, 22, 8, 1.35), RED, line(oval(0, 298, 15), "#B52C2C", 2.4), 3, 3, INK) + flat(oval(0, 298, 7), GOLD, 2, INK)
-    paper, cap = ("#FFC978", DARK_WOOD) if level == 1 else (RED, GOLD)
-    return body + mirrored(at(208, 288, lantern(paper, 14, cap), .92) + at(612, 288, lantern(paper, 40, cap)) + at(762, 226, lantern(paper, 30, cap), .9))
+    return body + _light_of(hanging_lanterns())
 
 
 def _railings(level):
@@ -200,21 +212,20 @@ def _railings(level):
         return at(x, y, soft(box(-13, -70, 26, 78, 6), style.timber, depth=4) + soft(oval(0, -78, 14), style.trim, depth=3))
 
     side = flat(box(WALL_END - 20, WALL_FOOT + 22, 34, DECK_FRONT - WALL_FOOT - 22), shade(style.timber, .7), 3, INK)
-    for i, y in enumerate(range(775, DECK_FRONT + 1, 180)):
+    for y in NEWELS:
         side += rod(f"M{WALL_END - 4},{max(y - 212, 640)}V{y - 56}", light(style.timber, .16), 12, 3, INK) + newel(WALL_END - 4, y)
-        if i % 3 == 1:
-            side += at(WALL_END - 4, y - 140, lantern("#FFC978" if level == 1 else RED, 2, style.trim), .74)
+    side += "".join(rod(f"M{WALL_END + 8},{y + 14}Q{x - 8},{y - 14} {x},{y}", style.trim, 5, 2.4, INK) for x, y, _ in railing_lanterns() if x > 0)
     piles = "".join(line(oval(x, DECK_FRONT + 84, 36, 11), "#CDEFF7", 3, .5) + soft(box(x - 17, DECK_FRONT, 34, 88, 12), shade(style.timber, 1.4)) for x in range(-660, 661, 220))
     fascia = soft(box(-WALL_END - 16, DECK_FRONT, 2 * WALL_END + 32, 40, 8), style.timber, "".join(fill(oval(x, DECK_FRONT + 18, 5), style.trim) for x in range(-660, 661, 55)))
-    return fade(box(-WALL_END, DECK_FRONT + 30, 2 * WALL_END, 90), (0, NIGHT_INK, .55), (1, NIGHT_INK, 0)) + piles + mirrored(side) + fascia
+    return fade(box(-WALL_END, DECK_FRONT + 30, 2 * WALL_END, 90), (0, NIGHT_INK, .55), (1, NIGHT_INK, 0)) + piles + mirrored(side) + fascia + _light_of(railing_lanterns())
 
 
 def _props(level):
     planter = pot(*{1: ("#C98B5E", "#E0BC88"), 2: ("#F4F4FA", "#6C9BD0"), 3: ("#5BB59A", GOLD)}[level])
     chance = random.Random(4)
     body = "".join(at(chance.uniform(-640, 640), chance.uniform(690, 1560), fill(petal(15, 9), "#FFB3C4", .85), turn=chance.uniform(0, 360)) for _ in range(16 * level))
-    body += at(-478, 1130, planter + (bamboo() if level == 1 else plum_branch())) + at(440, 935, sleeping_cat({1: "#7FA8D6", 2: "#F08FA0", 3: "#5BB59A"}[level]))
-    body += at(512, 1190, floor_lamp(STYLES[level].timber, "#FFC978" if level == 1 else RED, STYLES[level].trim), .86)
+    body += at(*PLANT, planter) + at(*CAT, cushion({1: "#7FA8D6", 2: "#F08FA0", 3: "#5BB59A"}[level]))
+    body += at(512, 1176, lamp_stand(STYLES[level].timber), .86) + _light_of([FLOOR_LAMP])
     body += at(614, 800, planter + bamboo(), .9) + at(-606, 790, planter + orange_tree(), .9) + at(606, 1330, planter + (orange_tree() if level < 3 else plum_branch()))
     body += at(-610, 1470, planter + orange_tree(), .9) + at(-602, 1760, basket_stack(3)) + at(-598, 1850, basket_stack(1)) + at(600, 2130, planter + orange_tree(), .9)
     body += "".join(at(x, y, contact_shadow(40, 14) + jar(colour), size) for x, y, colour, size in (
@@ -230,7 +241,7 @@ def _lamplight():
 
 def painting(level):
     floor = clip(DECK, _floor(level) + _lamplight() + _rugs(level) + _furniture_shadows())
-    return (_sky(level) + _canal(level) + floor + _wall(level) + _pillars_and_roof(level) + _hangings(level)
+    return (_sky() + _canal() + floor + _wall(level) + _pillars_and_roof(level) + _hangings(level)
             + _railings(level) + _props(level))
 
 

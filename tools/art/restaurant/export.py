@@ -8,6 +8,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import catalogue
+import life
 import shop_icons
 
 CONTENT = Path(__file__).resolve().parents[3] / "content"
@@ -35,6 +36,7 @@ def main():
         write(path + ".glb", model.mesh.glb(name, model.texture, model.outline, model.shader))
         write(path.replace("/Model/", "/Blueprint/") + ".blueprint.yaml", blueprint(name, path).encode())
     for level in catalogue.DECOR_LEVELS:
+        write(f"{catalogue.DECORATION}Blueprint/Life_0{level}.blueprint.yaml", life.blueprint(level).encode())
         name = f"Pr_Floor_0{level}_d"
         write(f"{catalogue.DECORATION}Materials/{name}.material.yaml",
               f"shader: unlit\ntexture: {catalogue.DECORATION}Texture/{name}\n".encode())

@@ -12,18 +12,26 @@ def soft(d, colour, marks="", depth=5):
     return solid(d, colour, marks, depth, 3, INK)
 
 
-def lantern(colour=RED, cord=30, cap=GOLD):
+def lantern_globe(colour, cord, cap):
     globe = oval(0, cord + 38, 40, 34)
     ribs = "".join(line(oval(0, cord + 38, rx, 34), shade(colour, 1.3), 2, .7) for rx in (12, 28))
-    return (glow(0, cord + 38, 125, 120, "#FFD27A", .6) + line(f"M0,0V{cord}", INK, 3) + tassel(0, cord + 72, 40, RED, 2.2)
+    return (line(f"M0,0V{cord}", INK, 3) + tassel(0, cord + 72, 40, RED, 2.2)
             + fill(globe, colour) + glow(-3, cord + 38, 36, 31, "#FFF0A8", .95) + ribs + line(globe, INK, 3)
             + "".join(flat(box(-16, cord + y, 32, 10, 4), cap, 2.6, INK) for y in (-2, 68)))
 
 
-def floor_lamp(timber, paper, cap):
-    """A lantern that hangs from a crook, to the left of its foot."""
+def lantern_light(cord=30):
+    return glow(0, cord + 38, 125, 120, "#FFD27A", .6)
+
+
+def sky_lantern():
+    return glow(0, 0, 34, 34, "#FFD27A", .6) + fill("M-7,12L-11,-8Q0,-20 11,-8L7,12Z", "#FFD98A")
+
+
+def lamp_stand(timber):
+    """A crook for a lantern, which hangs to the left of its foot."""
     return (glow(-30, 0, 150, 76, "#FFE9A0", .6) + contact_shadow(38, 14, 2) + soft(oval(0, -4, 27, 13), timber)
-            + rod("M0,-8V-214C0,-252 -46,-252 -46,-222", timber, 8, 3, INK) + at(-46, -224, lantern(paper, 10, cap), .82))
+            + rod("M0,-8V-214C0,-252 -46,-252 -46,-222", timber, 8, 3, INK))
 
 
 def lily_pad(r):
@@ -65,7 +73,7 @@ def boat():
             + at(0, 0, fill(hull, "#B57846") + clip(hull, thwarts) + line(hull, INK, 3), (.8, .9))
             + fill("M-62,56Q0,-22 62,56Q0,76 -62,56Z", "#6A4030") + glow(0, 46, 44, 26, "#FFD27A", .9)
             + soft("M-66,58V-62Q0,-140 66,-62V58Q0,-20 -66,58Z", "#EBC77E", weave) + cargo
-            + rod("M0,-160V-250q0,-16 26,-12", DARK_WOOD, 5, 2, INK) + at(28, -262, lantern(cord=12), .6))
+            + rod("M0,-160V-250q0,-16 26,-12", DARK_WOOD, 5, 2, INK) + at(28, -262, lantern_globe(RED, 12, GOLD), .6))
 
 
 def foliage(x, y, r, colour, ink="#2F7568", flowers=None):
@@ -116,12 +124,19 @@ def orange_tree():
     return rod("M0,-52V-100", "#8A5A44", 9, 2, INK) + foliage(0, -128, 50, "#58B070") + fruit
 
 
-def sleeping_cat(cushion):
+def cushion(colour):
+    return contact_shadow(84, 34, 6) + soft(oval(0, -4, 72, 30), colour, line(oval(0, -7, 60, 22), CREAM, 2, dash="5 6"))
+
+
+def cat_tail():
+    return rod("M0,0Q-2,24 -46,16", "#FFBE6E", 12, 3, INK)
+
+
+def sleeping_cat():
     stripes = "".join(line(f"M{x},-60q8,12 2,22", "#E08A3C", 6) for x in (8, 26, 44))
     ears = soft("M-54,-38l-2,-26l20,12Z", "#FFBE6E", depth=2) + soft("M-24,-52l18,-12l2,26Z", "#FFBE6E", depth=2)
     features = line("M-48,-28q5,5 10,0M-24,-28q5,5 10,0M-36,-19q2.5,3 5,-1q2.5,4 5,1", INK, 2.2)
-    return (contact_shadow(84, 34, 6) + soft(oval(0, -4, 72, 30), cushion, line(oval(0, -7, 60, 22), CREAM, 2, dash="5 6"))
-            + soft(oval(12, -28, 46, 28), "#FFBE6E", stripes) + rod("M52,-20Q50,4 6,-4", "#FFBE6E", 12, 3, INK) + ears
+    return (soft(oval(12, -28, 46, 28), "#FFBE6E", stripes) + ears
             + soft(oval(-31, -29, 29, 24), "#FFBE6E", fill(oval(-31, -14, 16, 11), CREAM), 3) + features)
 
 

@@ -4,6 +4,7 @@ from PIL import Image, ImageEnhance
 
 import backdrop
 import layout
+import life
 import render
 import wares
 from catalogue import DECOR_LEVELS, DECORATION, UPGRADE_SIZE, UPGRADES
@@ -17,7 +18,7 @@ BAR_LEVELS = {"Steamer": 1, "Bun": 1, "BBQS": 3, "BBQ": 3, "Tea": 2, "Plate": 3,
 
 def _room_vignette(level):
     frame = box(-92, -92, 184, 184, 30)
-    view = clip(frame, at(0, -140, backdrop.painting(level), .27)) + line(frame, COCOA, 5)
+    view = clip(frame, at(0, -140, backdrop.painting(level) + life.still(level), .27)) + line(frame, COCOA, 5)
     return render.rasterise(Picture(UPGRADE_SIZE, UPGRADE_SIZE, view), 2).reduce(2)
 
 

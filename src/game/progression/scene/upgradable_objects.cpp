@@ -1,6 +1,7 @@
 // The kinds of upgradable object. Only the restaurant's scene names them.
 
 #include <fmt/core.h>
+
 #include "assets/dynamic/dynamic_asset_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/frame/util/dynamic_sprites.h"
@@ -33,7 +34,8 @@ protected:
     UpgradeFurniture(const char* model, const char* sound) : mModel(model), mSound(sound) {}
 
     void Show(bool isInit) override {
-        Load(fmt::format("Entities/Decoration/Blueprint/{}_0{}", mModel, mLevel), {this, &UpgradeFurniture::OnReplaced});
+        Load(fmt::format("Entities/Decoration/Blueprint/{}_0{}", mModel, mLevel),
+             {this, &UpgradeFurniture::OnReplaced});
         if (!isInit) Celebrate("upgrade_long02", EffectAnchor(), mSound);
     }
     virtual void OnReplaced() {}
@@ -72,7 +74,9 @@ class UpgradeChair : public UpGradeBase {};
 class UpgradePrFloor : public UpGradeBase {
     void Show(bool isInit) override {
         if (!isInit) Celebrate("upgrade_long01", EffectAnchor(), kBuildSound);
-        const auto paint = [this](const Asset<Material>& floor) { node->GetInChildren<MeshRenderer>()->SetMaterial(floor); };
+        const auto paint = [this](const Asset<Material>& floor) {
+            node->GetInChildren<MeshRenderer>()->SetMaterial(floor);
+        };
         const std::string material = fmt::format("Entities/Decoration/Materials/Pr_Floor_0{}_d", mLevel);
         ResourcesManager::LoadPromise<Material>(material).Then({this, paint});
     }
@@ -99,6 +103,11 @@ struct UpgradePrDoor : UpgradeBackdrop {
 
 struct UpgradePrScreen : UpgradeBackdrop {
     UpgradePrScreen() : UpgradeBackdrop("Pr_Screen") {}
+};
+
+// What moves in the painted room: its lanterns, its cat and the canal's fish.
+class UpgradeRoomLife : public UpGradeBase {
+    void Show(bool) override { Load(fmt::format("Entities/Decoration/Blueprint/Life_0{}", mLevel)); }
 };
 
 // Stations
@@ -206,6 +215,7 @@ LK_COMPONENT(UpgradeChair);
 LK_COMPONENT(UpgradePrFloor);
 LK_COMPONENT(UpgradePrDoor);
 LK_COMPONENT(UpgradePrScreen);
+LK_COMPONENT(UpgradeRoomLife);
 LK_COMPONENT(UpgradeAbacus);
 LK_COMPONENT(UpgradeBBQ);
 LK_COMPONENT(UpgradeBun);
