@@ -202,6 +202,9 @@ TEST_F(DressUp, ADragTurnsHerAndATapMakesHerMove) {
         game.Move(kHerMiddle + Vec2(180, 0));
         game.Up();
         EXPECT_GT(Girl()->node->Forward().x, 0.99f) << "she looks to where the finger went";
+
+        TAP(game, "dress_2");
+        EXPECT_TRUE(Wears("dress_2")) << "a tap in the very next tick is no part of the drag";
     });
 }
 

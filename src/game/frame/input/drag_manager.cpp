@@ -57,7 +57,10 @@ void DragManager::OnUpdate() {
 
     mLastFrameRelease = std::ranges::any_of(Input::Touches(), &Touch::IsLifted);
     mLastFrameTouch = Input::TouchCount();
-    mDragInfo->onDragCallBack(*point, mDragInfo->ownerGo);
+    const bool isLifted = Input::FindTouch(mDragInfo->fingerID)->IsLifted();
+    DragCallback(mDragInfo->onDragCallBack)(*point, mDragInfo->ownerGo);
+    // By the next tick a new finger may have its number, and would carry the drag on.
+    if (isLifted) EndDragCall();
 }
 
 }  // namespace lk::Ondrel
