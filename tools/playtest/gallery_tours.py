@@ -121,10 +121,6 @@ def category_of(item):
     return item.split("_")[0]
 
 
-def is_playing(game):
-    return any(each["path"].endswith("Guest_pao/click_box/bg") for each in game.objects()) and not game.last["popups"]
-
-
 def enter_dressing_room(game):
     game.tap_on("Dress")
     game.wait_for_page(DRESSING_ROOM)
@@ -134,6 +130,7 @@ def enter_dressing_room(game):
 def choose(camera, item):
     """Taps an item of the wardrobe, after the tab of its category if need be."""
     game, category = camera.game, category_of(item)
+    game.send("step 1")
     if not any(f"items/content/{category}_" in each["path"] for each in game.objects()):
         camera.scroll_to(f"tab_{category}", TAB_BAR)
         game.tap_on(f"tab_{category}")
@@ -181,7 +178,10 @@ def home(camera):
         game.send("step 10")
         game.tap_on("closeTextBtn")
         camera.tap("pearls", "pearl-offer", 2.5)
-    with camera.at_home(player_at(13)) as game:
+    with camera.launch(player_at(14, GiftUnlock13=0)) as game:
+        game.wait_for_popup("ShowGift")
+        camera.shot("new-room", 1.2)
+        game.send("step 8")
         camera.shot("map")
         camera.swipe(0.3, -0.9)
         camera.shot("map")
@@ -235,11 +235,9 @@ def cards(camera):
         for card in game.objects():
             if card["tappable"] and "/result/" in card["path"]:
                 game.tap_at(card)
-                game.send("step 0.5")
-        camera.shot("card-turned", 0.3)
         game.send("step 12")
         camera.tap("book", "book", 2)
-        game.send(f"tap {camera.width * 0.35} {camera.height * 0.3}")
+        game.tap_at(next(each for each in game.objects() if each["tappable"] and "/cards/content/" in each["path"]))
         camera.shot("card")
         for button in ("frame/back", "close/back", "home", "achievement"):
             game.tap_on(button)
@@ -364,17 +362,27 @@ def shop(camera):
         camera.tap("decoration", "Abacus")
 
 
-@tour(PHONE, 520)
+@tour(PHONE, 300)
 def motion(camera):
-    with camera.at_home(player_at(8, **upgraded(2, 2))) as game:
-        game.send("level 8")
-        game.wait_for_popup("Upgrade")
-        camera.strip("shop-opens", 3, 0.08)
+    """Strips of successive moments."""
+    hall, kitchen = camera.band(0.1, 0.6), camera.band(0.5, 1)
+
+    def film(name, cue, part, every=0.25):
+        camera.play_until(lambda: any(cue in each["path"] for each in camera.game.objects()), name)
+        camera.strip(name, 8, every, part)
+
+    with camera.at_home(player_at(9, **upgraded(2, 2))) as game:
+        game.tap_on("cardGet")
+        game.tap_on("one")
+        camera.strip("drawing", 8, 0.45, camera.band(0.25, 0.75))
+    with camera.at_home(player_at(9, **upgraded(2, 2))) as game:
+        game.send("level 7")
         game.tap_on("2/Button" if game.can_tap("2/Button") else "3/Button")
-        camera.strip("buying", 6, 0.3)
+        camera.strip("buying", 8, 0.3, camera.band(0, 0.5))
         game.tap_on("frame/start")
-        camera.strip("upgrading", 9, 0.3)
-        camera.play_until(lambda: is_playing(game), "the first order")
-        for _ in range(9):
-            game.send("bot good 1.1")
-            camera.strip("serving", 3, 0.35)
+        game.wait(lambda: not game.last["popups"], "the shop")
+        camera.strip("upgrading", 8, 0.15, kitchen)
+        film("walking", "Actors/Guest", hall)
+        film("cooking", "Timing", kitchen, 1)
+        film("paying", "BillTXT", hall)
+        film("eating", "Waste", hall)

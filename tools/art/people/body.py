@@ -135,8 +135,14 @@ def knees():
 
 
 def shins():
-    leg = round_leg([(0.059, 0.37), (0.055, 0.32), (0.056, 0.25), (0.045, 0.15), (0.039, 0.1), (0.038, 0.05)])
-    return (leg + foot(-0.012)).bound(rig.on_leg).paired()
+    leg = round_leg([(0.059, 0.37), (0.055, 0.32), (0.056, 0.25), (0.045, 0.15), (0.039, 0.12)])
+    return leg.bound(rig.on_leg).paired()
+
+
+def socks():
+    """With a turned-down cuff. Every shoe fits over them."""
+    ankle = round_leg([(0.04, 0.152), (0.05, 0.146), (0.049, 0.122), (0.04, 0.116), (0.038, 0.05)])
+    return (ankle + foot(-0.012)).bound(rig.on_leg).paired()
 
 
 def foot(grow=0.0, sides=8):

@@ -47,7 +47,7 @@ def shopkeeper():
     linen = Material("linen", texture("pr_skin_d"), colour="#E4F1FA")
     sheet = Sheet(body.face(faces.prints()))
     parts = {
-        "pr_Body": [(join([body.head(), body.neck(), body.hands(), body.shins()]), skin)],
+        "pr_Body": [(join([body.head(), body.neck(), body.hands(), body.shins()]), skin), (body.socks(), linen)],
         "pr_Spine": [(body.neck((0.98, 0.945)), skin), (dresses.underdress(), linen)],
         "pr_Thigh": [(body.knees(), skin), (dresses.bloomers(), linen)],
         "pr_UpperArm": [(body.upper_arms(), skin)],

@@ -1,7 +1,5 @@
 """The dress-up page: its room, the picker's cells and the category icons."""
 
-from random import Random
-
 from buildings import *
 from glyphs import GLYPHS
 from launch import save_screen
@@ -50,21 +48,32 @@ def vase():
             + furniture(body, WHITE, [(slab(200, 12, 0, 0, -136) | slab(200, 12, 0, 0, -18), BLUE)]) + at(0, -78, blossom(BLUE, 0), 1.1))
 
 
+def tiled_floor(area):
+    """Cream and rose squares that grow towards the viewer, with a blossom on each rose one."""
+    def corner(column, row):
+        nearness = 1.085 ** row
+        return column * 120 * nearness, FLOOR + 620 * (nearness - 1)
+
+    tiles = [(column, row) for row in range(12) for column in range(-8, 8) if (column + row) % 2]
+    squares = union(path("M" + "L".join("%f %f" % corner(c + i, r + j) for i, j in ((0, 0), (1, 0), (1, 1), (0, 1))) + "Z") for c, r in tiles)
+    flowers = union(move(grow(around(circle(0, -15, 11), 5), 1.085 ** r, .5 * 1.085 ** r), *corner(c + .5, r + .5)) for c, r in tiles)
+    return (fill(area, "#FFF0DC") + fill(squares & area, "#F9CDC4") + fill(flowers & area, "#FFE8DE")
+            + fill(rect(-909, FLOOR, 909, FLOOR + 120), fade((0, ROSEWOOD, .45), (1, ROSEWOOD, 0))))
+
+
 def room():
     paper, wainscot, floor = rect(-909, -9, 909, FLOOR), rect(-909, FLOOR - 230, 909, FLOOR), rect(-909, FLOOR, 909, 2409)
     pattern = each(at(x + row % 2 * 70, row * 110, blossom(WHITE, 0), .6, opacity=.45) for row in range(12) for x in range(-910, 911, 140))
-    boards = union(stroke(f"M{x} {FLOOR}L{x * 1.9} 2409", 4) for x in range(-900, 901, 100))
     drape = path("M-909 60H-330C-350 300 -470 470 -560 560C-520 700 -520 900 -530 1040Q-720 1080 -909 1040Z")
     folds = union(taper(f"M{x} 60Q{x - 10} 380 {x * .5 - 400} 560Q{x * .7 - 220} 800 {x * .75 - 220} 1080", 30, 14) for x in range(-860, -380, 90))
     valance = rect(-909, -9, 909, 110) | union(oval(x, 110, 100, 66) for x in range(-900, 901, 200))
     return (fill(paper, fade("#F8BCCB", "#FFDCD8", "#FFE8D8")) + pattern + inked(wainscot, "#A8DCC4", 4, SOFT_INK)
             + each(inked(slab(150, 140, 22, x, FLOOR - 112), "#C4EAD6", 4, "#84C4A8") for x in range(-900, 901, 200)) + furniture(slab(1840, 26, 0, 0, FLOOR - 230), ROSEWOOD)
-            + fill(floor, fade("#DDA678", "#F3CC9C", "#E8B888")) + fill(boards & floor, "#B97F52", .45) + furniture(slab(1840, 28, 0, 0, FLOOR - 8), ROSEWOOD)
+            + tiled_floor(floor) + furniture(slab(1840, 28, 0, 0, FLOOR - 8), ROSEWOOD)
             + at(0, 780, moon_window()) + both(furniture(drape, "#C9A8EC", [(folds, "#B48FDF")]) + furniture(stroke("M-909 590Q-700 610 -556 558", 20), GOLD) + at(-570, 566, tassel(ROSE, 2.5), 1.8))
-            + furniture(valance, ROSE, [(valance - move(valance, 0, -14), "#FFD98A")]) + each(at(x, 96, blossom(CREAM, 0), .9) for x in range(-900, 901, 200)) + both(line("M-400 126V270", SOFT_INK) + lit_lantern(-400, 330, .9, ROSE))
+            + furniture(valance, ROSE, [(valance - move(valance, 0, -14), "#FFD98A")]) + each(at(x, 96, blossom(CREAM, 0), .9) for x in range(-900, 901, 200)) + both(glow(-400, 330, 150))
             + at(-440, 1490, clothes_rail(), .85) + at(410, 1490, dressing_table(), .85) + both(at(740, 1560, vase())) + glow(0, 1650, 560, "#FFF4D0", .5)
-            + furniture(oval(-420, 1810, 100, 42), VIOLET) + at(-420, 1810, cat(WHITE), 1.1)
-            + at(440, 1820, rabbit(), 1.3, flip=True) + each(at(x, y, blossom(BLOSSOM, 0), .6, x, opacity=.8) for x, y in scatter(rect(-900, 1880, 900, 2400), 330, 150, Random(3))))
+            + furniture(oval(-450, 1655, 84, 36), VIOLET) + at(-450, 1655, cat(WHITE), 1) + at(456, 1655, rabbit(), 1.15, flip=True))
 
 
 def rug():
@@ -121,6 +130,7 @@ def export():
     for number, icon in enumerate(effect_icons(), 1):
         save(f"UI/P002_Dress/Icons/particle_Atlas/particle{number:02}", 256, 256, icon)
     save_screen(FOLDER + "huanzhuang2", room())
+    save(FOLDER + "lantern", 130, 300, line("M0 0V110", SOFT_INK) + at(0, 164, lantern(ROSE), .9), corner=(-65, -6), pivot=(0, 0))
     save(FOLDER + "rug", 750, 280, rug())
     for name, icon in category_icons().items():
         save(f"{FOLDER}p002icon_Atlas/{name}", 150, 150, at(0, 0, icon, .98))

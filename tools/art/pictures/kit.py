@@ -137,7 +137,7 @@ def export_ornaments():
     save(KIT + "cloud", 240, 120, at(-8, 2, cloud()))
     save(KIT + "blossom", 72, 72, blossom())
     save(KIT + "divider", 400, 40, both(fill(taper("M-34 0H-194", 6, 2) | circle(-30, 0, 5), "#E2BC80")) + at(0, 0, blossom(BLOSSOM, 0), .6))
-    save("UI/Kit/rays", 800, 800, rays(400, 14, WHITE, .95) + glow(0, 0, 220, WHITE, .8), scale=.6)
+    save("UI/Kit/rays", 800, 800, rays(400, 14, WHITE, .95, tip="#FF70FF") + glow(0, 0, 220, WHITE, .8), scale=.6)
     save("UI/Kit/roof", 1040, 220, at(0, 84, roof(1000, 150, "#3FA98E", trim=GOLD)))
 
 

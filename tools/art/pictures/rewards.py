@@ -1,5 +1,7 @@
 """Achievements, gifts, the daily bonus and the offers of coins and pearls."""
 
+from random import Random
+
 from buildings import *
 from cards import card_face, card_frame
 from dressing_room import moon_window
@@ -57,24 +59,29 @@ def video_badge(ready, text):
     return toy(plate, BLUE if ready else GREY) + at(2, -14, glyph("play"), .42) + at(0, 22, inked(word(text, 27, .6, 2), WHITE, 2.5))
 
 
-def decorated_room(level):
-    """The restaurant's wall at one of its three levels, 360 across."""
-    view = slab(340, 340, 56)
-    paper, beam = ((PARCHMENT, WOOD), ("#D8F0D8", DARK_WOOD), ("#FFD9A8", RED))[level - 1]
-    scene = (fill(view, paper) + inked(rect(-180, 90, 180, 180), WOOD if level < 3 else ROSE) + window(circle(0, -6, 66), beam, COCOA, 45 * (level > 1))
-             + both(toy(slab(30, 270, 0, -140, -40), beam, gloss=0)) + toy(slab(360, 34, 0, 0, -146), beam, gloss=0) + at(0, 76, teapot(), .5) + toy(slab(150, 20, 8, 0, 112) | mirrored(slab(16, 44, 4, -54, 132)), DARK_WOOD, 4))
-    if level > 1:
-        scene += both(lit_lantern(-96, -90, .5) + at(-116, 146, bush(BLOSSOM), .6))
-    if level > 2:
-        scene += at(0, -122, awning(400, 50, GOLD, COCOA)) + sparkles((90, 30, 46), (-92, 20, 34))
-    return toy(view.buffer(8), GOLD, depth=6) + clipped(view.buffer(-5), scene)
+def blossom_parlour(view):
+    return (fill(view, fade("#F8BCCB", "#FFE8D8")) + at(0, -110, moon_window(), .92) + inked(rect(-450, 330, 450, 540), fade("#DDA678", "#F3CC9C"), 4, SOFT_INK)
+            + fill(oval(0, 430, 250, 60), ROSE) + fill(oval(0, 430, 226, 48).boundary.buffer(3), GOLD) + lantern_string(-450, -520, 450, -520, 50, 7, .55)
+            + both(at(-350, 380, gift(JADE), 1.2) + at(-270, 440, gift(ROSE), .8)))
 
 
-def gift_backdrop():
-    view = slab(880, 1060, 40)
-    return clipped(view, fill(view, fade("#F8BCCB", "#FFE8D8")) + at(0, -110, moon_window(), .92) + inked(rect(-450, 330, 450, 540), fade("#DDA678", "#F3CC9C"), 4, SOFT_INK)
-                   + fill(oval(0, 430, 250, 60), ROSE) + fill(oval(0, 430, 226, 48).boundary.buffer(3), GOLD) + lantern_string(-450, -520, 450, -520, 50, 7, .55)
-                   + both(at(-350, 380, gift(JADE), 1.2) + at(-270, 440, gift(ROSE), .8)))
+def moon_palace(view):
+    full_moon = glow(0, -130, 470, LAMPLIGHT, .7) + fill(circle(0, -130, 310), radial("#FFFBE6", "#FFF0B8")) + fill(puffs((-200, -240, 44), (210, -40, 56), (130, -340, 30), (-240, -60, 26)), "#FFE296")
+    clouds = ((-330, 400, 1.7), (340, 410, 1.7), (0, 450, 2.3), (-300, 520, 1.8), (310, 525, 1.8))
+    return (fill(view, fade("#3F3A8C", DUSK, "#C9A8EC")) + starfield(-420, -510, 420, 250, 90) + full_moon + at(-340, 350, pagoda(), .62)
+            + each(at(x, y, sky_lantern(), size) for x, y, size in ((-360, -400, .7), (370, -330, .55), (350, 120, .75)))
+            + each(at(x, y, cloud("#F4ECFF", "#9A84CC", 2.5), size) for x, y, size in clouds) + at(320, 340, rabbit(), 1.5, flip=True))
+
+
+def snowy_new_year(view):
+    snow, drift = "#FBFDFF", "#A9C4E8"
+    ground = rect(-450, 350, 450, 540) | puffs((-380, 400, 110), (400, 400, 110))
+    flakes = each(fill(circle(x, y, 5 + x % 5), WHITE, .9) for x, y in scatter(view, 120, 110, Random(8)))
+    return (fill(view, fade("#6FB4E8", SKY, "#FFF0E8")) + mountains(-460, 480, 360, 330, "#B4CCF0", 3) + both(at(-370, 350, tree(BLOSSOM), 1.05))
+            + inked(ground, fade(snow, "#DCEAFA"), 4, drift) + both(pillar(-290, -330, 390, 44)) + toy(slab(680, 46, 8, 0, -318), RED, 4)
+            + at(0, -345, roof(760, 130, "#EAF4FF", 4, trim=GOLD)) + both(line("M-360 -330V-280", width=4) + lit_lantern(-360, -220, .9))
+            + fill(oval(0, 430, 250, 60), RED) + fill(oval(0, 430, 226, 48).boundary.buffer(3), GOLD)
+            + at(-330, 420, panda(), 1.05) + at(350, 430, gift(RED), 1.1) + at(272, 470, gift(JADE), .7) + flakes)
 
 
 def export():
@@ -103,6 +110,6 @@ def export():
         save("ClaimCoin/ads" + suffix, 128, 100, video_badge(ready, text))
     for name, colour in (("f03", GREY), ("f04", JADE)):
         save("ClaimCoin/" + name, 200, 150, plump(slab(186, 118, 48, 0, -10), colour), border=(68, 72, 68, 60))
-    for level in (1, 2, 3):
-        save(f"UI/Main/main_bubble_Atlas/icon_Wall{level:02}", 96, 96, at(0, 0, decorated_room(level), .255), scale=4)
-    save("UI/Newhand/newhand_Atlas/newhandbg", 880, 1060, gift_backdrop(), scale=.75)
+    view = slab(880, 1060, 40)
+    for sheet, scene in (("newhand", blossom_parlour), ("newhand2", moon_palace), ("newhand3", snowy_new_year)):
+        save(f"UI/Newhand/{sheet}_Atlas/newhandbg", 880, 1060, clipped(view, scene(view)), scale=.75)

@@ -242,9 +242,11 @@ def clock():
             + inked(circle(0, 4, 35), CREAM, 3) + fill(move(around(circle(0, -28, 2.6), 12), 0, 4), WOOD) + line("M0 -18V4L15 13", width=6))
 
 
-def rays(radius, count, colour, opacity):
+def rays(radius, count, colour, opacity, tip=None):
+    """Gold that fades out over a dusk ground turns grey unless it reddens towards its `tip`."""
+    tip = tip or colour
     wedge = path(f"M0 0L{-radius * 1.5 / count} {-radius}H{radius * 1.5 / count}Z")
-    return fill(around(wedge, count) & circle(0, 0, radius), radial((0, colour, opacity), (.45, colour, opacity * .7), (1, colour, 0)))
+    return fill(around(wedge, count) & circle(0, 0, radius), radial((0, colour, opacity), (.45, mix(colour, tip, .6), opacity * .7), (1, tip, 0)))
 
 
 def roof(width, height, colour, ink=5, edge=COCOA, trim=CREAM):

@@ -164,8 +164,11 @@ def _seared(xs, height, colour="#7A3418"):
 def roast(level):
     stick = rod("M-70,0H76", "#F2D193", 5, 2.8)
     if level == 1:
-        mustard = line("M-38,-2q6,-13 12,0t12,0t12,0t12,0t12,0t12,0", GOLD, 4.5)
-        return stick + solid(box(-56, -21, 106, 42, 21), "#DB6238", _seared(range(-32, 40, 20), 16) + mustard) + gloss(-38, -13, 9, 3, -14)
+        def link(side):
+            mustard = line("M-17,0q4,-13 8.5,0t8.5,0t8.5,0t8.5,0", GOLD, 4.5)
+            knot = flat(f"M{side * 26},0l{side * 11},-8v16Z", "#B84424", 3)
+            return at(side * 28, 0, knot + solid(box(-29, -21, 58, 42, 21), "#D4542E", _seared((-12, 10), 16) + mustard) + gloss(-12, -13, 8, 3, -14))
+        return stick + link(-1) + link(1)
     if level == 2:
         kernels = "".join(flat(box(x, y, 12, 11, 4), "#E39A2B" if (x * 3 + y) % 7 == 0 else "#FFD84A", 1.6, "#DB9420")
                           for x in range(-62, 44, 12) for y in range(-27, 27, 11))

@@ -83,11 +83,11 @@ def _sky(level):
 
 def _canal(level):
     pieces = [_circling_koi(*each) for each in (
-        ("orange", -800, 1160, 40, (.9, 1)), ("red", -800, 1740, -34, (.9, 1)), ("gold", 800, 1950, 44, (.9, 1)),
+        ("orange", 820, 1160, 40, (.9, 1)), ("red", 820, 1880, -34, (.9, 1)), ("gold", -820, 1950, 44, (.9, 1)),
         ("red", -260, 2356, 38, (1.1, .6)), ("orange", 320, 2356, -44, (1.1, .6)))]
-    pieces += [Piece("duck", x, y, _sway(period, turn=5, move=(6, 2)), size) for x, y, size, period in ((790, 960, 1, 2.4), (852, 1010, .62, 1.5), (770, 1040, .62, 1.7))]
-    lamps = ((-790, 1300), (-70, 2356), (780, 1830), (-820, 1600), (170, 2376), (820, 2340), (-700, 2370), (-810, 1930), (850, 2070))
-    return (pieces + [Piece("boat", 800, 1420, _sway(4.4, turn=1.4, move=(0, 6)))]
+    pieces += [Piece("duck", x, y, _sway(period, turn=5, move=(6, 2)), size) for x, y, size, period in ((-830, 960, 1, 2.4), (-780, 1020, .62, 1.5), (-850, 1050, .62, 1.7))]
+    lamps = ((-780, 1830), (-70, 2356), (820, 2250), (850, 1600), (170, 2376), (-850, 2080), (-700, 2370), (790, 1300), (800, 2370))
+    return (pieces + [Piece("boat", -820, 1450, _sway(4.4, turn=1.4, move=(0, 6)))]
             + [Piece("lamp", x, y, _sway(4, turn=4, move=(10, 3)), .85) for x, y in lamps[:3 * level]])
 
 

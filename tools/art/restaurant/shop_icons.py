@@ -12,14 +12,19 @@ from pen import *
 
 BAR = "UI/P001_Chef/UI/p001_ficon_Atlas/"
 BAR_SIZE = 130
+GIFTS, GIFT_SIZE = "UI/Main/main_bubble_Atlas/", 400
 BAR_LEVELS = {"Steamer": 1, "Bun": 1, "BBQS": 3, "BBQ": 3, "Tea": 2, "Plate": 3, "Pastry": 2, "SugarS": 3, "Sugar": 1,
               "Tray": 2, "DTable": 2, "Counter": 2, "CTable": 2, "Table": 2, "Wall": 2, "Abacus": 2}
 
 
-def _room_vignette(level):
-    frame = box(-92, -92, 184, 184, 30)
-    view = clip(frame, at(0, -140, backdrop.painting(level) + life.still(level), .27)) + line(frame, COCOA, 5)
-    return render.rasterise(Picture(UPGRADE_SIZE, UPGRADE_SIZE, view), 2).reduce(2)
+def _room_vignette(level, size, models, pictures):
+    """The moon door, with a dining table before it."""
+    frame = box(-94, -94, 188, 188, 30)
+    view = clip(frame, at(0, -128, backdrop.painting(level) + life.still(level), .25))
+    image = render.rasterise(Picture(UPGRADE_SIZE, UPGRADE_SIZE, view + rod(frame, GOLD, 5, 2.4)), size / UPGRADE_SIZE)
+    table = models[f"{DECORATION}Model/DTable_0{level}"]
+    image.alpha_composite(render.portrait(table.mesh, pictures[table.texture], size // 2), (size // 4, size * 9 // 20))
+    return image
 
 
 def _furniture_portrait(key, level, mesh, skin):
@@ -37,7 +42,8 @@ def build(pictures, models):
     """Returns images by path without an extension."""
     images = {}
     for level in DECOR_LEVELS:
-        images[f"{UPGRADES}Wall_{level}"] = _room_vignette(level)
+        images[f"{GIFTS}icon_Wall0{level}"] = room = _room_vignette(level, GIFT_SIZE, models, pictures)
+        images[f"{UPGRADES}Wall_{level}"] = room.resize((UPGRADE_SIZE, UPGRADE_SIZE), Image.LANCZOS)
         for key in ("DTable", "Counter", "CTable", "Table"):
             model = models[f"{DECORATION}Model/{key}_0{level}"]
             images[f"{UPGRADES}{key}_{level}"] = _furniture_portrait(key, level, model.mesh, pictures[model.texture])
