@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/vorbis_reader.h"
 #include "engine/core/strings.h"
 #include "foundation/files/file_helper.h"
@@ -37,13 +38,15 @@ protected:
         return found;
     }
 
-    static bool HasClip(const std::string& path) { return Resources::Exists(path + ".ogg"); }
+    static bool HasClip(const std::string& path) {
+        return fs::exists(fs::path(kPackage) / Resources::KeyOf(path, AudioClip::kExtension));
+    }
 };
 
 // The baker has already checked that each row's clips exist.
 TEST_F(SoundContent, EveryKeyThatIsPlayedHasARow) {
     std::set<std::string> keys = Quoted("src", R"re("((?:BGM|Common|Main|Story|P\d{3}):\w+)")re");
-    for (const auto& [number, level] : GuestConfigByte::Rows()) {
+    for (const GuestConfig& level : GuestConfigByte::Rows()) {
         for (const std::string& speaker : Strings::SplitNonEmpty(level.Male, "#")) {
             if (speaker.starts_with("VIP")) keys.insert("Story:" + speaker);
         }
