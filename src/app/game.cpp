@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "devtools/dev_tools.h"
 #include "engine/core/log.h"
 #include "engine/os/os.h"
 #include "engine/render/renderer.h"
@@ -44,6 +45,7 @@ void ApplyToSettings(const Options& options) {
     Settings().IsLogEnabled |= options.log;
     if (!options.analyticsUrl.empty()) Settings().AnalyticsUrl = options.analyticsUrl;
     if (!options.promoUrl.empty()) Settings().PromoteUrl = options.promoUrl;
+    if (!options.consoleAddress.empty()) Settings().ConsoleAddress = options.consoleAddress;
 }
 
 }  // namespace
@@ -61,6 +63,7 @@ Game::Game(Options options, ScreenShape shape, Clock& clock, std::uint64_t seed)
 }
 
 void Game::Launch() {
+    DevTools::Install(mOptions.dev);
     if (!Scenes::Load(kLaunchScene))
         throw std::runtime_error("The game's package is damaged: " + mEngine.Options().packageFolder);
 }

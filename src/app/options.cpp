@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "devtools/dev_tools.h"
 #include "engine/core/strings.h"
 #include "engine/os/os.h"
 
@@ -57,7 +58,10 @@ void AddOptions(CLI::App& app, Options& options) {
         ->check(CheckWebAddress);
     app.add_flag("--log", options.log, "Switch the log on and copy it to the terminal");
     app.add_option("--dev", options.dev, "Open a developer tool, or a panel that play does not reach")
-        ->type_name("NAME");
+        ->type_name("NAME")
+        ->check(CLI::IsMember(DevTools::Names()));
+    app.add_option("--console-address", options.consoleAddress, "Where the hidden developer console would listen")
+        ->type_name("IP");
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ struct Options {
     std::string analyticsUrl, promoUrl;
     bool log = false;
     std::string dev;
+    // Empty for the settings asset's.
+    std::string consoleAddress;
 };
 
 // Fills `options`. Answers an exit code when the program has nothing more to do: it has printed its help, its version

@@ -39,6 +39,8 @@ public:
     void Tick();
     // Raised before each tick, also while the game is held: the time for replies from outside.
     Event<> OnBetweenFrames;
+    // Raised a few times a second, in place of the ticks, while the game is paused.
+    Event<> OnResting;
 
     // On the desktop, losing the focus and pausing come together.
     void SetFocused(bool focused);

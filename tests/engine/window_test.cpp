@@ -18,7 +18,6 @@ class Witness : public Component {
 public:
     void OnUpdate() override {
         if (Input::PointerWentDown()) pressedAt = Input::PointerPosition();
-        if (Input::KeyWentDown(Key::F)) seen.push_back("f");
         if (Input::KeyWentDown(Key::Escape)) std::raise(SIGTERM);
     }
     void OnPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
@@ -42,14 +41,11 @@ TEST(WindowTest, FeedsTheGameUntilSigtermWhichIsANormalQuit) {
     Window window({.width = 600, .height = 400});
     Engine engine({.dataFolder = profile.Path(), .shape = window.Shape()}, clock);
     const Ref<Witness> witness = Node::Create("witness")->Add<Witness>();
-    window.eventFilter = [](const SDL_Event& event) {
-        return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_f;
-    };
 
     Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
     Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 180, .y = 100}});
-    for (const SDL_Keycode key : {SDLK_f, SDLK_ESCAPE}) Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
+    Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
     RunInWindow(engine, window);
 
     EXPECT_EQ(witness->seen, (std::vector<std::string>{"pause", "resume", "pause", "quit"}));

@@ -45,6 +45,7 @@ void Driver::Tick() {
         mGame.GetEngine().Tick();
     } else {
         mClock.OnTick();
+        mGame.GetEngine().OnResting.Raise();
     }
 }
 

@@ -1,13 +1,11 @@
 // The game's window, with its OpenGL ES 3 context, and the loop that runs the engine in it.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/os/screen.h"
 
 struct SDL_Window;
-union SDL_Event;
 
 namespace lk {
 
@@ -40,11 +38,10 @@ public:
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
 
-    // For immediate-mode tools, which draw through Renderer::SetOverlay.
-    // The filter sees each event first, and keeps it from the game by answering true.
-    std::function<bool(const SDL_Event&)> eventFilter;
     SDL_Window* Handle() const { return mWindow; }
-    void* Context() const { return mContext; }
+
+    // Between the last two pictures; 0 before the first.
+    float frameSeconds = 0;
 
 private:
     friend void RunInWindow(Engine& engine, Window& window);

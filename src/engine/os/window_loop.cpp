@@ -65,6 +65,7 @@ private:
         const bool isMinimised = SDL_GetWindowFlags(mWindow.Handle()) & SDL_WINDOW_MINIMIZED;
         if (mPictureIsStale && !isMinimised) Draw();
         SDL_WaitEventTimeout(nullptr, kPausedWakeMillis);
+        mEngine.OnResting.Raise();
         mLastFrame = Time::Real();
     }
 
@@ -73,15 +74,15 @@ private:
         Faults::Guard([&] { Renderer::DrawFrame(size.x, size.y); });
         SDL_GL_SwapWindow(mWindow.Handle());
         mPictureIsStale = false;
+        const double now = Time::Real();
+        mWindow.frameSeconds = static_cast<float>(now - std::exchange(mLastPicture, now));
     }
 
     void Handle(const SDL_Event& event) {
-        const bool isTaken = mWindow.eventFilter && mWindow.eventFilter(event);
-        // SDL turns SIGTERM and SIGINT into its quit event.
-        if (event.type == SDL_QUIT) mEngine.RequestQuit();
-        if (event.type == SDL_WINDOWEVENT) HandleWindow(event.window);
-        if (isTaken) return;
         switch (event.type) {
+            // SDL turns SIGTERM and SIGINT into its quit event.
+            case SDL_QUIT: mEngine.RequestQuit(); break;
+            case SDL_WINDOWEVENT: HandleWindow(event.window); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: HandleKey(event.key); break;
             case SDL_MOUSEMOTION: Input::QueuePointerMove(MousePoint(event.motion.x, event.motion.y)); break;
@@ -148,7 +149,7 @@ private:
     Engine& mEngine;
     Window& mWindow;
     TickPacer mPacer;
-    double mLastFrame = Time::Real();
+    double mLastFrame = Time::Real(), mLastPicture = mLastFrame;
     bool mPictureIsStale = true;
     // Of the last two seconds.
     std::bitset<120> mLateFrames;

@@ -108,7 +108,7 @@ std::optional<RaycastHit> MeshCollider::Intersect(const Ray& local) const {
         distance /= length;
         if (distance < 0 || (nearest && nearest->distance <= distance)) continue;
         const Vec2 uv = a.uv + (b.uv - a.uv) * shares.x + (c.uv - a.uv) * shares.y;
-        nearest = RaycastHit{.distance = distance, .uv = convex ? Vec2(0) : uv};
+        nearest = RaycastHit{.distance = distance, .uv = convex ? Vec2(0) : uv, .triangleIndex = convex ? 0 : i / 3};
     }
     return nearest;
 }

@@ -15,6 +15,7 @@ struct RaycastHit {
     float distance = 0;
     // Only from a MeshCollider that is not convex.
     Vec2 uv;
+    size_t triangleIndex = 0;
 };
 
 // An axis-aligned box in the world.

@@ -19,7 +19,6 @@ namespace {
 constexpr Color kBlank{0.35f, 0.21f, 0.14f};
 
 Asset<Texture> gBackdrop;
-std::function<void(int, int)> gOverlay;
 int gSamples = 4;
 Stats gStats;
 FrameBuffer gFrame;
@@ -69,18 +68,11 @@ void DrawPicture(glm::ivec2 size, bool transparent) {
         painter.Paint(*camera);
     }
     Count(painter);
-
-    if (!gOverlay) return;
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
-    Faults::Guard([&] { gOverlay(size.x, size.y); });
 }
 
 }  // namespace
 
 void SetBackdrop(Asset<Texture> pattern) { gBackdrop = std::move(pattern); }
-
-void SetOverlay(std::function<void(int, int)> overlay) { gOverlay = std::move(overlay); }
 
 void SetSamples(int samples) { gSamples = samples; }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/render/texture.h"
 
@@ -16,8 +15,6 @@ struct Stats {
 
 // Tiled around the game's screen where the window has another shape.
 void SetBackdrop(Asset<Texture> pattern);
-// Runs last in DrawFrame and Capture, with the whole picture as its target, and may make its own OpenGL calls.
-void SetOverlay(std::function<void(int pixelWidth, int pixelHeight)> overlay);
 // Samples a pixel, for smooth edges; 4 at first, and 1 for none.
 void SetSamples(int samples);
 

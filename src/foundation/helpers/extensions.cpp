@@ -19,6 +19,19 @@ constexpr const char* kButtonTween = "common_button_rotate";
 constexpr float kPressedScale = 0.8f;
 constexpr float kPressSeconds = 0.1f;
 
+fs::path TrimmedFolder(const std::string& path) {
+    const fs::path folder = fs::weakly_canonical(fs::absolute(path.substr(0, path.find_last_not_of("\\ ") + 1)));
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
+template <class Number>
+Number Require(std::optional<Number> number, const std::string& text) {
+    if (!number) throw std::invalid_argument("\"" + text + "\" is not a number");
+    return *number;
+}
+
+}  // namespace
+
 void Shrink(Ref<Node> button, const PointerEvent&) {
     Tweens::Scale(button, kPressedScale, kPressSeconds).SetEase(Ease::InBack).SetId(kButtonTween);
 }
@@ -33,19 +46,6 @@ void GrowBackAndClick(PointerAction onClick, Ref<Node> button, PointerEvent poin
         .SetId(kButtonTween)
         .OnComplete({button, click});
 }
-
-fs::path TrimmedFolder(const std::string& path) {
-    const fs::path folder = fs::weakly_canonical(fs::absolute(path.substr(0, path.find_last_not_of("\\ ") + 1)));
-    return folder.has_filename() ? folder : folder.parent_path();
-}
-
-template <class Number>
-Number Require(std::optional<Number> number, const std::string& text) {
-    if (!number) throw std::invalid_argument("\"" + text + "\" is not a number");
-    return *number;
-}
-
-}  // namespace
 
 void OnUpClick(Ref<Node> button, PointerAction onClick, bool doScale) {
     QORVEL::MODULE::EventTriggerListener::Get(button)->SetCommonClick(

@@ -16,6 +16,9 @@ namespace ContainerCoreMain::Extensions {
 // Makes the node a button that shrinks while it is pressed, if `doScale`, and clicks when it has grown back, 0.2 s
 // after the release. The click is dropped while another such button moves. Replaces what an earlier call set up.
 void OnUpClick(Ref<Node> button, PointerAction onClick, bool doScale = true);
+// Its two halves, for a button that hears the pointer by itself.
+void Shrink(Ref<Node> button, const PointerEvent&);
+void GrowBackAndClick(PointerAction onClick, Ref<Node> button, PointerEvent pointer);
 
 // Textures. The source is never changed, and rows count from the bottom.
 

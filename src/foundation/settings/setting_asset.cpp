@@ -42,6 +42,7 @@ void SettingAsset::Describe(Fields& f) {
     f("CommandPostions", CommandPostions);
     f("ConsoleCommandPositions", ConsoleCommandPositions);
     f("PromoteLogCommandPositions", PromoteLogCommandPositions);
+    f("ConsoleAddress", ConsoleAddress);
     f("IsParentControlEnable", IsParentControlEnable);
     f("showHealthNotice", showHealthNotice);
     f("showQorvelGameCode", showQorvelGameCode);

@@ -52,6 +52,8 @@ struct SettingAsset {
     bool IsLogEnabled = false;
     // The hidden switches "LogSwitcher", "ConsoleServerSwitcher" and "PromoteLogSwitcher".
     RuntimeDebug::Sequence CommandPostions, ConsoleCommandPositions, PromoteLogCommandPositions;
+    // Where the console server listens once it is switched on. It has no login.
+    std::string ConsoleAddress = "0.0.0.0";
     bool IsParentControlEnable = false;
     bool showHealthNotice = false;
     bool showQorvelGameCode = false;

@@ -11,6 +11,9 @@ class MeshRenderer;
 
 class ColorShader : public Component {
 public:
+    // Among the developer tools.
+    struct EditorTool;
+
     // Set by the tuning controller while there is one: hears the material that a mesh had before it was taken over.
     static inline Callback<Asset<Material>> OnRendererFound;
 

@@ -42,13 +42,12 @@ bool HasElapsed(int& ticks, int seconds) {
     return ticks == 0;
 }
 
-// A page that is started without the launch has to make its own.
-Ref<Node> HostObject() {
+}  // namespace
+
+Ref<Node> PBase::HostObject() {
     if (!KDApplication::AppInstance()) Node::Create(std::string(KDApplication::kObjectName))->Add<KDApplication>();
     return KDApplication::AppInstance()->node;
 }
-
-}  // namespace
 
 void PBase::SetSceneTouchEnable(bool isEnable) { Ex::SetActiveGracefully(sEventSystem, isEnable); }
 

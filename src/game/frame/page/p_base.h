@@ -18,6 +18,8 @@ public:
 
     Ref<Node> GameUI, PopupUI;
 
+    // A scene that is started without the launch has to make its own.
+    static Ref<Node> HostObject();
     // Switches all input of the interface.
     static void SetSceneTouchEnable(bool isEnable);
     static bool IsSceneTouchEable();

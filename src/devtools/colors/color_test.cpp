@@ -1,0 +1,174 @@
+#include "devtools/colors/color_test.h"
+
+#include "devtools/colors/color_shader_controller.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/event_system.h"
+#include "game/dressup/model.h"
+#include "game/dressup/picker/scroll_base_layer2.h"
+#include "game/dressup/picker/scroll_category_util.h"
+#include "game/dressup/picker/scroll_item_util2.h"
+#include "game/frame/config/dress_tables.h"
+#include "game/frame/input/drag_manager.h"
+#include "game/frame/page/p_base.h"
+#include "game/frame/state/pref_store_ex.h"
+#include "game/frame/util/scene_objects.h"
+#include "platform/bridge/qv_native.h"
+
+namespace lk {
+
+LK_COMPONENT(ColorTest);
+
+using namespace DressCategory;
+
+namespace {
+
+const ScrollBaseLayer2::Keys kCategories{kLongHair, kHair, kShoes, kSkin, kDress};
+
+// Tuning starts from the look that the material has.
+void HandOver(const Asset<Material>& material) {
+    ColorShaderData data;
+    const auto degrees = [&](std::string_view name, int fallback) {
+        return static_cast<int>(std::lround(material->GetFloat(name, static_cast<float>(fallback))));
+    };
+    data.Hue = degrees("_Hue", data.Hue);
+    data.HueGradientA = degrees("_GradientA", data.HueGradientA);
+    data.HueGradientB = degrees("_GradientB", data.HueGradientB);
+    data.LightUpRatio = material->GetFloat("_Boost", data.LightUpRatio);
+    data.Saturation = material->GetFloat("_Saturation", data.Saturation);
+    data.Brightness = material->GetFloat("_Brightness", data.Brightness);
+    data.AlphaCutoff = material->GetFloat("_Cutoff", data.AlphaCutoff);
+    data.BaseColor = material->GetColor(Material::kBaseColor);
+
+    ColorShaderController::Clear();
+    ColorShaderController::Init(data);
+    ColorShaderController::GetInstance()->Add(material);
+}
+
+// The mesh as it is seen now, in its node's space.
+Asset<Mesh> PosedMesh(Ref<MeshRenderer> renderer) {
+    const Ref<SkinnedMeshRenderer> skinned = renderer.As<SkinnedMeshRenderer>();
+    const std::span<const MeshVertex> posed = skinned ? skinned->PosedVertices() : std::span<const MeshVertex>();
+    if (posed.empty()) return renderer->mesh;
+
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->indices = renderer->mesh->indices;
+    for (const MeshVertex& vertex : posed) mesh->vertices.push_back({renderer->node->ToLocal(vertex.position)});
+    return mesh;
+}
+
+}  // namespace
+
+void ColorTest::UseScratchSave() {
+    const Prefs::Values values = Prefs::All();
+    Prefs::Close();
+    for (const auto& [key, value] : values) Prefs::Set(key, value);
+}
+
+void ColorTest::Describe(Fields& f) {
+    f("obj", obj);
+    f("sceneModel", sceneModel);
+    f("GameUI", GameUI);
+}
+
+void ColorTest::OnCreate() {
+    // Colours depend on the page, and are tuned as the dressing room shows them.
+    PBase::s_curRunGameNumber = PageNumber::P002;
+    PBase::HostObject()->GetOrAdd<Ondrel::DragManager>();
+    InitScroll();
+    model = GameUtil::CreateShopkeeper(sceneModel, Model::ModelDefaultState::Dressed, true);
+    model->isPlayIdle02 = false;
+}
+
+void ColorTest::InitScroll() {
+    UseScratchSave();
+    PrefStoreEx::SetInt(ScrollBaseLayer2::kCheatKey, 1);
+    const Ref<Node> picker = GameUtil::InstantiateDump(ScrollBaseLayer2::kBlueprint, GameUI);
+    if (!picker) return;
+    m_scroll = picker->Get<ScrollBaseLayer2>();
+    m_scroll->JudgeHasNew(kCategories);
+    m_scroll->InitCategoryIcons(kCategories);
+    m_scroll->OnItemCustomClick = {this, &ColorTest::OnItemCustomClick};
+    m_scroll->OnItemCategoryCallback = {this, &ColorTest::OnCategoryCustomClick};
+}
+
+Routine ColorTest::OpenPicker() {
+    co_await Seconds(2);
+    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(m_scroll->Show()));
+    m_scroll->ClickedCategoryByKey(kLongHair);
+}
+
+void ColorTest::OnCategoryCustomClick(Ref<ScrollCategoryUtil> cell) {
+    if (cell->m_data.categoryKey == kSkin) Tune(kSkin, model->pr_Body);
+}
+
+void ColorTest::OnItemCustomClick(Ref<ScrollItemUtil2> cell) { Start(ChangeDressUp(cell->m_data.category, cell->m_data.index)); }
+
+Routine ColorTest::ChangeDressUp(std::string category, int usertag) {
+    if (category == kSkin || !QVNative::CanClick("ItemIconP001", 0.5f)) co_return;
+    const std::string itemKey = DressKey(category, usertag);
+    model->LoadDress(category, usertag == 0 ? 0 : ScrollItemsConfigByte::At(itemKey).ModelNumber());
+    co_await NextFrame();
+    if (const Ref<Node> cloth = model->GetDressObjByCategory(category)) Tune(itemKey, cloth);
+}
+
+void ColorTest::Tune(const std::string& itemKey, Ref<Node> cloth) {
+    const Ref<MeshRenderer> renderer = cloth->GetInChildren<MeshRenderer>();
+    // A material whose name ends in "a" is that of the accessories.
+    const bool skipsFirst = !renderer.As<SkinnedMeshRenderer>() && renderer->materials.size() > 1 &&
+                            renderer->materials[0]->name.ends_with("a");
+    const Asset<Material> material = renderer->OwnMaterial(skipsFirst ? 1 : 0);
+    HandOver(material);
+
+    const Ref<ColorShaderController> controller = ColorShaderController::GetInstance();
+    controller->itemKey = itemKey;
+    controller->hair = cloth;
+    controller->ResetShaderType();
+    controller->SwitchShader(ColorShaderType::LinearGradientHSL, material, false);
+}
+
+void ColorTest::OnUpdate() {
+    if (Input::TouchCount() > 1) return;
+    if (Input::PointerWentDown() && !EventSystem::IsPointerOverUI()) Press();
+    if (!curHit) return;
+    Input::IsPointerHeld() ? Turn() : Release();
+}
+
+void ColorTest::Press() {
+    for (const Ref<MeshRenderer> part : model->node->GetAllInChildren<MeshRenderer>())
+        part->node->GetOrAdd<MeshCollider>()->mesh = PosedMesh(part);
+    m_mousePressPosition = mLastPosition = Input::PointerPosition();
+    curHit = Physics::Raycast(Camera::Main()->ScreenRay(m_mousePressPosition));
+    if (curHit) mPaintRenderer = curHit->node->Get<MeshRenderer>();
+}
+
+void ColorTest::Turn() {
+    const float moved = Input::PointerPosition().x - std::exchange(mLastPosition, Input::PointerPosition()).x;
+    obj->SetLocalRotation(Euler(0, -moved, 0) * obj->LocalRotation());
+}
+
+void ColorTest::Release() {
+    const RaycastHit hit = *std::exchange(curHit, std::nullopt);
+    const bool isTap = glm::distance(Input::PointerPosition(), m_mousePressPosition) < EventSystem::kDragThreshold;
+    if (!isTap || GetSubMeshIndex(hit) < 0) return;
+    ColorShaderController::GetInstance()->hair = hit.node;
+    ColorShaderController::GetInstance()->itemKey = hit.node->name;
+}
+
+int ColorTest::GetSubMeshIndex(int triangleIndex) {
+    if (!mPaintRenderer || triangleIndex < 0) return -1;
+    const auto index = static_cast<std::uint32_t>(triangleIndex);
+    for (int number = 0; const Mesh::Part& part : mPaintRenderer->mesh->parts) {
+        if (index >= part.firstIndex && index < part.firstIndex + part.indexCount) {
+            HandOver(mPaintRenderer->OwnMaterial(number));
+            return number;
+        }
+        ++number;
+    }
+    return -1;
+}
+
+}  // namespace lk

@@ -1,0 +1,145 @@
+#include "devtools/console/console_routes.h"
+
+#include "devtools/console/console.h"
+#include "devtools/console/console_server.h"
+#include "devtools/console/served_files.h"
+#include "engine/core/strings.h"
+#include "engine/engine.h"
+#include "foundation/files/file_helper.h"
+#include "foundation/files/platform.h"
+
+namespace lk {
+
+namespace {
+
+using Response = HttpServer::Response;
+
+constexpr int kOk = 200, kBadRequest = 400, kNotFound = 404, kFailed = 500;
+constexpr const char* kAnyBytes = "application/octet-stream";
+
+const std::map<std::string, std::string> fileTypes{
+    {"js", "application/javascript"}, {"json", "application/json"}, {"meta", "application/json"},
+    {"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"}, {"gif", "image/gif"}, {"png", "image/png"}, {"ico", "image/png"},
+    {"css", "text/css"}, {"htm", "text/html"}, {"html", "text/html"}, {"log", "text/html"}, {"txt", "text/html"},
+};
+
+std::string AnyKnownFile() {
+    std::vector<std::string> extensions;
+    for (const auto& [extension, type] : fileTypes) extensions.push_back(extension);
+    return fmt::format(R"(^/(.*\.({}))$)", Strings::Join(extensions, "|"));
+}
+
+std::string BuiltInFile(const std::string& name) {
+    const std::optional<AssetFile> file = Resources::FindInStore("devtools/console/" + name);
+    if (!file) throw std::runtime_error("The package lacks the console's " + name);
+    return file->Read();
+}
+
+void WriteString(Response& response, std::string text, int status = kOk) {
+    response = {.status = status, .contentType = "text/plain", .body = std::move(text)};
+}
+
+std::string Quoted(const std::string& name) {
+    return '"' + Strings::Replace(Strings::Replace(name, "\\", "\\\\"), "\"", "\\\"") + '"';
+}
+
+void SendOutput(RequestContext& context) { WriteString(context.response, Console::Instance().Output()); }
+
+// The page encodes the line twice.
+void RunCommand(RequestContext& context) {
+    const std::string line = HttpServer::Unescape(context.request.query.ValueOr("command"));
+    if (!line.empty()) Console::Instance().Run(line);
+}
+
+void SendHistory(RequestContext& context) {
+    const int index = Strings::ParseInt(context.request.query.ValueOr("index")).value_or(-1);
+    WriteString(context.response, Console::Instance().PreviousCommand(index).value_or(""));
+}
+
+void SendCompletion(RequestContext& context) {
+    WriteString(context.response, Console::Instance().Complete(context.request.query.ValueOr("command")));
+}
+
+}  // namespace
+
+ConsoleRoutes::ConsoleRoutes()
+    : fileRoot(Platform::PERSISTENT_DATA_PATH()),
+      cacheRoot(Engine::Get().Options().cacheFolder),
+      internalRes{{"index.html", BuiltInFile("index.html")},
+                  {"upload.html", BuiltInFile("upload.html")},
+                  {"console.css", BuiltInFile("console.css")},
+                  {"favicon.ico", BuiltInFile("favicon.png")}} {
+    using std::regex;
+    registeredRoutes = {
+        {regex("^/console/out$"), SendOutput},
+        {regex("^/upload$"), [this](RequestContext& context) { Upload(context); }, regex("POST")},
+        {regex("^/console/run$"), RunCommand},
+        {regex("^/console/commandHistory$"), SendHistory},
+        {regex("^/console/complete$"), SendCompletion},
+        {regex("^/download/(.*)$"), [this](RequestContext& context) { SendFile(context, true); }},
+        {regex(AnyKnownFile()), [this](RequestContext& context) { SendFile(context, false); }},
+    };
+}
+
+void ConsoleRoutes::Answer(const HttpServer::Request& request, Response& response) const try {
+    RequestContext context{request, response, request.path == "/" ? "/index.html" : request.path};
+    if (context.path.find('\0') != std::string::npos) return WriteString(response, "", kNotFound);
+    if (ServedFiles::HasControlCharacter(context.path)) return WriteString(response, "BadRequest", kBadRequest);
+    Dispatch(context);
+} catch (const std::exception& error) {
+    WriteString(response, fmt::format("Fatal error:\n{}", error.what()), kFailed);
+    Log::Error("{}", response.body);
+}
+
+void ConsoleRoutes::Dispatch(RequestContext& context) const {
+    for (const RouteAttribute& route : registeredRoutes) {
+        if (!std::regex_match(context.request.method, route.m_methods)) continue;
+        if (!std::regex_match(context.path, context.match, route.m_route)) continue;
+        route.m_callback(context);
+        if (!std::exchange(context.pass, false)) return;
+    }
+    WriteString(context.response, "", kNotFound);
+}
+
+void ConsoleRoutes::SendFile(RequestContext& context, bool download) const {
+    const std::string relative = context.match[1];
+    Response response{.contentType = download ? kAnyBytes : fileTypes.at(context.match[2])};
+    if (download)
+        response.headers["Content-disposition"] = "attachment; filename=" + Quoted(relative.substr(relative.rfind('/') + 1));
+
+    if (const auto kept = ServedFiles::Find(fileRoot, relative)) {
+        response.file = *kept;
+    } else if (const auto cached = ServedFiles::Find(cacheRoot, relative)) {
+        response.file = *cached;
+    } else if (internalRes.contains(relative)) {
+        response.body = internalRes.at(relative);
+    } else {
+        context.pass = true;
+        return;
+    }
+    context.response = std::move(response);
+}
+
+void ConsoleRoutes::Upload(RequestContext& context) const try {
+    const HttpServer::Values& form = context.request.form;
+    const std::string name = Strings::Replace(form.ValueOr("filename"), "\n", "");
+    if (!ServedFiles::IsPlainName(name) || !form.Contains("file"))
+        return WriteString(context.response, "BadRequest", kBadRequest);
+
+    ServedFiles::Write(fileRoot, name, form.ValueOr("file"));
+    const std::string target = fileRoot + "/" + name;
+    WriteString(context.response, "Received successfully: " + target);
+    if (Strings::ToLower(name).ends_with(".zip")) ConsoleServer::Invoke([&] { Unzip(target, context.response); });
+} catch (const std::exception& error) {
+    WriteString(context.response, error.what(), kBadRequest);
+}
+
+void ConsoleRoutes::Unzip(const std::string& archive, Response& response) const {
+    const ConsoleServer::Hook unzip = ConsoleServer::FindCustomAction(ConsoleServer::kUnzipKey);
+    if (!unzip) return WriteString(response, "unzip callback not registered");
+    const std::string outcome = unzip(archive + "," + fileRoot);
+    Log::Error("--->{}", outcome);
+    if (Strings::ToLower(outcome) == "false") WriteString(response, "unzip failed", kBadRequest);
+}
+
+}  // namespace lk

@@ -1,0 +1,71 @@
+// The hidden command menu: an immediate-mode overlay with a grid of developer commands and a view of the log. It opens
+// at an error or a fault, and when more than seven fingers touch the screen.
+#pragma once
+
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+
+namespace lk {
+
+// A button of the menu.
+struct DaddyCommandAttribute {
+    const char* msg;
+    void (*CommandInvoker)();
+
+    static std::vector<DaddyCommandAttribute>& Registered();
+};
+
+class Daddy : public Component {
+public:
+    enum class PrintType { Error, Warning, Normal, All };
+    struct Line {
+        std::string text;
+        Color color;
+        bool isSmall = false;
+    };
+
+    // Found in the scenes, or made on first use.
+    static Ref<Daddy> Instance();
+
+    bool isOpen = false;
+    // Shown in place of the commands.
+    bool isLogWindowOpen = false;
+    PrintType mPrintType = PrintType::All;
+
+    void OpenOrCloseWindow(bool open) { isLogWindowOpen = open; }
+    const std::vector<Line>& LogOf(PrintType type) const { return mLogs[static_cast<size_t>(type)]; }
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void HandleLog(const LogLine& line);
+    void AddLogEntry(PrintType type, std::string_view color, const std::string& text);
+
+    void Draw();
+    void DrawMainWindow();
+    void DrawLogBar();
+    void DrawLog();
+    void Scroll();
+
+    static inline Ref<Daddy> instance;
+
+    Color BackgroundColor{0, 0, 0};
+    float BackgroundOpacity = 0.5f;
+    float padding = 5;
+
+    // Shared by both windows, from their top.
+    float scrollPos = 1;
+    // By PrintType.
+    std::array<std::vector<Line>, 4> mLogs;
+};
+
+}  // namespace lk
+
+// At namespace scope in a source file: gives a function without arguments a button.
+#define LK_DADDY_COMMAND(label, function) \
+    [[maybe_unused]] static const bool LK_JOIN(kRegistered, __LINE__) = \
+        (::lk::DaddyCommandAttribute::Registered().push_back({label, function}), true)

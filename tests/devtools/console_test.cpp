@@ -1,0 +1,270 @@
+#include "devtools/console/console.h"
+
+#include <filesystem>
+#include <future>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "devtools/console/console_server.h"
+#include "engine/core/strings.h"
+#include "engine/storage/prefs.h"
+#include "foundation/files/file_helper.h"
+#include "foundation/settings/setting_asset.h"
+#include "support/engine_test.h"
+
+namespace lk {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+class ConsoleTest : public EngineTest {
+protected:
+    ConsoleTest() { options.packageFolder = kPackage; }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Settings().ConsoleAddress = "127.0.0.1";
+        server = ConsoleServer::Instance();
+        server->StartServer(0, true);
+    }
+
+    // The request is under way, and nothing ticks.
+    auto Begin(std::function<httplib::Result(httplib::Client&)> request) {
+        return std::async(std::launch::async, [request, port = server->Port()] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_url_encode(false);
+            const httplib::Result result = request(client);
+            return result ? *result : httplib::Response();
+        });
+    }
+    httplib::Response Finish(std::future<httplib::Response> answer) {
+        while (answer.wait_for(1ms) != std::future_status::ready) Tick();
+        return answer.get();
+    }
+    httplib::Response Get(const std::string& target) {
+        return Finish(Begin([=](httplib::Client& client) { return client.Get(target); }));
+    }
+    httplib::Response Upload(const std::string& name, const std::string& bytes) {
+        const httplib::MultipartFormDataItems form{{"file", bytes, "x", "application/octet-stream"},
+                                                   {"filename", name}};
+        return Finish(Begin([=](httplib::Client& client) { return client.Post("/upload", form); }));
+    }
+    // Answers what the line added to the output.
+    std::string Type(const std::string& line) {
+        const size_t before = console.Output().size();
+        EXPECT_EQ(Get("/console/run?command=" + Http::Escape(Http::Escape(line))).status, 200);
+        return Get("/console/out").body.substr(before);
+    }
+
+    void Put(const std::string& path, const std::string& text) { FileHelper::WriteTextToFile(profile / path, text); }
+    std::string Read(const std::string& path) { return FileHelper::ReadBytes(profile / path).value_or("(none)"); }
+
+    // Secrets beside the served folders, and links that lead to them.
+    void LayTraps() {
+        for (const char* path : {"secret.txt", "files2/secret.txt", "outside/secret.txt"}) Put(path, "secret");
+        Put("files/sub/fine.txt", "fine");
+        fs::create_directories(profile / "cache");
+        for (const std::string root : {"files", "cache"}) {
+            fs::create_symlink(profile / "secret.txt", profile / (root + "/link.txt"));
+            fs::create_directory_symlink(profile / "outside", profile / (root + "/door"));
+        }
+        mkfifo((profile / "files/pipe.txt").c_str(), 0600);
+    }
+    std::set<std::string> EveryPath() {
+        std::set<std::string> paths;
+        for (const fs::path& path : fs::recursive_directory_iterator(profile.Path())) {
+            if (!path.filename().string().starts_with("save.") && path.extension() != ".log") paths.insert(path);
+        }
+        return paths;
+    }
+
+    Ref<ConsoleServer> server;
+    Console& console = Console::Instance();
+};
+
+TEST_F(ConsoleTest, ServesItsOwnPagesThenTheCacheThenTheFiles) {
+    EXPECT_THAT(Get("/").body, HasSubstr("<title>Lantern Kitchen console"));
+    EXPECT_THAT(Get("/").body + Get("/upload.html").body + Get("/console.css").body, Not(HasSubstr("src=")));
+    EXPECT_THAT(Get("/favicon.ico").body, testing::StartsWith("\x89PNG"));
+
+    Put("cache/index.html", "cached");
+    EXPECT_EQ(Get("/").body, "cached");
+    Put("files/index.html", "kept");
+    EXPECT_EQ(Get("/").body, "kept");
+    EXPECT_EQ(Get("/").get_header_value("Content-Type"), "text/html");
+
+    const std::string large(200'000, 'x');
+    Put("files/sub/a \"b\".bin", large);
+    EXPECT_EQ(Get("/sub/a%20%22b%22.bin").status, 404);
+    const httplib::Response download = Get("/download/sub/a%20%22b%22.bin");
+    EXPECT_EQ(download.body, large);
+    EXPECT_EQ(download.get_header_value("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(download.get_header_value("Content-disposition"), R"(attachment; filename="a \"b\".bin")");
+}
+
+TEST_F(ConsoleTest, HostilePathsReadNothingOutsideTheRoots) {
+    LayTraps();
+    const std::pair<std::string, int> cases[] = {
+        {"sub/fine.txt", 200},
+        {"../secret.txt", 404},
+        {"../save.db", 404},
+        {"../index.html", 404},
+        {"sub/../../secret.txt", 404},
+        {"%2e%2e%2fsecret.txt", 404},
+        {"%252e%252e%252fsecret.txt", 404},
+        {"..%5csecret.txt", 404},
+        {"../files2/secret.txt", 404},
+        {profile / "secret.txt", 404},
+        {Http::Escape(profile / "files/sub/fine.txt"), 404},
+        {"link.txt", 404},
+        {"door/secret.txt", 404},
+        {"missing/../link.txt", 404},
+        {"sub/fine.txt%00.png", 404},
+        {"pipe.txt", 404},
+        {"sub", 404},
+        {std::string(5000, 'a') + ".txt", 404},
+        {"a%0d%0aSet-Cookie:%20b.txt", 400},
+    };
+    for (const auto& [path, status] : cases) {
+        for (const std::string route : {"/", "/download/"})
+            EXPECT_EQ(Get(route + path).status, status) << route << path;
+    }
+    EXPECT_THAT(Type("getpfile link") + Type("gettfile secret"), Not(HasSubstr("http")));
+}
+
+TEST_F(ConsoleTest, HostileNamesWriteNothingOutsideTheRoot) {
+    LayTraps();
+    const std::set<std::string> before = EveryPath();
+    for (const std::string& name : {""s, "."s, ".."s, "../secret.txt"s, ".\n./x"s, "..\\x"s, profile / "secret.txt",
+                                    "door/secret.txt"s, "a\0b"s, "a\rb"s, "sub"s, std::string(300, 'a')}) {
+        EXPECT_EQ(Upload(name, "evil").status, 400) << name;
+    }
+    EXPECT_EQ(Upload("link.txt", "evil").status, 200);
+    EXPECT_EQ(Read("secret.txt"), "secret");
+
+    fs::create_directory_symlink(profile / "outside", profile / "files/DevTools");
+    EXPECT_EQ(Get("/console/run?command=getsfile+console.css").status, 500);
+    fs::remove(profile / "files/DevTools");
+    EXPECT_EQ(EveryPath(), before);
+}
+
+TEST_F(ConsoleTest, MovesFilesBothWays) {
+    const std::string bytes = "\0\r\n--\xFF"s;
+    EXPECT_EQ(Upload("my 包子.bin\n", bytes).body, "Received successfully: " + profile / "files/my 包子.bin");
+    const std::string origin = fmt::format("-> http://127.0.0.1:{}", server->Port());
+    EXPECT_EQ(Get(Strings::Split(Type("getpfile \"MY 包\""), origin).back()).body, bytes);
+    EXPECT_THAT(Type("pdirs"), HasSubstr("------0.01KB - " + profile / "files/my 包子.bin"));
+    EXPECT_THAT(Type("pdirs .bin"), Not(HasSubstr("包子")));
+
+    EXPECT_THAT(Type("getsfile SOLE.CSS"), HasSubstr(origin + "/download/DevTools/Console/console.css"));
+    EXPECT_EQ(Read("files/DevTools/Console/console.css"), Get("/console.css").body);
+}
+
+TEST_F(ConsoleTest, AnArchiveGoesToTheHook) {
+    EXPECT_EQ(Upload("a.ZIP", "zip").body, "unzip callback not registered");
+    EXPECT_EQ(Read("files/a.ZIP"), "zip");
+    std::string given;
+    ConsoleServer::AddCustomAction("unzip", [&](const std::string& text) { return given = text, "False"; });
+    const httplib::Response answer = Upload("a.zip", "zip");
+    EXPECT_EQ(std::pair(answer.status, answer.body), std::pair(400, "unzip failed"s));
+    EXPECT_EQ(given, profile / "files/a.zip," + profile / "files");
+}
+
+TEST_F(ConsoleTest, RunsRecallsAndCompletesCommands) {
+    EXPECT_THAT(Type("as greeting \"100% hi+bye\""), HasSubstr("    added greeting = 100% hi+bye"));
+    EXPECT_EQ(Prefs::GetString("greeting"), "100% hi+bye");
+    EXPECT_THAT(Type("HELP"), HasSubstr("\ncp : clear all prefstore\n"));
+    EXPECT_THAT(Type("nonsense"), HasSubstr("command not found"));
+    EXPECT_EQ(Get("/console/commandHistory?index=1").body, "HELP");
+    for (const std::string none : {"", "?index=3", "?index=-1", "?index=x"})
+        EXPECT_EQ(Get("/console/commandHistory" + none).body, "");
+
+    for (const char* name : {"Spawn guest", "spawn vip"}) console.RegisterCommand({name, "", false, [](auto&) {}});
+    const std::pair<std::string, std::string> completions[] = {
+        {"cl", "clear "}, {"l", "l"}, {"log", "log"}, {"spawn", "spawn "}, {"spawn v", "spawn vip "}, {"x y", ""}};
+    for (const auto& [typed, completed] : completions)
+        EXPECT_EQ(Get("/console/complete?command=" + Http::Escape(typed)).body, completed);
+    EXPECT_THAT(console.Output(), testing::AllOf(HasSubstr(" : loge\n"), HasSubstr(" : spawn guest\n")));
+
+    for (size_t i = 0; i <= Console::MAX_LINES; ++i) console.Log(fmt::format("line {}.", i));
+    EXPECT_THAT(console.Output(), testing::AllOf(Not(HasSubstr("line 0.")), HasSubstr("line 1.")));
+}
+
+TEST_F(ConsoleTest, CapturesEachLineOnceAndEscapesIt) {
+    server->StartServer(0, true);
+    server->Stop();
+    Log::Warning("unheard");
+    server->StartServer(0, true);
+    Log::Warning("<img onerror=x>");
+    const std::string entry = "<span class='Warning'>&lt;img onerror=x&gt;\nat ";
+    for (const std::string& text : {Type("logw"), Read("files/Vessa_2026_03_07_12_00_00_warning.log")}) {
+        EXPECT_EQ(Strings::Split(text, entry).size(), 2u) << text;
+        EXPECT_THAT(text, Not(HasSubstr("unheard")));
+    }
+    EXPECT_THAT(Type("lp <b>"), Not(HasSubstr("<b>")));
+
+    Log::Info("quiet");
+    Log::Info("an exception");
+    Type("log -f");
+    Log::Info("followed");
+    EXPECT_THAT(console.Output(),
+                testing::AllOf(Not(HasSubstr("quiet")), HasSubstr("an exception"), HasSubstr("followed")));
+    EXPECT_THAT(Type("exit"), HasSubstr(">>>>>>> LOG EXIT <<<<<<<"));
+}
+
+TEST_F(ConsoleTest, ScriptModeCanAlwaysBeLeft) {
+    EXPECT_THAT(Type("lua"), HasSubstr("Lua callback not registered"));
+    EXPECT_THAT(Type("help"), HasSubstr("Lua callback not registered"));
+    EXPECT_THAT(Type("Exit"), HasSubstr(">>>>> exit lua <<<<<"));
+
+    std::vector<std::string> scripts;
+    ConsoleServer::AddLuaStartAction([&](const std::string& text) { return scripts.emplace_back(text); },
+                                     [](const std::string&) -> std::string { throw std::runtime_error("broken"); }, "");
+    for (const char* line : {"luam", "print(1 + 1)", "exit"}) Type(line);
+    EXPECT_THAT(scripts, testing::ElementsAre(HasSubstr("function findInList"), "print(1 + 1)"));
+    EXPECT_THAT(Type("lua x"), HasSubstr("broken"));
+}
+
+TEST_F(ConsoleTest, AFailureGoesIntoTheBodyAlone) {
+    console.RegisterCommand({"fail", "", true, [](auto&) { throw std::runtime_error("no\r\nX-Evil: 1"); }});
+    const httplib::Response answer = Get("/console/run?command=fail");
+    EXPECT_EQ(answer.status, 500);
+    EXPECT_EQ(answer.body, "Fatal error:\nno\r\nX-Evil: 1");
+    EXPECT_FALSE(answer.has_header("X-Evil"));
+}
+
+TEST_F(ConsoleTest, AStalledUploadHoldsUpNeitherRequestsNorTheStop) {
+    std::promise<void> begun;
+    std::atomic<bool> isOver = false;
+    // A byte now and then, so that no time-out comes to the rescue.
+    auto upload = Begin([&](httplib::Client& client) {
+        const auto trickle = [&](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset == 1) begun.set_value();
+            std::this_thread::sleep_for(20ms);
+            return !isOver && sink.write("-", 1);
+        };
+        return client.Post("/upload", 1 << 20, trickle, "text/plain");
+    });
+    begun.get_future().wait();
+    EXPECT_THAT(Type("lp x"), HasSubstr("has not a key: x"));
+    server->Stop();
+    isOver = true;
+    EXPECT_NE(upload.get().status, 200);
+}
+
+TEST_F(ConsoleTest, StopEndsAWaitForTheMainThread) {
+    auto answer = Begin([](httplib::Client& client) { return client.Get("/console/run?command=as+late+1"); });
+    while (!console.PreviousCommand(0)) std::this_thread::yield();
+    server->Stop();
+    EXPECT_NE(answer.get().status, 200);
+    Tick();
+    EXPECT_FALSE(Prefs::HasKey("late"));
+}
+
+}  // namespace
+}  // namespace lk
