@@ -49,13 +49,22 @@ std::optional<Vec2> Fingertip() {
     return std::nullopt;
 }
 
+bool WaitForPage(Driver& driver, PageNumber page) {
+    const auto isThere = [&] { return driver.Page() == GameUtil::GetPageName(page) && !LoadingScene::IsLoading; };
+    // An ad on the way holds the game until it is closed.
+    while (driver.StepUntil([&] { return isThere() || Scenes::HeldFor(); }) && Scenes::HeldFor()) {
+        if (!driver.TapOn("close")) return false;
+    }
+    return isThere();
+}
+
 class Bot {
 public:
     Bot(const Driver& driver, Chef chef) : mDriver(driver), mChef(chef) {}
 
     std::optional<Vec2> NextTap() {
-        if (LoadingScene::IsLoading || Scenes::HeldFor()) return std::nullopt;
         if (const auto point = WayOn(mDriver)) return point;
+        if (LoadingScene::IsLoading || Scenes::HeldFor()) return std::nullopt;
         const Ref<P001> page = Scenes::FindFirst<P001>();
         if (!page || !page->IsPlaying() || GuestManager::IsPauseGame()) return std::nullopt;
         if (GuestManager::IsNewGuide()) return Fingertip();
@@ -95,16 +104,13 @@ bool PlayLevel(Driver& driver, Chef chef, float seconds, const std::function<boo
 }
 
 void OpenLevel(Driver& driver, int level) {
-    const auto isOn = [&](PageNumber page) {
-        return driver.Page() == GameUtil::GetPageName(page) && !LoadingScene::IsLoading;
-    };
-    if (!driver.StepUntil([&] { return isOn(PageNumber::P000); })) throw std::runtime_error("not on the home page");
+    if (!WaitForPage(driver, PageNumber::P000)) throw std::runtime_error("not on the home page");
     if (level < 1 || level > MainData::instance().GetMainLevel()) throw std::runtime_error("that level is locked");
 
     MainData::instance().LevelLock = level;
     FKUtils::s_FKLevelStartSource = FKLevelStartSource::ClickLevel;
     LoadingScene::GotoScene(PageNumber::P001);
-    if (!driver.StepUntil([&] { return isOn(PageNumber::P001); })) throw std::runtime_error("the level did not open");
+    if (!WaitForPage(driver, PageNumber::P001)) throw std::runtime_error("the level did not open");
 }
 
 std::optional<Vec2> TapPointOf(Ref<Node> node) {
