@@ -2,6 +2,7 @@
 import re
 from collections import namedtuple
 from contextlib import contextmanager
+from functools import partial
 from itertools import groupby
 from pathlib import Path
 
@@ -115,6 +116,10 @@ def upgraded(food, decoration):
 
 def wardrobe_items():
     return re.findall(r"key: (\w+_\d+),", (CONFIG / "ScrollItemsConfigByte.table.yaml").read_text())
+
+
+def owning(items):
+    return {f"{item}_IsGetted": 1 for item in items}
 
 
 def category_of(item):
@@ -303,19 +308,15 @@ def dress_up(camera):
         camera.shot("finished", 1.5)
 
 
-@tour(PHONE, 300)
-def wardrobe(camera):
-    items = wardrobe_items()
-    with camera.at_home(player_at(4, **{f"{item}_IsGetted": 1 for item in items})) as game:
+def try_on(items, camera):
+    with camera.at_home(player_at(4, **owning(items))) as game:
         enter_dressing_room(game)
-        for category, members in groupby(items, category_of):
-            for item in members:
-                choose(camera, item)
-                camera.shot(item, 3, camera.band(0.17, 0.72))
-            # What can be taken off must not hide the next category.
-            if category in ("hat", "earring", "neckdeco", "waist"):
-                camera.scroll_to("cancel", ITEM_BAR)
-                game.tap_on("cancel")
+        for item in items:
+            choose(camera, item)
+            camera.shot(item, 3, camera.band(0.17, 0.72))
+
+
+TOURS += [Tour(f"wardrobe_{category}", partial(try_on, list(items)), PHONE, 440) for category, items in groupby(wardrobe_items(), category_of)]
 
 
 @tour(TABLET, 330)
@@ -385,4 +386,4 @@ def motion(camera):
         film("walking", "Actors/Guest", hall)
         film("cooking", "Timing", kitchen, 1)
         film("paying", "BillTXT", hall)
-        film("eating", "Waste", hall)
+        film("leaving", "Waste", hall)

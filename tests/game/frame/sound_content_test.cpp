@@ -39,7 +39,7 @@ protected:
     }
 
     static bool HasClip(const std::string& path) {
-        return fs::exists(fs::path(kPackage) / Resources::KeyOf(path, AudioClip::kExtension));
+        return Resources::FindAnywhere(Resources::KeyOf(path, AudioClip::kExtension)).has_value();
     }
 };
 
