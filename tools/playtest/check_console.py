@@ -33,7 +33,7 @@ def open_browser(downloads):
         options.add_argument(argument)
     options.add_experimental_option("prefs", {"download.default_directory": str(downloads)})
     options.set_capability("goog:loggingPrefs", {"browser": "SEVERE"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver", env={**os.environ, "LC_ALL": "C.UTF-8"}), options=options)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 class Check:
@@ -74,7 +74,7 @@ class Check:
         self.press(Keys.ESCAPE, "")
 
     def files(self):
-        sent = self.folder / "bun 包子.bin"
+        sent = self.folder / "steamer 包子.bin"
         sent.write_bytes(os.urandom(300_000))
         self.browser.find_element(By.LINK_TEXT, "Upload a file").click()
         self.part("file").send_keys(str(sent))
@@ -83,7 +83,7 @@ class Check:
         self.expect("its progress is shown", lambda: self.part("progress").text == "100%")
 
         self.browser.get(ORIGIN)
-        self.run("getpfile bun", "/download/")
+        self.run("getpfile steamer", "/download/")
         self.browser.find_element(By.PARTIAL_LINK_TEXT, "/download/").click()
         back = self.folder / "downloads" / sent.name
         self.expect("the download is the same file", lambda: back.exists() and back.read_bytes() == sent.read_bytes())

@@ -16,6 +16,7 @@ namespace {
 // A browser holds a few idle connections open, each of which takes a thread.
 constexpr size_t kThreads = 8;
 constexpr size_t kLargestBody = 256 << 20;
+constexpr int kStallSeconds = 5;
 constexpr size_t kChunkBytes = 65536;
 
 // The library knows a form by its type in lower case alone, and would cut our answers to a Range.
@@ -57,8 +58,7 @@ void Send(const HttpServer::Response& response, httplib::Response& out) {
 
 class HttpServer::Listener : public httplib::Server {
 public:
-    Listener(const std::string& address, int wantedPort, HttpServer::Handler handler, int stallTimeout)
-        : mHandler(std::move(handler)), mStallTimeout(stallTimeout) {
+    Listener(const std::string& address, int wantedPort, HttpServer::Handler handler) : mHandler(std::move(handler)) {
         Configure();
         port = wantedPort == 0 ? bind_to_any_port(address) : bind_to_port(address, wantedPort) ? wantedPort : -1;
         if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", address, wantedPort));
@@ -111,7 +111,7 @@ private:
             return process_request(stream, true, wasClosed, Normalise);
         };
         const bool served =
-            Admit(client) && httplib::detail::process_client_socket(client, mStallTimeout, 0, mStallTimeout, 0, serve);
+            Admit(client) && httplib::detail::process_client_socket(client, kStallSeconds, 0, kStallSeconds, 0, serve);
         const std::lock_guard lock(mClientsMutex);
         mClients.erase(client);
         close(client);
@@ -125,7 +125,6 @@ private:
     }
 
     const HttpServer::Handler mHandler;
-    const int mStallTimeout;
     std::mutex mHandlerMutex;
 
     std::mutex mClientsMutex;
@@ -136,8 +135,8 @@ private:
     std::thread mThread;
 };
 
-HttpServer::HttpServer(const std::string& address, int port, Handler handler, int stallTimeout)
-    : mListener(std::make_unique<Listener>(address, port, std::move(handler), stallTimeout)) {}
+HttpServer::HttpServer(const std::string& address, int port, Handler handler)
+    : mListener(std::make_unique<Listener>(address, port, std::move(handler))) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -32,8 +32,8 @@ public:
     using Handler = std::function<void(const Request&, Response&)>;
 
     // Port 0 takes a free one. Throws std::runtime_error when it cannot listen there. A client that falls silent for
-    // `stallTimeout` seconds is dropped.
-    HttpServer(const std::string& address, int port, Handler handler, int stallTimeout = 5);
+    // a few seconds is dropped.
+    HttpServer(const std::string& address, int port, Handler handler);
     // Cuts every connection, and waits for a handler that is running.
     ~HttpServer();
 
