@@ -37,7 +37,7 @@ void HandOver(const Asset<Material>& material) {
     data.Hue = degrees("_Hue", data.Hue);
     data.HueGradientA = degrees("_GradientA", data.HueGradientA);
     data.HueGradientB = degrees("_GradientB", data.HueGradientB);
-    data.LightUpRatio = material->GetFloat("_Boost", data.LightUpRatio);
+    data.LightUpRatio = material->GetFloat("_Boost");
     data.Saturation = material->GetFloat("_Saturation", data.Saturation);
     data.Brightness = material->GetFloat("_Brightness", data.Brightness);
     data.AlphaCutoff = material->GetFloat("_Cutoff", data.AlphaCutoff);
