@@ -107,7 +107,8 @@ def player_at(level, **saved):
     """The save of a player who has reached that level and seen all that came before."""
     return {"LaunchIsFirstGameIn": 1, "P001IsCompleteNewGuide": 1, "MainLevel": level, "MainDataLockLevel": level,
             "GameCoinNumber": 1280, "GamePearlNumber": 24, "Play_Pastry_Particle": 1, "Play_BBQS_Particle": 1,
-            **{f"GiftUnlock{passed}": 1 for passed in range(1, level)}, **saved}
+            **{f"GiftUnlock{passed}": 1 for passed in range(1, level)},
+            **{f"MainLevelStar_{passed}": 3 if passed % 3 else 2 for passed in range(1, level)}, **saved}
 
 
 def upgraded(food, decoration):
@@ -308,6 +309,14 @@ def dress_up(camera):
         camera.shot("finished", 1.5)
 
 
+@tour()
+def panels(camera):
+    """What play does not reach."""
+    for name in ("gate", "privacy", "transition", "more-games", "interstitial"):
+        with camera.at_home(player_at(4), "--dev", name):
+            camera.shot(name, 1)
+
+
 def try_on(items, camera):
     with camera.at_home(player_at(4, **owning(items))) as game:
         enter_dressing_room(game)
@@ -386,4 +395,5 @@ def motion(camera):
         film("walking", "Actors/Guest", hall)
         film("cooking", "Timing", kitchen, 1)
         film("paying", "BillTXT", hall)
+        film("eating", "Anchors/Bun", hall, 0.4)
         film("leaving", "Waste", hall)

@@ -182,7 +182,7 @@ def boat():
 
 
 @cache
-def restaurant():
+def restaurant(lanterns=True):
     """680 wide and 690 high; its sign belongs at (0, -318)."""
     rail = rect(-196, -398, 196, -360)
     curtain = each(toy(rect(x - 23, -214, x + 23, -150, 6), BLUE, 3.5, 0, depth=5) + at(x, -178, blossom(WHITE, 0), .42) for x in (-50, 0, 50))
@@ -195,14 +195,14 @@ def restaurant():
             + toy(rect(-286, -26, 286, 0, 7), STONE, 4.5, 0) + toy(path("M-66 -26H66L80 10H-80Z", 3), RED, 4, 0, [(slab(200, 4, 0, 0, 2), GOLD)])
             + at(0, -244, roof(650, 96, TILE_GREEN, trim=GOLD)) + inked(lattice(rail, 22, 5) | slab(404, 9, 4, 0, -398), RED, 2.5)
             + at(0, -500, roof(540, 104, TILE_GREEN, trim=GOLD)) + at(0, -632, basket_of_buns(6.5), .74)
-            + both(lit_lantern(-244, -458, .46) + lit_lantern(-290, -190, .56))
+            + (both(lit_lantern(-244, -458, .46) + lit_lantern(-290, -190, .56)) if lanterns else "")
             + each(at(-212, y, steamer(8), .48) for y in (-12, -38)) + at(-212, -74, basket_of_buns(8), .48)
             + toy(path("M184 -50H250L240 4H194Z", 6), BLUE, 4, marks=[(slab(90, 7, 0, 217, -32), WHITE)]) + at(217, -50, bush(BLOSSOM), .62) + at(150, -604, cat(), .6))
 
 
 @cache
 def dress_shop():
-    """440 wide and 540 high; its sign belongs at (0, -250)."""
+    """440 wide and 540 high; its sign belongs at (0, -250), and its lanterns at (166, -393) to each side."""
     pink, tiles = "#FFE3E6", "#B07FD8"
     show = lambda x, colour: (inked(rect(x - 46, -150, x + 46, -44, 16), radial("#FFFBE0", LAMPLIGHT), 6, ROSE) + line(f"M{x} -150V-130", width=3) + at(x, -96, dress(colour), .7))
     bow = both(toy(path("M0 0C-16 -44 -66 -44 -58 -6C-54 18 -18 12 0 0Z"), ROSE, 4.5) + fill(oval(-24, -6, 13, 5, 20), dark(ROSE, .6))) + toy(circle(0, -2, 13), GOLD, 4)
@@ -211,7 +211,7 @@ def dress_shop():
             + wall(340, -220, -16, pink, 5, COCOA) + show(-104, JADE) + show(104, VIOLET) + window(rect(-30, -150, 30, -24, 24), ROSE, COCOA, 45)
             + both(pillar(-170, -220, -16, 18)) + toy(rect(-194, -20, 194, 0, 7), STONE, 4.5, 0) + at(0, -168, awning(360, 40, ROSE, COCOA, 4))
             + at(0, -206, roof(420, 62, tiles, trim=GOLD)) + at(0, -404, roof(370, 80, tiles, trim=GOLD)) + at(0, -496, bow, .9)
-            + both(lit_lantern(-166, -368, .38, ROSE) + at(-150, 4, bush(WHITE), .5)))
+            + both(at(-150, 4, bush(WHITE), .5)))
 
 
 def shop_sign(text, width, colour):

@@ -73,7 +73,7 @@ def room():
             + at(0, 780, moon_window()) + both(furniture(drape, "#C9A8EC", [(folds, "#B48FDF")]) + furniture(stroke("M-909 590Q-700 610 -556 558", 20), GOLD) + at(-570, 566, tassel(ROSE, 2.5), 1.8))
             + furniture(valance, ROSE, [(valance - move(valance, 0, -14), "#FFD98A")]) + each(at(x, 96, blossom(CREAM, 0), .9) for x in range(-900, 901, 200)) + both(glow(-400, 330, 150))
             + at(-440, 1490, clothes_rail(), .85) + at(410, 1490, dressing_table(), .85) + both(at(740, 1560, vase())) + glow(0, 1650, 560, "#FFF4D0", .5)
-            + furniture(oval(-450, 1655, 84, 36), VIOLET) + at(-450, 1655, cat(WHITE), 1) + at(456, 1655, rabbit(), 1.15, flip=True))
+            + furniture(oval(-450, 1655, 84, 36), VIOLET) + at(-450, 1655, cat(WHITE), 1) + at(610, 1680, rabbit(), 1.15, flip=True))
 
 
 def rug():

@@ -40,10 +40,10 @@ PLAZA = oval(1580, 1760, 230, 240)
 
 
 def skyline():
-    clouds = ((-1650, 190, 1.3), (-1150, 330, 1), (-520, 170, 1.1), (90, 330, 1.2), (520, 130, .9), (1130, 300, 1.4), (1650, 160, 1))
+    clouds = ((-1650, 190, 1.3), (-1150, 330, 1), (-250, 150, 1.1), (90, 330, 1.2), (520, 130, .9), (1130, 300, 1.4), (1650, 160, 1))
     lanterns = ((-1400, 260, .7), (-1010, 210, .5), (-380, 330, .55), (260, 220, .7), (380, 340, .45), (900, 170, .6), (1000, 360, .8), (1380, 200, .55), (1520, 340, .7))
     hill = path("M380 900C520 700 620 620 780 620C940 620 1040 740 1200 900Z")
-    return (dusk_sky(rect(LEFT - 9, -9, RIGHT + 9, 760)) + fill(rect(LEFT - 9, 750, RIGHT + 9, STREET), "#FFDDB0") + starfield(LEFT, 10, RIGHT, 330, 130) + at(-170, 270, moon(), .9)
+    return (dusk_sky(rect(LEFT - 9, -9, RIGHT + 9, 760)) + fill(rect(LEFT - 9, 750, RIGHT + 9, STREET), "#FFDDB0") + starfield(LEFT, 10, RIGHT, 330, 130) + at(-560, 262, moon(), .72)
             + each(at(x, y, haze_cloud(), s, flip=i % 2) for i, (x, y, s) in enumerate(clouds))
             + mountains(LEFT, RIGHT + 200, 780, 440, "#A888CC", 3) + mountains(LEFT - 80, RIGHT + 200, 840, 340, "#8A86C8", 8)
             + fill(hill, fade("#7FB4A8", "#C5CDB0")) + at(780, 660, pagoda(), .78) + each(at(x, y, tree(PINK), .36) for x, y in ((660, 690), (900, 700)))
@@ -138,10 +138,12 @@ def export_sheet():
     save(SHEET + "level_light", 300, 260, fill(oval(0, 0, 150, 130), radial((0, WHITE, 1), (.55, LAMPLIGHT, .9), (1, LAMPLIGHT, 0))))
     save(SHEET + "level_star", 64, 64, inked(move(star(32, 17, r=4), 0, 2), COCOA, 3.5) + at(0, 0, gold_star(), .44))
     save(SHEET + "gift_bubble", 130, 144, inked(bubble, fade(WHITE, CREAM), 4.5) + at(0, -6, gift(ROSE), .68))
-    save(SHEET + "p001", 700, 740, restaurant(), corner=(-350, -710))
+    save(SHEET + "p001", 700, 740, restaurant(lanterns=False), corner=(-350, -710))
     save(SHEET + "p002", 460, 570, dress_shop(), corner=(-230, -545))
     for name, text, width, colour in (("p001T", "灯笼小厨", 320, RED), ("p001T_en", "Kitchen", 320, RED), ("p002T", "换装屋", 270, ROSE), ("p002T_en", "Dress Up", 270, ROSE)):
         save(SHEET + name, width + 20, 100, shop_sign(text, width, colour))
+    for name, colour in (("lantern", RED), ("lantern_rose", ROSE)):
+        save(SHEET + name, 170, 170, lit_lantern(0, 0, .56, colour), pivot=(0, -37))
     save(SHEET + "boat", 420, 200, boat(), corner=(-230, -166))
     save(SHEET + "duck", 104, 84, duck(WHITE), corner=(-50, -66))
     save(SHEET + "duckling", 70, 56, at(0, 16, duck(), .64))

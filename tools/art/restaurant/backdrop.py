@@ -16,7 +16,7 @@ from scenery import *
 Style = namedtuple("Style", "timber trim plaster dado roof floor rug rug_edge")
 STYLES = {1: Style("#B27444", "#DDA766", "#FBE8C4", "#CF9558", "#76809F", "#DDA468", "#F6E2AC", "#7FA8D0"),
           2: Style("#9A5238", "#E3AE62", "#FFEBCB", "#5FB491", "#4A9A94", "#F6DCAE", "#8CCBA8", "#4FA583"),
-          3: Style("#D43E34", GOLD, "#FFDFA6", "#B83030", "#F2AE38", "#EDB878", "#DE5A48", "#B83434")}
+          3: Style("#D43E34", GOLD, "#FFDFA6", "#B83030", "#F2AE38", "#EDB878", "#6468B8", "#C8443C")}
 EVERYTHING = box(-layout.HALF_WIDTH, 0, 2 * layout.HALF_WIDTH, layout.HEIGHT)
 DECK = box(-WALL_END, WALL_FOOT, 2 * WALL_END, DECK_FRONT - WALL_FOOT)
 DOORWAY = oval(0, DOOR_CENTRE, DOOR_RADIUS)

@@ -29,7 +29,7 @@ PEACH = "M-42,-22C-43,-50 -14,-56 3,-76C14,-58 43,-50 42,-22C41,0 20,4 0,4C-20,4
 
 def bun(level, state=READY):
     def cooked(colour):
-        return {RAW: mix(colour, "#E9E6E0", .6), READY: colour, BURNT: mix(colour, CHAR, .86)}[state]
+        return {RAW: mix(colour, "#F6EEE0", .5), READY: colour, BURNT: mix(colour, CHAR, .86)}[state]
 
     shine = gloss(-24, -43, 8, 4, -48) if state == READY else ""
     if level <= 2:

@@ -70,6 +70,7 @@ void ChefUI::RefreshGuestNumSub1(bool hasArrived) {
         fmt::format("{}/{} {}", mGuestUINum, mCurLevelSumGuestCount, GameUtil::IsChinese() ? "顾客" : "guests"));
 }
 
-void ChefUI::SetGuestNumVisible(bool visible) { GuestNum->node->SetActive(visible); }
+// Together with the plate that it stands on.
+void ChefUI::SetGuestNumVisible(bool visible) { GuestNum->node->Parent()->SetActive(visible); }
 
 }  // namespace lk
