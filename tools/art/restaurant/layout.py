@@ -64,7 +64,7 @@ BUN_GROUPS = {1: [(0, -42, 1.25)], 2: [(-35, -50, .98), (33, -42, .98)],
               3: [(0, -70, .88), (-39, -43, .88), (39, -43, .88)]}
 SPIT = (0, -92)  # the skewer's middle, about the grill's pivot
 SPIT_TURN = (3.3, 49.77, 0)
-DIALS = {"Bun01": (-486, 1448), "Bun02": (-486, 1672), "BBQ": (-425, 1965)}
+DIALS = {"Bun01": (-476, 1652), "Bun02": (-476, 1863), "BBQ": (-425, 1965)}
 TEA_BUBBLE = (150, 1725)
 
 # Where people stand, and the way they look in degrees: 0 at the camera, 90 to the screen's right.
