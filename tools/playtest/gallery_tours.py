@@ -160,9 +160,16 @@ def first_launch(camera):
         camera.shot("launch", 0.3)
         game.wait_for_page(RESTAURANT)
         camera.shot("story", 4)
-        for _ in range(9):
-            game.send("bot good 7")
-            camera.shot("tutorial", 0.3)
+        seen = set()
+
+        def photograph_hints():
+            if hint := "".join(each["text"] for each in game.objects() if "/Hint/" in each["path"]):
+                if hint not in seen:
+                    camera.shot("hint", 0.6)
+                seen.add(hint)
+            return game.can_tap("home")
+
+        camera.play_until(photograph_hints, "the tutorial's end")
         game.send("bot good 400")
         camera.shot("bill", 4)
         game.tap_on("frame/close")
@@ -315,6 +322,10 @@ def panels(camera):
     for name in ("gate", "privacy", "transition", "more-games", "interstitial"):
         with camera.at_home(player_at(4), "--dev", name):
             camera.shot(name, 1)
+    with camera.at_home(player_at(4), "--ads", "demo") as game:
+        game.send("level 4")
+        game.send("bot good 20")
+        camera.shot("banner", 0)
 
 
 def try_on(items, camera):
