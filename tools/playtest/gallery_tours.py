@@ -1,7 +1,7 @@
 """The gallery's tours. Each reaches its screens as a player would, by taps, from a preset save."""
 import re
 from collections import namedtuple
-from contextlib import contextmanager
+from contextlib import contextmanager, suppress
 from functools import partial
 from itertools import groupby
 from pathlib import Path
@@ -160,16 +160,19 @@ def first_launch(camera):
         camera.shot("launch", 0.3)
         game.wait_for_page(RESTAURANT)
         camera.shot("story", 4)
-        seen = set()
+        def hint():
+            return "".join(each["text"] for each in game.objects() if "/Hint/" in each["path"])
 
-        def photograph_hints():
-            if hint := "".join(each["text"] for each in game.objects() if "/Hint/" in each["path"]):
-                if hint not in seen:
+        def photograph_hint():
+            """The bot would tap a hint away unseen, so it plays on only once one is up, or none is coming."""
+            with suppress(TimeoutError):
+                if (text := game.wait(hint, "a hint", 8)) not in seen:
                     camera.shot("hint", 0.6)
-                seen.add(hint)
+                seen.add(text)
             return game.can_tap("home")
 
-        camera.play_until(photograph_hints, "the tutorial's end")
+        seen = set()
+        camera.play_until(photograph_hint, "the tutorial's end")
         game.send("bot good 400")
         camera.shot("bill", 4)
         game.tap_on("frame/close")
