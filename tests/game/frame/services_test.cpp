@@ -94,6 +94,33 @@ TEST_F(FrameServices, RestartedEffectsDoNotCreepAndOnlyTheLastCallsBack) {
     EXPECT_THAT(notes, ElementsAre(2, 4));
 }
 
+TEST_F(FrameServices, SlidesAndWigglesEndWhereTheNodeRests) {
+    using enum GameUtil::Direction;
+    const Ref<Node> panel = Node::Create("panel");
+    panel->SetLocalPosition({3, 0, 0});
+    EXPECT_FALSE(GameUtil::MoveIn(panel, Note(0), RIGHT, 0.2f, false));
+    GameUtil::MoveOut(panel, Note(1), RIGHT, 0.2f);
+    Step(0.3f);
+    EXPECT_FALSE(panel->IsActive());
+
+    GameUtil::MoveIn(panel, Note(2), LEFT, 0.2f, false);
+    EXPECT_NEAR(GameUtil::PlayTipEx(panel, 1, 2, 0, false, 1), 0.44, 1e-4);
+    Step(1);
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_NEAR(panel->LocalPosition().x, 3, 1e-4);
+    EXPECT_NEAR(panel->Rotation().z, 0, 1e-4);
+    EXPECT_THAT(notes, ElementsAre(1, 2));
+}
+
+TEST_F(FrameServices, ARootCanBeClonedAndAHiddenEffectSorted) {
+    const Ref<Node> effect = GameUtil::PlayParticleFromResource2("Particles/Partical_Blueprint/Common/click01", {});
+    const Ref<Node> copy = GameUtil::Clone(effect, {}, false);
+    ASSERT_TRUE(copy);
+    const auto renderer = copy->GetInChildren<Drawable>(Search::All);
+    GameUtil::SetRendererOrderAndLayer(renderer->node, SortingLayer::Loading, 7);
+    EXPECT_EQ(renderer->sorting.order, 7);
+}
+
 TEST_F(FrameServices, EffectsAreReusedOrRemoveThemselves) {
     constexpr const char* kEffect = "Particles/Partical_Blueprint/Common/click01";
     const Ref<Node> parent = Node::Create("parent");

@@ -4,6 +4,7 @@
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/frame_test.h"
 #include "game/frame/input/clicks.h"
+#include "game/frame/input/drag_scroll_rect.h"
 #include "game/frame/input/forward_event.h"
 #include "game/frame/input/input_manager.h"
 
@@ -78,6 +79,29 @@ TEST_F(TouchTest, AForwardedDragThatIsCutOffEndsExactlyOnce) {
     EventTriggerListener::Get(forwarder->target)->OnEndDragging.Add(kNoOwner, [&] { ++ends; });
     EXPECT_EQ(Swipe(centre, {100, 0}, [&] { forwarder->SetEnabled(false); }), "b");
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TouchTest, ACellPassesItsDragToItsListAndItsListener) {
+    OpenPage();
+    const auto list = Pad()->Add<ScrollView>();
+    list->inertia = false;
+    list->content = Node::Create("content", list->node);
+    list->content->SetSize({400, 2000});
+    const Ref<Node> cell = Node::Create("cell", list->content);
+    cell->SetSize({400, 2000});
+    const auto relay = cell->Add<DragScrollRect>();
+    relay->mInETL = EventTriggerListener::Get(Node::Create("listener"));
+    relay->mInETL->OnBeginDragging.Add(kNoOwner, Note('b'));
+    relay->mInETL->OnEndDragging.Add(kNoOwner, Note('e'));
+
+    const auto dragOn = [&] {
+        const float before = list->content->AnchoredPosition().y;
+        Input::QueuePointerMove(centre + Vec2(0, 200));
+        Tick(2);
+        EXPECT_NEAR(list->content->AnchoredPosition().y - before, 100, 1);
+    };
+    EXPECT_EQ(Swipe(centre, {0, 100}, dragOn), "be");
+    EXPECT_FALSE(list->IsDragging());
 }
 
 }  // namespace

@@ -15,19 +15,17 @@ constexpr float kPollSeconds = 3;
 enum class AdKind { Banner = 1, Interstitial, RewardedVideo };
 enum class AdStep { Started = 1, Finished, Abandoned, Clicked };
 
-void Track(const char* event, AdStep step, const std::string& source, const std::string& reason = "") {
+void Track(const char* event, AdStep step, const auto& source, const char* reason = "") {
     FerrowickHelper::Instance()->Track(event, static_cast<int>(step), source, reason, FKUtils::GetFKAdsNetState());
 }
 
 void TrackInterstitial(AdStep step) {
-    const FKInterstitialAdsSource source = FKUtils::s_FKInterstitialSource;
-    if (source == FKInterstitialAdsSource::None && step != AdStep::Clicked) return;
-    Track("interstitial", step, std::to_string(static_cast<int>(source)));
+    if (FKUtils::s_FKInterstitialSource == FKInterstitialAdsSource::None && step != AdStep::Clicked) return;
+    Track("interstitial", step, FKUtils::GetFKInterstitialAdsSource());
 }
 
 void TrackVideo(AdStep step) {
-    const int source = static_cast<int>(FKUtils::s_FKGetFreeSource);
-    Track("rewardedVideo", step, std::to_string(source), step == AdStep::Abandoned ? "UserCancel" : "");
+    Track("rewardedVideo", step, FKUtils::GetFKGetFreeAdsSource(), step == AdStep::Abandoned ? "UserCancel" : "");
 }
 
 void TrackClick(int code) {

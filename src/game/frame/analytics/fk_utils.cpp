@@ -128,10 +128,10 @@ void FKUtils::LogRecord() {
     Log::Info("AddSelectedItemsToList:{}", keys);
 }
 
-void FKUtils::Stopwatch::Restart() { since = Time::UnixSeconds(); }
+void FKUtils::Stopwatch::Restart() { since = GetServerTimeNow(); }
 
 double FKUtils::Stopwatch::Settle() {
-    const double passed = std::max(0.0, static_cast<double>(Time::UnixSeconds() - since));
+    const double passed = std::max(0.0, static_cast<double>(GetServerTimeNow() - since));
     total += passed;
     Restart();
     return passed;
@@ -173,7 +173,7 @@ void FKUtils::SettlePlayTime() {
 void FKUtils::StartGame(std::string name) {
     m_GameName = std::move(name);
     m_PagePlayTimeDict.clear();
-    mRun = mPage = {Time::UnixSeconds()};
+    mRun = mPage = {GetServerTimeNow()};
 }
 
 void FKUtils::EndGame() {
@@ -183,7 +183,7 @@ void FKUtils::EndGame() {
 
 void FKUtils::StartMiniGame(std::string name) {
     m_miniGameName = std::move(name);
-    mMiniGame = {Time::UnixSeconds()};
+    mMiniGame = {GetServerTimeNow()};
 }
 
 void FKUtils::EndMiniGame() {

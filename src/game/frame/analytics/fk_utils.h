@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/ordered_map.h"
+#include "engine/time/time.h"
 #include "foundation/sceno_singleton.h"
 #include "game/frame/analytics/fk_sources.h"
 
@@ -20,6 +21,17 @@ public:
     static inline FKInterstitialAdsSource s_FKInterstitialSource = FKInterstitialAdsSource::None;
     static inline FKLevelStartSource s_FKLevelStartSource = FKLevelStartSource::None;
     static inline FKGetFreeAdsSource s_FKGetFreeSource = FKGetFreeAdsSource::None;
+    static void SetFKInterstitialAdsSource(FKInterstitialAdsSource source) { s_FKInterstitialSource = source; }
+    static void SetFKLevelStartSource(FKLevelStartSource source) { s_FKLevelStartSource = source; }
+    static void SetFKGetFreeAdsSource(FKGetFreeAdsSource source) { s_FKGetFreeSource = source; }
+    // As the numbers that are sent.
+    static int GetFKInterstitialAdsSource() { return static_cast<int>(s_FKInterstitialSource); }
+    static int GetFKLevelStartSource() { return static_cast<int>(s_FKLevelStartSource); }
+    static int GetFKGetFreeAdsSource() { return static_cast<int>(s_FKGetFreeSource); }
+
+    // Whole seconds since 1970 in UTC, by the device's clock: no server is asked.
+    static std::int64_t GetServerTimeNow() { return Time::UnixSeconds(); }
+    static DateTime GetServerDateTimeNow() { return DateTime::FromMillis(GetServerTimeNow() * 1000); }
 
     // The running page: 1, 2 and 3 for home, restaurant and dress-up in clicks, but 3, 1 and 2 elsewhere.
     static int GetCurrentGameIDForClickButton();

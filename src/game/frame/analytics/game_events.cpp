@@ -18,8 +18,7 @@ void TrackPopup(Popup popup, PopupStep step, std::optional<std::string> source) 
 void TrackEnter() { FerrowickHelper::Instance()->Track("enter", FKUtils::GetCurrentGameIDForClickButton()); }
 
 void TrackLevelStart() {
-    FerrowickHelper::Instance()->Track("levelStart", FKUtils::GetCurrentGameID(),
-                                       static_cast<int>(FKUtils::s_FKLevelStartSource));
+    FerrowickHelper::Instance()->Track("levelStart", FKUtils::GetCurrentGameID(), FKUtils::GetFKLevelStartSource());
 }
 
 }  // namespace lk::GameEvents

@@ -104,9 +104,10 @@ void BalanceCounter::Fly(Change change, Vec3 startPos, Vec3 endPos, Action compl
 
     for (int arrived = 1; arrived <= change.iconCount; ++arrived) {
         const int shown = arrived < change.iconCount ? change.from + change.step * arrived : change.to;
-        FlyIcon(arrived - 1, startPos, endPos, {this, [=, this] {
-                                                    if (change.serial == mSerial) SetNum(shown);
-                                                }});
+        const auto count = [=, this] {
+            if (change.serial == mSerial) SetNum(shown);
+        };
+        FlyIcon(arrived - 1, startPos, endPos, {this, count});
     }
     mCompletion = std::move(completion);
     mCompletionTimer = GameUtil::DelayCall(CompletionDelay(change.iconCount), {this, &BalanceCounter::CompletePending},

@@ -117,7 +117,11 @@ void CommonUI::BindButton(Ref<Node> button, bool playSound, bool breathe) {
 }
 
 void CommonUI::InstallActions() {
-    SetNewHandClickCallback([] { OpenPopup("clickNewHandBtn", "NewHandGift", Clicked::NewHandGift); });
+    SetNewHandClickCallback([] {
+        if (!QVNative::CanClick("clickNewHandBtn", kOpenInterval)) return;
+        PopupWindowFactory::Open("NewHandGift");
+        TrackClickButton(Clicked::NewHandGift);
+    });
     SetAchievementClickCallback([] { OpenPopup("clickAchievementBtn", "Achievement", Clicked::Achievements); });
     SetCardShowClickCallback([] {
         if (!OpenPopup("clickCardShowBtn", "IllustratedBook", Clicked::CardBook)) return;

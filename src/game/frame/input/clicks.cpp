@@ -33,14 +33,15 @@ void AddClickEvent(Ref<Node> node, ClickCallback clickCallback, bool enable) {
 
 void AddClickEvent(Ref<Node> node, ClickCallback clickCallback, std::string soundName, float delay) {
     const Action sound(kNoOwner, [soundName] { Common::PlaySoundEffect(soundName); });
-    AddClickEvent(node, {clickCallback.GetOwner(), [=](Ref<Node> clicked, const PointerEvent& event) {
-                             if (delay == 0) {
-                                 sound();
-                             } else {
-                                 DelayCall(delay, sound);
-                             }
-                             clickCallback(clicked, event);
-                         }});
+    const auto click = [=](Ref<Node> clicked, const PointerEvent& event) {
+        if (delay == 0) {
+            sound();
+        } else {
+            DelayCall(delay, sound);
+        }
+        clickCallback(clicked, event);
+    };
+    AddClickEvent(node, {clickCallback.GetOwner(), click});
 }
 
 void DestroyClickEvent(Ref<Node> node) {

@@ -73,26 +73,23 @@ void PBase::OnCreate() {
 void PBase::InitCommonUI() {
     const Ref<CommonUI> hud = CommonUI::Create();
     if (!hud) return;
-    hud->SceneHomeBtnClickCallback = {this, [this](bool closesPopup) {
-                                          if (!closesPopup) OnClickHome();
-                                      }};
+    const auto clickHome = [this](bool closesPopup) {
+        if (!closesPopup) OnClickHome();
+    };
+    hud->SceneHomeBtnClickCallback = {this, clickHome};
     hud->HideNextButton();
     Ex::HideGracefully(hud->settingButton);
 
     if (GetPageNum() == PageNumber::P000) {
         Ex::HideGracefully(hud->homeButton);
-        hud->SetCoinSorting(SortingLayer::GameUI);
-        hud->SetPearlSorting(SortingLayer::GameUI);
+        hud->SetCountersSorting(SortingLayer::GameUI);
         return;
     }
     for (const Ref<Node> button :
          {hud->newHandButton, hud->achievementButton, hud->cardGetButton, hud->cardShowButton}) {
         Ex::HideGracefully(button);
     }
-    if (GetPageNum() == PageNumber::P001) {
-        hud->SetCoinActive(false);
-        hud->SetPearlActive(false);
-    }
+    if (GetPageNum() == PageNumber::P001) hud->SetCountersActive(false);
 }
 
 void PBase::SuperAwake() {

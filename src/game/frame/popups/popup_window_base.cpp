@@ -31,6 +31,7 @@ void PopupWindowBase::ClearOnLoading() {
     for (const Ref<PopupWindowBase> popup : std::exchange(OpenedWindowList, {})) {
         if (popup) popup->node->Destroy();
     }
+    curMaxSortingOrder = NextSortingOrder();
 }
 
 int PopupWindowBase::NextSortingOrder() {
@@ -58,10 +59,11 @@ void PopupWindowBase::Show(SortingLayer layer, bool isPlaySound) {
     mContent->SetLocalScale(1);
 
     mState = WindowState::StartShow;
-    GameUtil::DelayCall(kTransitionSeconds, {this, [this] {
-                                                 mState = WindowState::ShowComplete;
-                                                 OnShowComplete();
-                                             }});
+    const auto complete = [this] {
+        mState = WindowState::ShowComplete;
+        OnShowComplete();
+    };
+    GameUtil::DelayCall(kTransitionSeconds, {this, complete});
     OnBeginShow();
     Start(RaiseChildrenAtEndOfFrame());
 }
@@ -117,17 +119,16 @@ void PopupWindowBase::BorrowHomeButton() {
     const Ref<CommonUI> hud = CommonUI::Instance;
     Ex::Show(hud->homeButton);
     hud->homeIsClose = true;
-    hud->homeBtnClickCallback = {this, [this](bool closesPopup) {
-                                     // Any sooner, Hide would be ignored and the only way out would be gone.
-                                     if (closesPopup && mState == WindowState::ShowComplete) CloseByHomeButton();
-                                 }};
+    hud->homeBtnClickCallback = {this, &PopupWindowBase::OnClickHomeButton};
 }
 
 void PopupWindowBase::RaiseHomeButton() const {
     CommonUI::Instance->homeButton->Get<Canvas>()->sorting = {SortingLayer::PopupUI1, mSortingOrder + 1};
 }
 
-void PopupWindowBase::CloseByHomeButton() {
+void PopupWindowBase::OnClickHomeButton(bool closesPopup) {
+    // Any sooner, Hide would be ignored and the only way out would be gone.
+    if (!closesPopup || mState != WindowState::ShowComplete) return;
     const Ref<CommonUI> hud = CommonUI::Instance;
     hud->homeBtnClickCallback = nullptr;
     if (PBase::s_curRunGameNumber == PageNumber::P000) Ex::Hide(hud->homeButton);
@@ -164,10 +165,11 @@ void PopupWindowBase::Hide(float delay, bool isHideMask, bool isPlaySound) {
 void PopupWindowBase::HideContent() {
     OnBeginHide();
     mContent->SetLocalScale(0.0f);
-    GameUtil::DelayCall(kTransitionSeconds, {this, [this] {
-                                                 OnHideComplete();
-                                                 mState = WindowState::HideComplete;
-                                             }});
+    const auto complete = [this] {
+        OnHideComplete();
+        mState = WindowState::HideComplete;
+    };
+    GameUtil::DelayCall(kTransitionSeconds, {this, complete});
 }
 
 void PopupWindowBase::OnUpdate() {

@@ -74,7 +74,7 @@ private:
     Routine RaiseChildrenAtEndOfFrame();
     void BorrowHomeButton();
     void RaiseHomeButton() const;
-    void CloseByHomeButton();
+    void OnClickHomeButton(bool closesPopup);
     void ReturnHomeButton();
     void SetListenersEnabled(bool enabled);
     void HideContent();

@@ -57,6 +57,10 @@ Sheet FindSheet(const std::string& path, std::initializer_list<const char*> endi
 
 }  // namespace
 
+Promise<Sheet> LoadDynamicAssetDataPromise(std::string_view sheet, RetryQuestion onClickRetry) {
+    return ResourcesManager::LoadPromise<DynamicAssetData>(sheet, std::move(onClickRetry));
+}
+
 void SetDynamicSprite(Ref<Node> node, std::string_view path, std::string_view spritename, bool reLoad, bool resize) {
     const Showing showing(node, path, spritename, reLoad, resize);
     if (!showing.IsPossible() || showing.Reshow()) return;
@@ -84,7 +88,7 @@ void SetDynamicSpriteByPromise(Ref<Node> node, std::string_view path, std::strin
         if (sheet) showing.Show(sheet);
         callback(sheet != nullptr);
     };
-    ResourcesManager::LoadPromise<DynamicAssetData>(showing.path + kAtlasEnding).Then({showing.target, arrive});
+    LoadDynamicAssetDataPromise(showing.path + kAtlasEnding).Then({showing.target, arrive});
 }
 
 }  // namespace lk::GameUtil

@@ -2,9 +2,16 @@
 // `resize` gives an image the sprite's own size.
 #pragma once
 
+#include "assets/resources_manager.h"
 #include "engine/scene/node.h"
 
+namespace lk {
+struct DynamicAssetData;
+}
+
 namespace lk::GameUtil {
+
+Promise<Asset<DynamicAssetData>> LoadDynamicAssetDataPromise(std::string_view sheet, RetryQuestion onClickRetry = {});
 
 // `path` names a sheet, with or without "_Atlas", or a lone picture; empty, it keeps the present sheet.
 void SetDynamicSprite(Ref<Node> node, std::string_view path, std::string_view spritename, bool reLoad = true,

@@ -14,11 +14,9 @@ namespace {
 
 constexpr const char* kBlueprintFolder = "Entities/Character/Blueprint/";
 
-// The two digits that end the item's icon name, or stand before its final "s"; 0 without them.
 int ModelNumberOf(std::string_view itemKey) {
     const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(itemKey);
-    const std::string_view name = item ? Strings::WithoutSuffix(item->IconName, "s") : "";
-    return name.size() < 2 ? 0 : Strings::ParseInt(name.substr(name.size() - 2)).value_or(0);
+    return item ? item->ModelNumber() : 0;
 }
 
 std::string NumberedBlueprint(std::string_view category, int number) {

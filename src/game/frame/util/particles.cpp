@@ -25,6 +25,14 @@ Ref<Node> LoadEffect(std::string_view path, Ref<Node> parent, bool autoDestroy) 
     return effect;
 }
 
+Ref<Node> LoadSortedEffect(std::string_view path, Ref<Node> parent, float scale, SortingLayer layer, int order,
+                           bool autoDestroy) {
+    const Ref<Node> effect = LoadEffect(path, parent, autoDestroy);
+    if (effect) effect->SetLocalScale(scale);
+    SetRendererOrderAndLayerRecursive(effect, layer, order);
+    return effect;
+}
+
 Ref<Node> Launch(Ref<Node> effect) {
     effect->SetActive(true);
     PlayAllParticles(effect);
@@ -35,18 +43,17 @@ Ref<Node> Launch(Ref<Node> effect) {
 
 Ref<Node> PlayParticleFromResource(std::string_view path, Ref<Node> parent, Vec3 position, float scale,
                                    SortingLayer layer, int order, bool autoDestroy) {
-    const Ref<Node> effect = PlayParticleFromResourceNew(path, parent, {}, scale, layer, order, autoDestroy);
-    if (effect) effect->SetPosition(position);
-    return effect;
+    const Ref<Node> effect = LoadSortedEffect(path, parent, scale, layer, order, autoDestroy);
+    if (!effect) return {};
+    effect->SetPosition(position);
+    return Launch(effect);
 }
 
 Ref<Node> PlayParticleFromResourceNew(std::string_view path, Ref<Node> parent, Vec3 localPosition, float scale,
                                       SortingLayer layer, int order, bool autoDestroy) {
-    const Ref<Node> effect = LoadEffect(path, parent, autoDestroy);
+    const Ref<Node> effect = LoadSortedEffect(path, parent, scale, layer, order, autoDestroy);
     if (!effect) return {};
     effect->SetLocalPosition(localPosition);
-    effect->SetLocalScale(scale);
-    SetRendererOrderAndLayerRecursive(effect, layer, order);
     return Launch(effect);
 }
 

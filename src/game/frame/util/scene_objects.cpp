@@ -59,16 +59,16 @@ Ref<Node> AddChild(Ref<Node> parent, Ref<Node> child, bool layerFollowParent) {
 }
 
 Ref<Node> Clone(Ref<Node> original, Ref<Node> parent, bool active) {
-    const Ref<Node> copy = CloneToNode(original, parent || !original ? parent : original->Parent());
-    return Ex::SetActiveGracefully(copy, active);
+    if (!original) return {};
+    const Ref<Node> copy = original->Clone(parent ? parent : original->Parent());
+    copy->SetPosition(original->Position());
+    copy->SetRotation(original->Rotation());
+    copy->SetActive(active);
+    return copy;
 }
 
 Ref<Node> CloneToNode(Ref<Node> original, Ref<Node> parent) {
-    if (!original || !parent) return {};
-    const Ref<Node> copy = original->Clone(parent);
-    copy->SetPosition(original->Position());
-    copy->SetRotation(original->Rotation());
-    return copy;
+    return original && parent ? Clone(original, parent, original->IsActiveSelf()) : nullptr;
 }
 
 Ref<Canvas> AddCanvasGo(Ref<Node> parent, SortingLayer layer, int order, std::string name, bool addRayCaster) {
@@ -99,7 +99,7 @@ void SetSceneNodeLayer(Ref<Node> node, Layer layer, bool recursive) {
 }
 
 void SetRendererOrderAndLayer(Ref<Node> node, std::optional<SortingLayer> layer, int order) {
-    for (const Ref<Drawable> renderer : RenderersIn(node, Search::Active)) {
+    for (const Ref<Drawable> renderer : RenderersIn(node, Search::All)) {
         if (renderer->node == node) renderer->sorting = {layer.value_or(renderer->sorting.layer), order};
     }
 }

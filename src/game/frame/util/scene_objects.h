@@ -40,9 +40,8 @@ Ref<Node> CloneToNode(Ref<Node> original, Ref<Node> parent);
 Ref<Canvas> AddCanvasGo(Ref<Node> parent, SortingLayer layer, int order, std::string name = "",
                         bool addRayCaster = true);
 
-template <class T = Blueprint>
-Promise<Asset<T>> LoadBlueprintPromise(std::string_view asset) {
-    return ResourcesManager::LoadPromise<T>(asset);
+inline Promise<Asset<Blueprint>> LoadBlueprintPromise(std::string_view asset, RetryQuestion onClickRetry = {}) {
+    return ResourcesManager::LoadPromise<Blueprint>(asset, std::move(onClickRetry));
 }
 
 void SetLocalPositionX(Ref<Node> node, float x);

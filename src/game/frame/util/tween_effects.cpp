@@ -2,6 +2,7 @@
 
 #include "assets/resources_manager.h"
 #include "engine/core/random.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/helpers/animation_curve_asset.h"
@@ -147,7 +148,9 @@ void PlayShakeRotateEffect(Ref<Node> node, float duration, float power, int coun
            node->Rotation());
 }
 
-void StopShakeRotateEffect(Ref<Node> node) { Tweens::Kill(ShakeId(node)); }
+void StopShakeRotateEffect(Ref<Node> node) {
+    if (node) Tweens::Kill(ShakeId(node));
+}
 
 void PlayNewDotAnim(Ref<Node> node, float power) {
     if (!node) return;
@@ -251,6 +254,13 @@ void MoveScroll(Ref<ScrollView> view, float fValue, float time, float delayTime,
         .Wait(delayTime)
         .Append(Tweens::Float(view, get, set, fValue, time))
         .Call(std::move(callback));
+}
+
+Tween FadeUpwards(Ref<Node> node, float delay, float seconds, float rise) {
+    if (!node) return {};
+    const Tween fade = Tweens::Sequence().Wait(delay).Append(
+        Tweens::Fade(node->GetOrAdd<CanvasGroup>(), 0, seconds).SetEase(Ease::InQuad));
+    return rise > 0 ? fade.Join(Tweens::LocalMoveY(node, rise, seconds).SetRelative()) : fade;
 }
 
 void DoFadeOutTxt(Ref<Node> node, float fadeOutTime, float delayTime, float offsetY, Action callback) {

@@ -58,6 +58,8 @@ Tween MoveOut(Ref<Node> node, Action callback, Direction direction, float moveOu
 // To a horizontal position from 0 to 1.
 void MoveScroll(Ref<ScrollView> view, float fValue, float time, float delayTime = 0, Action callback = {});
 
+// After `delay` the whole subtree, pictures included, fades while it rises by `rise` canvas units.
+Tween FadeUpwards(Ref<Node> node, float delay, float seconds, float rise);
 // Fades the node's label, or else every active label below it. Without any label the callback never runs.
 void DoFadeOutTxt(Ref<Node> node, float fadeOutTime, float delayTime, float offsetY = 0, Action callback = {});
 inline void DoFadeOutTxtNotUI(Ref<Node> node, float fadeOutTime, float delayTime) {
