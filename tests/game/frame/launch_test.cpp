@@ -8,14 +8,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped package, less the bundle that the parameter names.
+// The shipped package, less the bundle or asset that the parameter names.
 class DamagedLaunch : public FrameTest, public testing::WithParamInterface<const char*> {
 protected:
     DamagedLaunch() {
         fs::copy("package", package.Path(), fs::copy_options::recursive);
         for (const fs::path& file : std::vector<fs::path>(fs::recursive_directory_iterator(package.Path()), {})) {
-            if (file.parent_path().string().find("AssetBundle") != std::string::npos && file.stem() == GetParam())
-                fs::remove(file);
+            if (fs::is_regular_file(file) && file.stem() == GetParam()) fs::remove(file);
         }
         options.packageFolder = package.Path();
     }
@@ -31,6 +30,16 @@ TEST_P(DamagedLaunch, TellsThePlayerInsteadOfHanging) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundles, DamagedLaunch, testing::Values("interface", "restaurant"));
+
+using DamagedRestaurant = DamagedLaunch;
+
+TEST_P(DamagedRestaurant, LeadsHome) {
+    ASSERT_TRUE(Scenes::Load("Launch"));
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "P001_Chef"; }, 30));
+    EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Main" && PBase::IsSceneTouchEable(); }, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(WalkGrid, DamagedRestaurant, testing::Values("StarMapData"));
 
 }  // namespace
 }  // namespace lk

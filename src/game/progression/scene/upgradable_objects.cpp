@@ -91,7 +91,7 @@ private:
         static constexpr const char* kFolder = "UI/P001_Chef/Bg/";
         const std::string sprite = fmt::format("{}0{}", mPicture, mLevel);
         const auto hang = [this, sprite] { GameUtil::changeDynamicSprite(node, kFolder, sprite); };
-        ResourcesManager::LoadPromise<DynamicAssetData>(kFolder + sprite + ".png.asset").Then({this, hang});
+        GameUtil::LoadDynamicAssetDataPromise(kFolder + sprite + ".png.asset").Then({this, hang});
     }
 
     const char* mPicture;
@@ -122,18 +122,28 @@ class UpgradeAbacus : public UpGradeBase {
 class UpgradeBBQ : public UpGradeBase {
     Ref<SteamingOrBakingFoodBBQ> Grill() const { return node->Get<SteamingOrBakingFoodBBQ>(); }
 
-    void Show(bool isInit) override { Grill()->RefreshBBQ(mLevel, isInit); }
-    void ShowOther(bool isInit) override { Grill()->RefreshBBQS(mOtherLevel, isInit); }
-    void PlayParticle() override { Grill()->PlayParticle(); }
+    void Show(bool isInit) override {
+        if (Grill()) Grill()->RefreshBBQ(mLevel, isInit);
+    }
+    void ShowOther(bool isInit) override {
+        if (Grill()) Grill()->RefreshBBQS(mOtherLevel, isInit);
+    }
+    void PlayParticle() override {
+        if (Grill()) Grill()->PlayParticle();
+    }
 };
 
 // On a steamer, and on its basket.
 class UpgradeBun : public UpGradeBase {
-    void Show(bool isInit) override { node->Get<SteamingOrBakingFoodBun>()->RefreshBun(mLevel, isInit); }
+    void Show(bool isInit) override {
+        if (const auto steamer = node->Get<SteamingOrBakingFoodBun>()) steamer->RefreshBun(mLevel, isInit);
+    }
 };
 
 class UpgradeSteamer : public UpGradeBase {
-    void Show(bool isInit) override { node->GetInParents<SteamingOrBakingFoodBun>()->RefreshSteamer(mLevel, isInit); }
+    void Show(bool isInit) override {
+        if (const auto steamer = node->GetInParents<SteamingOrBakingFoodBun>()) steamer->RefreshSteamer(mLevel, isInit);
+    }
 };
 
 // The treats and their stand share an anchor, so that upgrading both sparkles once.

@@ -13,11 +13,11 @@
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/extensions.h"
 #include "game/frame/util/scene_objects.h"
+#include "game/frame/util/tween_effects.h"
 #include "game/progression/main_data.h"
 #include "game/progression/scene/up_grade_base.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/hud/chef_ui.h"
-#include "game/restaurant/level/hud/floating_notes.h"
 #include "game/restaurant/level/popups/p001_task.h"
 #include "game/restaurant/level/tutorial/p001_guide.h"
 #include "game/restaurant/simulation/actors/player.h"
@@ -130,6 +130,7 @@ void P001::OnFinishLoading() {
     Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);
     InputManager::SetTouchEnable(false);
     AStarManager::Instance->Init();
+    if (!AStarManager::Instance->IsInit) return;
     ChefDataManager::Instance->level = mCurrentLevel;
     InitChefUI();
     RegisterScene();
@@ -237,7 +238,7 @@ void P001::ShowStartGameTxt() {
     constexpr float kDelay = 2, kSeconds = 2, kRise = 50;
     const Ref<Node> text = GameUtil::InstantiateDump("UI/P001_Chef/UI/StartGame.blueprint", GameUI);
     text->Get<lk::StartGame>()->RefreshTxt(mCurrentLevel);
-    FadeUpwards(text, kDelay, kSeconds, kRise).OnComplete({text, &Node::Destroy});
+    GameUtil::FadeUpwards(text, kDelay, kSeconds, kRise).OnComplete({text, &Node::Destroy});
 }
 
 }  // namespace lk

@@ -1,8 +1,8 @@
 #include "game/restaurant/level/hud/floating_notes.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
+#include "game/frame/util/tween_effects.h"
 
 namespace lk {
 
@@ -24,19 +24,12 @@ void KeepOnScreen(Ref<Node> note) {
     note->SetPosition(note->Position() + Vec3(shift, 0));
 }
 
-Tween FadeUpwards(Ref<Node> note, float delay, float seconds, float rise) {
-    return Tweens::Sequence()
-        .Wait(delay)
-        .Append(Tweens::Fade(note->GetOrAdd<CanvasGroup>(), 0, seconds).SetEase(Ease::InQuad))
-        .Join(Tweens::LocalMoveY(note, rise, seconds).SetRelative());
-}
-
 Ref<Node> ShowFadingTip(Ref<Node> tip, float rise) {
     constexpr float kReadingSeconds = 3, kFadeSeconds = 1;
     const Ref<Node> copy = tip->Clone(tip->Parent());
     copy->SetActive(true);
     KeepOnScreen(copy);
-    FadeUpwards(copy, kReadingSeconds, kFadeSeconds, rise).OnComplete({copy, &Node::Destroy});
+    GameUtil::FadeUpwards(copy, kReadingSeconds, kFadeSeconds, rise).OnComplete({copy, &Node::Destroy});
     return copy;
 }
 

@@ -2,15 +2,11 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "engine/tween/tween.h"
 
 namespace lk {
 
 // Moves a node of the interface just far enough for all of it to be seen.
 void KeepOnScreen(Ref<Node> note);
-
-// After `delay` the whole subtree fades while it rises by `rise` canvas units.
-Tween FadeUpwards(Ref<Node> note, float delay, float seconds, float rise);
 
 // Shows a copy of a hidden tip, which fades and destroys itself after a few seconds.
 Ref<Node> ShowFadingTip(Ref<Node> tip, float rise);

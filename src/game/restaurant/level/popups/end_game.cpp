@@ -4,7 +4,7 @@
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/particles.h"
 #include "game/frame/util/scene_objects.h"
-#include "game/restaurant/level/hud/floating_notes.h"
+#include "game/frame/util/tween_effects.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 
 namespace lk {
@@ -41,7 +41,7 @@ Routine EndGame::Pay(TaskReward reward) {
 
 Routine EndGame::FadeAway(Action onDone) {
     constexpr float kDelay = 0.5f, kSeconds = 2, kRise = 50;
-    co_await FadeUpwards(node, kDelay, kSeconds, kRise);
+    co_await GameUtil::FadeUpwards(node, kDelay, kSeconds, kRise);
     node->Destroy();
     onDone();
 }

@@ -18,10 +18,11 @@ void Player::Describe(Fields& f) {
 void Player::OnCreate() {
     playerController = node->Get<PlayerController>();
     RegisterPlayerStates(playerGameStateMachine, *this);
-    playerGameStateMachine.SwitchState(PlayerState::Idle);
-    playerGameStateMachine.BetweenSwitchStateCallBack = {this, [this](const IState* previous, const IState& next) {
-                                                             if (previous) currentstate = next.GetStateID();
-                                                         }};
+    SwitchState(PlayerState::Idle);
+    const auto noteState = [this](const IState* previous, const IState& next) {
+        if (previous) currentstate = next.GetStateID();
+    };
+    playerGameStateMachine.BetweenSwitchStateCallBack = {this, noteState};
     OnCompleteWalkCallback.Add(this, [this](Ref<Node> clicked, Ref<Node> end, bool) { OnCompleteWalk(clicked, end); });
     if (click_box) CustomEventTriggerListener::Get(click_box)->OnClick.Add(this, [this] { OnClickPlayer(); });
 }

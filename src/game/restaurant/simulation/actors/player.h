@@ -28,6 +28,9 @@ public:
 
     bool IsManager() const { return mPlayerId == PlayerId::Manager; }
     bool IsVip() const { return lk::IsVip(mPlayerId); }
+    bool SwitchState(PlayerState id, const StateParams& params = {}) {
+        return playerGameStateMachine.SwitchState(id, params);
+    }
 
     // The body (player_body.cpp)
 
@@ -41,6 +44,7 @@ public:
     void PlayIdle();
     void PlayWalk();
     void PlayAnimationAndIdle(AnimationName name, AnimationName idle);
+    void BleedToPercent20() { PlayAnimation(AnimationName::aniAngry01, true); }
     void PlayAngryParticles() { PlayEmotion("angry"); }
     void PlayHappyParticles() { PlayEmotion("happy"); }
     void RemoveParticles();
@@ -58,6 +62,9 @@ public:
     // The tap area of the bubble that is shown; empty when none is.
     Ref<Node> GetBubbleCenter() const;
     bool IsHideBubble() const;
+    // Where the next bubble is shown.
+    void RefreshBubbleRefPos(Ref<Node> anchor) { mBubbleRefPos = anchor; }
+    Vec3 GetAddMoneyPos() const { return bubble_pos->Position(); }
 
     void PauseBleed();
     void ResumeBleed();
@@ -73,6 +80,7 @@ public:
     void AddFood2List(const Foods& foods);
     void RemoveFood(FoodTypeName food);
     void ClearAllFood() { mFoodList.clear(); }
+    void ClearBillFood() { mBillFoodList.clear(); }
 
     // Walks and taps (player_walks.cpp)
 

@@ -19,7 +19,7 @@ Ref<GuestBubble> Player::MakeBubble(const std::string& blueprint) {
     const Ref<GuestBubble> bubble = CreateInPlaceOf(blueprint, bubble_pos)->Get<GuestBubble>();
     bubble->Init(this);
     bubble->ClickBubbleCallBack.Add(this, &Player::OnClickPlayer);
-    bubble->BleedToPercent20Callback.Add(this, [this] { PlayAnimation(AnimationName::aniAngry01, true); });
+    bubble->BleedToPercent20Callback.Add(this, &Player::BleedToPercent20);
     bubble->node->SetActive(false);
     return bubble;
 }
@@ -79,7 +79,10 @@ void Player::ResetBleed() {
 
 void Player::HideBleed() {
     PlayAngryParticles();
-    for (const Ref<GuestBubble> bubble : ShownBubbles()) bubble->HideBleed();
+    for (const Ref<GuestBubble> bubble : ShownBubbles()) {
+        if (bubble == mGuestBubble2) PlayIdle();
+        bubble->HideBleed();
+    }
 }
 
 }  // namespace lk

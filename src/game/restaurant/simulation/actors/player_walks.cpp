@@ -17,7 +17,7 @@ void Player::StartWalk(Ref<Node> start, Ref<Node> end, ToDestinationState reason
 
     if (isNewEnd) {
         playerGameStateMachine.StopState();
-        playerGameStateMachine.SwitchState(PlayerState::Runing, {start, end});
+        SwitchState(PlayerState::Runing, {start, end});
     } else if (HasArrived()) {
         OnCompleteWalkCallback.Raise(ClickFoodPos, end, true);
     }
@@ -26,27 +26,27 @@ void Player::StartWalk(Ref<Node> start, Ref<Node> end, ToDestinationState reason
 void Player::OnCompleteWalk(Ref<Node> clicked, Ref<Node> end) {
     SetTouchEnable(true);
     mBubbleType = BubbleType::CommonGuest1;
-    mBubbleRefPos = bubble_pos;
-    playerGameStateMachine.SwitchState(PlayerState::Idle);
+    RefreshBubbleRefPos(bubble_pos);
+    SwitchState(PlayerState::Idle);
 
     using enum ToDestinationState;
     switch (mToDestinationState) {
         case EnterManagerIdle:
         case EnterManagerEndStory:
         case EndLeave: break;
-        case EnterManagerToFood: playerGameStateMachine.SwitchState(PlayerState::DoFood, {clicked, end}); break;
+        case EnterManagerToFood: SwitchState(PlayerState::DoFood, {clicked, end}); break;
         case EnterManagerCheckOut:
             if (GuestManager::IsHaveCheckOutGuest()) PlayAnimation(AnimationName::aniBill);
             break;
         case EnterManagerTakeOutFood: ArriveAtTakeOut(); break;
         case EnterManagerTable01: ArriveAtTable(PlayerInRegion::Table01); break;
         case EnterManagerTable02: ArriveAtTable(PlayerInRegion::Table02); break;
-        case EnterGuestWait: playerGameStateMachine.SwitchState(PlayerState::WaitEmptyPos); break;
-        case EnterGuestCheckOut: playerGameStateMachine.SwitchState(PlayerState::CheckOut); break;
+        case EnterGuestWait: SwitchState(PlayerState::WaitEmptyPos); break;
+        case EnterGuestCheckOut: SwitchState(PlayerState::CheckOut); break;
         case EnterGuestTakeOutFood: SitDown(ChefDataManager::Instance->GetCheckOutBubblePos(this)); break;
         case EnterGuestHallFood: SitDown(ChefDataManager::Instance->GetTableBubblePos(this)); break;
         case EnterGuestStory: mBubbleType = BubbleType::Story; break;
-        case EnterGuestEatFood: playerGameStateMachine.SwitchState(PlayerState::EatFood); break;
+        case EnterGuestEatFood: SwitchState(PlayerState::EatFood); break;
         case StartLeave: ReachExit(); break;
     }
 }
@@ -55,9 +55,9 @@ void Player::SitDown(Ref<Node> wideBubbleAnchor) {
     HideBubble();
     if (mFoodList.size() >= 2) {
         mBubbleType = BubbleType::CommonTable2;
-        mBubbleRefPos = wideBubbleAnchor;
+        RefreshBubbleRefPos(wideBubbleAnchor);
     }
-    playerGameStateMachine.SwitchState(PlayerState::SeatDown);
+    SwitchState(PlayerState::SeatDown);
 }
 
 void Player::ArriveAtTakeOut() {

@@ -1,11 +1,9 @@
 #include "game/restaurant/simulation/actors/station_work.h"
 
 #include "game/frame/input/pointer.h"
-#include "game/restaurant/level/bubbles/compose_bubble.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
-#include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
 
 namespace lk {
 
@@ -21,30 +19,28 @@ bool PutOnTray(FoodTypeName food, Vec3 from) {
     return true;
 }
 
-void AddTeaPiece(Player& shopkeeper, TeaPice piece) {
-    const Ref<ChefDataManager> record = ChefDataManager::Instance;
-    const Ref<ComposeBubble> bubble = record->mComposeBubble;
-    if (!bubble->IsRightOrderPice(piece)) return shopkeeper.PlayAnimation(AnimationName::aniHeadShake);
+void AddTeaPiece(Player& shopkeeper, const Kitchen& kitchen, TeaPice piece) {
+    if (!kitchen.IsRightOrderPice(piece)) return shopkeeper.PlayAnimation(AnimationName::aniHeadShake);
+    kitchen.ShowTeaBubble();
+    if (ChefUI::Instance->IsUiMaxFood() && kitchen.IsLastPice()) return ChefUI::Instance->PlayMaxFoodAni();
 
-    record->ShowTeaBubble();
-    if (ChefUI::Instance->IsUiMaxFood() && bubble->IsLastPice()) return ChefUI::Instance->PlayMaxFoodAni();
-
-    bubble->AddFoodPice2List(piece);
-    bubble->ShowPice({bubble, [record](Vec3 cup) {
-                          PutOnTray(FoodTypeName::Tea, cup);
-                          record->HideTeaBubble();
-                      }});
+    const auto takeTea = [](Vec3 cup) {
+        PutOnTray(FoodTypeName::Tea, cup);
+        ChefDataManager::Instance->HideTeaBubble();
+    };
+    kitchen.AddFoodPice2List(piece);
+    kitchen.ShowPice({ChefDataManager::Instance, takeTea});
 }
 
-void TendStation(SteamingOrBakingFoodBase& station) {
+void TendStation(const Kitchen& kitchen, FoodTypeName food) {
     using enum SteamingOrBakingFoodStatus;
-    switch (station.MFoodStatus) {
-        case NotFire: station.Fire(); break;
+    switch (kitchen.GetFoodStatus(food)) {
+        case NotFire: kitchen.Fire(food); break;
         case NotGoodFood: break;
         case GoodFood:
-            if (PutOnTray(station.mFoodTypeName, station.GetNewFoodPos()->Position())) station.ResetFood();
+            if (PutOnTray(food, kitchen.GetNewFoodPos(food)->Position())) kitchen.ResetFood(food);
             break;
-        case BurntFood: station.ResetFood(); break;
+        case BurntFood: kitchen.ResetFood(food); break;
     }
 }
 
@@ -57,11 +53,11 @@ void WorkStation(Player& shopkeeper, Ref<Node> clicked, Ref<Node> spot) {
 
     switch (Kitchen::HowMade(*food)) {
         case Kitchen::FoodStatus::ComposeFood:
-            AddTeaPiece(shopkeeper, record.GetChefPosNameByManagerWalkRegionList(clicked).Teapice);
+            AddTeaPiece(shopkeeper, record, record.GetChefPosNameByManagerWalkRegionList(clicked).Teapice);
             break;
         case Kitchen::FoodStatus::SteamingOrBakingFood:
             record.HideTeaBubble();
-            TendStation(*record.StationOf(*food));
+            TendStation(record, *food);
             break;
         case Kitchen::FoodStatus::CookedFood:
             record.HideTeaBubble();

@@ -20,8 +20,9 @@ std::optional<FoodTypeName> DecideSpecialFood(const Player& guest) {
 
 Foods TakeOrder(Player& guest, ToDestinationState destination) {
     ChefDataManager& record = Record();
-    const Players party = Actors().GetParty(&guest);
-    if (party.front().Get() != &guest) return party.front()->mFoodList;
+    // A party that has to wait draws an order for each member, although only the leader's is ever served.
+    const bool sharesOrder = !guest.IsShowGuestBubble && destination != ToDestinationState::EnterGuestWait;
+    if (sharesOrder) return Actors().GetParty(&guest).front()->mFoodList;
 
     if (destination == ToDestinationState::EnterGuestStory) {
         const Foods order = record.GetStoryGuestFoodList(*record.Row(), guest.GuestIndex);
@@ -35,8 +36,7 @@ Foods TakeOrder(Player& guest, ToDestinationState destination) {
             return {*special};
         }
     }
-    const bool hasCompanion = GetPaPaPaVIPList(guest.mPlayerId).size() > 1;
-    return record.GetRandomGuestFoodList(hasCompanion ? OrderBook::kTwoFoodIndex : guest.GuestIndex);
+    return record.GetRandomGuestFoodList(HasCompanion(guest.mPlayerId) ? OrderBook::kTwoFoodIndex : guest.GuestIndex);
 }
 
 std::optional<Placement> RoomForNewcomers(const CGuest& group) {
@@ -72,7 +72,7 @@ Routine CheckWaitRegion() {
     if (Record().IsStoryPartyStranded) CheckStoryRegion();
 
     for (const GuestStatus status : {GuestStatus::CheckOut, GuestStatus::TakeOutFood, GuestStatus::HallFood}) {
-        for (const Ref<Player> guest : Record().wait.GetPlayerList(status)) {
+        for (const Ref<Player> guest : Record().GetWaitPlayerList(status)) {
             if (!IsActiveLeader(guest)) continue;
             // Whoever has eaten pays alone, while its companion stays at the table.
             const Players party = status == GuestStatus::CheckOut ? Players{guest} : Actors().GetParty(guest);

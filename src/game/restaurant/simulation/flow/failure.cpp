@@ -74,10 +74,8 @@ void ClearScreenForBill() {
 
     CommonUI& hud = *CommonUI::Instance;
     hud.homeButton->SetActive(false);
-    hud.SetCoinActive(true);
-    hud.SetPearlActive(true);
-    hud.SetCoinSorting(SortingLayer::PopupUI3);
-    hud.SetPearlSorting(SortingLayer::PopupUI3);
+    hud.SetCountersActive(true);
+    hud.SetCountersSorting(SortingLayer::PopupUI3);
     hud.SetCoinClickEnable(false);
     hud.SetPearlClickEnable(false);
 }

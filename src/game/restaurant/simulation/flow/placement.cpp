@@ -24,9 +24,9 @@ std::optional<Placement> RoomAtTable(size_t count) {
     return Placement{free->table, free->seats, EnterGuestHallFood, count == 1 ? free->table->CenterPos : nullptr};
 }
 
-bool HasTimeInFrame() { return !KDApplication::AppInstance() || !KDApplication::AppInstance()->Busy(); }
-
 }  // namespace
+
+bool HasTimeInFrame() { return !KDApplication::AppInstance() || !KDApplication::AppInstance()->Busy(); }
 
 void Placement::Send(Ref<Player> guest, size_t index) const {
     guest->ResetBleed();
@@ -66,12 +66,13 @@ Routine Admit(CGuest group, Placement placement, Ref<Node> entrance, std::functi
         if (const Ref<Player> guest = Actors().GetPlayer(id)) {
             guest->OnClickPlayerCallback = &OnClickPlayerCallback;
             guest->GuestIndex = group.GuestIndex;
-            guest->IsShowGuestBubble = id == LeaderOf(id);
+            guest->IsShowGuestBubble = IsShowGuestBubble(id);
             guest->mGuestStatus = group.Status;
             guest->AddFood2List(orderFor(*guest));
             placement.Send(guest, i);
         } else {
-            Log::Error("[{}]创建Player失败：{}", placement.reason == EnterGuestHallFood ? "堂食" : "外带", EnumName(id));
+            Log::Error("[{}]创建Player失败：{}", placement.reason == EnterGuestHallFood ? "堂食" : "外带",
+                       EnumName(id));
         }
         if (placement.reason != EnterGuestWait) co_await Seconds(kSecondsBetweenMembers);
     }

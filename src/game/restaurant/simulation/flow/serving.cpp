@@ -1,6 +1,7 @@
 // The shopkeeper's walks, and how food gets from her tray to the guests.
 
 #include <fmt/core.h>
+
 #include "engine/time/time.h"
 #include "game/frame/input/pointer.h"
 #include "game/frame/util/scene_objects.h"
@@ -77,7 +78,8 @@ bool CanServe(const Player& shopkeeper, const Player& guest) {
 void ServeAtTable(Ref<Player> leader) {
     const Ref<Player> shopkeeper = Shopkeeper();
     const ChefToPosName table = SpotOf(Record().GetTablePlayerInRegionPos(leader));
-    if (!shopkeeper || shopkeeper->mToDestinationState != ReasonToVisit(table) || !CanServe(*shopkeeper, *leader)) return;
+    if (!shopkeeper || shopkeeper->mToDestinationState != ReasonToVisit(table) || !CanServe(*shopkeeper, *leader))
+        return;
 
     if (ChefUI::Instance->IsHaveAllFood(leader->mFoodList)) {
         leader->ResetBleed();
@@ -116,7 +118,8 @@ void ManagerWalk(ChefToPosName spot, Ref<Node> clickFoodPos, ToDestinationState 
 void OnClickPlayerCallback(Ref<Player> guest) {
     const PlayerInRegion region = GetGuestInRegion(guest);
     if (region == PlayerInRegion::None) return;
-    if (region != PlayerInRegion::CheckOut) return ManagerWalk(SpotOf(region), {}, ReasonToVisit(SpotOf(region)), guest);
+    if (region != PlayerInRegion::CheckOut)
+        return ManagerWalk(SpotOf(region), {}, ReasonToVisit(SpotOf(region)), guest);
 
     const bool wantsToPay = guest->mToDestinationState == EnterGuestCheckOut;
     if (guest->IsSpecialFood && !guest->IsCompleteGuest && !wantsToPay) return SendSpecialGuestAway(guest);
@@ -124,14 +127,15 @@ void OnClickPlayerCallback(Ref<Player> guest) {
 }
 
 PlayerInRegion GetGuestInRegion(Ref<Player> guest) {
-    return Record().checkOut.Holds(guest) ? PlayerInRegion::CheckOut : Record().GetTablePlayerInRegionPos(guest);
+    return Record().IsInCheckOutPos(guest) ? PlayerInRegion::CheckOut : Record().GetTablePlayerInRegionPos(guest);
 }
 
 TrayCheck IsHaveFoodInTable(PlayerInRegion table) {
     for (const Ref<Player> guest : Record().GetTablePlayer()) {
         const bool waitsHere = guest->mGuestStatus == GuestStatus::HallFood && GetGuestInRegion(guest) == table;
         if (!waitsHere || !IsActiveLeader(guest)) continue;
-        return TrayHasSomethingFor(*guest) ? TrayCheck{.hasFood = true} : TrayCheck{.unserved = Actors().GetParty(guest)};
+        return TrayHasSomethingFor(*guest) ? TrayCheck{.hasFood = true}
+                                           : TrayCheck{.unserved = Actors().GetParty(guest)};
     }
     return {};
 }
@@ -170,7 +174,7 @@ void ServeWholeOrderAtTable(Ref<Player> leader, float secondsApart) {
 
 void ServeTakeOut(Player& shopkeeper) {
     const Ref<Player> guest = shopkeeper.ClickPlayer;
-    if (!Record().checkOut.Holds(guest) || guest->mGuestStatus != GuestStatus::TakeOutFood) return;
+    if (!Record().IsInCheckOutPos(guest) || guest->mGuestStatus != GuestStatus::TakeOutFood) return;
     if (guest->IsCompleteGuest || guest->IsSpecialFood || !CanServe(shopkeeper, *guest)) return;
 
     Cheer(guest);

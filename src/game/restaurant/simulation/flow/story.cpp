@@ -42,6 +42,7 @@ void StageManagerForSpeech() {
 }
 
 Routine ShowNewGuideStoryBubble(Action onComplete) {
+    co_await Until(HasTimeInFrame);
     const Ref<Node> shopkeeper = Shopkeeper()->node;
     const auto returnToWork = [=, place = shopkeeper->LocalPosition(), facing = shopkeeper->Rotation()] {
         shopkeeper->SetLocalPosition(place);
@@ -52,7 +53,6 @@ Routine ShowNewGuideStoryBubble(Action onComplete) {
     const Ref<P001_Talk> talk = P001_Talk::Create(Actors().GameUI);
     talk->TalkDelegate.Add(shopkeeper, returnToWork);
     talk->ShowBox(Shopkeeper()->bubble_pos);
-    co_return;
 }
 
 Routine ShowStoryBubble() {
@@ -70,9 +70,12 @@ Routine ShowStoryBubble() {
 void CheckStoryRegion() {
     const Players party = Record().GetStoryPlayerList();
     if (party.empty()) return;
-    const std::optional<Placement> room = RoomOrWait(party.front()->mGuestStatus, party.size());
+    std::optional<Placement> room = RoomOrWait(party.front()->mGuestStatus, party.size());
     Record().IsStoryPartyStranded = !room;
-    if (room) room->Send(party);
+    if (!room) return;
+    // Even a lone story guest takes a seat, not the middle of the settee.
+    room->center = nullptr;
+    room->Send(party);
 }
 
 }  // namespace lk::GuestManager

@@ -1,9 +1,9 @@
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 
 #include "engine/core/log.h"
-#include "game/frame/sound/common_sound.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/input/custom_event_trigger_listener.h"
+#include "game/frame/sound/common_sound.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
@@ -14,6 +14,8 @@ namespace lk {
 
 const GuestConfig* ChefDataManager::Row() const { return GuestConfigByte::Tem(level); }
 
+bool ChefDataManager::IsHaveGuestInScene(PlayerId id) { return PlayerManager::Instance->IsHavePlayerId(id); }
+
 void ChefDataManager::InitRandomGuestArray() {
     if (!Row()) return Log::Error("[InitRandomGuestArray]未获取到关卡：{} 信息", level);
     GuestQueue::InitRandomGuestArray(*Row());
@@ -22,7 +24,9 @@ void ChefDataManager::InitRandomGuestArray() {
 void ChefDataManager::InitManagerRegion(std::vector<CManagerWalkRegion> regions) {
     mManagerWalkRegionList = std::move(regions);
     for (const CManagerWalkRegion& region : mManagerWalkRegionList) {
-        CustomEventTriggerListener::Get(region.clickPos)->OnClick.Add(this, [this, region] { OnClickManagerRegion(region); });
+        CustomEventTriggerListener::Get(region.clickPos)->OnClick.Add(this, [this, region] {
+            OnClickManagerRegion(region);
+        });
     }
 }
 
@@ -48,7 +52,7 @@ std::optional<Places> ChefDataManager::IsStoryGuest(PlayerId id, int count) cons
     if (GuestManager::s_IsShowStory || !IsStoryLevel()) return std::nullopt;
     const std::optional<PlayerId> storyVip = FirstPlayerId(Row()->vip_id);
     if (!storyVip || LeaderOf(*storyVip) != LeaderOf(id)) return std::nullopt;
-    return story.IsEmpty(count);
+    return IsStoryEmpty(count);
 }
 
 Players ChefDataManager::GetStoryPlayerList() const { return story.GetPlayerList(); }

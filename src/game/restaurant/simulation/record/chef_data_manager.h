@@ -31,6 +31,7 @@ public:
 
     // The level's row of the table; null when it has none.
     const GuestConfig* Row() const;
+    static bool IsHaveGuestInScene(PlayerId id);
 
     // Stories
 
@@ -54,6 +55,8 @@ public:
 
     void AddCoin(int coins) { mCurLevelAddCoin += coins; }
     void AddPearl(int pearls) { mCurLevelPearl += pearls; }
+    int GetAddCoin() const { return mCurLevelAddCoin; }
+    int GetAddPearl() const { return mCurLevelPearl; }
     int mCurLevelAddCoin = 0;
     int mCurLevelPearl = 0;
 

@@ -14,9 +14,9 @@ constexpr float kCardDebounceSeconds = 0.5f;
 // A card is not wasted on a guest who has more of its patience left than this.
 constexpr float kStillPatient = 0.95f;
 
-std::optional<CardEffect> MakeReady(Ref<SteamingOrBakingFoodBase> station) {
+std::optional<CardEffect> AimAt(Ref<SteamingOrBakingFoodBase> station, void (SteamingOrBakingFoodBase::*effect)()) {
     if (!station) return std::nullopt;
-    return CardEffect{station->GetNewFoodPos()->Position(), {station, &SteamingOrBakingFoodBase::NoFail}};
+    return CardEffect{station->GetNewFoodPos()->Position(), {station, effect}};
 }
 
 bool IsLosingPatience(const Player& guest) {
@@ -28,12 +28,12 @@ bool IsLosingPatience(const Player& guest) {
 
 std::optional<CardEffect> ChefDataManager::SteamingOrBakingFoodNoFail() const {
     if (!GameUtil::CanClick("NoFail_ClickTime", kCardDebounceSeconds)) return std::nullopt;
-    return MakeReady(FirstStation(SteamingOrBakingFoodStatus::BurntFood));
+    return AimAt(FirstStation(SteamingOrBakingFoodStatus::BurntFood), &SteamingOrBakingFoodBase::NoFail);
 }
 
 std::optional<CardEffect> ChefDataManager::SteamingOrBakingFoodFastFinish() const {
     if (!GameUtil::CanClick("FastFinish_ClickTime", kCardDebounceSeconds)) return std::nullopt;
-    return MakeReady(FirstStation(SteamingOrBakingFoodStatus::NotGoodFood));
+    return AimAt(FirstStation(SteamingOrBakingFoodStatus::NotGoodFood), &SteamingOrBakingFoodBase::FastFinish);
 }
 
 std::optional<CardEffect> ChefDataManager::ResetPatience() const {

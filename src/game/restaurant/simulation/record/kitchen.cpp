@@ -46,6 +46,27 @@ SteamingOrBakingFoodStatus Kitchen::GetFoodStatus(FoodTypeName food) const {
     return station ? station->MFoodStatus : SteamingOrBakingFoodStatus::NotFire;
 }
 
+void Kitchen::SetFoodStatu(FoodTypeName food, SteamingOrBakingFoodStatus status) const {
+    if (const auto station = StationOf(food)) station->MFoodStatus = status;
+}
+
+void Kitchen::Fire(FoodTypeName food) const {
+    if (const auto station = StationOf(food)) station->Fire();
+}
+
+void Kitchen::ResetFood(FoodTypeName food) const {
+    if (const auto station = StationOf(food)) station->ResetFood();
+}
+
+void Kitchen::StopTimer(FoodTypeName food) const {
+    if (const auto station = StationOf(food)) station->StopTimer();
+}
+
+Ref<Node> Kitchen::GetNewFoodPos(FoodTypeName food) const {
+    const auto station = StationOf(food);
+    return station ? station->GetNewFoodPos() : nullptr;
+}
+
 void Kitchen::RefreshTimerBg(FoodTypeName food) const {
     if (const auto station = StationOf(food)) station->RefreshTimerBg();
 }
@@ -63,5 +84,9 @@ void Kitchen::InitTeaBubble(Ref<Node> anchor) {
 void Kitchen::ShowTeaBubble() const { mComposeBubble->ShowBubble(BubbleContentType::Food, 0, {}); }
 
 void Kitchen::HideTeaBubble() const { mComposeBubble->HideBubble(0, {}); }
+bool Kitchen::IsRightOrderPice(TeaPice piece) const { return mComposeBubble->IsRightOrderPice(piece); }
+bool Kitchen::IsLastPice() const { return mComposeBubble->IsLastPice(); }
+void Kitchen::AddFoodPice2List(TeaPice piece) const { mComposeBubble->AddFoodPice2List(piece); }
+void Kitchen::ShowPice(Callback<Vec3> onComplete) const { mComposeBubble->ShowPice(std::move(onComplete)); }
 
 }  // namespace lk

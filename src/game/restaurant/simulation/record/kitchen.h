@@ -31,13 +31,24 @@ public:
     // The first in that phase, in the order of binding.
     Ref<SteamingOrBakingFoodBase> FirstStation(SteamingOrBakingFoodStatus status) const;
     SteamingOrBakingFoodStatus GetFoodStatus(FoodTypeName food) const;
+    // Changes the phase alone: no dial, picture or sound follows.
+    void SetFoodStatu(FoodTypeName food, SteamingOrBakingFoodStatus status) const;
+    void Fire(FoodTypeName food) const;
+    void ResetFood(FoodTypeName food) const;
+    void StopTimer(FoodTypeName food) const;
     void RefreshTimerBg(FoodTypeName food) const;
+    Ref<Node> GetNewFoodPos(FoodTypeName food) const;
     // Puts a lit station's batch back to ready.
     void SteamingOrBakingFoodAllNoFail(FoodTypeName food) const;
 
     void InitTeaBubble(Ref<Node> anchor);
     void ShowTeaBubble() const;
     void HideTeaBubble() const;
+    bool IsRightOrderPice(TeaPice piece) const;
+    bool IsLastPice() const;
+    void AddFoodPice2List(TeaPice piece) const;
+    // Shows the pieces so far. Once the tea is whole, `onComplete` hears where it is.
+    void ShowPice(Callback<Vec3> onComplete) const;
 
     Ref<ComposeBubble> mComposeBubble;
 

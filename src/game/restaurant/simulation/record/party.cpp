@@ -1,5 +1,7 @@
 #include "game/restaurant/simulation/record/party.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "game/frame/util/values.h"
@@ -34,16 +36,26 @@ PlayerIds GetRandomVipPlayerId(int count) {
     return vips;
 }
 
+std::optional<PlayerId> TryGetPlayerId(std::string_view name) { return ParseEnum<PlayerId>(name); }
+
 PlayerIds ParsePlayerIds(std::string_view names) {
     PlayerIds ids;
     for (const std::string& name : Strings::Split(names, "#")) {
-        if (const auto id = ParseEnum<PlayerId>(name)) ids.push_back(*id);
+        if (const auto id = TryGetPlayerId(name)) ids.push_back(*id);
+    }
+    return ids;
+}
+
+PlayerIds GetPlayerIdListByString(std::string_view names) {
+    PlayerIds ids;
+    for (const PlayerId id : ParsePlayerIds(names)) {
+        if (std::ranges::count(ids, LeaderOf(id)) == 0) ids.push_back(id);
     }
     return ids;
 }
 
 std::optional<PlayerId> FirstPlayerId(std::string_view names) {
-    return ParseEnum<PlayerId>(names.substr(0, names.find('#')));
+    return TryGetPlayerId(names.substr(0, names.find('#')));
 }
 
 }  // namespace lk

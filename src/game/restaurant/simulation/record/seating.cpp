@@ -9,7 +9,7 @@ namespace {
 
 // The first entry whose `member` has that value, or a blank one.
 template <class Entry, class Value>
-Entry EntryWith(const std::vector<Entry>& entries, Value Entry::*member, Value value) {
+Entry EntryWith(const std::vector<Entry>& entries, Value Entry::* member, Value value) {
     const auto found = std::ranges::find(entries, value, member);
     return found == entries.end() ? Entry{} : *found;
 }
@@ -98,21 +98,21 @@ void Seating::HideDirtyWarn(PlayerInRegion region) {
     if (const CTable* table = TableIn(region)) table->HideDirtyWarn();
 }
 
-void Seating::AddPlayer2CheckOutPos(Ref<Node> slot, Ref<Player> player) { checkOut.AddPlayer2Pos(slot, player); }
+void Seating::RemovePlayerFromTablePos(Ref<Player> player) {
+    for (CTable& table : TableInfoList) table.RemovePlayerFromPos(player);
+}
 
-Ref<Node> Seating::GetCheckOutBubblePos(Ref<Player> player) const { return checkOut.GetBubblePos(player); }
-
-Ref<Node> Seating::GetCheckOutBillTxtPos(Ref<Player> player) const { return checkOut.GetBillTxtPos(player); }
+void Seating::ClearNewGuideTable() { std::ranges::for_each(TableInfoList, &CTable::ClearNewGuideData); }
 
 void Seating::RemovePlayerFromPos(Ref<Player> player) {
-    for (CTable& table : TableInfoList) table.RemovePlayerFromPos(player);
-    checkOut.RemovePlayerFromPos(player);
-    wait.RemovePlayerFromPos(player);
+    RemovePlayerFromTablePos(player);
+    RemovePlayerFromCheckOutPos(player);
+    RemovePlayerFromWaitPos(player);
 }
 
 void Seating::CleartNewGuideData() {
-    for (CTable& table : TableInfoList) table.ClearNewGuideData();
-    checkOut.ClearNewGuideData();
+    ClearNewGuideTable();
+    ClearNewGuideCheckOut();
 }
 
 Ref<Node> Seating::GetChefPos(ChefToPosName key) const { return EntryWith(mChefPosList, &CChef::key, key).pos; }

@@ -43,6 +43,11 @@ public:
     // Tables. A region that is no table does nothing.
 
     std::optional<FreeTable> IsTableEmpty(int count);
+    static void AddPlayer2TablePos(CTable& table, Ref<Node> seat, Ref<Player> player) {
+        table.AddPlayer2Pos(seat, player);
+    }
+    void RemovePlayerFromTablePos(Ref<Player> player);
+    void ClearNewGuideTable();
     PlayerInRegion GetTablePlayerInRegionPos(Ref<Player> player) const;
     bool IsInTablePos(Ref<Player> player) const { return TableOf(player) != nullptr; }
     Ref<Node> GetTableBubblePos(Ref<Player> player) const;
@@ -58,11 +63,29 @@ public:
     // The counter
 
     std::optional<Places> IsCheckOutEmpty(int count) const { return checkOut.IsEmpty(count); }
-    void AddPlayer2CheckOutPos(Ref<Node> slot, Ref<Player> player);
-    Ref<Node> GetCheckOutBubblePos(Ref<Player> player) const;
-    Ref<Node> GetCheckOutBillTxtPos(Ref<Player> player) const;
+    void AddPlayer2CheckOutPos(Ref<Node> slot, Ref<Player> player) { checkOut.AddPlayer2Pos(slot, player); }
+    void RemovePlayerFromCheckOutPos(Ref<Player> player) { checkOut.RemovePlayerFromPos(player); }
+    void ClearNewGuideCheckOut() { checkOut.ClearNewGuideData(); }
+    bool IsInCheckOutPos(Ref<Player> player) const { return checkOut.Holds(player); }
+    PlayerInRegion GetCheckOutPlayerInRegionPos(Ref<Player> player) const {
+        return checkOut.GetPlayerInRegionPos(player);
+    }
+    Ref<Node> GetCheckOutBubblePos(Ref<Player> player) const { return checkOut.GetBubblePos(player); }
+    Ref<Node> GetCheckOutBillTxtPos(Ref<Player> player) const { return checkOut.GetBillTxtPos(player); }
     Players GetCheckOutTakeOutFoodPlayer() const { return checkOut.GetPlayerList(GuestStatus::TakeOutFood); }
     Players GetCheckOutPlayer() const { return checkOut.GetPlayerList(GuestStatus::CheckOut); }
+
+    // The waiting area
+    std::optional<Places> IsWaitEmpty(int count) const { return wait.IsEmpty(count); }
+    void AddPlayer2WaitPos(Ref<Node> place, Ref<Player> player) { wait.AddPlayer2Pos(place, player); }
+    void RemovePlayerFromWaitPos(Ref<Player> player) { wait.RemovePlayerFromPos(player); }
+    bool IsInWaitPos(Ref<Player> player) const { return wait.Holds(player); }
+    Players GetWaitPlayerList(GuestStatus status) const { return wait.GetPlayerList(status); }
+
+    // The story spots
+    std::optional<Places> IsStoryEmpty(int count) const { return story.IsEmpty(count); }
+    void AddPlayer2StoryPos(Ref<Node> spot, Ref<Player> player) { story.AddPlayer2Pos(spot, player); }
+    void RemovePlayerFromStoryPos(Ref<Player> player) { story.RemovePlayerFromPos(player); }
 
     // Frees a guest's place at the tables, the counter and the waiting area. Story spots serve once and stay taken.
     void RemovePlayerFromPos(Ref<Player> player);

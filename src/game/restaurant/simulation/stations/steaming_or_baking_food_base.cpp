@@ -37,6 +37,7 @@ void SteamingOrBakingFoodBase::Init(Ref<Node> dialAnchor) {
 
     mTimer->fromNotGoodToGood.Add(this, &SteamingOrBakingFoodBase::FromNotGoodToGood);
     mTimer->fromGoodToBurnt.Add(this, &SteamingOrBakingFoodBase::FromGoodToBurnt);
+    mTimer->fromToAllBurnt.Add(this, &SteamingOrBakingFoodBase::FromAllBurnt);
     mTimer->foodNearToBurnt.Add(this, [this] { FoodNearToBurnt.Raise(mFoodTypeName); });
 }
 
@@ -45,13 +46,18 @@ void SteamingOrBakingFoodBase::Fire() {
     EnterPhase(NotGoodFood);
     if (FireParticles) FireParticles->DestroyNow();
     RefreshTimerBg();
+    StartTimer();
+}
+
+void SteamingOrBakingFoodBase::StartTimer() {
     if (mTimer->node->IsActiveSelf()) return;
     mTimer->node->SetActive(true);
     mTimer->StartTimer();
 }
 
 void SteamingOrBakingFoodBase::RefreshTimerBg() {
-    const UpgradelItemsConfig* tool = UpgradelItemsConfigByte::Tem(UpgradeData::instance().GetUpgradeLockLevelKey(ToolItem()));
+    const UpgradelItemsConfig* tool =
+        UpgradelItemsConfigByte::Tem(UpgradeData::instance().GetUpgradeLockLevelKey(ToolItem()));
     mTimer->RefreshBg(tool ? static_cast<float>(tool->time) : 0);
 }
 

@@ -26,6 +26,8 @@ public:
     void FastFinish() { NoFail(); }
     // Sets the dial's zones by the tool's upgrade level.
     void RefreshTimerBg();
+    // A dial that is shown is never restarted.
+    void StartTimer();
     void StopTimer();
 
     // Where cooked food leaves the station.
@@ -41,6 +43,7 @@ protected:
     virtual void ToNotFire();
     virtual void FromNotGoodToGood();
     virtual void FromGoodToBurnt();
+    void FromAllBurnt() { MFoodStatus = SteamingOrBakingFoodStatus::BurntFood; }
 
     Ref<Timer> mTimer;
     // Where the station's effects play.

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/scene_objects.h"
-#include "game/restaurant/level/hud/floating_notes.h"
+#include "game/frame/util/tween_effects.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
 
 namespace lk {
@@ -81,7 +81,7 @@ void Bill::ShowText(Vec3 start, int coins, int dressBonus, int furnishBonus, int
         if (amount <= 0) continue;
         line->SetLocalPosition(*freeSlot++);
         line->GetInChildren<Label>()->SetText(fmt::format("+{}", amount));
-        FadeUpwards(line, 1, kFadeSeconds, 0);
+        GameUtil::FadeUpwards(line, 1, kFadeSeconds, 0);
     }
     // Coins and pearls have long landed by then.
     Tweens::LocalMoveY(Text, kAmountsRise, kAmountsSeconds).SetRelative().OnComplete({node, &Node::Destroy});
@@ -114,12 +114,12 @@ void Bill::ShowPearl(Vec3 start, Vec3 destination) {
 void Bill::ShowSpecialTip(Ref<Node> anchor) {
     special_tip->SetPosition(anchor->Position());
     special_tip->SetActive(true);
-    FadeUpwards(special_tip, 1, kFadeSeconds, 30).OnComplete({node, &Node::Destroy});
+    GameUtil::FadeUpwards(special_tip, 1, kFadeSeconds, 30).OnComplete({node, &Node::Destroy});
 }
 
 void Bill::ShowNote(Ref<Node> note) {
     note->SetActive(true);
-    FadeUpwards(note, 2, kFadeSeconds, 50).OnComplete({node, &Node::Destroy});
+    GameUtil::FadeUpwards(note, 2, kFadeSeconds, 50).OnComplete({node, &Node::Destroy});
 }
 
 void Bill::ShowStarTxt(int starNum, int index, Vec3 destination, Action onLanded) {
@@ -130,8 +130,8 @@ Routine Bill::AnnounceStar(int starNum, int index, Vec3 destination, Action onLa
     co_await Seconds(static_cast<float>(index + 2));
     const Ref<Node> text = node->Find(fmt::format("get_star0{}", starNum));
     text->SetActive(true);
-    FadeUpwards(text, 0.5f, kFadeSeconds, kStarRise).OnComplete({node, &Node::Destroy});
-    co_await Seconds(1);
+    GameUtil::FadeUpwards(text, 0.5f, kFadeSeconds, 0).OnComplete({node, &Node::Destroy});
+    co_await Tweens::LocalMoveY(text, kStarRise, 1).SetRelative();
 
     const Ref<Node> star = node->Find("star");
     star->SetActive(true);

@@ -1,6 +1,7 @@
 #include "game/restaurant/simulation/views/bubble_base.h"
 
 #include "engine/scene/fields.h"
+#include "game/frame/util/tween_effects.h"
 
 namespace lk {
 
@@ -17,8 +18,7 @@ constexpr float kShrinkSeconds = 0.2f;
 void BubbleBase::Describe(Fields& f) { f("InitScale", InitScale); }
 
 Tween BubbleBase::Restart(float delay) {
-    mPop.Kill();
-    return mPop = Tweens::Sequence().SetTarget(this).Wait(delay);
+    return GameUtil::CreateSequence(GameUtil::TweenId(node, GameUtil::kBubbleTag)).SetTarget(this).Wait(delay);
 }
 
 void BubbleBase::ShowBubble(BubbleContentType content, float delay, Action onShown) {
@@ -27,7 +27,8 @@ void BubbleBase::ShowBubble(BubbleContentType content, float delay, Action onSho
     node->SetActive(true);
     const Tween pop = Restart(delay).OnComplete(onShown);
     for (const Wobble& step : kPopIn) {
-        pop.Append(Tweens::Scale(node, InitScale * Vec3(step.width, step.height, 1), step.seconds).SetEase(Ease::OutSine));
+        pop.Append(
+            Tweens::Scale(node, InitScale * Vec3(step.width, step.height, 1), step.seconds).SetEase(Ease::OutSine));
     }
 }
 

@@ -22,8 +22,6 @@ protected:
 
 private:
     Tween Restart(float delay);
-
-    Tween mPop;
 };
 
 }  // namespace lk

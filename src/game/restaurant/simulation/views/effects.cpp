@@ -1,13 +1,14 @@
 #include "game/restaurant/simulation/views/effects.h"
 
 #include <fmt/core.h>
+
 #include "assets/dynamic/dynamic_asset_data.h"
 #include "assets/resources_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/frame/sound/common_sound.h"
-#include "game/frame/util/scene_objects.h"
-#include "game/frame/util/particles.h"
 #include "game/frame/util/dynamic_sprites.h"
+#include "game/frame/util/particles.h"
+#include "game/frame/util/scene_objects.h"
 
 namespace lk {
 
@@ -35,11 +36,12 @@ Ref<Node> Celebrate(std::string_view name, Ref<Node> anchor, std::string_view so
 }
 
 void WhenSheetLoaded(const std::string& sheet, Action then) {
-    ResourcesManager::LoadPromise<DynamicAssetData>(sheet + "_dynamic.asset").Then({kNoOwner, then});
+    GameUtil::LoadDynamicAssetDataPromise(sheet + "_dynamic.asset").Then({kNoOwner, then});
 }
 
 void ShowStationSprite(Ref<Node> target, std::string sprite) {
-    WhenSheetLoaded(kStationSheet, {target, [=] { GameUtil::SetDynamicSprite(target, kStationSheet, sprite, true, true); }});
+    WhenSheetLoaded(kStationSheet,
+                    {target, [=] { GameUtil::SetDynamicSprite(target, kStationSheet, sprite, true, true); }});
 }
 
 void ShowModelTexture(Ref<Node> model, const std::string& texture) {

@@ -1,9 +1,11 @@
 #include "game/restaurant/simulation/walking/a_star_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
-#include "game/frame/util/device.h"
 #include "game/frame/page/loading_scene.h"
+#include "game/frame/util/device.h"
 #include "game/restaurant/simulation/walking/room.h"
 
 namespace lk {
@@ -13,6 +15,7 @@ void AStarManager::Describe(Fields& f) {
     f("rawCount", rawCount);
     f("radius", radius);
     f("LeftBottomPos", LeftBottomPos);
+    f("allCanWalkNodes", allCanWalkNodes);
 }
 
 void AStarManager::Init() {
@@ -26,6 +29,11 @@ void AStarManager::Init() {
     }
     starMapData->Setup(LeftBottomPos->Position(), radius * ScreenFactor());
     IsInit = true;
+}
+
+bool AStarManager::IsCanWalk(Vec3 worldPos, float diameter) const {
+    const auto isNear = [=](Ref<Node> mark) { return glm::distance(mark->Position(), worldPos) <= 1.5f * diameter; };
+    return std::ranges::any_of(allCanWalkNodes, isNear);
 }
 
 LK_COMPONENT(AStarManager);

@@ -16,14 +16,18 @@ public:
     // Loads the grid of this screen shape. Without one nobody could play, so the game then goes home.
     void Init();
     void CloneMap(ABPath& path) const { path.Initialize(starMapData); }
+    // Whether one of the scene's marks of walkable places lies within a cell and a half.
+    bool IsCanWalk(Vec3 worldPos, float diameter) const;
 
     bool IsInit = false;
 
 private:
+    // Only the baker reads the counts.
     int colCount = 18, rawCount = 60;
     // Half the side of a cell on a phone.
     float radius = 0.1f;
     Ref<Node> LeftBottomPos;
+    std::vector<Ref<Node>> allCanWalkNodes;
     std::shared_ptr<StarMapData> starMapData;
 };
 

@@ -78,16 +78,29 @@ ABPath::Path ABPath::Search(const GraphNode& start, const GraphNode& end) const 
     return path;
 }
 
+std::span<const GraphNode> ABPath::GetMap() const { return IsInit() ? mMap->nodes : std::span<const GraphNode>(); }
+
+void ABPath::GetNodes(const std::function<void(const GraphNode&)>& visit) const {
+    std::ranges::for_each(GetMap(), visit);
+}
+
+void ABPath::GetFromCanWalkNodes(const std::function<void(const GraphNode&)>& visit) const {
+    if (!IsInit()) Log::Error("GetFromCanWalkNodes's map is null");
+    for (const GraphNode& node : GetMap()) {
+        if (node.canWalk) visit(node);
+    }
+}
+
 const GraphNode* ABPath::GetNodeByPos(Vec3 position) const {
     const GraphNode* nearest = nullptr;
     float least = std::numeric_limits<float>::max();
-    for (const GraphNode& node : mMap->nodes) {
+    GetFromCanWalkNodes([&](const GraphNode& node) {
         const Vec3 offset = node.position - position;
         const float squared = glm::dot(offset, offset);
-        if (!node.canWalk || squared >= least) continue;
+        if (squared >= least) return;
         nearest = &node;
         least = squared;
-    }
+    });
     return nearest;
 }
 

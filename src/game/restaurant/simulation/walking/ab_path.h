@@ -1,7 +1,9 @@
 // A* over the walk grid, with steps to all eight neighbours.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "game/restaurant/simulation/walking/star_map_data.h"
@@ -22,6 +24,11 @@ public:
     // The nearest walkable cell; null when there is none.
     const GraphNode* GetNodeByPos(Vec3 position) const;
     Path GetNearhoodNodes(const GraphNode& node) const;
+
+    // Every cell, and every walkable one; none before there is a grid.
+    std::span<const GraphNode> GetMap() const;
+    void GetNodes(const std::function<void(const GraphNode&)>& visit) const;
+    void GetFromCanWalkNodes(const std::function<void(const GraphNode&)>& visit) const;
 
     static int GetAroundNodeCost(const GraphNode& from, const GraphNode& to);
     // Overestimates diagonals, so a path need not be the shortest.

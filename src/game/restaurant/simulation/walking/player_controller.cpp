@@ -58,6 +58,12 @@ void PlayerController::StopWalk() {
     mTurn.Kill();
 }
 
+std::vector<GraphNode> PlayerController::ClonePath(const ABPath::Path& path) {
+    std::vector<GraphNode> cells;
+    for (const GraphNode* cell : path) cells.push_back(*cell);
+    return cells;
+}
+
 Routine PlayerController::Walk(std::vector<Vec3> points) {
     // What is left of a tick's stride at one point carries over to the next, so that corners do not stutter.
     float stride = 0;

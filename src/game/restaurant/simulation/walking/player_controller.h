@@ -16,6 +16,10 @@ public:
     void StartWalk(Ref<Node> start, Ref<Node> end);
     void StopWalk();
 
+    const ABPath& GetABPath() const { return AStarPath; }
+    // Copies of a path's cells, which outlive the grid.
+    static std::vector<GraphNode> ClonePath(const ABPath::Path& path);
+
     // World units a second; stored for a phone, and then multiplied by the screen factor.
     float moveRate = 2;
     // The end of the last walk.
