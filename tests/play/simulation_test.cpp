@@ -117,6 +117,42 @@ TEST_F(Simulation, APartyThatHasLostPatienceIsNotServed) {
     });
 }
 
+TEST_F(Simulation, APairNeverWalksThroughEachOtherOnTheSettee) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(game.StepUntil([] { return Leader() && Record().IsInTablePos(Leader()); }, 60));
+        float closest = 9;
+        const auto watch = [&](auto isDone) {
+            return game.StepUntil([&] {
+                if (Leader()->HasArrived() != Companion()->HasArrived()) {
+                    closest =
+                        std::min(closest, glm::distance(Leader()->node->Position(), Companion()->node->Position()));
+                }
+                return isDone();
+            });
+        };
+        ASSERT_TRUE(watch([] { return Leader()->HasArrived() && Companion()->HasArrived(); }));
+        Leader()->mGuestStatus = GuestStatus::CheckOut;
+        ASSERT_TRUE(watch([] { return Leader()->currentstate == PlayerState::CheckOut; }));
+        EXPECT_GT(closest, 0.5f);
+    });
+}
+
+TEST_F(Simulation, AGuestWhoHasLostPatienceWhileWaitingIsNotSeated) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const auto guest = LetIn(game, PlayerId::Guest01, *GuestManager::RoomToWait(1), GuestStatus::None);
+        guest->mGuestStatus = GuestStatus::HallFood;
+        guest->IsCompleteGuest = true;
+        game.Step(1);
+        EXPECT_TRUE(Record().IsInWaitPos(guest));
+        guest->IsCompleteGuest = false;
+        game.Step(1);
+        EXPECT_TRUE(Record().IsInTablePos(guest));
+    });
+}
+
 TEST_F(Simulation, AStoryPartyWithoutRoomTakesTheFirstThatComesFree) {
     Launch([](Driver& game) {
         OpenLevel(game);
