@@ -9,6 +9,7 @@ namespace lk {
 
 void Player::Describe(Fields& f) {
     f("bubble_pos", bubble_pos);
+    f("high_bubble_pos", high_bubble_pos);
     f("guest_pos", guest_pos);
     f("click_box", click_box);
     f("paritcle_pos", paritcle_pos);

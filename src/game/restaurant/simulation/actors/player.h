@@ -152,6 +152,8 @@ private:
     Ref<Node> guest_pos;
     // The shopkeeper has none, so that she never takes a tap from what lies behind her.
     Ref<Node> click_box;
+    // Above a VIP's headgear, for which there is room at the tables but not at the counter.
+    Ref<Node> high_bubble_pos;
     Ref<Node> paritcle_pos;
     Ref<Node> paritcle_pos_new;
 

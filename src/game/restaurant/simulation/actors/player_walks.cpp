@@ -56,6 +56,8 @@ void Player::SitDown(Ref<Node> wideBubbleAnchor) {
     if (mFoodList.size() >= 2) {
         mBubbleType = BubbleType::CommonTable2;
         RefreshBubbleRefPos(wideBubbleAnchor);
+    } else if (IsVip()) {
+        RefreshBubbleRefPos(high_bubble_pos);
     }
     SwitchState(PlayerState::SeatDown);
 }
