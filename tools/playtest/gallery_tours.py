@@ -157,7 +157,7 @@ def look_in(game):
 @tour()
 def first_launch(camera):
     with camera.launch({}) as game:
-        camera.shot("launch", 0.3)
+        camera.shot("launch", 0.5)
         game.wait_for_page(RESTAURANT)
         camera.shot("story", 4)
         def hint():
