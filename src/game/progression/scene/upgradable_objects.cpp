@@ -151,7 +151,6 @@ class UpgradeSugarPart : public UpGradeBase {
 protected:
     explicit UpgradeSugarPart(const char* picture) : mPicture(picture) {}
 
-private:
     void Show(bool isInit) override {
         static constexpr const char* kEffectName = "UpgradeSugarPartilce";
         ShowPart(node, mPicture, mLevel, ChefToPosName::Sugar);
@@ -159,6 +158,7 @@ private:
         if (const Ref<Node> effect = Celebrate("upgrade_long02", EffectAnchor())) effect->name = kEffectName;
     }
 
+private:
     const char* mPicture;
 };
 
@@ -166,8 +166,26 @@ struct UpgradeSugar : UpgradeSugarPart {
     UpgradeSugar() : UpgradeSugarPart("Sugar") {}
 };
 
-struct UpgradeSugarS : UpgradeSugarPart {
+class UpgradeSugarS : public UpgradeSugarPart {
+public:
     UpgradeSugarS() : UpgradeSugarPart("SugarS") {}
+
+private:
+    void Describe(Fields& f) override {
+        UpGradeBase::Describe(f);
+        f("mQuad", mQuad);
+    }
+
+    void Show(bool isInit) override {
+        UpgradeSugarPart::Show(isInit);
+        if (!isInit || !mQuad) return;
+        mQuad->OwnMaterial()->SetMainTexture(ResourcesManager::Load<Texture>("Shaders/icon_SugarS01"));
+        mQuad->OwnMaterial()->SetFloat("_AlphaClip", 1);
+        mQuad->node->SetActive(true);
+    }
+
+    // A solid cut-out of the stand, for a scene that wants one.
+    Ref<MeshRenderer> mQuad;
 };
 
 class UpgradePastry : public UpGradeBase {
