@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Photographs the running game into build/gallery/: a folder and a contact sheet for each tour, and index.html.
 
-Fails if a tour loses its way or the game reports a fault, which a missing picture, sound or glyph is.
+Fails if a tour loses its way or the game reports a fault, which a missing picture or glyph is.
 """
 import argparse
 import html
