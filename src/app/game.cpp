@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/i18n.h"
 #include "foundation/settings/setting_asset.h"
+#include "modules/promote/promote_manager.h"
 #include "platform/bridge/kd_channel_utils.h"
 #include "platform/bridge/qv_native.h"
 
@@ -59,6 +60,7 @@ Game::Game(Options options, ScreenShape shape, Clock& clock, std::uint64_t seed)
     ApplyToSettings(mOptions);
     I18N::GetLanguageByChannel = KDChannelUtils::GetLanguageByChannel;
     I18N::GetChannelName = [] { return QVNative::Instance().GetChannelName(); };
+    QVPromote::Initializer::InitLoader();
     Renderer::SetBackdrop(Resources::Load<Texture>(kBackdrop));
 }
 

@@ -6,6 +6,7 @@
 #include "devtools/log/console_log_window.h"
 #include "devtools/log/daddy.h"
 #include "devtools/panel/qorvel_debug_panel_script.h"
+#include "devtools/panel_openers.h"
 #include "engine/scene/scenes.h"
 #include "foundation/settings/setting_asset.h"
 #include "game/frame/hud/common_ui.h"
@@ -56,6 +57,11 @@ constexpr Tool kTools[] = {
     {"log", OpenLogWindow, nullptr},
     {"menu", OpenMenu, nullptr},
     {"panel", nullptr, [] { QorvelDebugPanelScript::Create(); }},
+    {"gate", nullptr, OpenGate},
+    {"privacy", nullptr, OpenPrivacy},
+    {"transition", nullptr, OpenTransition},
+    {"more-games", nullptr, OpenMoreGames},
+    {"interstitial", nullptr, OpenInterstitials},
 };
 
 Routine WhenFirstPageIsUp(void (*open)()) {

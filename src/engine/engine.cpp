@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
+#include "engine/os/background.h"
 #include "engine/resource/bundle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -39,6 +40,7 @@ Engine::~Engine() {
     Typeface::Clear();
     Prefs::Close();
     WebRequest::Shutdown();
+    Background::WaitForAll();
     AudioDevice::Close();
     Bundle::CloseAll();
     Resources::Clear();

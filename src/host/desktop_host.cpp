@@ -8,8 +8,10 @@
 #include "engine/net/http.h"
 #include "engine/os/os.h"
 #include "engine/os/system_info.h"
+#include "engine/scene/scenes.h"
 #include "host/host_overlay.h"
 #include "host/intermission.h"
+#include "modules/promote/widgets/promote_ui_script.h"
 #include "platform/bridge/kd_ad_utils.h"
 #include "platform/bridge/kd_application.h"
 #include "platform/bridge/kd_channel_utils.h"
@@ -65,6 +67,21 @@ std::string MailLink(const std::string& text) {
                        Http::Escape(fields[1]), Http::Escape(fields[2]));
 }
 
+// The first of the text's fields that is a web address.
+std::string LinkWithin(const std::string& text, std::string_view separator) {
+    const std::vector<std::string> fields = Strings::Split(text, separator);
+    const auto link = std::ranges::find_if(fields, Http::IsWebUrl);
+    return link == fields.end() ? "" : *link;
+}
+
+// The desktop's more-games dialog is the promotion's page. The game runs on until the page has its pictures.
+void ShowMoreGames() {
+    const Ref<Node> root = HostOverlay::Instantiate(QVPromote::PromoteUIScript::kBlueprint);
+    const auto page = root->Get<QVPromote::PromoteUIScript>();
+    page->OnOpened.Add(root, [root] { Scenes::HoldFor(root); });
+    page->OnClickMoreGame({root, &Node::Destroy});
+}
+
 void LogUnsupported(int action, const std::string& text) {
     Log::Info("The desktop has no service for action {} ({})", action, text);
 }
@@ -89,6 +106,9 @@ void DesktopHost::Perform(int action, const std::string& text) {
         case ACTION_VOID_CONFIRM_QUIT: return ConfirmQuit();
         case ACTION_VOID_OPENURL: return OpenLink(Strings::WithoutSuffix(text, "|||1"));
         case ACTION_VOID_SENDMAIL: return OpenLink(MailLink(text));
+        case _ACTION_VOID_RATE_PROMPT: return OpenLink(LinkWithin(text, ","));
+        case ACTION_VOID_AWARD_SHOW_DIALOG: return OpenLink(LinkWithin(text, "|"));
+        case _ACTION_VOID_MOREGAME_SHOW_DIALOG: return ShowMoreGames();
         default: return LogUnsupported(action, text);
     }
 }
@@ -157,7 +177,8 @@ void DesktopHost::Reply(int action, int tag, std::string_view value) {
 void DesktopHost::DeliverReplies() {
     const Ref<KDApplication> receiver = KDApplication::AppInstance();
     if (!receiver) return;
-    for (const std::string& reply : std::exchange(mReplies, {})) receiver->node->Send(KDApplication::kReplyMessage, reply);
+    for (const std::string& reply : std::exchange(mReplies, {}))
+        receiver->node->Send(KDApplication::kReplyMessage, reply);
 }
 
 void DesktopHost::PlayVideo() {
@@ -213,7 +234,9 @@ void DesktopHost::ConfirmQuit() {
 
 void DesktopHost::ShowMessage(int action, int tag, const std::string& titleAndMessage) {
     const bool asks = action == ACTION_VOID_CALLBACK_DIALOG_YESNO;
-    const auto onClosed = [=, this](bool yes) { Reply(action, tag, asks ? YesOrNo(yes) : std::string(ACTION_RESULT_OK)); };
+    const auto onClosed = [=, this](bool yes) {
+        Reply(action, tag, asks ? YesOrNo(yes) : std::string(ACTION_RESULT_OK));
+    };
     const size_t bar = titleAndMessage.find('|');
     HostOverlay::Open(asks ? "Host/QuestionDialog" : "Host/NoticeDialog", {this, onClosed})
         ->SetTexts(bar == std::string::npos ? "" : titleAndMessage.substr(0, bar), titleAndMessage.substr(bar + 1));

@@ -13,6 +13,7 @@
 #include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/cards/card_manager.h"
 #include "game/progression/main_data.h"
+#include "modules/panels/loading_scene_script.h"
 #include "play/play_test.h"
 
 namespace lk {
@@ -69,6 +70,20 @@ TEST_F(DevToolsPlay, EveryToolOpensOnAFirstLaunchWithoutFaults) {
         options.game = {.profile = fresh.Path(), .dev = name};
         Launch([](Driver& game) { game.Step(12); });
     }
+}
+
+TEST_F(DevToolsPlay, TheModulesTransitionWaitsForItsAdvertAndIgnoresASecondRequest) {
+    LoadingSceneScript::IsAdPlaying = true;
+    LaunchAtHome("transition", [](Driver& game) {
+        ASSERT_TRUE(game.StepUntil([] { return LoadingSceneScript::IsLoading; }));
+        LoadingSceneScript::Load("Launch");
+        game.Step(3);
+        EXPECT_NE(game.Page(), "Main");
+        LoadingSceneScript::IsAdPlaying = false;
+        EXPECT_TRUE(game.StepUntil([] { return !LoadingSceneScript::IsLoading; }));
+        EXPECT_EQ(game.Page(), "Main");
+        EXPECT_TRUE(game.TapOn("commonUI/setting"));
+    });
 }
 
 TEST_F(DevToolsPlay, CheatsChangeTheSave) {

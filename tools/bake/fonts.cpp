@@ -3,6 +3,7 @@
 #include <set>
 
 #include <hb-subset.h>
+#include <iconv.h>
 
 #include "bake/yaml.h"
 #include "engine/text/rich_text.h"
@@ -16,6 +17,25 @@ namespace fs = std::filesystem;
 template <class T>
 auto Owned(T* object, void (*destroy)(T*)) {
     return std::unique_ptr<T, void (*)(T*)>(object, destroy);
+}
+
+// The punctuation and the 3755 everyday characters of GB 2312, for the texts that a server sends.
+std::u32string EverydayChinese() {
+    const iconv_t converter = iconv_open("WCHAR_T", "GB2312");
+    if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("the system cannot convert GB 2312");
+    std::u32string characters;
+    for (int row = 0xA1; row <= 0xD7; row = row == 0xA3 ? 0xB0 : row + 1) {
+        for (int cell = 0xA1; cell <= 0xFE; ++cell) {
+            char code[] = {static_cast<char>(row), static_cast<char>(cell)};
+            char32_t character = 0;
+            char *in = code, *out = reinterpret_cast<char*>(&character);
+            size_t inLeft = sizeof code, outLeft = sizeof character;
+            iconv(converter, &in, &inLeft, &out, &outLeft);
+            if (character != 0) characters += character;
+        }
+    }
+    iconv_close(converter);
+    return characters;
 }
 
 // Beyond ASCII, in order.
@@ -54,7 +74,7 @@ std::string MakeFont(const Bake& bake, const YAML::Node& entry) {
     const auto file = entry["file"].as<std::string>();
     if (!entry["subset"].as<bool>(false)) return ReadFile(file);
     const int face = entry["face"].as<int>(0);
-    const std::u32string characters = UsedCharacters(bake);
+    const std::u32string characters = UsedCharacters(bake) + EverydayChinese();
     std::string inputs = YAML::Dump(entry) + std::to_string(fs::file_size(file));
     for (const char32_t character : characters) inputs += " " + std::to_string(character);
     return bake.Cached(inputs, [&] { return SubsetFont(file, face, characters); });

@@ -3,12 +3,15 @@
 #include <fstream>
 
 #include "engine/net/web_request.h"
+#include "engine/os/background.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/popups/popup_window_base.h"
 #include "modules/dailybonus/daily_bonus_manager.h"
 #include "modules/panels/base_panel.h"
 #include "modules/privacy/h5_privacy_policy_script.h"
+#include "modules/promote/interstitials/interstitial_panel.h"
+#include "modules/promote/widgets/promote_ui_script.h"
 
 namespace lk::playtest {
 
@@ -37,6 +40,7 @@ Driver::Driver(const DriverOptions& options)
       mClock(options.date),
       mGame(options.game, Screen::NearestShape(mPictureSize.x, mPictureSize.y), mClock, options.seed) {
     WebRequest::SetLockstep(true);
+    Background::lockstep = true;
 }
 
 void Driver::Tick() {
@@ -129,7 +133,8 @@ std::string Driver::Page() const { return mStarted ? Scenes::ActiveName() : ""; 
 std::vector<std::string> Driver::Popups() const {
     std::vector<std::string> names;
     for (const Ref<PopupWindowBase> popup : PopupWindowBase::GetOpenedWind()) names.emplace_back(popup->Type().name);
-    AddPanels<BasePanel, DailyBonusMainScript, QORVEL::CommonUI::H5PrivacyPolicyScript>(names);
+    AddPanels<BasePanel, DailyBonusMainScript, QORVEL::CommonUI::H5PrivacyPolicyScript, QVPromote::PromoteUIScript,
+              QVPromote::InterstitialPanel>(names);
     return names;
 }
 

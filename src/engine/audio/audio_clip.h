@@ -5,14 +5,21 @@
 
 namespace lk {
 
+class SampleReader;
+
 class AudioClip {
 public:
     static constexpr std::string_view kExtension = ".ogg";
     static Asset<AudioClip> Decode(const AssetFile& file) { return std::make_shared<AudioClip>(file); }
 
-    explicit AudioClip(AssetFile file);
+    // The form of a raw clip, such as a video's sound: 16-bit samples, left and right in turn.
+    static constexpr int kRawRate = 48000, kRawChannels = 2, kRawFrameBytes = 4;
 
-    std::string Name() const { return mFile.Name(); }
+    explicit AudioClip(AssetFile file);
+    // A raw clip. It has no name, and is never unloaded.
+    explicit AudioClip(std::shared_ptr<const std::string> samples);
+
+    std::string Name() const { return mFile ? mFile->Name() : ""; }
     // In seconds.
     float Length() const { return mLength; }
 
@@ -20,10 +27,12 @@ public:
     // The file's bytes, read again if they were unloaded.
     const std::shared_ptr<const std::string>& LoadAudioData();
     // What is playing the clip goes on.
-    void UnloadAudioData() { mData.reset(); }
+    void UnloadAudioData();
+
+    std::unique_ptr<SampleReader> OpenReader();
 
 private:
-    AssetFile mFile;
+    std::optional<AssetFile> mFile;
     std::shared_ptr<const std::string> mData;
     float mLength = 0;
 };

@@ -62,7 +62,7 @@ void AudioSource::Stop() {
 void AudioSource::Begin(Playback playback) {
     if (!playback.clip || !IsActiveAndEnabled()) return;
     if (!playback.oneShot) mPaused = false;
-    if (AudioDevice::IsOpen()) playback.voice = std::make_shared<Voice>(playback.clip->LoadAudioData());
+    if (AudioDevice::IsOpen()) playback.voice = std::make_shared<Voice>(playback.clip->OpenReader());
     mPlaybacks.push_back(std::move(playback));
     if (std::ranges::find(sBusy, Ref(this)) == sBusy.end()) sBusy.emplace_back(this);
 }

@@ -18,7 +18,7 @@ constexpr int kPiecesPerTick = 3;
 
 }  // namespace
 
-Voice::Voice(std::shared_ptr<const std::string> bytes) : mReader(std::move(bytes)) { alGenSources(1, &mSource); }
+Voice::Voice(std::unique_ptr<SampleReader> reader) : mReader(std::move(reader)) { alGenSources(1, &mSource); }
 
 Voice::~Voice() {
     if (!mSource) return;
@@ -62,18 +62,18 @@ void Voice::DropBuffers(int count) {
 void Voice::QueueMore(bool loop) {
     if (mDecodedAll) {
         if (!loop) return;
-        mReader.Rewind();
+        mReader->Rewind();
     }
     std::array<std::int16_t, kFramesPerPiece * 2> samples;
-    const size_t wanted = kFramesPerPiece * mReader.Channels();
-    const size_t count = mReader.Read(std::span(samples).first(wanted));
+    const size_t wanted = kFramesPerPiece * mReader->Channels();
+    const size_t count = mReader->Read(std::span(samples).first(wanted));
     mDecodedAll = count < wanted;
     if (count == 0) return;
 
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, mReader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(count * sizeof samples[0]), mReader.Rate());
+    alBufferData(buffer, mReader->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(count * sizeof samples[0]), mReader->Rate());
     alSourceQueueBuffers(mSource, 1, &buffer);
 }
 

@@ -1,7 +1,9 @@
 // One clip being sounded: an OpenAL source that is kept fed from the decoder.
 #pragma once
 
-#include "engine/audio/vorbis_reader.h"
+#include <memory>
+
+#include "engine/audio/sample_reader.h"
 
 namespace lk {
 
@@ -14,7 +16,7 @@ public:
         bool loop = false, paused = false;
     };
 
-    explicit Voice(std::shared_ptr<const std::string> bytes);
+    explicit Voice(std::unique_ptr<SampleReader> reader);
     ~Voice();
 
     // Call it once a tick. The first call starts the sound.
@@ -27,7 +29,7 @@ private:
     void QueueMore(bool loop);
     void SetTreble(float treble);
 
-    VorbisReader mReader;
+    std::unique_ptr<SampleReader> mReader;
     // 0 when the device had none to give.
     unsigned mSource = 0;
     float mTreble = 1;

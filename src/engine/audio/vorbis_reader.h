@@ -9,23 +9,24 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include "engine/audio/sample_reader.h"
+
 namespace lk {
 
-class VorbisReader {
+class VorbisReader final : public SampleReader {
 public:
     // Throws std::runtime_error for anything but one stream of mono or stereo Vorbis.
     explicit VorbisReader(std::shared_ptr<const std::string> bytes);
-    ~VorbisReader() { ov_clear(&mFile); }
+    ~VorbisReader() override { ov_clear(&mFile); }
     VorbisReader(const VorbisReader&) = delete;
     VorbisReader& operator=(const VorbisReader&) = delete;
 
-    int Channels() const { return mFile.vi->channels; }
-    int Rate() const { return static_cast<int>(mFile.vi->rate); }
+    int Channels() const override { return mFile.vi->channels; }
+    int Rate() const override { return static_cast<int>(mFile.vi->rate); }
     double Seconds() { return ov_time_total(&mFile, -1); }
 
-    // Answers how many interleaved samples it wrote, which is fewer than asked for only at the end.
-    size_t Read(std::span<std::int16_t> samples);
-    void Rewind() { ov_pcm_seek(&mFile, 0); }
+    size_t Read(std::span<std::int16_t> samples) override;
+    void Rewind() override { ov_pcm_seek(&mFile, 0); }
 
 private:
     static size_t ReadBytes(void* to, size_t size, size_t count, void* context);

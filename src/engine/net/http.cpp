@@ -162,6 +162,12 @@ HttpResult Fetch(const HttpRequest& request, const HttpListener& listener) {
     return Transfer(request, listener).Run();
 }
 
+bool IsWebUrl(std::string_view url) {
+    const std::string start = Strings::ToLower(url.substr(0, 8));
+    return (start.starts_with("http://") || start == "https://") &&
+           std::ranges::none_of(url, [](unsigned char byte) { return byte <= ' ' || byte == 0x7F; });
+}
+
 std::string Escape(std::string_view text) {
     if (text.empty()) return "";
     const std::unique_ptr<char, void (*)(void*)> escaped(

@@ -63,6 +63,9 @@ inline constexpr std::string_view kTimeoutError = "Request timeout";
 // What a listener throws ends the exchange as a Transport failure with that message.
 HttpResult Fetch(const HttpRequest& request, const HttpListener& listener);
 
+// An http or https address without blanks or control characters.
+bool IsWebUrl(std::string_view url);
+
 // Percent-encodes every byte but letters, digits and "-._~".
 std::string Escape(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/faults.h"
+#include "engine/text/rich_text.h"
 
 namespace lk::Typeface {
 
@@ -71,6 +72,20 @@ const Font& FontFor(char32_t character) {
         Faults::Report(fmt::format("No font has the character U+{:04X}", static_cast<unsigned>(character)));
     }
     return latin;
+}
+
+std::string Showable(std::string_view text, size_t mostCharacters) {
+    const Font& latin = Loaded(sState.latin, "Fonts/latin");
+    const Font& chinese = Loaded(sState.chinese, "Fonts/chinese");
+    const auto continues = [](char byte) { return (byte & 0xC0) == 0x80; };
+    std::string shown;
+    for (; !text.empty() && mostCharacters > 0; --mostCharacters) {
+        const std::string_view bytes(text.begin(), std::find_if_not(text.begin() + 1, text.end(), continues));
+        const std::u32string decoded = DecodeUtf8(bytes);
+        shown += decoded.size() == 1 && (latin.Has(decoded[0]) || chinese.Has(decoded[0])) ? bytes : "□";
+        text.remove_prefix(bytes.size());
+    }
+    return shown;
 }
 
 // Dense Chinese characters would clog.

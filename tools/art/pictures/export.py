@@ -4,7 +4,7 @@
 import importlib
 import sys
 
-FAMILIES = ("kit", "town", "launch", "dressing_room", "cards", "rewards", "popups", "particles")
+FAMILIES = ("kit", "town", "launch", "dressing_room", "cards", "rewards", "popups", "particles", "promotion")
 
 if __name__ == "__main__":
     for family in sys.argv[1:] or FAMILIES:

@@ -108,7 +108,7 @@ def export():
     save("UI/Common/CoinAd/pearl_show", 450, 340, at(0, 6, clam(), 1.55) + both(at(-160, 116, pearl(), .6)) + twinkles)
     for suffix, ready, text in (("", True, "AD"), ("_s", False, "AD"), ("_cn", True, "广告"), ("_s_cn", False, "广告")):
         save("ClaimCoin/ads" + suffix, 128, 100, video_badge(ready, text))
-    for name, colour in (("f03", GREY), ("f04", JADE)):
+    for name, colour in (("f03", light(GREY, .45)), ("f04", "#FFE27A")):
         save("ClaimCoin/" + name, 200, 150, plump(slab(186, 118, 48, 0, -10), colour), border=(68, 72, 68, 60))
     view = slab(880, 1060, 40)
     for sheet, scene in (("newhand", blossom_parlour), ("newhand2", moon_palace), ("newhand3", snowy_new_year)):

@@ -6,6 +6,7 @@
 #include "game/frame/analytics/fk_utils.h"
 #include "game/frame/config/all_tables.h"
 #include "game/frame/state/pref_keys.h"
+#include "modules/promote/promote_manager.h"
 #include "platform/analytics/ferrowick_helper.h"
 #include "platform/bridge/qv_native.h"
 #include "platform/bridge/qv_native_action.h"
@@ -38,6 +39,7 @@ void ApplicationScene::OnCreate() {
     native.Start(channel.PACKAGE_NAME);
     native.UpdateMoreGameData(channel.THIS_APP_ID);
     native.InitPromote();
+    QVPromote::PromoteManager::Instance()->Startup();
     native.SetQorvelNativeAndroidVersion(kNativeVersion);
     native.CallAction_Void(QVNativeAction::ACTION_VOID_GAME_INIT_COMPLETE);
 }

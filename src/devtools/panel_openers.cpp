@@ -1,0 +1,52 @@
+#include "devtools/panel_openers.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "foundation/helpers/vessa_helper.h"
+#include "foundation/i18n.h"
+#include "game/frame/util/scene_objects.h"
+#include "modules/panels/loading_scene_script.h"
+#include "modules/parentgate/parent_control_script.h"
+#include "modules/privacy/h5_privacy_policy_script.h"
+#include "modules/promote/promote_ui_manager.h"
+#include "modules/promote/widgets/promote_ui_script.h"
+
+namespace lk::DevTools {
+
+namespace {
+
+// Long enough for a video to be cached in between.
+constexpr float kSecondsBetweenInterstitials = 5;
+
+void WarnWithoutService() {
+    if (Settings().PromoteUrl.empty())
+        Log::WriteAlways(LogKind::Warning, "There is nothing to show without --promo-url");
+}
+
+}  // namespace
+
+void OpenGate() { ParentControlManager::Show(false, {}, GameUtil::FindSceneNode(SceneRoots::kPopupUI)->Get<Canvas>()); }
+
+void OpenPrivacy() {
+    namespace Consent = QORVEL::CommonUI::H5PrivacyPolicyManager;
+    Consent::SetUserConfirm(false);
+    Consent::Show(I18N::isChinese() ? "灯笼小厨" : Settings().MainAppName, {}, *I18N::Font(false));
+}
+
+void OpenTransition() { LoadingSceneScript::Load(Scenes::ActiveName()); }
+
+void OpenMoreGames() {
+    WarnWithoutService();
+    const auto page =
+        VessaHelper::InstantiateBlueprint(QVPromote::PromoteUIScript::kBlueprint)->Get<QVPromote::PromoteUIScript>();
+    page->OpenP1();
+    page->OnClickMoreGame();
+}
+
+void OpenInterstitials() {
+    WarnWithoutService();
+    Routines::Start(kNoOwner,
+                    Routines::Every(0, kSecondsBetweenInterstitials, &QVPromote::PromoteUIManager::ShowInterstitial));
+}
+
+}  // namespace lk::DevTools

@@ -1,0 +1,116 @@
+#include "modules/promote/client/image_cache.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
+#include "engine/storage/prefs.h"
+#include "foundation/download/web_picture.h"
+#include "foundation/files/file_helper.h"
+#include "foundation/widgets/web_image.h"
+#include "modules/promote/client/cache_files.h"
+#include "modules/promote/client/promote_requests.h"
+
+namespace lk::QVPromote {
+
+namespace {
+
+constexpr int kLargestIconSide = 512;
+
+bool LooksLikeDigest(std::string_view name) {
+    return name.size() == 32 && name.find_first_not_of("0123456789abcdef") == name.npos;
+}
+
+bool IsCacheFile(const std::string& path) {
+    const std::string name = CacheFiles::LastSegment(path);
+    return CacheFiles::IsPlainName(name) && path == CacheFiles::Folder() + name && FileHelper::Exists(path);
+}
+
+// Each pixel is the mean of four. An odd last row or column counts twice.
+Pixels Halved(const Pixels& whole) {
+    Pixels half{(whole.width + 1) / 2, (whole.height + 1) / 2};
+    const auto at = [&](int x, int y) {
+        return whole.At(std::min(x, whole.width - 1), std::min(y, whole.height - 1)).AsVec4();
+    };
+    for (int y = 0; y < whole.height; y += 2) {
+        for (int x = 0; x < whole.width; x += 2) {
+            const glm::vec<4, std::uint8_t> mean(
+                (at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1)) / 4.0f * 255.0f + 0.5f);
+            half.rgba.insert(half.rgba.end(), {mean.r, mean.g, mean.b, mean.a});
+        }
+    }
+    return half;
+}
+
+std::string EncodeWithin(Pixels pixels, int largestSide) {
+    while (std::max(pixels.width, pixels.height) > largestSide) pixels = Halved(pixels);
+    return pixels.EncodePng();
+}
+
+}  // namespace
+
+Asset<Texture> ImageCache::GetTexture(const std::string& url, bool isForFetching) {
+    if (!IsAcceptableUrl(url)) return nullptr;
+    const auto cached = mCachedTextures.find(url);
+    if (!isForFetching && cached != mCachedTextures.end() && G::IsCacheValid(cached->second))
+        return CacheFiles::ReadTexture(cached->second);
+    if (!mWriting.contains(url) && mDownloading.insert(url).second) Routines::Start(this, Download(url));
+    return nullptr;
+}
+
+Routine ImageCache::Download(std::string url) {
+    co_await CommonRequests::RequestImage(url, {this, &ImageCache::OnTextureFetched});
+    mDownloading.erase(url);
+}
+
+Routine ImageCache::RequestImage(std::string url, Callback<Asset<Texture>, const std::string&> callback) {
+    if (mCachedTextures.contains(url) && !G::IsCacheValid(mCachedTextures[url]))
+        co_await CommonRequests::RequestImage(url, callback);
+}
+
+void ImageCache::Feed(Ref<WebImage> image, const std::string& url) {
+    image->fetchImageAction = [cache = Ref(this)](const std::string& wanted) { return cache->GetTexture(wanted); };
+    image->cacheImageAction = {this, &ImageCache::OnTextureFetched};
+    if (IsAcceptableUrl(url)) image->url = url;
+}
+
+void ImageCache::OnTextureFetched(Asset<Texture> texture, const std::string& url) {
+    if (IsAcceptableUrl(url) && !mWriting.contains(url)) Routines::Start(this, SaveImage(std::move(texture), url));
+}
+
+Routine ImageCache::SaveImage(Asset<Texture> texture, std::string url) {
+    const std::string path = mWriting[url] = PathFor(url);
+    const int largestSide = mIcons.contains(url) ? kLargestIconSide : WebPicture::kLargestSide;
+    const auto writing = CacheFiles::Write(path, std::bind_front(EncodeWithin, texture->ReadPixels(), largestSide));
+    co_await writing;
+    mWriting.erase(url);
+    if (writing.Result()) mCachedTextures[url] = path;
+}
+
+std::string ImageCache::PathFor(const std::string& url) const {
+    const std::string name = CacheFiles::LastSegment(url), path = CacheFiles::Folder() + name;
+    const auto isAnothers = [&](const auto& entry) { return entry.second == path && entry.first != url; };
+    const bool keepsName = CacheFiles::IsPlainName(name) && !LooksLikeDigest(name) &&
+                           std::ranges::none_of(mCachedTextures, isAnothers) &&
+                           std::ranges::none_of(mWriting, isAnothers);
+    return keepsName ? path : CacheFiles::Folder() + CacheFiles::Digest(url);
+}
+
+void ImageCache::InitDict() {
+    mCachedTextures.clear();
+    const std::string saved = Prefs::GetString(CACHE_KEY);
+    if (saved.empty()) return;
+    for (const std::string& line : Strings::Split(saved, "\n")) {
+        const std::vector<std::string> parts = Strings::Split(line, "|");
+        if (parts.size() == 2 && IsCacheFile(parts[1])) mCachedTextures[parts[0]] = parts[1];
+    }
+    SaveDict();
+}
+
+void ImageCache::SaveDict() const {
+    std::string lines;
+    for (const auto& [url, path] : mCachedTextures) lines += fmt::format("{}|{}\n", url, path);
+    Prefs::SetString(CACHE_KEY, lines);
+    Prefs::Save();
+}
+
+}  // namespace lk::QVPromote

@@ -1,0 +1,48 @@
+// The promoted apps' pictures on disk, good for a day each, and their index by URL in the preference store.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/render/texture.h"
+#include "engine/time/routine.h"
+
+namespace lk {
+class WebImage;
+}
+
+namespace lk::QVPromote {
+
+class ImageCache : public Object {
+public:
+    static constexpr std::string_view CACHE_KEY = "more_game_texs";
+
+    // The cached picture; or else null, and a download from which a later call profits. With `isForFetching` it
+    // downloads whatever is cached.
+    Asset<Texture> GetTexture(const std::string& url, bool isForFetching = false);
+    void OnTextureFetched(Asset<Texture> texture, const std::string& url);
+    // Downloads a picture whose file has expired, without storing it.
+    Routine RequestImage(std::string url, Callback<Asset<Texture>, const std::string&> callback);
+    // Makes the image show that URL, from this cache or else into it.
+    void Feed(Ref<WebImage> image, const std::string& url);
+    // Many icons are read in one frame, so they are stored no larger than they are ever shown.
+    void MarkAsIcon(const std::string& url) { mIcons.insert(url); }
+
+    // URL to path.
+    const std::map<std::string, std::string>& Index() const { return mCachedTextures; }
+    // Drops the lines that do not name a file of the cache.
+    void InitDict();
+    void SaveDict() const;
+
+private:
+    Routine Download(std::string url);
+    Routine SaveImage(Asset<Texture> texture, std::string url);
+    std::string PathFor(const std::string& url) const;
+
+    std::map<std::string, std::string> mCachedTextures;
+    // The same, for the files that are being written.
+    std::map<std::string, std::string> mWriting;
+    std::set<std::string> mDownloading, mIcons;
+};
+
+}  // namespace lk::QVPromote

@@ -1,0 +1,51 @@
+#include "modules/promote/client/video_cache.h"
+
+#include <fmt/core.h>
+
+#include "engine/net/web_request.h"
+#include "foundation/files/crypt_utils.h"
+#include "foundation/files/file_helper.h"
+#include "foundation/files/platform.h"
+#include "modules/promote/client/cache_files.h"
+#include "modules/promote/client/promote_requests.h"
+
+namespace lk::QVPromote::VideoCache {
+
+namespace {
+
+constexpr size_t kLongestStub = 9, kLongestFailure = 10;
+constexpr size_t kMostBytes = 32 << 20;
+
+std::string FileName(std::string_view url) {
+    const std::string segment = CacheFiles::LastSegment(url);
+    const std::string extension = segment.substr(std::min(segment.rfind('.'), segment.size()));
+    const std::string name = std::to_string(static_cast<std::int32_t>(CryptUtils::CRC32(url))) + extension;
+    return CacheFiles::IsPlainName(name) ? name : CacheFiles::Digest(url);
+}
+
+}  // namespace
+
+std::string GetVideoShortLocalPath(std::string_view url) {
+    return fmt::format("{}/{}/{}", CacheFiles::kFolder, CacheFiles::kVideoFolder, FileName(url));
+}
+
+std::string GetVideoFullLocalPath(std::string_view url) {
+    const std::string path = Platform::PERSISTENT_DATA_PATH() + "/" + GetVideoShortLocalPath(url);
+    if (FileHelper::Exists(path) && std::cmp_less_equal(FileHelper::GetFileSize(path), kLongestStub))
+        FileHelper::DeleteFile(path);
+    return path;
+}
+
+bool IsCached(std::string_view url) { return FileHelper::Exists(GetVideoFullLocalPath(url)); }
+
+Routine CacheVideo(std::string url) {
+    if (!IsAcceptableUrl(url)) co_return LogError("refused to fetch " + url);
+    const WebRequest request = WebRequest::Send({.url = url}, kMostBytes);
+    co_await request;
+    if (!request.Succeeded()) co_return LogError("failed to fetch video: " + url + "\n" + request.Error());
+    if (request.Body().size() <= kLongestFailure) co_return;
+    LogInfo("INTERSTITIAL: video cache succeed <-- " + url);
+    CacheFiles::Write(GetVideoFullLocalPath(url), [request] { return request.Body(); });
+}
+
+}  // namespace lk::QVPromote::VideoCache

@@ -1,0 +1,69 @@
+// The cross-promotion client. Every ten seconds it asks the service for what it lacks (the list of our other games, and
+// interstitials for them) and sends a few ad reports. Without a service's address it sends nothing.
+#pragma once
+
+#include "foundation/sceno_singleton.h"
+#include "modules/promote/client/image_cache.h"
+#include "modules/promote/client/interstitial_queue.h"
+#include "modules/promote/client/report_queue.h"
+
+namespace lk::QVPromote {
+
+class PromoteManager : public ScenoSingleton<PromoteManager> {
+public:
+    ImageCache images;
+    InterstitialQueue interstitials;
+    ReportQueue reports;
+    // With whether the service has sent a list, or switched the promotion off.
+    Callback<bool> OnMoreGameEntryDataFinished;
+
+    bool IsEntryDataReady() const { return !mMoreGameEntryDataList.empty(); }
+    bool isMoreGameEnabled() const { return IsEntryDataReady(); }
+
+    // For a more-games button: one of the list, else a packaged one. With `isSelfFetchEnable` its picture may still be
+    // missing, and is the caller's to download.
+    DisplayModel GetRandomIcon(bool isSelfFetchEnable);
+    std::optional<DisplayModel> GetEntryTexAction();
+    std::optional<DisplayModel> GetRandomDefault() const;
+    Asset<Texture> defaultIcon();
+
+    // For the more-games page, whose rows are made from the list.
+    std::vector<DisplayModel> GetBanners();
+    std::vector<DisplayModel> GetTables();
+    std::optional<DisplayModel> GetTexAction();
+    DisplayModel GetInterstitialInfo() const { return {}; }
+
+    // Counts the runs in which it is asked for.
+    int sessionId();
+    std::string sessionFlag() { return std::to_string(sessionId()); }
+    // Milliseconds since 1970 by the local clock.
+    static std::string launchTime();
+
+    void Init() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnDestroy() override;
+
+private:
+    Routine DoWork();
+    Routine RequestEntries();
+    Routine RequestInterstitial();
+    void AcceptEntries(const std::string& body);
+    void FillPageData();
+    Routine PreloadImages();
+    DisplayModel RowOf(const MoreGameBaseItem& item);
+
+    std::vector<MoreGameEntryData> mMoreGameEntryDataList;
+    MoreGameDataModel mMoreGameData;
+    bool isMoreGameEntryDataFetchFinished = false;
+    Asset<Texture> mDefaultIcon;
+    int _sessionId = -1;
+};
+
+namespace Initializer {
+
+// Lets the channel's switch ask the client whether there is anything to show.
+void InitLoader();
+
+}  // namespace Initializer
+}  // namespace lk::QVPromote

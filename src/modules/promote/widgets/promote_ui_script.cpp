@@ -1,0 +1,188 @@
+#include "modules/promote/widgets/promote_ui_script.h"
+
+#include "engine/os/os.h"
+#include "engine/time/time.h"
+#include "foundation/helpers/vessa_helper.h"
+#include "modules/panels/panel_tools.h"
+#include "modules/promote/client/promote_requests.h"
+#include "modules/promote/promote_manager.h"
+#include "modules/promote/widgets/promoted_text.h"
+
+namespace lk::QVPromote {
+
+LK_COMPONENT(BannerItemScript);
+LK_COMPONENT(TableItemScript);
+LK_COMPONENT(PromoteUIScript);
+
+namespace {
+
+constexpr float kFadeSeconds = 0.4f, kSlideSeconds = 0.5f;
+constexpr Vec2 kBelowScreen{0, -2000};
+constexpr float kBannerAspect = 2.7f;
+constexpr float kRowHeight = 100;
+constexpr float kSecondsPerBanner = 3;
+
+void LinkTo(Ref<Button> button, const std::string& url) {
+    button->onClick.Clear();
+    button->onClick.Add(button, [url] { OpenLink(url); });
+}
+
+// Replaces the children of `parent`. Each row lies `step` from the one before.
+template <class Row>
+void Fill(Ref<Node> parent, std::string_view blueprint, const std::vector<DisplayModel>& models, Vec2 size, Vec2 step) {
+    for (const Ref<Node> old : parent->Children()) old->DestroyNow();
+    for (Vec2 place(0); const DisplayModel& model : models) {
+        const Ref<Node> row = VessaHelper::InstantiateBlueprint(blueprint, parent);
+        row->Get<Row>()->Setup(model);
+        row->SetSize(size);
+        row->SetAnchoredPosition(std::exchange(place, place + step));
+    }
+}
+
+}  // namespace
+
+void BannerItemScript::Describe(Fields& f) {
+    f("_rawImage", _rawImage);
+    f("appName", appName);
+}
+
+void BannerItemScript::Setup(const DisplayModel& dm) {
+    LinkTo(node->Get<Button>(), dm.launchUrl);
+    _rawImage->texture = dm.banner;
+    ShowPromotedText(appName, dm.appName);
+}
+
+void TableItemScript::Describe(Fields& f) {
+    f("icon", icon);
+    f("appName", appName);
+    f("desc", desc);
+    f("buttonText", buttonText);
+    f("installButton", installButton);
+}
+
+void TableItemScript::Setup(const DisplayModel& dm) {
+    LinkTo(installButton, dm.launchUrl);
+    icon->texture = dm.icon;
+    ShowPromotedText(appName, dm.appName);
+    ShowPromotedText(desc, dm.desc);
+    buttonText->SetText(dm.buttonText);
+}
+
+void PromoteUIScript::Describe(Fields& f) {
+    SafeAreaFollower::Describe(f);
+    f("P2", P2);
+    f("Mask", Mask);
+    f("root", root);
+    f("bannerRoot", bannerRoot);
+    f("tableRoot", tableRoot);
+    f("emptyNote", emptyNote);
+    f("bannerView", bannerView);
+    f("bgPanel", bgPanel);
+    f("close", close);
+    f("closeSound", closeSound);
+}
+
+void PromoteUIScript::OnCreate() {
+    node->Get<Canvas>()->match = PanelTools::IsLandscape() ? 0 : 1;
+    for (const Ref<Node> part : {bgPanel->node, Mask, P2}) part->SetActive(false);
+    close->onClick.Add(this, [this] { Start(Close()); });
+    Refresh();
+}
+
+void PromoteUIScript::OnUpdate() {
+    Refresh();
+    if ((t += Time::kDelta) <= kSecondsPerBanner) return;
+    t = 0;
+    if (bannerRoot->ChildCount() > 0) bannerView->ShowPage((bannerView->currentPage() + 1) % bannerRoot->ChildCount());
+}
+
+Ref<MoreGameButtonScript> PromoteUIScript::MoreGameButton() {
+    if (mMoreGameButton) return mMoreGameButton;
+    mMoreGameButton = VessaHelper::InstantiateBlueprint("MoreGameButton", P2->Parent())->Get<MoreGameButtonScript>();
+    mMoreGameButton->OnClick = {this, &PromoteUIScript::OpenOrFallBack};
+    mMoreGameButton->Hide();
+    return mMoreGameButton;
+}
+
+void PromoteUIScript::OpenP1() {
+    if (MoreGameButton()->node->IsActiveSelf()) return;
+    mMoreGameButton->Show();
+    P2->SetActive(false);
+    bgPanel->node->SetActive(false);
+}
+
+void PromoteUIScript::OpenOrFallBack() {
+    if (IsDataValid()) {
+        Start(Open());
+        mMoreGameButton->Hide();
+    } else {
+        Os::OpenUrl(mMoreGameButton->DefaultURL);
+    }
+}
+
+// What is not cached yet can be downloaded while the page slides in.
+void PromoteUIScript::OnClickMoreGame(Action onClickClose) {
+    if (onClickClose) mOnClickClose = std::move(onClickClose);
+    IsDataValid();
+    Start(Open());
+}
+
+void PromoteUIScript::CloseAll() {
+    Start(Close());
+    if (mMoreGameButton) mMoreGameButton->Hide();
+}
+
+bool PromoteUIScript::IsDataValid() {
+    _banners = PromoteManager::Instance()->GetBanners();
+    _tables = PromoteManager::Instance()->GetTables();
+    std::erase_if(_banners, [](const DisplayModel& model) { return !model.banner; });
+    std::erase_if(_tables, [](const DisplayModel& model) { return !model.icon; });
+    return !_banners.empty() && !_tables.empty();
+}
+
+Routine PromoteUIScript::Open() {
+    Mask->SetActive(true);
+    P2->SetActive(false);
+    bgPanel->node->SetActive(true);
+    bgPanel->alpha = 0;
+    co_await Tweens::Fade(bgPanel, 1, kFadeSeconds);
+    P2->SetAnchoredPosition(kBelowScreen);
+    P2->SetActive(true);
+    co_await Tweens::AnchoredMove(P2, {0, 0}, kSlideSeconds).SetEase(Ease::OutCubic);
+    Mask->SetActive(false);
+    IsDataValid();
+    BuildRows();
+    OnOpened.Raise();
+}
+
+void PromoteUIScript::BuildRows() {
+    const float width = P2->Size().x, bannerHeight = width / kBannerAspect;
+    const float tableHeight = kRowHeight * static_cast<float>(_tables.size());
+    bannerView->GotoPage(0, false);
+    t = 0;
+
+    bannerView->node->SetSize({bannerView->node->Size().x, bannerHeight});
+    bannerRoot->SetSize({width * static_cast<float>(_banners.size()), bannerHeight});
+    Fill<BannerItemScript>(bannerRoot, "BannerItem", _banners, {width, bannerHeight}, {width, 0});
+
+    tableRoot->SetSize({width, tableHeight});
+    tableRoot->SetAnchoredPosition({0, -bannerHeight});
+    Fill<TableItemScript>(tableRoot, "TableItem", _tables, {width, kRowHeight}, {0, -kRowHeight});
+
+    root->SetSize({root->Size().x, bannerHeight + tableHeight});
+    if (emptyNote) emptyNote->SetActive(_tables.empty());
+}
+
+Routine PromoteUIScript::Close() {
+    PanelTools::PlayClip(node, closeSound, PanelTools::WhenBusy::Overlap);
+    Mask->SetActive(true);
+    co_await Tweens::AnchoredMove(P2, kBelowScreen, kSlideSeconds).SetEase(Ease::InCubic);
+    P2->SetActive(false);
+    co_await Tweens::Fade(bgPanel, 0, kFadeSeconds);
+    bgPanel->node->SetActive(false);
+    Mask->SetActive(false);
+    mOnClickClose();
+    Resources::UnloadUnused();
+}
+
+}  // namespace lk::QVPromote

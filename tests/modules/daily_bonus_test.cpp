@@ -1,0 +1,100 @@
+#include "engine/render/sprite.h"
+#include "engine/storage/prefs.h"
+#include "modules/dailybonus/daily_bonus_manager.h"
+#include "modules/module_test.h"
+
+namespace lk::QORVEL::MODULE::DailyBonus {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class Daily : public ModuleTest {
+protected:
+    Ref<DailyBonusMainScript> Open(int lastClaimedDay, bool isLandscape = false) {
+        Prefs::SetInt(C::BONUS_KEY, lastClaimedDay);
+        SetVideoReady(true);
+        const std::vector icons(5, Sprite::Whole(Texture::White()));
+        const auto note = [this](int index, ClaimFrom from) {
+            EXPECT_EQ(C::GetClaimedDateString(), "2026-3-7");
+            claims.emplace_back(index, from);
+        };
+        const auto panel = DailyBonusManager::Show({.itemIcons = icons,
+                                                    .boxGiftIcons = icons,
+                                                    .coins = {30, 30},
+                                                    .layerName = SortingLayer::PopupUI3,
+                                                    .onSaveGiftClaimed = {kNoOwner, note},
+                                                    .isLandscape = isLandscape});
+        Step(3);
+        return panel;
+    }
+
+    void WatchVideo(bool rewarded) {
+        Step(4);
+        TapOn("getMoreBtn");
+        EndVideo(rewarded);
+    }
+
+    std::vector<std::pair<int, ClaimFrom>> claims;
+};
+
+TEST_F(Daily, AClaimIsDueOnAnyOtherDateWhileDaysOrBoxesRemain) {
+    const struct {
+        int day;
+        const char* date;
+        std::vector<int> coins;
+        bool due;
+    } cases[] = {
+        {-1, "", {}, true},           {1, "2026-3-7", {30}, false}, {1, "2026-3-6", {}, true},
+        {3, "2026-3-8", {}, true},    {4, "2026-3-6", {}, false},   {4, "2026-3-6", {30}, true},
+        {4, "2026-3-7", {30}, false},
+    };
+    for (const auto& each : cases) {
+        Prefs::SetInt(C::BONUS_KEY, each.day);
+        Prefs::SetString(C::BONUS_CLAIM_DATE, each.date);
+        EXPECT_EQ(C::IsShouldClaimed(each.coins), each.due) << each.day << " on " << each.date;
+    }
+}
+
+TEST_F(Daily, OnlyTodaysCellClaimsAndVideosWinTheRestUpToTheFifthDay) {
+    const auto panel = Open(1);
+    for (const char* cell : {"day1", "day4"}) TapOn(cell);
+    EXPECT_TRUE(claims.empty());
+    for (int i = 0; i < 2; ++i) TapOn("day3");
+    for (const bool rewarded : {false, true, true}) WatchVideo(rewarded);
+    Step(1);
+    EndVideo(true);
+
+    EXPECT_TRUE(StepUntil([&] { return !panel; }));
+    EXPECT_THAT(claims, ElementsAre(Pair(2, ClaimFrom::Day), Pair(3, ClaimFrom::DayMore), Pair(4, ClaimFrom::DayMore)));
+    EXPECT_EQ(C::GotDayInx(), 4);
+}
+
+TEST_F(Daily, TheBoxTakesOneTapAndOpensAgainOnlyForAVideo) {
+    const auto panel = Open(4, true);
+    int closes = 0;
+    panel->OnDailyPanelClose = {kNoOwner, [&] { ++closes; }};
+    for (int i = 0; i < 3; ++i) TapOn("box");
+    for (const bool rewarded : {false, true}) WatchVideo(rewarded);
+    Step(4);
+    for (const char* button : {"thanksBtn", "closeBtn", "getMoreBtn"}) TapOn(button);
+
+    EXPECT_TRUE(StepUntil([&] { return !panel; }));
+    EXPECT_THAT(claims, ElementsAre(Pair(0, ClaimFrom::Box), Pair(1, ClaimFrom::BoxMore)));
+    EXPECT_THAT(host.Take(), ElementsAre("51 BoxGetGift", "51 BoxGetGift"));
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(Daily, AVideoThatNeverEndsDoesNotLockThePlayerIn) {
+    const auto panel = Open(-1);
+    TapOn("day1");
+    Step(4);
+    TapOn("getMoreBtn", 0);
+    EXPECT_TRUE(Node::FindActive("panelMask"));
+    Step(5);
+    TapOn("closeBtn");
+    EXPECT_TRUE(StepUntil([&] { return !panel; }));
+}
+
+}  // namespace
+}  // namespace lk::QORVEL::MODULE::DailyBonus

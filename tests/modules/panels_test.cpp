@@ -1,0 +1,214 @@
+#include "engine/core/strings.h"
+#include "engine/storage/prefs.h"
+#include "foundation/i18n.h"
+#include "modules/module_test.h"
+#include "modules/panels/base_full_screen_panel.h"
+#include "modules/panels/claim_coin_script.h"
+#include "modules/parentgate/parent_control_script.h"
+#include "modules/privacy/h5_privacy_policy_script.h"
+#include "modules/settings/game_setting_script.h"
+#include "modules/settings/wrap_layout.h"
+
+namespace lk {
+namespace {
+
+using namespace QORVEL::CommonUI;
+using testing::ElementsAre;
+
+class Panels : public ModuleTest {
+protected:
+    Ref<GameSettingScript> OpenSettings() {
+        GameSettingConfig config = *Resources::Load<GameSettingConfig>("GameSetting/Configs/GameSettingConfig");
+        config.webSite = "https://site";
+        config.appId = "7";
+        config.followUrl = "https://follow";
+        config.contactUrl = "mail";
+        config.rateUsUrl = "https://rate";
+        config.privacyUrl = "https://privacy";
+        const auto panel = GameSettingManager::Show(config);
+        panel->OnClosed.Add(Count());
+        Step(1);
+        return panel;
+    }
+
+    Action Count() {
+        return {kNoOwner, [this] { ++calls; }};
+    }
+
+    int calls = 0;
+};
+
+TEST_F(Panels, ATapThatReachesBothOfTheCloseButtonsReactionsClosesOnce) {
+    const auto panel = OpenSettings();
+    TapOn("closeBtn");
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Panels, TheSettingsButtonsReachTheBridgeAndTheAwardsCloseThePanel) {
+    const auto panel = OpenSettings();
+    for (const char* button : {"follow", "contactus", "rateus", "privacy", "show"}) TapOn(button);
+    EXPECT_THAT(host.Take(), ElementsAre("1 https://follow", "2 mail", "23 ,,https://rate,0", "1 https://privacy|||1",
+                                         "29 7|https://site/award/award_show.action"));
+    EXPECT_TRUE(StepUntil([&] { return !panel; }));
+}
+
+TEST_F(Panels, APanelClosedWhileItOpensNeverBecomesReady) {
+    const auto panel = ClaimCoinManager::Show(true, nullptr, 50, {}, {}, page);
+    panel->OnClosed.Add(Count());
+    Step(0.4f);
+    panel->Close();
+    Step(0.15f);
+    EXPECT_TRUE(panel->maskLayer->IsActive());
+    EXPECT_FALSE(Node::FindActive("getBtn"));
+    EXPECT_TRUE(StepUntil([&] { return !panel; }));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Panels, TheCoinOfferNeedsAReadyVideoExceptInReview) {
+    std::vector<int> results;
+    const auto panel =
+        ClaimCoinManager::Show(false, nullptr, 50, {kNoOwner, [&](int result) { results.push_back(result); }});
+    panel->OnRewardVideoNotReadyClick = Count();
+    Step(1);
+    TapOn("getBtn");
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(host.Take().empty());
+
+    SetChannel("AUDIT");
+    for (const bool rewarded : {true, false}) {
+        TapOn("getBtn");
+        EndVideo(rewarded);
+    }
+    EXPECT_THAT(host.Take(), ElementsAre("51 claimCoinKey", "51 claimCoinKey"));
+    EXPECT_THAT(results, ElementsAre(1, 0));
+}
+
+TEST_F(Panels, TheGateReportsOnlyTheRightDigitsInOrder) {
+    const auto gate = ParentControlManager::Show(false, {kNoOwner, Count()});
+    Step(1);
+    std::vector<int> digits;
+    for (const std::string& word : Strings::SplitNonEmpty(Node::FindActive("targetTexts")->Get<Label>()->Text(), " ")) {
+        for (int digit = 0; digit < 10; ++digit) {
+            if (I18N::Get("NUM_" + std::to_string(digit)) == word) digits.push_back(digit);
+        }
+    }
+    ASSERT_EQ(digits.size(), 3u);
+    for (const int error : {1, 0}) {
+        EXPECT_EQ(calls, 0);
+        for (const int digit : {digits[0], digits[1], (digits[2] + error) % 10}) TapOn("keys/" + std::to_string(digit));
+        Step(0.5f);
+    }
+    EXPECT_FALSE(gate);
+    EXPECT_EQ(calls, 1);
+
+    ParentControlManager::Show(true, {kNoOwner, Count()});
+    Step(1);
+    TapOn("close");
+    EXPECT_FALSE(Node::FindActive("ParentControl"));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Panels, ConsentNeedsTheTickAndIsAskedForOnlyOnce) {
+    H5PrivacyPolicyManager::Show("Noodles", Count(), {});
+    Step(1);
+    const Ref<Label> text = Node::FindActive("contentTxt")->Get<Label>();
+    EXPECT_THAT(text->Text(), testing::HasSubstr("Noodles"));
+    Vec2 link(0, 200);
+    while (link.y > -200 && !text->LinkAt(OnScreen(link)))
+        link = link.x < 400 ? link + Vec2(20, 0) : Vec2(-400, link.y - 20);
+    Tap(link);
+    EXPECT_EQ(Node::FindActive("policy")->Get<CanvasGroup>()->alpha, 1);
+    TapOn("close");
+
+    TapOn("agreeBtn");
+    EXPECT_FALSE(H5PrivacyPolicyManager::IsUserConfirm());
+    TapOn("toggle");
+    TapOn("agreeBtn");
+    Step(0.2f);
+    EXPECT_EQ(Prefs::GetInt("UserConfirmPrivacyPolicy"), 1);
+    H5PrivacyPolicyManager::Show("Noodles", Count(), {});
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(Node::FindActive("H5PrivacyPolicy"));
+}
+
+TEST_F(Panels, RefusingConsentQuits) {
+    H5PrivacyPolicyManager::Show("Noodles", Count(), {});
+    Step(1);
+    TapOn("disagreeBtn");
+    EXPECT_TRUE(engine->IsQuitRequested());
+    EXPECT_FALSE(H5PrivacyPolicyManager::IsUserConfirm());
+}
+
+TEST_F(Panels, AFullScreenPanelFitsTheScreenCountsLocksAndCallsBackOnce) {
+    const Ref<Node> root = Node::Create("panel");
+    root->Add<Canvas>()->referenceSize = {1350, 2400};
+    root->Add<CanvasGroup>();
+    struct Fitted : BaseFullScreenPanel {
+        void OnCreate() override {
+            RootCanvas = node->Get<Canvas>();
+            ContainerCanvasGroup = node->Get<CanvasGroup>();
+            BgImgNode = Node::Create("bg", node);
+            EntityNode = Node::Create("content", node);
+            BaseFullScreenPanel::OnCreate();
+        }
+    };
+    const auto panel = root->Add<Fitted>();
+    EXPECT_FLOAT_EQ(panel->BgImgNode->LocalScale().x, 1.25f);
+    EXPECT_EQ(panel->EntityNode->LocalScale().x, 1);
+
+    panel->RegisterOnEndOpen(Count());
+    panel->Open();
+    Step(0.6f);
+    panel->Open(false);
+    EXPECT_EQ(calls, 1);
+
+    panel->UnlockTouch();
+    panel->LockTouch();
+    EXPECT_FALSE(panel->ContainerCanvasGroup->interactable);
+    panel->UnlockTouch();
+    EXPECT_TRUE(panel->ContainerCanvasGroup->interactable);
+    panel->Close();
+    EXPECT_TRUE(StepUntil([&] { return !root; }));
+}
+
+TEST_F(Panels, TheWrappingLayoutBreaksAlignsAndFitsItsLines) {
+    using enum WrapLayout::Anchor;
+    const struct {
+        const char* what;
+        WrapLayout::Constraint constraint;
+        WrapLayout::Anchor alignment;
+        std::vector<Vec2> sizes, corners;
+        Vec2 fitted;
+    } cases[] = {
+        {"an exact fit", {}, UpperLeft, {{45, 20}, {45, 30}, {45, 20}}, {{5, 5}, {60, 5}, {5, 45}}, {110, 70}},
+        {"too wide a child", {}, UpperLeft, {{150, 20}, {10, 20}}, {{5, 5}, {5, 35}}, {110, 60}},
+        {"centred", {}, MiddleCenter, {{20, 10}, {30, 30}}, {{25, 15}, {55, 5}}, {110, 40}},
+        {"columns",
+         WrapLayout::Constraint::FixedHeight,
+         LowerRight,
+         {{20, 40}, {30, 40}, {20, 40}},
+         {{15, 15}, {5, 65}, {45, 65}},
+         {70, 110}},
+        {"no children", {}, UpperLeft, {}, {}, {110, 10}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Ref<Node> container = Box(page, {110, 110});
+        for (const Vec2& size : each.sizes) Box(container, size)->SetPivot({0, 1});
+        Box(container, {50, 50})->SetActive(false);
+        const auto layout = container->Add<WrapLayout>();
+        layout->ignoreList = {Box(container, {50, 50})};
+        layout->padding = {5, 5, 5, 5};
+        layout->spacing = {10, 10};
+        layout->constraint = each.constraint;
+        layout->childAlignment = each.alignment;
+        Tick(2);
+        EXPECT_EQ(container->Size(), each.fitted);
+        for (int i = 0; const Vec2& corner : each.corners)
+            EXPECT_EQ(container->Child(i++)->AnchoredPosition() * Vec2(1, -1), corner);
+    }
+}
+
+}  // namespace
+}  // namespace lk

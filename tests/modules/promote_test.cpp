@@ -1,0 +1,361 @@
+// The promotion client against the stand-in, and against a service that misbehaves.
+#include <filesystem>
+#include <mutex>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/strings.h"
+#include "engine/net/network.h"
+#include "engine/net/web_request.h"
+#include "engine/os/system_info.h"
+#include "engine/storage/prefs.h"
+#include "foundation/files/file_helper.h"
+#include "foundation/helpers/vessa_helper.h"
+#include "foundation/settings/setting_asset.h"
+#include "modules/module_test.h"
+#include "modules/promote/client/cache_files.h"
+#include "modules/promote/client/video_cache.h"
+#include "modules/promote/promote_manager.h"
+#include "modules/promote/promote_ui_manager.h"
+#include "modules/promote/widgets/icon_script.h"
+#include "modules/promote/widgets/promote_ui_script.h"
+#include "stand_in/stand_in.h"
+#include "support/loopback_server.h"
+
+namespace lk::QVPromote {
+namespace {
+
+using namespace QVNativeAction;
+using nlohmann::json;
+using testing::ElementsAre;
+using namespace std::string_literals;
+
+constexpr const char* kEntryPath = "/promote_app/more/icon_info/v1";
+constexpr const char* kAdPath = "/promote_app/cross/ad_info/v1";
+constexpr float kCycle = 10.2f;
+
+std::string Png(int width, int height) { return Pixels::Filled(width, height, {}).EncodePng(); }
+
+class Promote : public ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        WebRequest::SetLockstep(true);
+        Background::lockstep = true;
+        SetChannel("GOOGLE_PLAY");
+        host.answers[_ACTION_RETSTR_GET_ANDROID_PACKAGENAME] = "our.game";
+        SystemInfo::Get().appVersion = "1.0";
+        host.answers[ACTION_RETSTR_GET_IDFA_ORIGINAL] = "device";
+
+        server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+            const std::scoped_lock lock(mutex);
+            ++visits[request.path];
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        standIn.onRequest = [this](const httplib::Request& request) {
+            const std::scoped_lock lock(mutex);
+            bodies[request.path].push_back(request.body);
+        };
+    }
+
+    // Before Connect; it goes before the stand-in's own answer. "URL/" in the body becomes the server's address.
+    void Answer(const std::string& path, std::string body) {
+        const auto handler = [body](const httplib::Request& request, httplib::Response& response) {
+            response.body = Strings::Replace(body, "URL/", "http://" + request.get_header_value("Host") + "/");
+        };
+        server.Post(path, handler).Get(path, handler);
+    }
+    void OfferVideo(const std::string& video, const std::string& link = "https://store/game",
+                    const std::string& name = "Game") {
+        Answer(
+            kAdPath,
+            json{{"act", 1},
+                 {"data",
+                  {{"appLink", link},
+                   {"appName", name},
+                   {"appId", "other"},
+                   {"materialType", "vid"},
+                   {"linkType", ""},
+                   {"appLaunchUrl", ""},
+                   {"videoJumpDelay", 0},
+                   {"isVideoSkip", false},
+                   {"materials", {{"vid", video}, {"name", "film"}, {"pic", "file:///etc/passwd"}, {"desc", name}}}}}}
+                .dump());
+    }
+    PromoteManager& Connect() {
+        standIn.Serve(server);
+        url = Settings().PromoteUrl = server.Start();
+        PromoteManager::Instance()->Startup();
+        Step(0.2f);
+        return *PromoteManager::Instance();
+    }
+
+    // The files of the profile, less those of the save, from its persistent folder.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(profile.Path())) {
+            const std::string name = entry.path().filename();
+            if (entry.is_regular_file() && !name.starts_with("save.") && name != "lock")
+                files.push_back(entry.path().lexically_relative(profile / "files"));
+        }
+        return files;
+    }
+    int Visits(const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        return visits[path];
+    }
+    std::vector<std::string> Bodies(const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        return bodies[path];
+    }
+
+    std::string url;
+    std::mutex mutex;
+    std::map<std::string, int> visits;
+    std::map<std::string, std::vector<std::string>> bodies;
+    StandIn standIn;
+    LoopbackServer server;
+};
+
+TEST_F(Promote, SendsItsRequestsToTheByteAndStopsAskingOnceItHasEnough) {
+    PromoteManager& client = Connect();
+    client.reports.ReportAd({.promoteAppId = "other", .actionType = "show"});
+    Step(3 * kCycle);
+
+    EXPECT_THAT(Bodies(kEntryPath), ElementsAre(R"({"channel":"GOOGLE_PLAY","appId":"our.game","language":"EN"})"));
+    EXPECT_THAT(
+        Bodies(kAdPath),
+        ElementsAre(
+            testing::_,
+            testing::MatchesRegex(
+                R"(\{"appId":"our.game","channel":"GOOGLE_PLAY","deviceType":"IOS","landOrPort":"PORT","language":"EN",)"
+                R"("udid":"device","launchTime":"177288(4799|4800)[0-9]{3}(\.[0-9]{1,2})?","installList":\[\]\})")));
+    // The stand-in takes only what is rightly signed.
+    EXPECT_THAT(
+        Bodies("/v2/promo"),
+        ElementsAre(
+            R"({"udid":"device","appId":"our.game","promoteAppId":"other","deviceType":"IOS","channel":"GOOGLE_PLAY",)"
+            R"("version":"1.0","actionType":"show","adSource":"","adShowType":"","entranceSource":"","pictureId":"",)"
+            R"("videoName":"","videoId":"","pictureName":"","adLocation":"","localTime":"2026-03-07 12:00:00","localTimeZone":"+00:00"})"));
+    EXPECT_EQ(TimeZoneText(5 * 3600 + 1800), "+05:00");
+    EXPECT_EQ(TimeZoneText(-5 * 3600), "-+05:00");
+}
+
+TEST_F(Promote, ReportsWaitOfflineSurviveTheirSeparatorAndGoFiveACycle) {
+    PromoteManager& client = Connect();
+    ReportQueue earlier;
+    for (size_t pluses = 0; pluses < 7; ++pluses) earlier.ReportAd({.videoName = std::string(pluses + 2, '+')});
+    earlier.SaveReportLog();
+    client.reports.InitReportLog();
+
+    Network::SetReachability(Reachability::NotReachable);
+    Step(kCycle);
+    Network::SetReachability(Reachability::ReachableViaLocalAreaNetwork);
+    Step(kCycle + 0.5f);
+    EXPECT_EQ(Bodies("/v2/promo").size(), 5u);
+    Step(kCycle);
+    ASSERT_EQ(Bodies("/v2/promo").size(), 7u);
+    for (size_t pluses = 2; const std::string& report : Bodies("/v2/promo"))
+        EXPECT_EQ(json::parse(report)["videoName"], std::string(pluses++, '+'));
+    EXPECT_EQ(Prefs::GetString("MORE_GAME_REPORT_EVENT", "?"), "");
+}
+
+TEST_F(Promote, AFullReportQueueDropsItsOldest) {
+    ReportQueue queue;
+    for (int i = 0; i <= 2000; ++i) queue.ReportAd({.videoId = std::to_string(i)});
+    queue.SaveReportLog();
+    const auto saved = Strings::SplitNonEmpty(Prefs::GetString("MORE_GAME_REPORT_EVENT"), "+++");
+    ASSERT_EQ(saved.size(), 2000u);
+    EXPECT_EQ(json::parse(saved[0])["videoId"], "1");
+}
+
+TEST_F(Promote, GarbageIsAskedForAgainUntilAnAnswerWithoutDataEndsIt) {
+    const std::vector<std::string> answers{"",
+                                           "<html>",
+                                           "[]",
+                                           R"({"act":"one"})",
+                                           R"({"act":1e300})",
+                                           std::string(200000, '['),
+                                           std::string(100000, '[') + std::string(100000, ']'),
+                                           std::string(1 << 20, ' ') + "{}",
+                                           R"({"act":1,"data":{"appInfo":[{"appName":7}]}})",
+                                           R"({"act":1})"};
+    for (const char* path : {kEntryPath, kAdPath}) {
+        server.Post(path, [=, this](const httplib::Request&, httplib::Response& response) {
+            response.body = answers[(Visits(path) - 1) % answers.size()];
+        });
+    }
+    PromoteManager& client = Connect();
+    Step(kCycle * 12);
+    EXPECT_EQ(Visits(kEntryPath), std::ssize(answers));
+    EXPECT_FALSE(client.isMoreGameEnabled());
+    EXPECT_FALSE(PromoteUIManager::ShowInterstitial());
+}
+
+TEST_F(Promote, AStalledServiceHoldsUpNoTick) {
+    std::mutex stall;
+    std::unique_lock stalled(stall);
+    server.Post(kEntryPath, [&](const httplib::Request&, httplib::Response&) { std::scoped_lock wait(stall); });
+    WebRequest::SetLockstep(false);
+    Connect();
+    while (Visits(kEntryPath) == 0) Tick();
+    Step(2);
+    EXPECT_EQ(Visits(kAdPath), 0);
+    stalled.unlock();
+    while (Visits(kAdPath) == 0) Tick();
+}
+
+TEST_F(Promote, HostileNamesAndPicturesStayInsideTheCacheOrOutOfIt) {
+    Answer(kEntryPath, "{}");
+    Answer(kAdPath, "{}");
+    Answer("/bad/huge.png", Png(4000, 70));
+    Answer("/bad/narrow.png", Png(64, 70));
+    Answer("/bad/broken.png", Png(200, 200).substr(0, 60));
+    server.Get("/bad/away.png", [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("file:///etc/passwd");
+    });
+    Answer("/(a|b)/.*", Png(65, 70));
+    ImageCache& images = Connect().images;
+
+    std::vector<std::string> expected{"more_game/icon.png"};
+    images.GetTexture(url + "/a/icon.png");
+    for (const std::string& end : {"/b/icon.png"s, "/a/?/.."s, "/a/?/."s, "/a/"s, "/a/video"s, "/a/..%2Fsave.db"s,
+                                   "/a/" + std::string(300, 'n')}) {
+        images.GetTexture(url + end);
+        expected.push_back("more_game/" + CacheFiles::Digest(url + end));
+    }
+    for (const char* end :
+         {"/bad/huge.png", "/bad/narrow.png", "/bad/broken.png", "/bad/away.png", "/a/x|y", "/a/x\ny"})
+        images.GetTexture(url + end);
+    images.GetTexture("file:///etc/passwd");
+    Step(0.5f);
+    EXPECT_THAT(Files(), testing::UnorderedElementsAreArray(expected));
+    EXPECT_EQ(images.Index().size(), expected.size());
+
+    images.GetTexture(url + "/bad/broken.png");
+    Step(0.5f);
+    EXPECT_EQ(Visits("/bad/broken.png"), 2);
+    EXPECT_THAT(VideoCache::GetVideoShortLocalPath(url + "/film.mp4"),
+                testing::MatchesRegex("more_game/video/-?[0-9]+\\.mp4"));
+    EXPECT_THAT(VideoCache::GetVideoShortLocalPath(url + "/film.\\..\\x?y"),
+                testing::MatchesRegex("more_game/video/[0-9a-f]{32}"));
+}
+
+TEST_F(Promote, APictureIsGoodForADayAndTheIndexKeepsOnlyFilesOfTheCache) {
+    Answer("/big.png", Png(2048, 100));
+    ImageCache& images = Connect().images;
+    const std::string picture = url + "/big.png";
+    images.MarkAsIcon(picture);
+    EXPECT_FALSE(images.GetTexture(picture));
+    Step(0.5f);
+
+    const std::string folder = CacheFiles::Folder(), good = picture + "|" + folder + "big.png\n";
+    Prefs::SetString("more_game_texs", fmt::format("a|{0}../../save.db\nb|{1}\nc|{0}gone.png\nd|e|{0}big.png\n{2}",
+                                                   folder, profile / "save.db", good));
+    images.InitDict();
+    EXPECT_EQ(Prefs::GetString("more_game_texs"), good);
+
+    clock.ShiftDate(23 * 3600);
+    EXPECT_EQ(images.GetTexture(picture)->Width(), 512);
+    clock.ShiftDate(2 * 3600);
+    EXPECT_FALSE(images.GetTexture(picture));
+    Step(0.5f);
+    EXPECT_TRUE(images.GetTexture(picture));
+}
+
+TEST_F(Promote, AVideoThatCannotBeCachedIsPassedOverAndInTheEndDropped) {
+    Answer(kAdPath, R"({"act":0})");
+    Answer("/stub.mp4", "0123456789");
+    InterstitialQueue& queue = Connect().interstitials;
+    queue.Add({.materialsVid = {url + "/stub.mp4"}, .materialType = "vid"});
+    queue.Add({.appId = "picture", .materialType = "pic"});
+    EXPECT_EQ(queue.GetInterstitialDisplayModel().value().packageName, "picture");
+    queue.ClearCurrent();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(queue.isInterstitialReady());
+        Step(0.1f);
+    }
+    EXPECT_EQ(Visits("/stub.mp4"), 5);
+    EXPECT_FALSE(queue.currentInterstitial());
+}
+
+TEST_F(Promote, ABrokenVideoEndsOnItsCardWhoseTextAndLinkAreHarmless) {
+    OfferVideo("URL/film.mp4", "file:///bin/sh", "<size=9999>\U0002A6A5\U0001F600 \u5954\u8DD1");
+    Answer("/film.mp4", std::string(999, 'x'));
+    Connect();
+    int failures = 0;
+    QVNative::Instance().OnInterstitialFail.Add(kNoOwner, [&] { ++failures; });
+    ASSERT_TRUE(PromoteUIManager::ShowInterstitial());
+    EXPECT_FALSE(PromoteUIManager::ShowInterstitial());
+    Step(0.5f);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(AudioListener::volume, 1);
+    EXPECT_EQ(Node::FindActive("finalPanel/card/gameName")->Get<Label>()->PlainText(), "<size=9999>□□ \u5954\u8DD1");
+    TapOn("playBtn");
+    EXPECT_TRUE(host.Take().empty());
+}
+
+TEST_F(Promote, AVideoThatTellsNoLengthGivesWayAfterAFewSeconds) {
+    // A live stream's header: the stand-in's video, with the id of its duration changed to one that means nothing.
+    std::string film = FileHelper::ReadBytes(LK_STAND_IN_FILES "/rabbit.webm").value();
+    film.replace(film.find("\x44\x89\x88"), 2, "\x44\x8F");
+    server.Get("/live.webm", [film](const httplib::Request&, httplib::Response& response) { response.body = film; });
+    OfferVideo("URL/live.webm");
+    Connect();
+    ASSERT_TRUE(PromoteUIManager::ShowInterstitial());
+    Step(3);
+    EXPECT_TRUE(Node::FindActive("videoPanel"));
+    Step(2);
+    EXPECT_TRUE(Node::FindActive("finalPanel"));
+}
+
+TEST_F(Promote, ThePagesButtonOpensItOnceThereArePicturesAndTheCarouselGoesRound) {
+    const auto moreGames = VessaHelper::InstantiateBlueprint(PromoteUIScript::kBlueprint)->Get<PromoteUIScript>();
+    Step(4);
+    Connect();
+    moreGames->OpenP1();
+    TapOn("MoreGameButton/en");
+    Step(1.2f);
+    const auto carousel = Node::FindActive("bannerView")->Get<MoreGame::UI::PageView>();
+    EXPECT_EQ(Node::FindActive("tableRoot")->ChildCount(), 4);
+    for (const int banner : {1, 2, 3, 0}) {
+        Step(3);
+        EXPECT_EQ(carousel->currentPage(), banner);
+    }
+    TapOn("installButton");
+    EXPECT_THAT(host.Take(), ElementsAre("1 " + url + "/files/panda_en.jpg"));
+}
+
+TEST_F(Promote, TheBigButtonStepsAsideWhileAnotherAdIsShown) {
+    PromoteUIManager::InitCallback();
+    const Ref<Node> button = VessaHelper::InstantiateBlueprint("Promotion/more_games_entry", page);
+    Tick(2);
+    button->FindDeep("icon")->Get<EmbededMoreGameScript>()->SetCornerMark("missing", 15);
+    const std::pair<int, bool> steps[] = {{_ACTION_VOID_CALLBACK_BANNER_START, false},
+                                          {_ACTION_VOID_CALLBACK_INTERSTITIAL_START, false},
+                                          {_ACTION_VOID_CALLBACK_BANNER_STOP, false},
+                                          {_ACTION_VOID_CALLBACK_INTERSTITIAL_STOP, true}};
+    for (const auto& [reply, shown] : steps) {
+        Reply(reply);
+        EXPECT_EQ(button->IsActive(), shown) << reply;
+    }
+}
+
+TEST_F(Promote, AFadingIconTakesEachNamedPictureInTurn) {
+    const Ref<Node> icon = VessaHelper::InstantiateBlueprint("Promotion/fading_icon", page);
+    const auto named = [](std::string name) { return Texture::FromPixels(Pixels::Filled(1, 1, {}), name); };
+    const std::vector supplies{named("first"), named(""), named("second")};
+    size_t asked = 0;
+    icon->Get<IconScript>()->SetAction([&] { return DisplayModel{.icon = supplies.at(asked++), .isNew = asked == 3}; },
+                                       named("default"));
+    for (const std::string fadingFrom : {"default", "default", "first"}) {
+        Step(2.5f);
+        EXPECT_EQ(icon->Get<Image>()->texture->name, fadingFrom);
+        EXPECT_EQ(icon->Find("newIcon")->IsActive(), fadingFrom == "first");
+    }
+}
+
+}  // namespace
+}  // namespace lk::QVPromote
