@@ -9,7 +9,6 @@
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/launch/game_launch_blueprint.h"
 #include "game/frame/page/loading_scene.h"
-#include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/progression/achievements/achievement_manager.h"
@@ -52,10 +51,6 @@ void FillCards() {
     for (CardItemData* card : CardManager::Instance().GetCards()) card->SetCurrentPieces(card->totalPieces);
 }
 
-void OfferMakeover() {
-    if (ModelTransformPanel::CheckNeed2Show()) PopupWindowFactory::Open<ModelTransformPanel>();
-}
-
 }  // namespace
 
 void CheatSystem::Describe(Fields& f) {
@@ -94,7 +89,7 @@ void CheatSystem::GoToMainScene() { LoadingScene::GotoScene(PageNumber::P000); }
 
 // The wait belongs to the HUD, so that it outlives this popup but not the page.
 void CheatSystem::MakeWayForMakeover() {
-    CommonUI::Instance->After(kMakeoverDelay, &OfferMakeover);
+    CommonUI::Instance->After(kMakeoverDelay, [] { ModelTransformPanel::Offer(); });
     node->Destroy();
 }
 

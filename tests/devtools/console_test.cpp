@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "devtools/console/console_routes.h"
 #include "devtools/console/console_server.h"
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
@@ -163,6 +164,20 @@ TEST_F(ConsoleTest, MovesFilesBothWays) {
 
     EXPECT_THAT(Type("getsfile SOLE.CSS"), HasSubstr(origin + "/download/DevTools/Console/console.css"));
     EXPECT_EQ(Read("files/DevTools/Console/console.css"), Get("/console.css").body);
+}
+
+TEST_F(ConsoleTest, ACustomRouteComesBeforeTheFilesOnTheThreadThatItAsksFor) {
+    const auto tellThread = [main = std::this_thread::get_id()](RequestContext& context) {
+        context.response = {.contentType = "text/plain",
+                            .body = std::this_thread::get_id() == main ? "main" : "worker"};
+    };
+    ConsoleRoutes::customRoutes = {
+        {.m_route = std::regex("/index.html"), .m_callback = tellThread, .m_runOnMainThread = true},
+        {.m_route = std::regex("/any"), .m_callback = tellThread}};
+    server->Stop();
+    server->StartServer(0, true);
+    EXPECT_EQ(Get("/").body, "main");
+    EXPECT_EQ(Get("/any").body, "worker");
 }
 
 TEST_F(ConsoleTest, AnArchiveGoesToTheHook) {

@@ -1,4 +1,6 @@
+#include "assets/resources_manager.h"
 #include "engine/core/strings.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/progression/achievements/achievement_manager.h"
@@ -103,6 +105,42 @@ TEST_F(Collection, NothingIsChargedForADrawThatCannotBeDealt) {
                EXPECT_TRUE(Closes(game, "CardGet"));
                EXPECT_EQ(Coins(), 1000);
            });
+}
+
+TEST_F(Collection, ADrawWhoseCardsCannotBeShownStillEnds) {
+    AtHome({{"GameCoinNumber", 900}}, [](Driver& game) {
+        const Asset<Blueprint> cardView = ResourcesManager::Load<Blueprint>("UI/Card/cardget");
+        *cardView = *ResourcesManager::Load<Blueprint>("UI/Common/stars");
+        TAP(game, "cardGet");
+        game.Step(0.5f);
+        for (const char* button : {"one", "ten"}) {
+            TAP(game, button);
+            game.Step(2);
+            EXPECT_TRUE(Scenes::FindAll<CardElement>().empty());
+        }
+        TAP(game, "home");
+        EXPECT_TRUE(Closes(game, "CardGet"));
+        EXPECT_EQ(std::pair(Coins(), Pieces()), std::pair(0, 11));
+    });
+}
+
+// A callback that outlived the first home page or the upgrade popup would be a fault.
+TEST_F(Collection, ClosedPopupsLeaveNothingRunning) {
+    AtHome({}, [](Driver& game) {
+        ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        game.Step(5);
+        const auto visit = [&](const char* opener, const char* popup, const char* closer) {
+            TAP(game, opener);
+            game.Step(3);
+            TAP(game, closer);
+            ASSERT_TRUE(Closes(game, popup));
+            game.Step(3);
+        };
+        visit("cardGet", "CardGet", "home");
+        const int routines = Routines::Count();
+        visit("newHand", "NewHandGift", "top/close");
+        EXPECT_EQ(Routines::Count(), routines);
+    });
 }
 
 TEST_F(Collection, ADrawTappedAsThePopupClosesIsNotCharged) {

@@ -53,6 +53,14 @@ TEST_F(Upgrades, QuittingWhileTheCoinsFlyKeepsWhatWasPaidFor) {
     AtHome({}, [](Driver&) { EXPECT_EQ(std::pair(Level("Bun"), Coins()), std::pair(2, 1000 - Price("Bun_2"))); });
 }
 
+TEST_F(Upgrades, ALevelThatTheSaveHasLostDoesNotStopTheStart) {
+    AtHome({}, [](Driver&) { UpgradeData::instance().InitDefaults(); });
+    InShop({{"Tea", 0}}, [](Driver& game) {
+        TAP(game, "frame/start");
+        EXPECT_TRUE(Closes(game, "Upgrade"));
+    });
+}
+
 TEST_F(Upgrades, WithoutCoinsOnlyAWholeVideoUpgradesAndThatByTwoLevels) {
     InShop({{"GameCoinNumber", 0}}, [](Driver& game) {
         TAP(game, "2/Button");

@@ -105,7 +105,9 @@ void ColorTest::OnCategoryCustomClick(Ref<ScrollCategoryUtil> cell) {
     if (cell->m_data.categoryKey == kSkin) Tune(kSkin, model->pr_Body);
 }
 
-void ColorTest::OnItemCustomClick(Ref<ScrollItemUtil2> cell) { Start(ChangeDressUp(cell->m_data.category, cell->m_data.index)); }
+void ColorTest::OnItemCustomClick(Ref<ScrollItemUtil2> cell) {
+    Start(ChangeDressUp(cell->m_data.category, cell->m_data.index));
+}
 
 Routine ColorTest::ChangeDressUp(std::string category, int usertag) {
     if (category == kSkin || !QVNative::CanClick("ItemIconP001", 0.5f)) co_return;

@@ -67,7 +67,8 @@ template <LogList list>
 void PrintLog(const Arguments& arguments) {
     const int asked = arguments.empty() ? kDefaultLogLines : Strings::ParseInt(arguments[0]).value_or(kDefaultLogLines);
     const size_t count = std::max(asked, 0);
-    if (count > Console::MAX_LINES) Print("Only support {} lines log, wanna more please download log", Console::MAX_LINES);
+    if (count > Console::MAX_LINES)
+        Print("Only support {} lines log, wanna more please download log", Console::MAX_LINES);
     Console::Instance().PrintLog(list, count);
 }
 
@@ -90,7 +91,8 @@ constexpr ScriptMode kLuaMain{Console::STATE_LUA_MAIN, ConsoleServer::LUA_MAIN_E
 
 void RunScript(const ScriptMode& mode, const Arguments& arguments) try {
     const std::string text = Strings::Join(arguments, " ");
-    if (Strings::ToLower(text) == "exit") return Enter(Console::STATE_NONE, fmt::format(">>>>> exit {} <<<<<", mode.name));
+    if (Strings::ToLower(text) == "exit")
+        return Enter(Console::STATE_NONE, fmt::format(">>>>> exit {} <<<<<", mode.name));
 
     Console::CurrentState = mode.state;
     if (!ConsoleServer::FindCustomAction(kLua.hookKey)) return Print("Lua callback not registered");
@@ -162,7 +164,8 @@ void CopyAndLinkPackagedFile(const Arguments& arguments) {
 }
 
 std::string ListingHelp(std::string_view folder) {
-    return fmt::format("print all files in {} directory, parameters could be ignored folders, split with space", folder);
+    return fmt::format("print all files in {} directory, parameters could be ignored folders, split with space",
+                       folder);
 }
 
 }  // namespace

@@ -18,9 +18,19 @@ constexpr int kOk = 200, kBadRequest = 400, kNotFound = 404, kFailed = 500;
 constexpr const char* kAnyBytes = "application/octet-stream";
 
 const std::map<std::string, std::string> fileTypes{
-    {"js", "application/javascript"}, {"json", "application/json"}, {"meta", "application/json"},
-    {"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"}, {"gif", "image/gif"}, {"png", "image/png"}, {"ico", "image/png"},
-    {"css", "text/css"}, {"htm", "text/html"}, {"html", "text/html"}, {"log", "text/html"}, {"txt", "text/html"},
+    {"js", "application/javascript"},
+    {"json", "application/json"},
+    {"meta", "application/json"},
+    {"jpg", "image/jpeg"},
+    {"jpeg", "image/jpeg"},
+    {"gif", "image/gif"},
+    {"png", "image/png"},
+    {"ico", "image/png"},
+    {"css", "text/css"},
+    {"htm", "text/html"},
+    {"html", "text/html"},
+    {"log", "text/html"},
+    {"txt", "text/html"},
 };
 
 std::string AnyKnownFile() {
@@ -76,9 +86,11 @@ ConsoleRoutes::ConsoleRoutes()
         {regex("^/console/run$"), RunCommand},
         {regex("^/console/commandHistory$"), SendHistory},
         {regex("^/console/complete$"), SendCompletion},
-        {regex("^/download/(.*)$"), [this](RequestContext& context) { SendFile(context, true); }},
-        {regex(AnyKnownFile()), [this](RequestContext& context) { SendFile(context, false); }},
     };
+    std::ranges::copy(customRoutes, std::back_inserter(registeredRoutes));
+    registeredRoutes.push_back(
+        {regex("^/download/(.*)$"), [this](RequestContext& context) { SendFile(context, true); }});
+    registeredRoutes.push_back({regex(AnyKnownFile()), [this](RequestContext& context) { SendFile(context, false); }});
 }
 
 void ConsoleRoutes::Answer(const HttpServer::Request& request, Response& response) const try {
@@ -95,7 +107,8 @@ void ConsoleRoutes::Dispatch(RequestContext& context) const {
     for (const RouteAttribute& route : registeredRoutes) {
         if (!std::regex_match(context.request.method, route.m_methods)) continue;
         if (!std::regex_match(context.path, context.match, route.m_route)) continue;
-        route.m_callback(context);
+        const auto handle = [&] { route.m_callback(context); };
+        route.m_runOnMainThread ? ConsoleServer::Invoke(handle) : handle();
         if (!std::exchange(context.pass, false)) return;
     }
     WriteString(context.response, "", kNotFound);
@@ -105,7 +118,8 @@ void ConsoleRoutes::SendFile(RequestContext& context, bool download) const {
     const std::string relative = context.match[1];
     Response response{.contentType = download ? kAnyBytes : fileTypes.at(context.match[2])};
     if (download)
-        response.headers["Content-disposition"] = "attachment; filename=" + Quoted(relative.substr(relative.rfind('/') + 1));
+        response.headers["Content-disposition"] =
+            "attachment; filename=" + Quoted(relative.substr(relative.rfind('/') + 1));
 
     if (const auto kept = ServedFiles::Find(fileRoot, relative)) {
         response.file = *kept;

@@ -18,15 +18,19 @@ struct RequestContext {
     bool pass = false;
 };
 
-// A handler that needs the game goes through ConsoleServer::Invoke.
 struct RouteAttribute {
     std::regex m_route;
     std::function<void(RequestContext&)> m_callback;
     std::regex m_methods{"(GET|HEAD)"};
+    // For a handler that needs the game. Its request waits for the next frame.
+    bool m_runOnMainThread = false;
 };
 
 class ConsoleRoutes {
 public:
+    // Further routes, tried before the files. A server that is running does not see later ones.
+    static inline std::vector<RouteAttribute> customRoutes;
+
     ConsoleRoutes();
     ConsoleRoutes(const ConsoleRoutes&) = delete;
 

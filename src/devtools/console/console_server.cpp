@@ -61,7 +61,8 @@ void ConsoleServer::Listen(int port) try {
     Console::Instance().NoteTime();
     sQueue.Open();
     const auto routes = std::make_shared<ConsoleRoutes>();
-    listener = std::make_unique<HttpServer>(Settings().ConsoleAddress, port, std::bind_front(&ConsoleRoutes::Answer, routes));
+    listener =
+        std::make_unique<HttpServer>(Settings().ConsoleAddress, port, std::bind_front(&ConsoleRoutes::Answer, routes));
     mPort = listener->Port();
     if (!mStatusOverlay) mStatusOverlay = AddGuiOverlay(node, {this, &ConsoleServer::DrawStatus});
 } catch (const std::runtime_error& error) {

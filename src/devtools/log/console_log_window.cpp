@@ -25,7 +25,8 @@ void ConsoleLogWindow::Describe(Fields& f) {
 }
 
 void ConsoleLogWindow::OnCreate() {
-    for (const Ref<Button> button : {clearBtn, closeBtn}) button->onClick.Add(this, [this, button] { OnClick(button); });
+    for (const Ref<Button> button : {clearBtn, closeBtn})
+        button->onClick.Add(this, [this, button] { OnClick(button); });
     panelGo->SetActive(false);
     node->KeepAcrossScenes();
 }
@@ -34,7 +35,8 @@ void ConsoleLogWindow::OnStart() { Log::OnLine().Add(this, &ConsoleLogWindow::On
 
 void ConsoleLogWindow::OnLog(const LogLine& line) {
     if (line.kind >= LogKind::Error) SetVisible(true);
-    m_logEntries.push_back({line.kind, fmt::format("<b>{}</b>\n<size=20>{}</size>", line.text, Diagnostics::StackTrace())});
+    m_logEntries.push_back(
+        {line.kind, fmt::format("<b>{}</b>\n<size=20>{}</size>", line.text, Diagnostics::StackTrace())});
 }
 
 void ConsoleLogWindow::OnClick(Ref<Button> button) {

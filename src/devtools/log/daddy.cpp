@@ -76,6 +76,10 @@ Ref<Daddy> Daddy::Instance() {
     return instance;
 }
 
+void Daddy::Create() {
+    if (!instance) Node::Create("Daddy")->Add<Daddy>();
+}
+
 void Daddy::Describe(Fields& f) {
     f("BackgroundOpacity", BackgroundOpacity);
     f("BackgroundColor", BackgroundColor);

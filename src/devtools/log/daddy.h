@@ -28,6 +28,8 @@ public:
 
     // Found in the scenes, or made on first use.
     static Ref<Daddy> Instance();
+    // Makes a bare one, unless there is one already.
+    static void Create();
 
     bool isOpen = false;
     // Shown in place of the commands.
@@ -66,6 +68,6 @@ private:
 }  // namespace lk
 
 // At namespace scope in a source file: gives a function without arguments a button.
-#define LK_DADDY_COMMAND(label, function) \
+#define LK_DADDY_COMMAND(label, function)                               \
     [[maybe_unused]] static const bool LK_JOIN(kRegistered, __LINE__) = \
         (::lk::DaddyCommandAttribute::Registered().push_back({label, function}), true)

@@ -41,7 +41,8 @@ std::string ShowPlayingSound(const std::string&) {
     std::string report = ">> Audios:\n";
     for (const Ref<AudioSource> source : Scenes::FindAll<AudioSource>()) {
         if (source->clip)
-            report += fmt::format("    [ {} ] is {} playing\n", source->clip->Name(), source->IsPlaying() ? "" : " NOT ");
+            report +=
+                fmt::format("    [ {} ] is {} playing\n", source->clip->Name(), source->IsPlaying() ? "" : " NOT ");
     }
     return report;
 }
@@ -52,7 +53,9 @@ std::string WriteKeyStringValue(const std::string& argument) {
     return WriteKey(argument, [](std::string text) { return std::optional(text); }, Prefs::GetString);
 }
 
-std::string WriteKeyIntValue(const std::string& argument) { return WriteKey(argument, Strings::ParseInt, Prefs::GetInt); }
+std::string WriteKeyIntValue(const std::string& argument) {
+    return WriteKey(argument, Strings::ParseInt, Prefs::GetInt);
+}
 
 std::string WriteKeyFloatValue(const std::string& argument) {
     return WriteKey(argument, Strings::ParseFloat, Prefs::GetFloat);

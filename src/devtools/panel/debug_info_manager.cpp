@@ -12,7 +12,9 @@ DebugInfoManager& DebugInfoManager::Instance() {
     return instance;
 }
 
-std::string DebugInfoManager::LogWithFormat(std::string_view msg) { return fmt::format("{} {}\n", GetTimeNowString(), msg); }
+std::string DebugInfoManager::LogWithFormat(std::string_view msg) {
+    return fmt::format("{} {}\n", GetTimeNowString(), msg);
+}
 
 std::string DebugInfoManager::GetTimeNowString() { return Time::LocalNow().Format("HH:mm:ss"); }
 

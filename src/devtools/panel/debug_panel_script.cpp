@@ -68,7 +68,8 @@ void DebugPanelScript::RefreshStatus() {
     if (!isStatusShow) return adsStatusText->SetText(STATUS_BASE);
     const DebugInfoManager& info = DebugInfoManager::Instance();
     adsStatusText->SetText(STATUS_BASE + fmt::format(STATUS_FORMAT, info.SuccessCount, info.RequestCount,
-                                                     info.CurrentAds, info.ShowCount, info.ClickCount, info.CloseCount));
+                                                     info.CurrentAds, info.ShowCount, info.ClickCount,
+                                                     info.CloseCount));
 }
 
 }  // namespace lk

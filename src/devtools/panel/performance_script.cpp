@@ -40,8 +40,8 @@ Routine PerformanceScript::KeepRefreshing() {
     while (true) {
         const float fps = FramesPerSecond();
         infoText->SetText(fmt::format(
-            "帧率：{:.1f}\n平均帧率：{:.1f}\n延迟：{:.1f}ms\n\t{}\nUID：{}\n\n二进制图：{:.2f}MB/Vessa内存：{:.2f}", fps,
-            AddSample(fps), ping, pingUrl, QVNative::Instance().GetDeviceUID(),
+            "帧率：{:.1f}\n平均帧率：{:.1f}\n延迟：{:.1f}ms\n\t{}\nUID：{}\n\n二进制图：{:.2f}MB/Vessa内存：{:.2f}",
+            fps, AddSample(fps), ping, pingUrl, QVNative::Instance().GetDeviceUID(),
             Megabytes(DynamicAssetManager::Instance()->GetUsedMemories()), Megabytes(Diagnostics::AllocatedBytes())));
         co_await QorvelDebugPanelScript::HalfSeconds;
     }

@@ -104,6 +104,7 @@ private:
     // The spine is the under-dress, which only a dress hides.
     void ShowParts(bool spine, bool thigh, bool upperArm);
     void SetDrawn(bool isDrawn);
+    void Absorb(Ref<Node> gear);
 
     Ref<Node> mBoneRoot;
     Ref<SkinnedMeshRenderer> pr_Face, pr_Spine, pr_Thigh, pr_UpperArm;

@@ -51,13 +51,18 @@ void Model::GenerateCombineCharacter(const Blueprint& gear) {
     const Ref<Node> instance = gear.Instantiate(node);
     meshes[0] = instance->GetInChildren<SkinnedMeshRenderer>();
     Log::Info("{} _ {}", instance->name, meshes[0]->node->name);
-    instance->Destroy();
-    CombineObject(mBoneRoot, meshes);
+    Absorb(instance);
 }
 
 void Model::ChangeGear(size_t slot, Ref<Node> gear) {
     meshes.at(slot) = gear->GetInChildren<SkinnedMeshRenderer>();
     if (const auto springs = mBoneRoot->Get<SpringSkeleton>()) springs->DestroyNow();
+    Absorb(gear);
+}
+
+// The gear leaves the skeleton first, so that no bone is bound to a node that is about to go.
+void Model::Absorb(Ref<Node> gear) {
+    gear->SetParent(nullptr);
     CombineObject(mBoneRoot, meshes);
     gear->Destroy();
 }

@@ -24,6 +24,7 @@
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/cards/card_manager.h"
+#include "game/progression/rewards.h"
 #include "platform/analytics/ferrowick_helper.h"
 #include "platform/bridge/qv_native.h"
 
@@ -51,8 +52,7 @@ constexpr float kResultSeconds = 3, kLeaveSeconds = 5;
 constexpr int kAnalyticsPage = 2;
 
 Ref<Node> PlayEffect(std::string_view name, Ref<Node> anchor, SortingLayer layer = SortingLayer::Default) {
-    return GameUtil::PlayParticleFromResourceNew(
-        fmt::format("Particles/Partical_Blueprint/P002_Dress/{}.blueprint", name), anchor, {}, 1, layer, 0);
+    return Rewards::PlayEffect(fmt::format("P002_Dress/{}", name), anchor, {layer, 0});
 }
 
 std::string WearEffectName(const std::string& category, int number) {
@@ -71,6 +71,10 @@ std::optional<AnimationName> WearAnimation(std::string_view category) {
 void RecordChoice(const std::string& category, int index) {
     FKUtils::ClearItemKeyByCategory(category);
     FKUtils::AddSelectedItemsToList(DressKey(category, index));
+}
+
+void ShowResult(int stars) {
+    if (const auto tip = PopupWindowFactory::Open<DressEndTip>()) tip->ShowStarNum(stars, P002::BonusRatio(stars));
 }
 
 void GoHome(const auto&... outcome) {
@@ -98,7 +102,7 @@ void P002::SuperAwake() {
     FKUtils::Instance()->StartMiniGame(GetPageName(GetPageNum()));
     CreateGirl();
     CreatePicker();
-    OfferMakeover();
+    if (ModelTransformPanel::CountVisit()) ModelTransformPanel::Offer();
     CardManager::Instance().CardGetCloseBeginCallback.Add(this, &P002::SetClick);
     CardManager::Instance().TransformPanelOnDressChanged.Add(this, &P002::TransformCallback);
 }
@@ -129,14 +133,10 @@ void P002::CreatePicker() {
 
 // Takes the home button back from the card draw.
 void P002::SetClick() {
-    CommonUI::Instance->SceneHomeBtnClickCallback = {this, [this](bool closesPopup) {
-                                                         if (!closesPopup) OnClickHome();
-                                                     }};
-}
-
-void P002::OfferMakeover() {
-    const bool isDue = ++CardManager::Instance().showTransPanelCount % CardManager::showTransInterval == 0;
-    if (isDue && ModelTransformPanel::CheckNeed2Show()) PopupWindowFactory::Open<ModelTransformPanel>();
+    const auto click = [this](bool closesPopup) {
+        if (!closesPopup) OnClickHome();
+    };
+    CommonUI::Instance->SceneHomeBtnClickCallback = {this, click};
 }
 
 void P002::TransformCallback(const TransformChangeDressData& data) {
@@ -282,10 +282,7 @@ int P002::CalculateStars() {
         if (const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(key)) stars += item->StarLevel;
     }
     PrefStoreEx::SetFloat(PrefKeys::kDressEndBuffRatio, BonusRatio(stars));
-    After(kResultSeconds, {this, [stars] {
-                               if (const auto tip = PopupWindowFactory::Open<DressEndTip>())
-                                   tip->ShowStarNum(stars, BonusRatio(stars));
-                           }});
+    After(kResultSeconds, {this, [stars] { ShowResult(stars); }});
     return stars;
 }
 

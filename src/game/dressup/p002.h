@@ -30,7 +30,6 @@ private:
     void RevealGirl();
     void CreatePicker();
     void SetClick();
-    void OfferMakeover();
     void TransformCallback(const TransformChangeDressData& data);
     Routine OpenPicker();
     Routine ShowGuide();

@@ -29,9 +29,9 @@ void ShowStars(Ref<Node> stars, int count) {
     for (int i = 0; i < stars->ChildCount(); ++i) stars->Child(i)->SetActive(i < count);
 }
 
-Ref<Node> PlayEffect(std::string_view effect, Ref<Node> anchor, Sorting sorting, Vec3 offset) {
+Ref<Node> PlayEffect(std::string_view effect, Ref<Node> anchor, Sorting sorting, float scale) {
     const std::string path = fmt::format("Particles/Partical_Blueprint/{}.blueprint", effect);
-    return GameUtil::PlayParticleFromResourceNew(path, anchor, offset, 1, sorting.layer, sorting.order);
+    return GameUtil::PlayParticleFromResourceNew(path, anchor, {}, scale, sorting.layer, sorting.order);
 }
 
 void Dismiss(Ref<Node> effect) {

@@ -1,4 +1,4 @@
-// How the home page and its popups give things, show them and celebrate them.
+// How the pages between levels, and their popups, give things, show them and celebrate them.
 #pragma once
 
 #include <string>
@@ -20,7 +20,7 @@ void ShowItemPicture(Ref<Node> picture, const std::string& itemKey, Action onSho
 void ShowStars(Ref<Node> stars, int count);
 
 // A particle effect by its folder and name: "Main/click_level". It removes itself when it is over.
-Ref<Node> PlayEffect(std::string_view effect, Ref<Node> anchor, Sorting sorting, Vec3 offset = {});
+Ref<Node> PlayEffect(std::string_view effect, Ref<Node> anchor, Sorting sorting, float scale = 1);
 // Does nothing when it is gone already.
 void Dismiss(Ref<Node> effect);
 

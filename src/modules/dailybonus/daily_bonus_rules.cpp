@@ -1,5 +1,6 @@
 #include "modules/dailybonus/daily_bonus_rules.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/random.h"
@@ -31,7 +32,7 @@ bool IsClaimedToday() { return GetClaimedDateString() == GetDateString(); }
 
 }  // namespace
 
-int GotDayInx() { return Prefs::GetInt(BONUS_KEY, -1); }
+int GotDayInx() { return std::max(Prefs::GetInt(BONUS_KEY, -1), -1); }
 
 std::string GetDateString() { return G::GetDateString(); }
 

@@ -4,17 +4,6 @@ namespace lk::QORVEL::CommonUI {
 
 LK_COMPONENT(WrapLayout);
 
-namespace {
-
-// `corner` counts right and down from the parent's top left.
-void PutTopLeftAt(Node& child, Vec2 corner) {
-    const Vec2 size = child.Size(), pivot = child.Pivot();
-    child.SetAnchors({0, 1}, {0, 1});
-    child.SetAnchoredPosition({corner.x + size.x * pivot.x, -corner.y - size.y * (1 - pivot.y)});
-}
-
-}  // namespace
-
 void WrapLayout::Describe(Fields& f) {
     f("padding", padding);
     f("childAlignment", childAlignment);
@@ -45,6 +34,15 @@ void WrapLayout::RebuildLayout() {
     }
 }
 
+void WrapLayout::SetChildAlongAxis(Ref<Node> child, int axis, float pos, float scaleFactor) {
+    if (!child) return;
+    const Vec2 size = child->Size() * scaleFactor, pivot = child->Pivot();
+    child->SetAnchors({0, 1}, {0, 1});
+    Vec2 position = child->AnchoredPosition();
+    position[axis] = axis == 0 ? pos + size.x * pivot.x : -pos - size.y * (1 - pivot.y);
+    child->SetAnchoredPosition(position);
+}
+
 Vec2 WrapLayout::Alignment() const {
     const int anchor = static_cast<int>(childAlignment);
     return Vec2(anchor % 3, anchor / 3) / 2.0f;
@@ -72,7 +70,7 @@ void WrapLayout::Place(const Axis& line, Vec2 corner) const {
     for (const Ref<Node> child : line.children) {
         Vec2 place = corner;
         place[across] += (line.size[across] - child->Size()[across]) * Alignment()[across];
-        PutTopLeftAt(*child, place);
+        for (const int axis : {0, 1}) SetChildAlongAxis(child, axis, place[axis]);
         corner[along] += child->Size()[along] + spacing[along];
     }
 }

@@ -25,6 +25,8 @@ public:
     std::vector<Ref<Node>> ignoreList;
 
     void RebuildLayout();
+    // Puts the child's left edge (axis 0) or top edge (axis 1) at `pos`, which counts from its parent's top left.
+    static void SetChildAlongAxis(Ref<Node> child, int axis, float pos, float scaleFactor = 1);
 
     void Describe(Fields& f) override;
     void OnStart() override { RebuildLayout(); }

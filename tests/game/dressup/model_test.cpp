@@ -3,9 +3,12 @@
 #include "assets/resources_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/blueprint.h"
 #include "engine/storage/prefs.h"
 #include "game/dressup/p002.h"
 #include "game/dressup/popups/model_transform_panel.h"
+#include "game/dressup/recolor/color_shader.h"
+#include "game/dressup/recolor/color_shader_manager.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/frame_test.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
@@ -149,6 +152,48 @@ TEST_F(Shopkeeper, CombinedMeshesStayWhereTheyWere) {
     EXPECT_EQ(both->materials[1], shoes->materials[0]);
     const std::uint32_t corner = both->mesh->indices[both->mesh->parts[1].firstIndex];
     EXPECT_EQ(both->PosedVertices()[corner].position, shoes->PosedVertices()[shoes->mesh->indices[0]].position);
+}
+
+TEST_F(Shopkeeper, GearIsBoundToHerOwnBonesAndReplacesTheLast) {
+    const Ref<Model> girl = Make(State::Default);
+    const auto gearOf = [](const char* name) {
+        return ResourcesManager::Load<Blueprint>(fmt::format("Entities/Character/Blueprint/{}", name));
+    };
+    const int children = girl->node->ChildCount();
+    girl->GenerateCombineCharacter(*gearOf("pr_dress02"));
+    Tick();
+    EXPECT_EQ(girl->node->Get<SkinnedMeshRenderer>()->bones, girl->pr_Body->Get<SkinnedMeshRenderer>()->bones);
+
+    const Ref<Node> gear = gearOf("pr_dress03")->Instantiate(girl->node);
+    const auto cloth = gear->GetInChildren<SkinnedMeshRenderer>();
+    const Model::Materials materials = cloth->materials;
+    cloth->bones.back()->name = "a bone that she lacks";
+    girl->ChangeGear(0, gear);
+    Tick();
+    const auto combined = girl->node->Get<SkinnedMeshRenderer>();
+    EXPECT_EQ(combined->materials, materials);
+    EXPECT_EQ(combined->bones.back(), girl->node);
+    EXPECT_EQ(girl->node->ChildCount(), children);
+}
+
+TEST_F(Shopkeeper, AColourShaderTakesItsMeshOverOnce) {
+    const Ref<Node> cloth = Node::Create("cloth");
+    const Asset<Material> plain = Material::Create();
+    cloth->Add<MeshRenderer>()->materials = {plain, plain};
+    Model::Materials reported;
+    ColorShader::OnRendererFound = {cloth, [&](Asset<Material> found) { reported.push_back(found); }};
+    const Ref<ColorShader> recolor = cloth->Add<ColorShader>();
+    ColorShaderData data;
+    data.Hue = 40;
+    recolor->InitWithShaderData(data);
+    recolor->SwitchShader(ColorShaderType::TransparentCastShadowShiny);
+    recolor->SwitchShader(ColorShaderType::None);
+
+    const Asset<Material> own = recolor->ShaderMaterial();
+    EXPECT_THAT(reported, testing::ElementsAre(plain));
+    EXPECT_THAT(cloth->Get<MeshRenderer>()->materials, testing::ElementsAre(own));
+    EXPECT_EQ(own->GetFloat("_Hue"), 40);
+    EXPECT_EQ(own->shader, ColorShaderManager::GetInstance()->GetShader(ColorShaderType::TransparentCastShadowShiny));
 }
 
 }  // namespace

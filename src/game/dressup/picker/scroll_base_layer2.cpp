@@ -106,10 +106,11 @@ void ScrollBaseLayer2::InitCategoryIcons(const Keys& categories) {
     }
     categoryRect->totalCount = static_cast<int>(categories.size());
     categoryRect->RefillCells();
-    WhenSheetLoaded(kCategoryIcons, {this, [this] {
-                                         Records().IsCategoryLoadData = true;
-                                         categoryRect->RefreshCells();
-                                     }});
+    const auto showIcons = [this] {
+        Records().IsCategoryLoadData = true;
+        categoryRect->RefreshCells();
+    };
+    WhenSheetLoaded(kCategoryIcons, {this, showIcons});
 }
 
 bool ScrollBaseLayer2::HasStrayed(Vec3 point) const {
@@ -175,11 +176,12 @@ void ScrollBaseLayer2::LoadItems(const ScrollCategoryConfig& category) {
     records.IsItemLoadData = false;
     records.ItemScale = category.IconScale;
     records.ItemYPos = category.IconYPos;
-    WhenSheetLoaded(category.itemsIconDirectory, {this, [this, key = category.key] {
-                                                      if (key != m_selectedCategory) return;
-                                                      Records().IsItemLoadData = true;
-                                                      itemRect->RefreshCells();
-                                                  }});
+    const auto showIcons = [this, key = category.key] {
+        if (key != m_selectedCategory) return;
+        Records().IsItemLoadData = true;
+        itemRect->RefreshCells();
+    };
+    WhenSheetLoaded(category.itemsIconDirectory, {this, showIcons});
 
     if (const std::optional<int> kind = category.SpecialCell()) {
         ItemData special = MakeItemRecord(0);

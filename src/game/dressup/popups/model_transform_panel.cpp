@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/storage/prefs.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "game/dressup/model.h"
 #include "game/frame/ads/rewarded_video.h"
@@ -12,14 +13,16 @@
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/input/clicks.h"
 #include "game/frame/page/p_base.h"
+#include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
-#include "game/frame/util/particles.h"
+#include "game/frame/util/outfit.h"
 #include "game/frame/util/tween_effects.h"
 #include "game/frame/util/values.h"
 #include "game/progression/cards/card_manager.h"
+#include "game/progression/rewards.h"
 #include "platform/bridge/qv_native.h"
 
 namespace lk {
@@ -35,6 +38,7 @@ constexpr const char* kPlainHair = "hair_1";
 // Of an offer's keys. A third is only ever the plain hair.
 constexpr size_t kGrantedItems = 2;
 constexpr int kItemsOfBothLooks = 4;
+constexpr float kEffectScale = 150;
 constexpr float kVanishSeconds = 0.6f, kStepInSeconds = 0.8f, kAdmireSeconds = 2;
 
 // The video items that are not owned, category by category.
@@ -65,6 +69,14 @@ bool ModelTransformPanel::CheckNeed2Show() {
     offer.push_back(hairs.empty() ? kPlainHair : Random::Pick(hairs));
     Prefs::SetString(saveKey, Strings::Join(offer, "#"));
     return true;
+}
+
+Ref<ModelTransformPanel> ModelTransformPanel::Offer() {
+    return CheckNeed2Show() ? PopupWindowFactory::Open<ModelTransformPanel>() : nullptr;
+}
+
+bool ModelTransformPanel::CountVisit() {
+    return ++CardManager::Instance().showTransPanelCount % CardManager::showTransInterval == 0;
 }
 
 void ModelTransformPanel::Describe(Fields& f) {
@@ -102,8 +114,7 @@ void ModelTransformPanel::OnBeginShow() {
 
 void ModelTransformPanel::OnShowComplete() {
     PopupWindowBase::OnShowComplete();
-    GameUtil::PlayParticleFromResourceNew("Particles/Partical_Blueprint/P002_Dress/change_idle", particlePosBG, {}, 150,
-                                          SortingLayer::PopupUI1, 60);
+    Rewards::PlayEffect("P002_Dress/change_idle", particlePosBG, {SortingLayer::PopupUI1, 60}, kEffectScale);
     GameUtil::PlayBreathAction4(breathArrow, 1.2f, 1);
     GameUtil::PlayBreathAction(btnApply, 1.15f, 0.8f);
 }
@@ -124,11 +135,18 @@ Ref<Model> ModelTransformPanel::MakeLook(Ref<Node> marker, const std::string& co
     model->node->SetLocalRotation(Euler(0, 180, 0));
     model->node->SetLocalScale(modelScale);
 
-    const auto count = [this] {
+    for (const std::string& key : Strings::SplitNonEmpty(config, "#")) PutOn(model, key);
+    return model;
+}
+
+void ModelTransformPanel::PutOn(Ref<Model> model, const std::string& itemKey) {
+    const std::string path = GameUtil::GetDressItemPathWithKey(itemKey);
+    if (!path.empty()) Log::Info("{}", path);
+    const auto count = [this, path, asked = Time::Real()] {
+        if (!path.empty()) Log::Info("{}timeCount:{}", path, Time::Real() - asked);
         if (++loadItemNum >= kItemsOfBothLooks) modelPic->SetLocalScale(1);
     };
-    for (const std::string& key : Strings::SplitNonEmpty(config, "#")) model->LoadItem(key, {this, count});
-    return model;
+    model->LoadItem(itemKey, {this, count});
 }
 
 Routine ModelTransformPanel::ShowOffNewLook() {
@@ -169,9 +187,8 @@ void ModelTransformPanel::GrantItems() const {
     std::vector<std::string> keys = Strings::SplitNonEmpty(_newConfig, "#");
     keys.resize(std::min(keys.size(), kGrantedItems));
     for (const std::string& key : keys) {
-        VNGameManagerTessel::setItemGetted(key);
+        Rewards::GiveItem(key, FKUtils::UnlockItemType::MagicPopup);
         VNGameManagerTessel::SetClickItem(key);
-        FKUtils::TrackItemUnlock(FKUtils::UnlockItemType::MagicPopup, key);
         PrefStoreEx::SetInt(key + PrefKeys::kMagicPopupSuffix, 1);
     }
 }
@@ -192,8 +209,7 @@ Routine ModelTransformPanel::ApplyConfig2Data() {
     co_await Tweens::LocalMoveX(modelNewPos, 0, kStepInSeconds);
 
     newModel->PlayAnimation("anidress");
-    GameUtil::PlayParticleFromResourceNew("Particles/Partical_Blueprint/Main/fairy", particlePos, {}, 150,
-                                          SortingLayer::PopupUI3, 60);
+    Rewards::PlayEffect("Main/fairy", particlePos, {SortingLayer::PopupUI3, 60}, kEffectScale);
     Common::PlaySoundEffect("Common:041");
     Common::PlaySoundEffect("Common:018");
     newModel->ReplaceDataToFile();

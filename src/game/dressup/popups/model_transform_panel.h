@@ -1,6 +1,4 @@
 // The makeover: the shopkeeper in a plain smock beside a new look, which one video buys.
-//
-//     if (ModelTransformPanel::CheckNeed2Show()) PopupWindowFactory::Open<ModelTransformPanel>();
 #pragma once
 
 #include "game/dressup/dress_category.h"
@@ -24,6 +22,10 @@ public:
 
     // Chooses an offer among the video items that are not owned, and stores it. False when no dress is left to offer.
     static bool CheckNeed2Show();
+    // Opens the popup with a new offer. Empty when there is none.
+    static Ref<ModelTransformPanel> Offer();
+    // For the home page and the dress-up page, which share one count. True when an offer is due on this visit.
+    static bool CountVisit();
 
     void Describe(Fields& f) override;
 
@@ -34,6 +36,7 @@ private:
     void OnHideComplete() override;
 
     Ref<Model> MakeLook(Ref<Node> marker, const std::string& config);
+    void PutOn(Ref<Model> model, const std::string& itemKey);
     Routine ShowOffNewLook();
     void Cancel();
     void Watch();

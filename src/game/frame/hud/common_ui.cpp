@@ -165,9 +165,7 @@ void CommonUI::OnUpdate() {
     if (++mRefreshFrameCount < RefreshInterval) return;
     mRefreshFrameCount = 0;
     Refresh();
-    if (Input::IsKeyHeld(Key::F) && !GameUtil::IsAnyPopupOpen() && ModelTransformPanel::CheckNeed2Show()) {
-        PopupWindowFactory::Open<ModelTransformPanel>();
-    }
+    if (Input::IsKeyHeld(Key::F) && !GameUtil::IsAnyPopupOpen()) ModelTransformPanel::Offer();
 }
 
 void CommonUI::AddCoin(int amount, bool needAnim, std::optional<Vec3> fromPos, Action callback) {

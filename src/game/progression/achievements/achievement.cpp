@@ -7,6 +7,7 @@
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/popups/popup_window_factory.h"
+#include "game/frame/sound/common_sound.h"
 #include "game/frame/util/device.h"
 #include "game/progression/achievements/achievement_item.h"
 #include "game/progression/achievements/achievement_manager.h"
@@ -47,6 +48,8 @@ void Achievement::OnBeginShow() {
     CommonUI::Instance->RestoreCoinSorting();
     CommonUI::Instance->RestorePearlSorting();
 
+    Common::PlaySoundEffect("Common:popup");
+    scrollRect->onValueChanged.Add(this, [this] { SetItemsPar(true); });
     scrollRect->padding.bottom = BottomPadding();
     scrollRect->totalCount = static_cast<int>(Records().size());
     scrollRect->RefillCells();
@@ -58,6 +61,8 @@ void Achievement::OnShowComplete() {
     Rewards::PlayEffect("P001_Chef/task_bg", particleBGPos, {SortingLayer::PopupUI1, 51});
     CommonUI::Instance->RestoreHomeSorting();
 }
+
+void Achievement::OnBeginHide() { Common::PlaySoundEffect("Common:close"); }
 
 std::optional<float> Achievement::ComputeNormalizedPosition() {
     const auto waiting =
@@ -105,9 +110,15 @@ void Achievement::Receive(int key) {
     reward->Show(SortingLayer::PopupUI3);
 }
 
+// Nothing clips particles, so those of the cells that have scrolled away stay off.
 void Achievement::SetItemsPar(bool shown) {
-    for (const Ref<AchievementItem> cell : scrollRect->content->GetAllInChildren<AchievementItem>(Search::All)) {
-        cell->ShowSparkles(shown);
+    constexpr float kMostlyGone = 420;
+    const float scrolled = scrollRect->content->AnchoredPosition().y;
+    const int topCell =
+        static_cast<int>(scrolled / kCellHeight) + (std::fmod(scrolled, kCellHeight) > kMostlyGone ? 1 : 0);
+    for (int index = 0; index < scrollRect->totalCount; ++index) {
+        const Ref<Node> cell = scrollRect->CellAt(index);
+        if (cell) cell->Get<AchievementItem>()->ShowSparkles(shown && index >= topCell - 1);
     }
 }
 

@@ -20,6 +20,7 @@ private:
 
     void OnBeginShow() override;
     void OnShowComplete() override;
+    void OnBeginHide() override;
     Routine PreviewScroll(bool isFirstOpening);
     // The sparkles on the receive buttons.
     void SetItemsPar(bool shown);

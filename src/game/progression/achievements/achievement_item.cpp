@@ -34,8 +34,8 @@ void AchievementItem::Describe(Fields& f) {
 }
 
 void AchievementItem::OnCreate() {
-    GameUtil::AddClickEvent(getBtn, {this, [this] { node->GetInParents<Achievement>()->Receive(mKey); }}, "Common:016",
-                            0);
+    const auto receive = [this] { node->GetInParents<Achievement>()->Receive(mKey); };
+    GameUtil::AddClickEvent(getBtn, {this, receive}, "Common:016", 0);
     GameUtil::PlayBreathAction(npcImg, 1.02f, 2.5f);
 }
 
@@ -52,8 +52,7 @@ void AchievementItem::ScrollCellRefresh(int index) {
     npcImg->SetActive(false);
     for (const Ref<Node> gift : giftList) gift->SetActive(false);
     for (const Ref<Node> placeholder : giftLoadingList) placeholder->SetActive(true);
-    mLoadingRequest =
-        LazyLoadingManager::Instance().RegisterRequest({this, [this] { mFilling = Start(ShowPictures()); }});
+    mLoadingRequest = LazyLoadingManager::Instance().RegisterRequest({this, [this] { mFilling = Start(SetItem()); }});
 }
 
 void AchievementItem::ScrollCellReturn() {
@@ -79,17 +78,18 @@ void AchievementItem::ShowState(const AchievementData& record, const TaskConfig&
     }
 }
 
-Routine AchievementItem::ShowPictures() {
+Routine AchievementItem::SetItem() {
     const TaskConfig& task = TaskConfigByte::At(mKey);
     Rewards::ShowPicture(npcImg, task.BigImagePath, task.BigImageName, {this, [this] { npcImg->SetActive(true); }});
     const std::vector<std::string> items = Strings::Split(task.SmallImgKey, "#");
     for (size_t i = 0; i < giftList.size(); ++i) {
         co_await NextFrame();
         Rewards::ShowStars(giftBgList[i]->Find("stars"), ScrollItemsConfigByte::At(items.at(i)).StarLevel);
-        Rewards::ShowItemPicture(giftList[i], items[i], {this, [this, i] {
-                                                             giftLoadingList[i]->SetActive(false);
-                                                             giftList[i]->SetActive(true);
-                                                         }});
+        const auto reveal = [this, i] {
+            giftLoadingList[i]->SetActive(false);
+            giftList[i]->SetActive(true);
+        };
+        Rewards::ShowItemPicture(giftList[i], items[i], {this, reveal});
     }
     if (getBtn->IsActiveSelf() && !parGet)
         parGet = Rewards::PlayEffect("Main/get_btn", getBtn, {SortingLayer::PopupUI1, 60});

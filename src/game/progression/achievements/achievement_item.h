@@ -23,7 +23,7 @@ public:
 
 private:
     void ShowState(const AchievementData& record, const TaskConfig& task);
-    Routine ShowPictures();
+    Routine SetItem();
 
     // For each item: its picture, what stands in while that loads, and its cell, which holds its "stars".
     std::vector<Ref<Node>> giftList, giftLoadingList, giftBgList;

@@ -52,12 +52,10 @@ Routine AchievementSuitGet::Present() {
 
     for (const Ref<Node> bubble : giftPaos) {
         Rewards::PlayEffect("Common/tail02", bubble, kAboveThePopup);
-        Tweens::Move(bubble, suit->Position(), kFlightSeconds).SetEase(Ease::InBack).OnComplete({bubble, [bubble] {
-                                                                                                     bubble->SetActive(
-                                                                                                         false);
-                                                                                                 }});
+        Tweens::Move(bubble, suit->Position(), kFlightSeconds).SetEase(Ease::InBack);
     }
     co_await Seconds(kFlightSeconds);
+    for (const Ref<Node> bubble : giftPaos) bubble->SetActive(false);
     Rewards::PlayEffect("Main/achieve_get", getParticlePos, kAboveThePopup);
     co_await Seconds(0.3f);
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int kQuestionOrders = 3;
 
 // Fills the hand from `candidates`: with all of them, in order, if they fit, and else with a random choice.
-void FillFrom(Cards& hand, Cards candidates) {
+void GetNumRandomItem(Cards& hand, Cards candidates) {
     if (hand.size() + candidates.size() <= CardManager::kTenDraw) {
         hand.insert(hand.end(), candidates.begin(), candidates.end());
         return;
@@ -63,7 +63,7 @@ CardItemData* CardManager::GetOneRandomCard(POOLTYPE pool) {
 Cards CardManager::GetTenRandomCard(POOLTYPE pool) {
     const int round = BeginRound(pool);
     Cards hand;
-    for (const Cards& tier : CandidatesByTier(pool, round)) FillFrom(hand, tier);
+    for (const Cards& tier : CandidatesByTier(pool, round)) GetNumRandomItem(hand, tier);
     if (hand.size() == kTenDraw) {
         for (CardItemData* card : hand) card->SetLastShowRound(round);
     }
@@ -77,7 +77,7 @@ void CardManager::GenerateHighQuestion(const Cards& hand) { MarkQuestions(hand, 
 
 void CardManager::FullWithBuffCards(Cards& hand) {
     const Cards tools = GetToolCards();
-    while (hand.size() < kTenDraw && !tools.empty()) FillFrom(hand, tools);
+    while (hand.size() < kTenDraw && !tools.empty()) GetNumRandomItem(hand, tools);
 }
 
 int CardManager::DrawCount(POOLTYPE pool) const {

@@ -74,10 +74,11 @@ void CardElement::CardShow(CardItemData& record, CardLook look) {
     redPoint->SetActive(look.showRedPoint && card->IsFull() && !card->isChecked);
 
     pic->SetLocalScale(card->scaleData());
-    Rewards::ShowPicture(pic, card->iconPath(), card->iconName(), {this, [this] {
-                                                                       picLoad->SetActive(false);
-                                                                       pic->SetActive(true);
-                                                                   }});
+    const auto reveal = [this] {
+        picLoad->SetActive(false);
+        pic->SetActive(true);
+    };
+    Rewards::ShowPicture(pic, card->iconPath(), card->iconName(), {this, reveal});
 
     if (look.showPool && card->cardType != CARDTYPE::TOOL) {
         poolMark->SetActive(true);
@@ -134,13 +135,12 @@ void CardElement::ScrollCellReturn() { LazyLoadingManager::Instance().UnRegister
 
 void CardElement::ShowAsCell(CardItemData& record, bool isInLastRow) {
     CardShow(record, {.showLine = !isInLastRow, .showRedPoint = true, .showPool = true});
-    if (record.IsFull()) {
-        GameUtil::AddClickEvent(node, {this, &CardElement::Enlarge}, "Common:023", 0);
-    } else {
-        GameUtil::AddClickEvent(node, {this, [this] { GameUtil::PlayQAction(node, 1.05f, 0.4f, false); }}, "Common:004",
-                                0);
-    }
+    if (record.IsFull()) return SetItemClick();
+    const auto bounce = [this] { GameUtil::PlayQAction(node, 1.05f, 0.4f, false); };
+    GameUtil::AddClickEvent(node, {this, bounce}, "Common:004", 0);
 }
+
+void CardElement::SetItemClick() { GameUtil::AddClickEvent(node, {this, &CardElement::Enlarge}, "Common:023", 0); }
 
 void CardElement::Enlarge() {
     redPoint->SetActive(false);

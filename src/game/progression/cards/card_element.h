@@ -51,6 +51,7 @@ private:
     void ShowProgress(bool shown);
     void SetFramesColor(int starLevel);
     void ShowAsCell(CardItemData& record, bool isInLastRow);
+    void SetItemClick();
     void Enlarge();
 
     // Its children are the stars.

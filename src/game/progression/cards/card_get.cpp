@@ -64,6 +64,7 @@ void CardGet::OnBeginShow() {
     const POOLTYPE pool = wanted ? wanted->poolType : POOLTYPE::ORDINARY;
     SetCardGetItem(pool, Vec3(0));
     ShowArrowFrom(pool);
+    Common::PlaySoundEffect("Common:popup");
 }
 
 void CardGet::OnShowComplete() {
@@ -80,6 +81,7 @@ void CardGet::OnBeginHide() {
     }
     Rewards::Dismiss(_finger);
     CardManager::Instance().CardGetCloseBeginCallback.Raise();
+    Common::PlaySoundEffect("Common:close");
 }
 
 void CardGet::OnHideComplete() {
@@ -100,6 +102,7 @@ void CardGet::SetCardGetItem(POOLTYPE pool, Vec3 position) {
 }
 
 Routine CardGet::SwitchPool(POOLTYPE pool) {
+    if (!mPanel) co_return;
     btnLeft->SetActive(false);
     btnRight->SetActive(false);
     const bool fromRight = pool == POOLTYPE::HIGH;

@@ -47,7 +47,7 @@ private:
     Routine PlayFlipAnimation(Ref<CardElement> view);
     void checkAllAskClicked();
     Routine CloseCards(float delay);
-    Routine SendToBook(Ref<Node> view, bool sparkles);
+    Routine SendToBook(Ref<Node> view);
 
     Ref<Node> itemParent, posLeft, posRight;
     Ref<Node> btnLeft, btnRight, btnCardShow;
@@ -62,6 +62,8 @@ private:
     Ref<CardGetItem> mPanel;
     RoutineHandle mSwitching, mClosingCards;
     std::vector<Ref<CardElement>> _cardItems;
+    // Of the present result, on their way to the card book or in it.
+    int mSentCards = 0;
     Ref<Node> _showParticle;
     // The hand on the card book's button.
     Ref<Node> _finger;

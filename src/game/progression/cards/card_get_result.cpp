@@ -135,9 +135,10 @@ Routine CardGet::CloseCards(float delay) {
     PBase::SetSceneTouchEnable(false);
     ShowInvitations(true);
 
+    mSentCards = 0;
     const std::vector<Ref<CardElement>> views = std::exchange(_cardItems, {});
-    for (size_t i = 0; i < views.size(); ++i) {
-        Start(SendToBook(views[i]->node, i % 2 == 0));
+    for (const Ref<CardElement> view : views) {
+        Start(SendToBook(view->node));
         co_await Seconds(0.1f);
     }
     Rewards::Dismiss(_showParticle);
@@ -150,12 +151,13 @@ Routine CardGet::CloseCards(float delay) {
     PBase::SetSceneTouchEnable(true);
 }
 
-Routine CardGet::SendToBook(Ref<Node> view, bool sparkles) {
+Routine CardGet::SendToBook(Ref<Node> view) {
+    ++mSentCards;
     Rewards::PlayEffect("Common/tail02", view, OnTheResult(10));
     Common::PlaySoundEffect("Common:006");
     Tweens::Scale(view, 0.01f, kFlightSeconds).SetEase(Ease::Linear);
     co_await Tweens::Move(view, btnCardShow->Position(), kFlightSeconds).SetEase(Ease::Linear);
-    if (sparkles) Rewards::PlayEffect("Main/card_fly", btnCardShow, OnTheResult(30));
+    if (mSentCards % 2 == 0) Rewards::PlayEffect("Main/card_fly", btnCardShow, OnTheResult(30));
     view->Destroy();
 }
 

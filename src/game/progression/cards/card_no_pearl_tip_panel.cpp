@@ -6,6 +6,7 @@
 #include "game/frame/analytics/game_events.h"
 #include "game/frame/input/clicks.h"
 #include "game/frame/page/loading_scene.h"
+#include "game/frame/sound/common_sound.h"
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/main_data.h"
 #include "game/progression/progression_events.h"
@@ -27,6 +28,7 @@ void CardNoPearlTipPanel::OnBeginShow() {
     PopWindowCanvas()->sorting.layer = SortingLayer::PopupUI3;
     GameUtil::PlayBreathAction4(btnGo, 1.2f, 0.3f);
     Track(PopupStep::Shown);
+    Common::PlaySoundEffect("Common:popup");
 }
 
 void CardNoPearlTipPanel::OnShowComplete() {
@@ -34,6 +36,8 @@ void CardNoPearlTipPanel::OnShowComplete() {
     GameUtil::AddClickEvent(btnGo, {this, &CardNoPearlTipPanel::Go}, "Common:button", 0);
     GameUtil::AddClickEvent(btnCancel, {this, &CardNoPearlTipPanel::Cancel}, "Common:button", 0);
 }
+
+void CardNoPearlTipPanel::OnBeginHide() { Common::PlaySoundEffect("Common:close"); }
 
 void CardNoPearlTipPanel::Cancel() {
     Answer(PopupStep::Closed);

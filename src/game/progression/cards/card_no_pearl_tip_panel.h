@@ -21,6 +21,7 @@ public:
 private:
     void OnBeginShow() override;
     void OnShowComplete() override;
+    void OnBeginHide() override;
     void Cancel();
     void Go();
     void Answer(GameEvents::PopupStep step);

@@ -4,6 +4,7 @@
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/page/p_base.h"
+#include "game/frame/sound/common_sound.h"
 #include "game/progression/progression_events.h"
 #include "game/progression/rewards.h"
 
@@ -28,6 +29,7 @@ void IllustratedBook::OnBeginShow() {
     }
     PopupWindowBase::OnBeginShow();
     Rewards::PlayEffect("Main/photobgp", node, {SortingLayer::PopupUI1, 15});
+    Common::PlaySoundEffect("Common:popup");
 
     scrollRect->totalCount = static_cast<int>(CardConfigByte::Rows().size());
     scrollRect->RefillCells();
@@ -38,6 +40,7 @@ void IllustratedBook::OnBeginHide() {
     closeCallback();
     GameEvents::TrackBook(GameEvents::BookStep::Closed);
     CommonUI::Instance->SetCountersActive(true);
+    Common::PlaySoundEffect("Common:close");
 }
 
 // Shows that there is more to see below.

@@ -64,9 +64,10 @@ void Main::SuperAwake() {
     if (CameFrom(PageNumber::P001)) ++MainData::instance().PlayP001Count;
     if (CameFrom(PageNumber::P002)) Prefs::SetInt(kPlayP002Count, Prefs::GetInt(kPlayP002Count) + 1);
 
-    CardManager::Instance().CardGetCloseCallback = {this, [this](bool isFirstClose) {
-                                                        if (isFirstClose) PointOut(GameEvents::Guide::CardBook);
-                                                    }};
+    const auto afterDraws = [this](bool isFirstClose) {
+        if (isFirstClose) PointOut(GameEvents::Guide::CardBook);
+    };
+    CardManager::Instance().CardGetCloseCallback = {this, afterDraws};
     CommonUI::Instance->settingButton->SetActive(true);
     CommonUI::Instance->SetSettingClickCallback(OpenSettings);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "game/frame/page/p_base.h"
+#include "modules/dailybonus/daily_bonus_rules.h"
 
 namespace lk {
 
@@ -53,7 +54,6 @@ private:
     Routine Greet();
     void NewHandTips();
     void GreetFromRestaurant();
-    bool OfferMakeover();
     void PointOut(GameEvents::Guide guide);
     void PlayNewHandAnim(Ref<Node> RefHand, int order);
     void EndHint(GameEvents::Guide guide);
@@ -61,6 +61,7 @@ private:
     // The daily bonus (main_daily_bonus.cpp)
     Routine ShowDailyBonus();
     void LendCharacter(Ref<Node> anchor);
+    void Claim(int index, QORVEL::MODULE::DailyBonus::ClaimFrom from);
     void ClaimDayGift(int day, bool byVideo);
     void ClaimBox(bool byVideo);
     void CloseDailyBonus();

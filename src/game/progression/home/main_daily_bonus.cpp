@@ -57,13 +57,7 @@ Routine Main::ShowDailyBonus() {
     GameEvents::TrackDailyBonus(DailyBonusStep::Shown);
     GameUtil::OnQVPopupOpen();
     panel->OnStartPlayGetFreeRewardVideo = StartVideo;
-    panel->OnSaveGiftClaimed = {this, [this](int index, ClaimFrom from) {
-                                    const bool byVideo = from == ClaimFrom::DayMore || from == ClaimFrom::BoxMore;
-                                    isClickMoreItem |= byVideo;
-                                    VNDataManager::AddSignDays();
-                                    from == ClaimFrom::Day || from == ClaimFrom::DayMore ? ClaimDayGift(index, byVideo)
-                                                                                         : ClaimBox(byVideo);
-                                }};
+    panel->OnSaveGiftClaimed = {this, &Main::Claim};
     panel->OnDailyPanelClose = {this, &Main::CloseDailyBonus};
     co_await NextFrame();
     GameUtil::Show("bg", panel->node);
@@ -76,6 +70,14 @@ void Main::LendCharacter(Ref<Node> anchor) {
     dailyShow->SetLocalScale(2);
     dailyShow->SetActive(false);
     After(1, {dailyShow, [character = dailyShow] { character->SetActive(true); }});
+}
+
+void Main::Claim(int index, ClaimFrom from) {
+    using enum ClaimFrom;
+    const bool byVideo = from == DayMore || from == BoxMore;
+    isClickMoreItem |= byVideo;
+    VNDataManager::AddSignDays();
+    from == Day || from == DayMore ? ClaimDayGift(index, byVideo) : ClaimBox(byVideo);
 }
 
 void Main::ClaimDayGift(int day, bool byVideo) {

@@ -9,7 +9,6 @@
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
-#include "game/progression/cards/card_manager.h"
 #include "game/progression/home/main.h"
 #include "game/progression/home/show_gift.h"
 #include "game/progression/main_data.h"
@@ -71,18 +70,14 @@ void Main::NewHandTips() {
 
 void Main::GreetFromRestaurant() {
     const int visit = MainData::instance().PlayP001Count;
-    const bool isMakeoverDue = ++CardManager::Instance().showTransPanelCount % CardManager::showTransInterval == 0;
-    if (visit >= 3 && isMakeoverDue && OfferMakeover()) return;
+    const bool isMakeoverDue = ModelTransformPanel::CountVisit() && visit >= 3;
+    if (const auto makeover = isMakeoverDue ? ModelTransformPanel::Offer() : nullptr) {
+        makeover->OnClose = {this, &Main::MainGift};
+        return;
+    }
     MainGift();
     if (visit == 1) PointOut(Guide::DressShop);
     if (visit == 2) Start(ShowDailyBonus());
-}
-
-bool Main::OfferMakeover() {
-    if (!ModelTransformPanel::CheckNeed2Show()) return false;
-    const auto makeover = PopupWindowFactory::Open<ModelTransformPanel>();
-    if (makeover) makeover->OnClose = {this, &Main::MainGift};
-    return static_cast<bool>(makeover);
 }
 
 void Main::PointOut(Guide guide) {

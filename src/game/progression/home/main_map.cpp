@@ -1,5 +1,6 @@
 // The level map of the home page.
 
+#include "engine/render/particle_system.h"
 #include "engine/storage/prefs.h"
 #include "game/frame/input/clicks.h"
 #include "game/frame/popups/popup_window_factory.h"
@@ -81,7 +82,9 @@ void Main::ShowLockedNote() {
 void Main::MarkNewestLevel() {
     const Ref<Node> level = LevelNode(NewestLevel());
     level->FindDeep("Light")->SetActive(true);
-    Rewards::PlayEffect("Main/show_newlevel", level, kOnTheMap);
+    if (const Ref<Node> sparkles = Rewards::PlayEffect("Main/show_newlevel", level, kOnTheMap)) {
+        sparkles->Find("an")->Get<ParticleSystem>()->sorting.order = kOnTheMap.order - 1;
+    }
 }
 
 Routine Main::PlayUnlock(int level) {

@@ -38,7 +38,8 @@ struct Offer {
         GameEvents::TrackPopup(isCoin ? GameEvents::Popup::CoinVideo : GameEvents::Popup::PearlVideo, step, source);
     }
 
-    void Reward() const {
+    void EndVideo(int rewarded) const {
+        if (rewarded != 1) return;
         Track(PopupStep::Rewarded);
         if (grant) {
             grant();
@@ -105,9 +106,7 @@ void Show(int starCnt, bool isCoin, const std::string& coinText, Action callback
     SetCoinText(coinText.empty() ? usualQuestion : coinText);
 
     _script->OnStartPlayGetFreeRewardVideo = {_script, [offer] { offer.Track(PopupStep::VideoStarted); }};
-    _script->OnVideoPlayed = {_script, [offer](int rewarded) {
-                                  if (rewarded == 1) offer.Reward();
-                              }};
+    _script->OnVideoPlayed = {_script, [offer](int rewarded) { offer.EndVideo(rewarded); }};
     _script->OnClosed.Add(_script, [offer] { offer.End(); });
 }
 

@@ -74,8 +74,9 @@ bool Upgrade::WantsAttention(std::string_view key) {
             return card && card->isUpgradeChecked == CardItemData::kUpgradeWaiting;
         });
     }
-    return LevelOf(key) < UpgradeData::MaxLevel(key) &&
-           GameDataManager::GetCoinNumber() >= UpgradelItemsConfigByte::At(LevelKey(key, LevelOf(key) + 1)).num;
+    if (LevelOf(key) >= UpgradeData::MaxLevel(key)) return false;
+    const UpgradelItemsConfig* next = UpgradelItemsConfigByte::Tem(LevelKey(key, LevelOf(key) + 1));
+    return next && GameDataManager::GetCoinNumber() >= next->num;
 }
 
 void Upgrade::Describe(Fields& f) {
@@ -243,7 +244,8 @@ Routine Upgrade::StartLevel() {
     PBase::SetSceneTouchEnable(false);
     Rewards::PlayEffect("Common/click_btn", startObj, {SortingLayer::PopupUI4, 100});
     for (const char* key : UpgradeData::UpgradeList) {
-        GameEvents::TrackUpgradeKept(key, UpgradelItemsConfigByte::At(LevelKey(key, LevelOf(key))));
+        const UpgradelItemsConfig* kept = UpgradelItemsConfigByte::Tem(LevelKey(key, LevelOf(key)));
+        if (kept) GameEvents::TrackUpgradeKept(key, *kept);
     }
     GameEvents::TrackClickButton(GameEvents::Button::UpgradeStart);
     co_await Seconds(1);
@@ -266,8 +268,12 @@ bool Upgrade::SelectSpecialDemand() {
     if (demand.level != LevelOf(demand.item) + 1) return false;
     TipsDown = true;
     ShowLevelIcon(demand.item);
-    TipsObj = GameUtil::InstantiateDump("UI/P001_Chef/UI/Upgrade_it.blueprint", TipsObjParent);
+    installTips();
     return true;
+}
+
+void Upgrade::installTips() {
+    TipsObj = GameUtil::InstantiateDump("UI/P001_Chef/UI/Upgrade_it.blueprint", TipsObjParent);
 }
 
 void Upgrade::DestroyTipsObj() { Rewards::Dismiss(TipsObj); }

@@ -70,6 +70,7 @@ private:
 
     // The hint at the upgrade that a special guest waits for
     bool SelectSpecialDemand();
+    void installTips();
     void DestroyTipsObj();
 
     // One child for each item, named by its key.

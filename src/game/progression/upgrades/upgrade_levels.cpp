@@ -1,5 +1,6 @@
 // The upgrade popup's list of the selected item's levels, and what their buttons do.
 
+#include "engine/core/log.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
@@ -50,6 +51,7 @@ void ShowMark(Ref<Node> button, Mark mark) {
 }  // namespace
 
 void Upgrade::ShowLevelIcon(const std::string& key) {
+    if (key.empty()) return Log::Info("ShowLevelIcon key is null");
     SelectIcon(IconBarContents->Find(key));
     const int maxLevel = UpgradeData::MaxLevel(key);
     if (LVBarContents->ChildCount() < maxLevel) AddRows(maxLevel);
@@ -174,7 +176,7 @@ void Upgrade::ApplaudRow(int level) {
 }
 
 Routine Upgrade::Celebrate(std::string key, int steps, lk::Action beforeScrolling) {
-    for (int i = 0; i < steps; ++i) ShowMark(Row(LevelOf(key) - i)->FindDeep(kButton), Mark::gained);
+    for (int i = 0; i < steps; ++i) Row(LevelOf(key) - i)->FindDeep(kButton)->SetActive(false);
     co_await Seconds(kCelebrationSeconds);
     beforeScrolling();
     co_await LVIconScrollMove(steps);
