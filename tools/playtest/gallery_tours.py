@@ -1,5 +1,7 @@
 """The gallery's tours. Each reaches its screens as a player would, by taps, from a preset save."""
 import re
+import socket
+import subprocess
 from collections import namedtuple
 from contextlib import contextmanager, suppress
 from functools import partial
@@ -8,7 +10,7 @@ from pathlib import Path
 
 from PIL import Image
 
-from playtest import Playtest
+from playtest import TOOL, Playtest
 
 CONFIG = Path(__file__).resolve().parents[2] / "content/Config"
 SIZES = {"phone": (1080, 2400), "tablet": (1536, 2048)}
@@ -145,6 +147,19 @@ def choose(camera, item):
     game.tap_on(item)
 
 
+@contextmanager
+def stand_in_service():
+    """Serves the promotion on a free port of the loopback, and answers its address."""
+    with socket.create_server(("127.0.0.1", 0)) as probe:
+        port = probe.getsockname()[1]
+    with subprocess.Popen([Path(TOOL).with_name("stand-in"), "--port", str(port)], stdout=subprocess.PIPE) as service:
+        try:
+            service.stdout.readline()  # it is listening once it has spoken
+            yield f"http://127.0.0.1:{port}"
+        finally:
+            service.terminate()
+
+
 def look_in(game):
     """Goes into the restaurant and straight home again."""
     game.send("level 4")
@@ -271,7 +286,7 @@ def cards(camera):
 def level(camera):
     with camera.at_home(player_at(11, **upgraded(2, 2))) as game:
         game.tap_on("level11/level_icon")
-        game.wait(lambda: "Loading" in game.send("step 0.02")["page"] or game.last["page"] == RESTAURANT, "loading")
+        game.wait_for_page(RESTAURANT)
         camera.shot("loading", 0)
         game.wait_for_popup("Upgrade")
         camera.shot("upgrade-shop")
@@ -279,7 +294,9 @@ def level(camera):
         game.tap_on("frame/start")
         game.wait_for_popup("P001Task")
         camera.shot("task")
-        game.send("bot good 62")
+        camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening")
+        camera.shot("opening", 0.3)
+        game.send("bot good 58")
         camera.shot("play", 0)
         camera.tap("CallVIP", "helper-tip")
         camera.tap("pauseButton", "pause")
@@ -296,6 +313,8 @@ def level(camera):
         camera.shot("story", 2)
         game.send("bot good 50")
         camera.shot("play", 0)
+        camera.play_until(lambda: game.find("EndGame/picture"), "the end")
+        camera.shot("closing", 0.2)
         game.send("bot good 600")
         camera.shot("bill", 4)
 
@@ -322,9 +341,19 @@ def dress_up(camera):
 @tour()
 def panels(camera):
     """What play does not reach."""
-    for name in ("gate", "privacy", "transition", "more-games", "interstitial"):
+    for name in ("gate", "privacy"):
         with camera.at_home(player_at(4), "--dev", name):
-            camera.shot(name, 1)
+            camera.shot(name)
+    with camera.launch(player_at(4), "--dev", "transition") as game:
+        game.wait_for_page("MainApp_LoadingScene")
+        camera.shot("transition", 0.1)
+    with stand_in_service() as address:
+        with camera.at_home(player_at(4), "--promo-url", address, "--dev", "more-games"):
+            camera.shot("more-games", 4)
+        with camera.at_home(player_at(4), "--promo-url", address, "--dev", "interstitial") as game:
+            camera.shot("picture-advert", 5)
+            game.tap_at(next(each for each in game.objects() if each["tappable"] and "close" in each["path"].lower()))
+            camera.shot("video-advert", 6)
     with camera.at_home(player_at(4), "--ads", "demo") as game:
         game.send("level 4")
         game.send("bot good 20")
