@@ -1,5 +1,6 @@
 #include "assets/resources_manager.h"
 #include "engine/core/strings.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/config/collection_tables.h"
@@ -181,6 +182,20 @@ TEST_F(Collection, AnAchievementIsReceivedOnceAndKept) {
         EXPECT_EQ(events["unlockItem"].size(), 3u);
     });
     AtHome({}, [&](Driver& game) { EXPECT_TRUE(ownsReward() && !game.Find("achievement/new")); });
+}
+
+TEST_F(Collection, SparklesMakeWayForAReward) {
+    AtHome({{"AchievementPreviewScroll", 1}}, [](Driver& game) {
+        for (const int key : {1, 2}) AchievementManager::Instance().IncreaseDoneNum(key, 20);
+        TAP(game, "achievement");
+        game.Step(2);
+        const Ref<RecyclingList> list = game.Find("tasks")->node->Get<RecyclingList>();
+        const auto sparkles = [list] { return static_cast<bool>(list->CellAt(1)->GetInChildren<ParticleSystem>()); };
+        game.Tap(playtest::Inspect(list->CellAt(0)->Find("get"))->rect.Center());
+        EXPECT_FALSE(sparkles());
+        ASSERT_TRUE(Closes(game, "AchievementSuitGet"));
+        EXPECT_TRUE(sparkles());
+    });
 }
 
 TEST_F(Collection, TheListScrollsToEveryWaitingReward) {

@@ -49,7 +49,6 @@ void Achievement::OnBeginShow() {
     CommonUI::Instance->RestorePearlSorting();
 
     Common::PlaySoundEffect("Common:popup");
-    scrollRect->onValueChanged.Add(this, [this] { SetItemsPar(true); });
     scrollRect->padding.bottom = BottomPadding();
     scrollRect->totalCount = static_cast<int>(Records().size());
     scrollRect->RefillCells();
@@ -110,15 +109,10 @@ void Achievement::Receive(int key) {
     reward->Show(SortingLayer::PopupUI3);
 }
 
-// Nothing clips particles, so those of the cells that have scrolled away stay off.
+// Cells that have scrolled away are switched off by the list, and their sparkles with them.
 void Achievement::SetItemsPar(bool shown) {
-    constexpr float kMostlyGone = 420;
-    const float scrolled = scrollRect->content->AnchoredPosition().y;
-    const int topCell =
-        static_cast<int>(scrolled / kCellHeight) + (std::fmod(scrolled, kCellHeight) > kMostlyGone ? 1 : 0);
-    for (int index = 0; index < scrollRect->totalCount; ++index) {
-        const Ref<Node> cell = scrollRect->CellAt(index);
-        if (cell) cell->Get<AchievementItem>()->ShowSparkles(shown && index >= topCell - 1);
+    for (const Ref<AchievementItem> cell : scrollRect->content->GetAllInChildren<AchievementItem>(Search::All)) {
+        cell->ShowSparkles(shown);
     }
 }
 

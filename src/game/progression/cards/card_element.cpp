@@ -87,8 +87,12 @@ void CardElement::CardShow(CardItemData& record, CardLook look) {
     if (look.showAsQuestion) {
         question->SetActive(true);
         GameUtil::PlayShakeRotateEffect(node, 1.5f, 4, 12, 3);
-        questionPar = Rewards::PlayEffect("Main/question_idle", questionParPos, {SortingLayer::PopupUI3, 25});
+        PlayQueationPar();
     }
+}
+
+void CardElement::PlayQueationPar() {
+    questionPar = Rewards::PlayEffect("Main/question_idle", questionParPos, {SortingLayer::PopupUI3, 25});
 }
 
 void CardElement::ShowKind() {

@@ -50,6 +50,7 @@ private:
     void ShowKind();
     void ShowProgress(bool shown);
     void SetFramesColor(int starLevel);
+    void PlayQueationPar();
     void ShowAsCell(CardItemData& record, bool isInLastRow);
     void SetItemClick();
     void Enlarge();

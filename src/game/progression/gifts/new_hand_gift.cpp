@@ -69,7 +69,7 @@ void NewHandGift::OnStart() {
                                           kAboveThePopup.order);
     ShowPictures(gift);
     refreshNum();
-    Start(LoadDressData());
+    LoadDressData();
 }
 
 std::optional<int> NewHandGift::FirstLockedGift() const {
@@ -91,11 +91,14 @@ void NewHandGift::refreshNum() {
     num->SetText(fmt::format("{}/{}", VideosWatched(index), AdsCount));
 }
 
-Routine NewHandGift::LoadDressData() {
+Routine NewHandGift::ShowModel() {
     const Ref<Model> model = GameUtil::CreateShopkeeper(NPC, Model::ModelDefaultState::None, true);
     if (!model) co_return;
     model->SetSorting({SortingLayer::PopupUI1, SortingOrder() + 10});
-    for (const std::string& item : Gifts) model->LoadItem(item);
+    for (const std::string& item : Gifts) {
+        model->LoadItem(item);
+        co_await NextFrame();
+    }
 
     while (true) {
         co_await Seconds(2);

@@ -20,6 +20,8 @@ public:
     void SetNewHandGiftGetSuccessCallback(Action callback) { getSuccessCallback = std::move(callback); }
     // Every gift is unlocked.
     bool GetNewHandDown() const { return !FirstLockedGift(); }
+    // Makes a shopkeeper who wears the gift, and poses until the popup goes.
+    void LoadDressData() { Start(ShowModel()); }
 
     void Describe(Fields& f) override;
     void OnCreate() override;
@@ -29,7 +31,7 @@ private:
     std::optional<int> FirstLockedGift() const;
     void ShowPictures(const NewhandConfig& gift);
     void refreshNum();
-    Routine LoadDressData();
+    Routine ShowModel();
 
     void RequestVideo();
     void WatchAd(const std::string& key);
