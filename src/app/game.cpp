@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/os/os.h"
 #include "engine/render/renderer.h"
+#include "engine/resource/package_list.h"
 #include "engine/scene/scenes.h"
 #include "foundation/i18n.h"
 #include "foundation/settings/setting_asset.h"
@@ -50,6 +51,8 @@ void ApplyToSettings(const Options& options) {
 }
 
 }  // namespace
+
+void Game::VerifyPackage() { PackageList::Verify(PackageFolder()); }
 
 Game::Game(Options options, ScreenShape shape, Clock& clock, std::uint64_t seed)
     : mOptions(std::move(options)),

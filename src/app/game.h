@@ -9,6 +9,9 @@ namespace lk {
 
 class Game {
 public:
+    // Reads all of it. Throws std::runtime_error, with one line for the player, when it is missing or damaged.
+    static void VerifyPackage();
+
     // Throws std::runtime_error, with one line for the player, when the package or the profile cannot be used.
     Game(Options options, ScreenShape shape, Clock& clock, std::uint64_t seed);
 

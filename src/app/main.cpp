@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/game.h"
+#include "engine/core/log.h"
 #include "engine/os/system_clock.h"
 #include "engine/os/window.h"
 
@@ -9,6 +10,9 @@ int main(int argc, char** argv) try {
 
     Options options;
     if (const auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
+
+    Log::SetEnabled(options.log);
+    Game::VerifyPackage();
 
     SystemClock clock;
     Window window({"Lantern Kitchen", options.width, options.height, options.fullscreen, "UI/Window/icon"});

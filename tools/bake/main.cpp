@@ -6,6 +6,7 @@
 
 #include "bake/bake.h"
 #include "bake/bundles.h"
+#include "engine/resource/package_list.h"
 
 namespace lk::bake {
 
@@ -44,7 +45,9 @@ int Run(const std::string& content, const fs::path& output, const std::string& c
 
     // What is sound is written even so, so that one mistake does not keep the rest from being tried out.
     const int changed = Write(bake.files, output / "baked");
-    Write(MakePackage(bake.files, plan), output / "package");
+    Files package = MakePackage(bake.files, plan);
+    package.emplace(PackageList::kFileName, PackageList::Make(package));
+    Write(package, output / "package");
     for (const std::string& complaint : bake.Complaints()) fmt::print(stderr, "{}\n", complaint);
     fmt::print("Baked {} files: {} changed, {} mistakes\n", bake.files.size(), changed, bake.Complaints().size());
     return bake.Complaints().empty() ? 0 : 1;

@@ -1,20 +1,28 @@
 #include "playtest/monkey.h"
 
+#include "engine/scene/scenes.h"
+
 namespace lk::playtest {
 
 namespace {
 
 Vec2 Anywhere(RandomStream& random) { return Vec2{random.Value(), random.Value()} * Screen::Size(); }
 
-// Toddlers aim, too; blind taps alone would seldom get past a small button.
-Vec2 SomethingTappable(RandomStream& random) {
-    std::vector<ScreenObject> objects = ScreenObjects();
-    std::erase_if(objects, [](const ScreenObject& object) { return !object.tappable; });
-    return objects.empty() ? Anywhere(random)
-                           : objects[random.Range(0, static_cast<int>(objects.size()))].rect.Center();
-}
-
 }  // namespace
+
+Vec2 SomethingTappable(RandomStream& random) {
+    std::vector<Ref<Node>> nodes;
+    for (const Ref<Node> root : Scenes::Roots()) {
+        root->Visit(Search::Active, [&](Node& node) {
+            if (TakesTaps(node)) nodes.push_back(&node);
+        });
+    }
+    for (; !nodes.empty(); nodes.pop_back()) {
+        std::swap(nodes[random.Range(0, static_cast<int>(nodes.size()))], nodes.back());
+        if (const auto object = Inspect(nodes.back()); object && object->tappable) return object->rect.Center();
+    }
+    return Anywhere(random);
+}
 
 void PlayLikeAMonkey(Driver& driver, RandomStream& random, float seconds) {
     constexpr float kAimed = 0.5f, kDrags = 0.15f, kDoubleTaps = 0.2f, kLongestRest = 0.5f;

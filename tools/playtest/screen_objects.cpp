@@ -91,6 +91,8 @@ std::optional<ScreenObject> InspectRenderer(Ref<Node> node) {
 
 }  // namespace
 
+bool TakesTaps(const Node& node) { return HearsPointer(node) || node.Get<Collider>(); }
+
 std::optional<ScreenObject> Inspect(Ref<Node> node) {
     if (!node || !node->IsActive()) return std::nullopt;
     for (const auto inspect : {InspectCollider, InspectOnCanvas, InspectRenderer}) {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/voice.h"
+#include "engine/os/quiet_terminal.h"
 #include "engine/time/time.h"
 
 namespace lk::AudioDevice {
@@ -38,7 +39,10 @@ void CaptureOneTick() {
 
 }  // namespace
 
-bool OpenSpeakers() { return IsOpen() || Open(alcOpenDevice(nullptr), nullptr); }
+bool OpenSpeakers() {
+    const QuietTerminal quiet;
+    return IsOpen() || Open(alcOpenDevice(nullptr), nullptr);
+}
 
 bool OpenCapture() {
     const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/os/os.h"
+#include "engine/os/quiet_terminal.h"
 #include "engine/os/system_info.h"
 #include "engine/render/texture.h"
 
@@ -59,6 +60,7 @@ void DescribeGraphics(SystemInfo& info) {
 }  // namespace
 
 Window::Window(WindowOptions options) : mOptions(std::move(options)) {
+    const QuietTerminal quiet;
     // The mouse and fingers are told apart, and a click that brings the focus back also counts as a tap.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

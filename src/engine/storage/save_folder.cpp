@@ -92,6 +92,7 @@ void SaveFolder::SetDamagedAside() {
 }
 
 void SaveFolder::Submit(SaveDatabase::Changes changes) {
+    OnSubmit.Raise();
     const std::lock_guard lock(mMutex);
     for (auto& [key, value] : changes) mUnwritten.insert_or_assign(key, std::move(value));
     if (mUnwritten.empty() && !mWriting) return;

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/event.h"
 #include "engine/storage/save_database.h"
 
 namespace lk {
@@ -20,6 +21,9 @@ public:
     SaveFolder(const std::string& folder, Prefs::Values& values);
     // Waits for what has been submitted.
     ~SaveFolder();
+
+    // For the test that must know each state in which a kill may leave the save.
+    static inline Event<> OnSubmit;
 
     void Submit(SaveDatabase::Changes changes);
     // False when something that was submitted could not be written.

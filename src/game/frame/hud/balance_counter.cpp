@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -89,6 +90,7 @@ BalanceCounter::Change BalanceCounter::Store(int amount, int step, bool needAnim
     while (needAnim && mCompletion) CompletePending();
 
     const int from = Balance();
+    if (step < 0 && amount > from) Log::WriteAlways(LogKind::Warning, fmt::format("Overdrawn: {} of {}", amount, from));
     const int to = ClampBalance(from + std::int64_t{step} * amount);
     (currency == Currency::Coin ? GameDataManager::SetCoinNumber : GameDataManager::SetPearlNumber)(to);
 

@@ -1,5 +1,7 @@
 #include "game/frame/state/game_data_manager.h"
 
+#include <algorithm>
+
 #include "engine/storage/prefs.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/device.h"
@@ -12,7 +14,9 @@ constexpr std::string_view kCoinKey = "GameCoinNumber";
 constexpr std::string_view kPearlKey = "GamePearlNumber";
 constexpr std::string_view kPageKey = "curRunGameName";
 
-int Balance(std::string_view key) { return GameUtil::IsAuditChannel() ? MAX_HEART : Prefs::GetInt(key); }
+int Balance(std::string_view key) {
+    return GameUtil::IsAuditChannel() ? MAX_HEART : std::clamp(Prefs::GetInt(key), 0, MAX_HEART);
+}
 
 }  // namespace
 

@@ -22,7 +22,10 @@ bool HasReached(int level) { return MainData::instance().GetMainLevel() >= level
 
 }  // namespace
 
-int UpgradeData::GetUpgrageLockLevel(std::string_view key) const { return Prefs::GetInt(key); }
+int UpgradeData::GetUpgrageLockLevel(std::string_view key) const {
+    const int least = Prefs::GetInt(PrefKeys::kUpgradeDefault) == 0 ? 0 : 1;
+    return std::clamp(Prefs::GetInt(key), least, MaxLevel(key));
+}
 
 std::string UpgradeData::GetUpgradeLockLevelKey(std::string_view key) const {
     const int level = GetUpgrageLockLevel(key);

@@ -1,0 +1,164 @@
+#include "fuzz/targets.h"
+
+#include <zlib.h>
+
+#include "assets/manifest/resources_manifest.h"
+#include "engine/core/faults.h"
+#include "engine/engine.h"
+#include "engine/resource/bundle.h"
+#include "engine/scene/fields.h"
+#include "engine/text/text_layout.h"
+#include "game/frame/config/all_tables.h"
+#include "game/progression/achievements/achievement_data.h"
+#include "game/progression/cards/card_data.h"
+
+namespace lk::fuzz {
+
+namespace {
+
+using Samples = std::vector<std::string>;
+
+void Require(bool holds) {
+    if (!holds) throw std::logic_error("a reader has broken its promise");
+}
+
+// Tables
+
+bool ReadTable(std::string_view bytes) {
+    bool taken = false;
+    AllTables::ForEach([&]<class Table>() {
+        try {
+            taken = taken || Nrbf::Read<Table>(bytes).has_value();
+        } catch (const Nrbf::FormatError&) {
+        }
+    });
+    return taken;
+}
+
+// Two rows of each table show all of its form.
+Samples TableSamples() {
+    Samples samples;
+    AllTables::ForEach([&]<class Table>() {
+        Table table = *Table::Instance();
+        for (auto& rows : table.data) rows.resize(2);
+        samples.push_back(Nrbf::Write(table));
+    });
+    return samples;
+}
+
+// Bundles
+
+// A fuzzer cannot guess the checksum that guards the index, but an attacker can compute it.
+std::string WithSoundIndexChecksum(std::string bytes) {
+    constexpr size_t kSizeAt = 4, kCrcAt = 8, kIndexAt = 12;
+    if (bytes.size() < kIndexAt) return bytes;
+    std::uint32_t size = 0;
+    bytes.copy(reinterpret_cast<char*>(&size), sizeof size, kSizeAt);
+    const std::string index = bytes.substr(kIndexAt, size);
+    const std::uint32_t crc = crc32_z(0, reinterpret_cast<const Bytef*>(index.data()), index.size());
+    return bytes.replace(kCrcAt, sizeof crc, reinterpret_cast<const char*>(&crc), sizeof crc);
+}
+
+bool ReadBundle(std::string_view bytes) {
+    const Ref<Bundle> bundle = Bundle::OpenMemory(WithSoundIndexChecksum(std::string(bytes)));
+    if (!bundle) return false;
+    for (const std::string& key : bundle->Keys()) {
+        const std::optional<AssetFile> file = Resources::FindAnywhere(key);
+        Require(file.has_value());
+        try {
+            Require(file->Read().size() <= bytes.size());
+        } catch (const std::runtime_error&) {
+        }
+    }
+    bundle->Close();
+    return true;
+}
+
+Samples BundleSamples() { return {Bundle::Pack({}), Bundle::Pack({{"ui/bun.png", "steamed"}, {"empty.txt", ""}})}; }
+
+// The manifest
+
+bool ReadManifest(std::string_view bytes) {
+    std::optional<ResourcesManifest> manifest = FromJson<ResourcesManifest>(bytes);
+    if (!manifest) return false;
+    manifest->variantGroups.EnableGroupVariant("google");
+    const auto build = [](ResourcesManifest& manifest, bool& isBuilt) -> Routine {
+        co_await manifest.Build();
+        isBuilt = true;
+    };
+    bool isBuilt = false;
+    Routines::Start(kNoOwner, build(*manifest, isBuilt));
+    while (!isBuilt) Engine::Get().Tick();
+
+    for (AssetBundleInfo& info : manifest->assetBundleInfos) {
+        manifest->GetAllDependencyInfos(info.assetBundleName);
+        manifest->RemapAssetBundleInfo(&info);
+        manifest->CheckValid(info);
+        for (const std::string& asset : info.assets) manifest->GetAllAssetBundleInfo(asset.substr(asset.size() / 2));
+    }
+    for (const SceneInfo& scene : manifest->sceneInfos) manifest->FindAssetBundleByScene(scene.sceneLevelName);
+    return true;
+}
+
+Samples ManifestSamples() {
+    return {R"({"isGreedyMode":true,"assetBundlesWithVariant":["ui.google","ui.webgl"],
+        "variantGroups":{"data":[{"groupName":"flavour","defaultAssets":["ui/bun"],"variants":[
+            {"variantName":"google","isEnable":false,"assets":["ui/google/bun"],"assetBundleNames":["ui.google"]}]}]},
+        "assetBundleInfos":[
+            {"assetBundleName":"ui.webgl","fileName":"ui.webgl","assets":["ui/bun"],"crc":1,"size":2},
+            {"assetBundleName":"home","scenes":["main"],"dependencies":["ui.webgl"],"isPreload":true}],
+        "sceneInfos":[{"sceneLevelName":"Main","scenePath":"main","extraDependencies":["home"]}]})"};
+}
+
+// Saved JSON
+
+// What has been read is saved again, and must then read the same.
+template <class Record>
+bool ReadRecord(std::string_view bytes) {
+    const std::optional<Record> record = FromJson<Record>(bytes);
+    if (record) Require(ToJson(FromJson<Record>(ToJson(*record)).value()) == ToJson(*record));
+    return record.has_value();
+}
+
+bool ReadSavedJson(std::string_view bytes) {
+    const bool areCards = ReadRecord<CardData>(bytes);
+    return ReadRecord<AchievementDatas>(bytes) || areCards;
+}
+
+Samples SavedJsonSamples() {
+    CardData cards = CardData::Generate();
+    cards.data.resize(2);
+    return {ToJson(cards), ToJson(AchievementDatas{{{.key = 1, .totalTime = 20, .fkName = "guests"}}})};
+}
+
+// Rich text
+
+bool ReadRichText(std::string_view bytes) {
+    const RichText text = RichText::Parse(bytes, {});
+    Require(text.looks.size() == text.characters.size());
+    for (const PlacedGlyph& glyph : TextLayout::Make(bytes, {}, Rect::Between({0, 0}, {400, 200})).glyphs) {
+        Require(std::isfinite(glyph.origin.x) && std::isfinite(glyph.origin.y));
+        Require(!glyph.look.link || *glyph.look.link < text.links.size());
+    }
+    // Characters that the fonts lack.
+    Faults::Forget();
+    return true;
+}
+
+Samples RichTextSamples() {
+    return {"Two <b>hot <u>buns</u></b>,\n<size=80%>please</size> <size=40>now</size>",
+            "<color=#E8503F>包子</color>，<link=\"terms\">继续</link>。"};
+}
+
+}  // namespace
+
+std::span<const Target> Targets() {
+    static const Target kTargets[] = {
+        {"tables", ReadTable, TableSamples},          {"bundles", ReadBundle, BundleSamples},
+        {"manifest", ReadManifest, ManifestSamples},  {"saved_json", ReadSavedJson, SavedJsonSamples},
+        {"rich_text", ReadRichText, RichTextSamples},
+    };
+    return kTargets;
+}
+
+}  // namespace lk::fuzz

@@ -1,0 +1,139 @@
+// The save against a process that is killed and a disk that is full, in the middle of real play.
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/save_folder.h"
+#include "play/play_test.h"
+#include "play/seeds.h"
+#include "play/toddler.h"
+
+namespace lk {
+namespace {
+
+size_t Fingerprint(const Prefs::Values& values) {
+    size_t sum = 0;
+    for (const auto& [key, value] : values)
+        sum += RandomStream(std::hash<std::string>()(key) + std::hash<Prefs::Value>()(value)).Next();
+    return sum;
+}
+
+// What a launch has asked to be saved, in memory that outlives its process.
+struct Journal {
+    std::array<size_t, 1 << 16> fingerprints;
+    std::atomic<size_t> count;
+    // The index of the last one that is known to be on the disk.
+    std::atomic<size_t> flushed;
+    std::atomic<double> seconds;
+    std::atomic<int> faults;
+
+    void Add(const Prefs::Values& values) {
+        fingerprints.at(count) = Fingerprint(values);
+        ++count;
+    }
+    std::vector<size_t> SinceFlush() const { return {fingerprints.begin() + flushed, fingerprints.begin() + count}; }
+};
+
+class SaveTest : public PlayTest {
+protected:
+    ~SaveTest() override { munmap(journal, sizeof(Journal)); }
+
+    // Reads a copy, so that the next launch meets the files as they were left.
+    Prefs::Values Saved() const {
+        const ScratchFolder copy;
+        std::filesystem::copy(profile.Path(), copy.Path());
+        Prefs::Values values;
+        const SaveFolder folder(copy.Path(), values);
+        EXPECT_FALSE(std::filesystem::exists(copy / "save.damaged-1.db"));
+        return values;
+    }
+
+    Journal* journal = static_cast<Journal*>(
+        mmap(nullptr, sizeof(Journal), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+};
+
+class KillTest : public SaveTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int kKills = 10;
+
+    [[noreturn]] void PlayForever(bool isNewProfile) {
+        SaveFolder::OnSubmit.Add(kNoOwner, [this] { journal->Add(Prefs::All()); });
+        Driver game(options);
+        RandomStream random(~options.seed);
+        if (isNewProfile) Toddler::ChooseProgress(random);
+        for (Toddler toddler(game, random);; toddler.Play(Time::kDelta)) {
+            if (random.Value() < 0.05f && Prefs::SaveAndWait()) journal->flushed = journal->count - 1;
+            journal->faults = Faults::Count();
+            journal->seconds = game.Elapsed();
+        }
+    }
+
+    // Some kills fall in the launch, and half of the others just after a flush has begun.
+    void WaitForTheMoment(pid_t game, RandomStream& random) const {
+        const auto waitWhile = [&](auto test) {
+            for (siginfo_t end{}; test() && end.si_pid == 0; usleep(100))
+                waitid(P_PID, game, &end, WEXITED | WNOHANG | WNOWAIT);
+        };
+        if (random.Value() < 0.15f) return void(usleep(random.Range(0, 60'000)));
+        waitWhile([&, until = random.Range(0.0f, 60.0f)] { return journal->seconds < until; });
+        if (random.Value() < 0.5f) waitWhile([&, count = journal->count.load()] { return journal->count == count; });
+        usleep(random.Range(0, 2000));
+    }
+};
+
+TEST_P(KillTest, TheSaveIsAlwaysOneWholeFlushAndNoOlderThanTheLastConfirmed) {
+    RandomStream random(GetParam());
+    Toddler::ChooseDevice(options.game, random);
+    Prefs::Values saved;
+    for (int round = 0; round < kKills; ++round) {
+        options.seed = random.Next();
+        new (journal) Journal{};
+        journal->Add(saved);
+
+        const pid_t game = fork();
+        if (game == 0) PlayForever(saved.empty());
+        WaitForTheMoment(game, random);
+        kill(game, SIGKILL);
+        int status = 0;
+        waitpid(game, &status, 0);
+
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "launch " << round << " died by itself";
+        ASSERT_EQ(journal->faults, 0) << "launch " << round;
+        saved = Saved();
+        ASSERT_THAT(journal->SinceFlush(), testing::Contains(Fingerprint(saved))) << "kill " << round;
+    }
+    Launch([](Driver& game) { EXPECT_TRUE(FindsTheWayHome(game)); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, KillTest, Seeds(2));
+
+TEST_F(SaveTest, AFullDiskLosesNothingAlreadySavedAndPlayGoesOn) {
+    const auto play = [](Driver& game) {
+        RandomStream random(1);
+        Toddler(game, random).Play(60);
+    };
+    Launch(play);
+
+    Launch([&](Driver& game) {
+        ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }));
+        ASSERT_TRUE(Prefs::SaveAndWait());
+        journal->Add(Prefs::All());
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothing{0, 0};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+        play(game);
+        EXPECT_FALSE(Prefs::SaveAndWait());
+        EXPECT_TRUE(FindsTheWayHome(game));
+    });
+    EXPECT_THAT(journal->SinceFlush(), testing::ElementsAre(Fingerprint(Saved())));
+}
+
+}  // namespace
+}  // namespace lk

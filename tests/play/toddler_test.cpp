@@ -1,0 +1,66 @@
+#include "play/toddler.h"
+
+#include <fmt/core.h>
+
+#include "game/frame/state/game_data_manager.h"
+#include "play/play_test.h"
+#include "play/seeds.h"
+#include "support/log_lines.h"
+
+namespace lk {
+namespace {
+
+class ToddlerTest : public PlayTest, public testing::WithParamInterface<int> {
+protected:
+    // A quarter of an hour for each seed, besides the ways home.
+    static constexpr int kLaunches = 3;
+    static constexpr float kLaunchSeconds = 300;
+
+    // A child who says yes to quitting is not obeyed, so that every launch lasts its full time.
+    void PlayAndWatch(Driver& game, RandomStream& random) {
+        constexpr float kWatchSeconds = 20;
+        // Drawing costs more than all the rest.
+        const bool draws = GetParam() % 4 == 0;
+        const LogLines log;
+        Toddler toddler(game, random);
+        while (game.Elapsed() < kLaunchSeconds) {
+            toddler.Play(kWatchSeconds);
+            if (draws) game.Draw();
+            ASSERT_GE(GameDataManager::GetCoinNumber(), 0);
+            ASSERT_GE(GameDataManager::GetPearlNumber(), 0);
+            // The balances stop at 0, which would hide a purchase that was made without the means.
+            ASSERT_EQ(log.Count("Overdrawn"), 0) << Whereabouts(game);
+            ASSERT_EQ(Faults::Count(), 0) << Whereabouts(game);
+        }
+    }
+
+    static std::string Whereabouts(Driver& game) {
+        const std::string picture = fmt::format("toddler-{}.png", GetParam());
+        game.Shot(picture);
+        return fmt::format("at {:.0f} s on {} under {}; see {}", game.Elapsed(), game.Page(),
+                           testing::PrintToString(game.Popups()), picture);
+    }
+};
+
+TEST_P(ToddlerTest, BreaksNothingAndCanAlwaysGetHome) {
+    RandomStream seeds(GetParam());
+    Toddler::ChooseDevice(options.game, seeds);
+    for (int launch = 0; launch < kLaunches && !HasFailure(); ++launch) {
+        SCOPED_TRACE(testing::Message() << "launch " << launch);
+        options.seed = seeds.Next();
+        options.date.day += seeds.Range(0, 2);
+        Launch([&](Driver& game) {
+            RandomStream random(~options.seed);
+            if (launch == 0) Toddler::ChooseProgress(random);
+            ASSERT_NO_FATAL_FAILURE(PlayAndWatch(game, random));
+
+            if (random.Value() < 0.5f) ASSERT_TRUE(FinishesTheLevel(game)) << Whereabouts(game);
+            ASSERT_TRUE(FindsTheWayHome(game)) << Whereabouts(game);
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToddlerTest, Seeds(6));
+
+}  // namespace
+}  // namespace lk
