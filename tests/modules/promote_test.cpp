@@ -244,7 +244,7 @@ TEST_F(Promote, HostileNamesAndPicturesStayInsideTheCacheOrOutOfIt) {
 }
 
 TEST_F(Promote, APictureIsGoodForADayAndTheIndexKeepsOnlyFilesOfTheCache) {
-    Answer("/big.png", Png(2048, 100));
+    Answer("/big.png", Png(2048, 1200));
     ImageCache& images = Connect().images;
     const std::string picture = url + "/big.png";
     images.MarkAsIcon(picture);

@@ -14,7 +14,7 @@ namespace lk::QVPromote {
 
 namespace {
 
-constexpr int kLargestIconSide = 512;
+constexpr int kMostIconPixels = 512 * 512;
 
 bool LooksLikeDigest(std::string_view name) {
     return name.size() == 32 && name.find_first_not_of("0123456789abcdef") == name.npos;
@@ -25,25 +25,8 @@ bool IsCacheFile(const std::string& path) {
     return CacheFiles::IsPlainName(name) && path == CacheFiles::Folder() + name && FileHelper::Exists(path);
 }
 
-// Each pixel is the mean of four. An odd last row or column counts twice.
-Pixels Halved(const Pixels& whole) {
-    Pixels half{(whole.width + 1) / 2, (whole.height + 1) / 2};
-    const auto at = [&](int x, int y) {
-        return whole.At(std::min(x, whole.width - 1), std::min(y, whole.height - 1)).AsVec4();
-    };
-    for (int y = 0; y < whole.height; y += 2) {
-        for (int x = 0; x < whole.width; x += 2) {
-            const glm::vec<4, std::uint8_t> mean(
-                (at(x, y) + at(x + 1, y) + at(x, y + 1) + at(x + 1, y + 1)) / 4.0f * 255.0f + 0.5f);
-            half.rgba.insert(half.rgba.end(), {mean.r, mean.g, mean.b, mean.a});
-        }
-    }
-    return half;
-}
-
-std::string EncodeWithin(Pixels pixels, int largestSide) {
-    while (std::max(pixels.width, pixels.height) > largestSide) pixels = Halved(pixels);
-    return pixels.EncodePng();
+std::string EncodeWithin(const Pixels& pixels, int mostPixels) {
+    return WebPicture::Shrunk(pixels, mostPixels).EncodePng();
 }
 
 }  // namespace
@@ -79,8 +62,8 @@ void ImageCache::OnTextureFetched(Asset<Texture> texture, const std::string& url
 
 Routine ImageCache::SaveImage(Asset<Texture> texture, std::string url) {
     const std::string path = mWriting[url] = PathFor(url);
-    const int largestSide = mIcons.contains(url) ? kLargestIconSide : WebPicture::kLargestSide;
-    const auto writing = CacheFiles::Write(path, std::bind_front(EncodeWithin, texture->ReadPixels(), largestSide));
+    const int mostPixels = mIcons.contains(url) ? kMostIconPixels : WebPicture::kMostPixelsKept;
+    const auto writing = CacheFiles::Write(path, std::bind_front(EncodeWithin, texture->ReadPixels(), mostPixels));
     co_await writing;
     mWriting.erase(url);
     if (writing.Result()) mCachedTextures[url] = path;
