@@ -39,8 +39,7 @@ void OpenMoreGames() {
     WarnWithoutService();
     const auto page =
         VessaHelper::InstantiateBlueprint(QVPromote::PromoteUIScript::kBlueprint)->Get<QVPromote::PromoteUIScript>();
-    page->OpenP1();
-    page->OnClickMoreGame();
+    page->OnClickMoreGame({page, &QVPromote::PromoteUIScript::OpenP1});
 }
 
 void OpenInterstitials() {
