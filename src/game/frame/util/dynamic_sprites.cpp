@@ -2,6 +2,7 @@
 
 #include "assets/dynamic/dynamic_asset.h"
 #include "assets/resources_manager.h"
+#include "engine/core/faults.h"
 #include "engine/core/strings.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -40,7 +41,12 @@ struct Showing {
         return true;
     }
 
+    void ReportMissing() const { Faults::Report("There is no picture " + path + "/" + name); }
+
     void Show(Sheet sheet) const {
+        if (!sheet) return ReportMissing();
+        // An atlas answers an unknown name with its first sprite.
+        if (sheet->Count() > 1 && sheet->GetSpriteInfo(name)->name != name) ReportMissing();
         target->assetData = std::move(sheet);
         if (!target->node->Get<SpriteRenderer>()) target->isAutoNativeSize = resize;
         target->SetSpriteName(name);
@@ -66,7 +72,7 @@ void SetDynamicSprite(Ref<Node> node, std::string_view path, std::string_view sp
     if (!showing.IsPossible() || showing.Reshow()) return;
     const Sheet sheet = path.empty() ? showing.target->assetData
                                      : FindSheet(showing.path, {kSheetEnding, kAtlasEnding, kPictureEnding});
-    if (sheet) showing.Show(sheet);
+    showing.Show(sheet);
 }
 
 void changeDynamicSprite(Ref<Node> node, std::string_view path, std::string_view spritename, bool reLoad, bool resize) {
@@ -74,7 +80,7 @@ void changeDynamicSprite(Ref<Node> node, std::string_view path, std::string_view
     if (!showing.IsPossible()) return;
     const Sheet sheet = FindSheet(showing.path + "/" + showing.name, {kPictureEnding, kSheetEnding});
     showing.name += ".png";
-    if (sheet) showing.Show(sheet);
+    showing.Show(sheet);
 }
 
 void SetDynamicSpriteByPromise(Ref<Node> node, std::string_view path, std::string_view spritename, bool reLoad,
@@ -85,10 +91,12 @@ void SetDynamicSpriteByPromise(Ref<Node> node, std::string_view path, std::strin
     if (path.empty()) return;
 
     const auto arrive = [showing, callback](const Sheet& sheet) {
-        if (sheet) showing.Show(sheet);
+        showing.Show(sheet);
         callback(sheet != nullptr);
     };
-    LoadDynamicAssetDataPromise(showing.path + kAtlasEnding).Then({showing.target, arrive});
+    LoadDynamicAssetDataPromise(showing.path + kAtlasEnding)
+        .Then({showing.target, arrive})
+        .Catch({showing.target, [showing](const std::string&) { showing.ReportMissing(); }});
 }
 
 }  // namespace lk::GameUtil
