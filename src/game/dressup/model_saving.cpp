@@ -28,7 +28,8 @@ void SaveCategories(const Categories& categories) {
 OutfitMap Model::ReadSavedOutfit() {
     OutfitMap numbers;
     for (const std::string& category : SavedCategories()) {
-        numbers[category] = PrefStoreEx::GetInt(category);
+        // A negative number, from a damaged save, would find a model but not its texture.
+        numbers[category] = std::max(PrefStoreEx::GetInt(category), 0);
         m_savedIconDataMap[category] = PrefStoreEx::GetInt(IconKey(category));
     }
     return numbers;
