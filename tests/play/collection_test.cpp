@@ -21,17 +21,6 @@ protected:
         for (const CardItemData* card : CardManager::Instance().GetCards()) pieces += card->currentPieces;
         return pieces;
     }
-
-    // Turns the face-down cards, and waits until all have flown into the book.
-    static bool Collect(Driver& game) {
-        const auto isOver = [] { return Scenes::FindAll<CardElement>().empty() && PBase::IsSceneTouchEable(); };
-        if (!game.StepUntil([] { return !Scenes::FindAll<CardElement>().empty(); })) return false;
-        game.Step(1);
-        for (const Ref<CardElement> card : Scenes::FindAll<CardElement>()) {
-            if (card->IsFaceDown() && !Hammer(game, card->node->Parent()->name + "/" + card->node->name)) return false;
-        }
-        return game.StepUntil(isOver);
-    }
 };
 
 TEST_F(Collection, DrawnCardsAreChargedOnceAndFoundInTheBook) {

@@ -50,27 +50,6 @@ protected:
         ASSERT_TRUE(Reaches(game, "Main"));
     }
 
-    // Swipes the bar at that height, onwards and then back, until the cell is in reach.
-    static Vec2 ScrollTo(Driver& game, const std::string& name, float barY) {
-        for (int swipe = 0; swipe < 40; ++swipe) {
-            if (const auto cell = game.Find(name); cell && cell->tappable) return cell->rect.Center();
-            const float step = swipe < 15 ? -150 : 150;
-            game.Drag({540 - step, barY}, {540 + step, barY}, 0.6f);
-            game.Step(2);
-        }
-        ADD_FAILURE() << "cannot reach " << name;
-        return {};
-    }
-    // Opens the item's category, and answers where its cell is.
-    static Vec2 CellOf(Driver& game, const std::string& key) {
-        game.Tap(ScrollTo(game, "tab_" + GameUtil::CategoryOf(key), 590));
-        game.Step(1.5f);
-        return ScrollTo(game, key, 280);
-    }
-    static void Choose(Driver& game, const std::string& key) {
-        game.Tap(CellOf(game, key));
-        game.Step(0.6f);
-    }
     static void Pull(Driver& game, const std::string& key, Vec2 to = kHerMiddle) {
         const Vec2 cell = CellOf(game, key);
         game.Down(cell);

@@ -3,12 +3,15 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "game/frame/page/loading_scene.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
+#include "game/frame/util/values.h"
+#include "game/progression/cards/card_element.h"
 #include "host/desktop_host.h"
 #include "play/event_log.h"
 #include "play/play_test.h"
@@ -71,6 +74,39 @@ protected:
         TAP(game, "home");
         TAP(game, "frame/leave");
         ASSERT_TRUE(Reaches(game, "Main"));
+    }
+
+    // Turns the face-down cards, and waits until all have flown into the book.
+    static bool Collect(Driver& game) {
+        const auto isOver = [] { return Scenes::FindAll<CardElement>().empty() && PBase::IsSceneTouchEable(); };
+        if (!game.StepUntil([] { return !Scenes::FindAll<CardElement>().empty(); })) return false;
+        game.Step(1);
+        for (const Ref<CardElement> card : Scenes::FindAll<CardElement>()) {
+            if (card->IsFaceDown() && !Hammer(game, card->node->Parent()->name + "/" + card->node->name)) return false;
+        }
+        return game.StepUntil(isOver);
+    }
+
+    // Swipes the wardrobe's bar at that height, onwards and then back, until the cell is in reach.
+    static Vec2 ScrollTo(Driver& game, const std::string& name, float barY) {
+        for (int swipe = 0; swipe < 40; ++swipe) {
+            if (const auto cell = game.Find(name); cell && cell->tappable) return cell->rect.Center();
+            const float step = swipe < 15 ? -150 : 150;
+            game.Drag({540 - step, barY}, {540 + step, barY}, 0.6f);
+            game.Step(2);
+        }
+        ADD_FAILURE() << "cannot reach " << name;
+        return {};
+    }
+    // Opens the item's category, and answers where its cell is.
+    static Vec2 CellOf(Driver& game, const std::string& key) {
+        game.Tap(ScrollTo(game, "tab_" + GameUtil::CategoryOf(key), 590));
+        game.Step(1.5f);
+        return ScrollTo(game, key, 280);
+    }
+    static void Choose(Driver& game, const std::string& key) {
+        game.Tap(CellOf(game, key));
+        game.Step(0.6f);
     }
 
     static bool Owns(const std::string& item) { return VNGameManagerTessel::isItemGetted(item); }

@@ -265,6 +265,24 @@ TEST_F(LevelFlow, AStoryEndsByTimeByTapsOrBySkippingAndThenTheHudComes) {
     }
 }
 
+TEST_F(LevelFlow, AStoryWithMissingLinesOrTooLargeAPartyStillLetsTheLevelBePlayed) {
+    using Flaw = std::function<void(GuestConfig&)>;
+    for (const Flaw& spoil : std::vector<Flaw>{
+             [](GuestConfig& row) { row.vip_dialog = ""; },
+             [](GuestConfig& row) { row.vip_dialog = "Only one line", row.Male = ""; },
+             [](GuestConfig&) { Level().InitStoryRegionList({Level().story.PlayerPos.front()}); },
+         }) {
+        Enter(6, [&](Driver& game) {
+            ASSERT_TRUE(game.StepUntil([&] { return game.IsOpen("Upgrade"); }));
+            spoil(const_cast<GuestConfig&>(GuestConfigByte::At(6)));
+            ASSERT_TRUE(StartPlay(game));
+            EXPECT_TRUE(game.StepUntil([] { return Hud().node->IsActive() && !Level().IsStory; }, 15));
+            ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+            EXPECT_EQ(Level().mCurLevelPearl, 2) << "the party was served all the same";
+        });
+    }
+}
+
 TEST_F(LevelFlow, TheClosingStoryComesEvenIfTheShopkeeperWasOnHerWayToTheCounter) {
     Play(20, [](Driver& game) {
         ASSERT_TRUE(

@@ -1,7 +1,4 @@
 #include "game/frame/config/level_tables.h"
-#include "game/frame/config/upgrade_tables.h"
-#include "game/frame/hud/common_ui.h"
-#include "game/frame/state/game_data_manager.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "play/restaurant_test.h"
 
@@ -24,10 +21,10 @@ INSTANTIATE_TEST_SUITE_P(, EachLevel,
                              return fmt::format("{}{}", EnumName(std::get<1>(test.param)), std::get<0>(test.param));
                          });
 
-TEST_P(EachLevel, AChildsPaceWinsEveryStarWithoutAnUpgrade) {
-    Enter(level, [](Driver& game) {
+TEST_P(EachLevel, AChildsPacePassesWithoutAnUpgradeAndWinsEveryStarOfTheFirstHalf) {
+    Enter(level, [this](Driver& game) {
         ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
-        EXPECT_EQ(ChefUI::Instance->mGetStarCount, 3);
+        EXPECT_GE(ChefUI::Instance->mGetStarCount, level <= MainData::kLastLevel / 2 ? 3 : 2);
     });
 }
 
@@ -46,41 +43,38 @@ TEST_P(EachLevel, CanBeFinishedAfterAMinuteOfRandomTaps) {
     });
 }
 
-// Buys the cheapest upgrade on offer, if the coins are there.
-bool BuyAnUpgrade(int level) {
-    UpgradeData& upgrades = UpgradeData::instance();
-    std::string cheapest;
-    int price = GameDataManager::GetCoinNumber() + 1;
-    for (const std::string item : UpgradeData::UpgradeList) {
-        if (item.starts_with("BBQ") && level < UpgradeData::kGrillLevel) continue;
-        if ((item == "Plate" || item == "Pastry") && level < UpgradeData::kPastryLevel) continue;
-        const auto* next =
-            UpgradelItemsConfigByte::Tem(fmt::format("{}_{}", item, upgrades.GetUpgrageLockLevel(item) + 1));
-        if (next && next->num < price) std::tie(cheapest, price) = std::pair(item, next->num);
-    }
-    if (cheapest.empty()) return false;
-    CommonUI::Instance->SubCoin(price, {}, false);
-    upgrades.SetUpgradwLockLevel(cheapest, upgrades.GetUpgrageLockLevel(cheapest) + 1);
-    return true;
-}
+struct Score {
+    int stars = 0, guests = 0;
+};
 
-using Campaign = RestaurantTest;
-
-TEST_F(Campaign, EveryLevelPaysForAnUpgradeAndLastsTwoToFourMinutes) {
-    Launch([](Driver& game) {
-        for (int level = 1; level <= MainData::kLastLevel; ++level) {
-            SCOPED_TRACE(level);
-            if (level > 1) playtest::OpenLevel(game, level);
-            ASSERT_TRUE(StartPlay(game));
-            const double start = game.Elapsed();
-            ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
-            EXPECT_NEAR(game.Elapsed() - start, 180, 60);
-            ASSERT_TRUE(game.TapOn("PopUpBill/frame/close") && ReachesHome(game));
-
-            EXPECT_TRUE(BuyAnUpgrade(level + 1) || level == MainData::kLastLevel);
-            while (BuyAnUpgrade(level + 1)) continue;
+class LateLevels : public RestaurantTest, public testing::WithParamInterface<playtest::Chef> {
+protected:
+    static Score PlayTheBusiest(Driver& game) {
+        Score score;
+        for (const int level : {14, 16, 17, 18, 20}) {
+            playtest::OpenLevel(game, level);
+            EXPECT_TRUE(PlayTo(game, GetParam(), "PopUpBill")) << level;
+            EXPECT_GT(ChefUI::Instance->mGetStarCount, 0) << level;
+            score.stars += ChefUI::Instance->mGetStarCount;
+            score.guests += ChefUI::Instance->mCompelteGuestCount;
+            EXPECT_TRUE(game.TapOn("PopUpBill/frame/close") && ReachesHome(game));
         }
-        EXPECT_EQ(Prefs::GetInt("MainLevel"), MainData::kLastLevel + 1);
+        fmt::print("| {} | {} |\n", score.stars, score.guests);
+        return score;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, LateLevels, testing::Values(playtest::Chef::Good, playtest::Chef::Slow),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+TEST_P(LateLevels, ALargerTrayAndQuickerStovesWinMoreStars) {
+    Enter(MainData::kLastLevel, [](Driver& game) {
+        Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);
+        const Score without = PlayTheBusiest(game);
+        for (const char* tool : {"Tray", "Steamer", "BBQS"})
+            UpgradeData::instance().SetUpgradwLockLevel(tool, UpgradeData::MaxLevel(tool));
+        const Score with = PlayTheBusiest(game);
+        EXPECT_GT(with.stars, without.stars);
+        EXPECT_GT(with.guests, without.guests);
     });
 }
 

@@ -82,6 +82,16 @@ TEST_F(Tutorial, IgnoresEveryTapButTheOneItAsksFor) {
     });
 }
 
+TEST_F(Tutorial, AGuestWhoIsAtTheCounterAtOnceIsNotMissed) {
+    Launch([](Driver& game) {
+        ASSERT_TRUE(StartPlay(game));
+        const Vec3 counter = ChefDataManager::Instance->checkOut.PlayerPos.front()->Position();
+        for (const char* door : {"startPos1", "startPos2"})
+            Node::FindActive("GameView")->FindDeep(door)->SetPosition(counter);
+        EXPECT_TRUE(PlayToStep(game, HintStep::ClickSugar));
+    });
+}
+
 TEST_F(Tutorial, ASecondBurntBunIsThrownAwayAndCookedAgain) {
     Launch([](Driver& game) {
         ASSERT_TRUE(PlayToStep(game, HintStep::ClickGoodBun));

@@ -20,10 +20,15 @@ namespace lk::playtest {
 
 namespace {
 
-constexpr float kSecondsBetweenTaps = 1;
-// From noticing that the shopkeeper has stopped to the next tap.
-constexpr float kReactionSeconds = 0.4f;
 constexpr float kGlanceSeconds = 0.1f;
+
+struct Pace {
+    float secondsBetweenTaps;
+    // From noticing that the shopkeeper has stopped to the next tap.
+    float reactionSeconds;
+};
+
+Pace PaceOf(Chef chef) { return chef == Chef::Slow ? Pace{2.5f, 1.2f} : Pace{1, 0.4f}; }
 
 bool IsLevelOver() {
     return std::ranges::any_of(PopupWindowBase::GetOpenedWind(), [](Ref<PopupWindowBase> popup) {
@@ -80,7 +85,7 @@ private:
     bool IsShopkeeperFree() {
         const Ref<Player> shopkeeper = PlayerManager::Instance->GetPlayer(PlayerId::Manager);
         if (shopkeeper->playerController->EndPos && !shopkeeper->HasArrived()) mLastSeenWalking = mDriver.Elapsed();
-        return mDriver.Elapsed() >= mLastSeenWalking + kReactionSeconds;
+        return mDriver.Elapsed() >= mLastSeenWalking + PaceOf(mChef).reactionSeconds;
     }
 
     const Driver& mDriver;
@@ -92,12 +97,12 @@ private:
 
 bool PlayLevel(Driver& driver, Chef chef, float seconds, const std::function<bool()>& stop) {
     Bot bot(driver, chef);
-    double nextTap = driver.Elapsed() + kSecondsBetweenTaps;
+    double nextTap = driver.Elapsed() + PaceOf(chef).secondsBetweenTaps;
     for (const double end = driver.Elapsed() + seconds; driver.Elapsed() < end; driver.Step(kGlanceSeconds)) {
         if (IsLevelOver() || (stop && stop())) return true;
         const std::optional<Vec2> point = bot.NextTap();
         if (!point || driver.Elapsed() < nextTap) continue;
-        nextTap = driver.Elapsed() + kSecondsBetweenTaps;
+        nextTap = driver.Elapsed() + PaceOf(chef).secondsBetweenTaps;
         driver.Tap(*point);
     }
     return false;

@@ -5,8 +5,9 @@
 
 namespace lk::playtest {
 
-// Both get through the popups before play, the dialogues and the tutorial. Then one serves guests and the other waits.
-enum class Chef { Good, Idle };
+// All get through the popups before play, the dialogues and the tutorial. Then Good serves guests at one tap a second
+// at most, Slow does the same at a younger child's pace, and Idle waits.
+enum class Chef { Good, Slow, Idle };
 
 // Until the bill or the lose popup is open, or `stop` holds; false when the time ran out first.
 bool PlayLevel(Driver& driver, Chef chef, float seconds, const std::function<bool()>& stop = {});

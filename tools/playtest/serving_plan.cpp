@@ -1,5 +1,7 @@
 #include "playtest/serving_plan.h"
 
+#include "game/frame/config/upgrade_tables.h"
+#include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/bubbles/compose_bubble.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/actors/player.h"
@@ -17,6 +19,13 @@ using Status = SteamingOrBakingFoodStatus;
 constexpr std::array kStations{Bun01, Bun02, BBQ};
 
 FoodTypeName DishOf(FoodTypeName station) { return station == Bun02 ? Bun01 : station; }
+
+// It has cooked before the shopkeeper could be back from a guest.
+bool IsQuick(FoodTypeName station) {
+    constexpr int kLeastSecondsSaved = 5;
+    const std::string tool = UpgradeData::instance().GetUpgradeLockLevelKey(station == BBQ ? "BBQS" : "Steamer");
+    return UpgradelItemsConfigByte::At(tool).time >= kLeastSecondsSaved;
+}
 
 bool TakeOne(Foods& foods, FoodTypeName food) {
     const auto found = std::ranges::find(foods, food);
@@ -39,10 +48,11 @@ public:
 
         TakeCookedFood();
         LightStations();
+        if (mTaps.empty() && IsWorthWaiting()) return {};
+        FetchReadyFood();
         Serve();
         TakePayment();
         CleanTables();
-        FetchReadyFood();
         MakeRoomOnTray();
         return mTaps;
     }
@@ -85,6 +95,12 @@ private:
             const bool isWanted = std::ranges::count(mMissing, DishOf(station)) > 0;
             if (isWanted && mRoom > 0 && mLevel.GetFoodStatus(station) == Status::NotFire) TapSpot(station);
         }
+    }
+
+    bool IsWorthWaiting() const {
+        return std::ranges::any_of(kStations, [this](FoodTypeName station) {
+            return mLevel.GetFoodStatus(station) == Status::NotGoodFood && IsQuick(station);
+        });
     }
 
     void Serve() {

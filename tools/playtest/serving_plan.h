@@ -1,4 +1,5 @@
-// How a sensible player runs the restaurant: one thing after another, with no helper cards and no cooking in advance.
+// How a sensible player runs the restaurant: the tray is filled with what has been ordered and then carried round,
+// with no helper cards and no cooking in advance.
 #pragma once
 
 #include <vector>
