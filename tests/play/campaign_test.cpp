@@ -149,7 +149,10 @@ private:
     }
 
     static void BuyClothes(Driver& game, const std::vector<std::string>& clothes) {
-        TAP(game, "p002");
+        for (int swipes = 0; !game.TapOn("p002", 1); ++swipes) {
+            ASSERT_LT(swipes, 5) << "the dress shop is nowhere on the map";
+            game.Drag({340, 800}, {740, 800}, 1);
+        }
         ASSERT_TRUE(Reaches(game, "P002_Dress"));
         game.Step(5);
         if (game.IsOpen("ModelTransformPanel")) TAP(game, "frame/close");

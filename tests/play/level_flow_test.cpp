@@ -265,7 +265,7 @@ TEST_F(LevelFlow, AStoryEndsByTimeByTapsOrBySkippingAndThenTheHudComes) {
     }
 }
 
-TEST_F(LevelFlow, AStoryWithMissingLinesOrTooLargeAPartyStillLetsTheLevelBePlayed) {
+TEST_F(LevelFlow, AStoryWithMissingLinesOrTooFewSpotsStillLetsTheLevelBePlayed) {
     using Flaw = std::function<void(GuestConfig&)>;
     for (const Flaw& spoil : std::vector<Flaw>{
              [](GuestConfig& row) { row.vip_dialog = ""; },
@@ -285,8 +285,9 @@ TEST_F(LevelFlow, AStoryWithMissingLinesOrTooLargeAPartyStillLetsTheLevelBePlaye
 
 TEST_F(LevelFlow, TheClosingStoryComesEvenIfTheShopkeeperWasOnHerWayToTheCounter) {
     Play(20, [](Driver& game) {
-        ASSERT_TRUE(
-            PlayUntil(game, Chef::Good, [] { return Hud().mCompelteGuestCount == Hud().mCurLevelSumGuestCount; }));
+        ASSERT_TRUE(PlayUntil(game, Chef::Good, [] {
+            return Hud().mCompelteGuestCount + Level().TimeOutGuestCount == Hud().mCurLevelSumGuestCount;
+        }));
         ASSERT_TRUE(game.TapOn("teacup"));
         ASSERT_TRUE(game.StepUntil([] { return Level().IsPause; }));
         const Ref<Player> shopkeeper = PlayerManager::Instance->GetPlayer(PlayerId::Manager);
