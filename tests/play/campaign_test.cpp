@@ -169,7 +169,6 @@ INSTANTIATE_TEST_SUITE_P(, Campaign, testing::Values(Chef::Good, Chef::Slow),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 TEST_P(Campaign, LeadsFromTheFirstLaunchToTheClosingStoryWithoutAVideoOrAReplay) {
-    if (getenv("SEED")) options.seed = atoi(getenv("SEED"));
     for (size_t day = 0; day < MainData::kLastLevel / kLevelsADay && !HasFailure(); ++day) {
         Launch([day](Driver& game) { PlayDay(game, day); });
         options.date = options.date.AddDays(1);

@@ -67,7 +67,15 @@ class Bot {
 public:
     Bot(const Driver& driver, Chef chef) : mDriver(driver), mChef(chef) {}
 
-    std::optional<Vec2> NextTap() {
+    // Cheap, unlike NextTap, which searches the whole screen.
+    void WatchShopkeeper() {
+        const Ref<Player> shopkeeper =
+            PlayerManager::Instance ? PlayerManager::Instance->GetPlayer(PlayerId::Manager) : nullptr;
+        if (shopkeeper && shopkeeper->playerController->EndPos && !shopkeeper->HasArrived())
+            mLastSeenWalking = mDriver.Elapsed();
+    }
+
+    std::optional<Vec2> NextTap() const {
         if (const auto point = WayOn(mDriver)) return point;
         if (LoadingScene::IsLoading || Scenes::HeldFor()) return std::nullopt;
         const Ref<P001> page = Scenes::FindFirst<P001>();
@@ -82,11 +90,7 @@ public:
     }
 
 private:
-    bool IsShopkeeperFree() {
-        const Ref<Player> shopkeeper = PlayerManager::Instance->GetPlayer(PlayerId::Manager);
-        if (shopkeeper->playerController->EndPos && !shopkeeper->HasArrived()) mLastSeenWalking = mDriver.Elapsed();
-        return mDriver.Elapsed() >= mLastSeenWalking + PaceOf(mChef).reactionSeconds;
-    }
+    bool IsShopkeeperFree() const { return mDriver.Elapsed() >= mLastSeenWalking + PaceOf(mChef).reactionSeconds; }
 
     const Driver& mDriver;
     Chef mChef;
@@ -100,10 +104,11 @@ bool PlayLevel(Driver& driver, Chef chef, float seconds, const std::function<boo
     double nextTap = driver.Elapsed() + PaceOf(chef).secondsBetweenTaps;
     for (const double end = driver.Elapsed() + seconds; driver.Elapsed() < end; driver.Step(kGlanceSeconds)) {
         if (IsLevelOver() || (stop && stop())) return true;
+        bot.WatchShopkeeper();
+        if (driver.Elapsed() < nextTap) continue;
         const std::optional<Vec2> point = bot.NextTap();
-        if (!point || driver.Elapsed() < nextTap) continue;
-        nextTap = driver.Elapsed() + PaceOf(chef).secondsBetweenTaps;
-        driver.Tap(*point);
+        if (point || chef == Chef::Idle) nextTap = driver.Elapsed() + PaceOf(chef).secondsBetweenTaps;
+        if (point) driver.Tap(*point);
     }
     return false;
 }
