@@ -4,6 +4,7 @@
 #include "modules/module_test.h"
 #include "modules/panels/base_full_screen_panel.h"
 #include "modules/panels/claim_coin_script.h"
+#include "modules/panels/icon_text_button.h"
 #include "modules/parentgate/parent_control_script.h"
 #include "modules/privacy/h5_privacy_policy_script.h"
 #include "modules/settings/game_setting_script.h"
@@ -130,6 +131,21 @@ TEST_F(Panels, ConsentNeedsTheTickAndIsAskedForOnlyOnce) {
     H5PrivacyPolicyManager::Show("Noodles", Count(), {});
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(Node::FindActive("H5PrivacyPolicy"));
+}
+
+TEST_F(Panels, AnIconButtonKeepsWhatItIsNotGiven) {
+    const Ref<Node> node = Box(page, {200, 200});
+    const auto button = node->Add<IconTextButton>();
+    button->icon = node->Add<Image>();
+    button->btnName = Box(node, {200, 50})->Add<Label>();
+    const auto sprite = Resources::Load<Sprite>("UI/Kit/kit_Atlas/close");
+    button->Set(sprite, "SKIP", Count(), 40);
+    button->Set({}, "", {}, 90);
+    TapOn("box");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(button->icon->sprite, sprite);
+    EXPECT_EQ(button->btnName->Text(), I18N::Get("SKIP"));
+    EXPECT_EQ(button->btnName->style.size, 40);
 }
 
 TEST_F(Panels, RefusingConsentQuits) {

@@ -11,6 +11,7 @@
 #include "engine/net/web_request.h"
 #include "engine/os/system_info.h"
 #include "engine/storage/prefs.h"
+#include "engine/video/video_decoder.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/helpers/vessa_helper.h"
 #include "foundation/settings/setting_asset.h"
@@ -181,6 +182,7 @@ TEST_F(Promote, GarbageIsAskedForAgainUntilAnAnswerWithoutDataEndsIt) {
                                            std::string(100000, '[') + std::string(100000, ']'),
                                            std::string(1 << 20, ' ') + "{}",
                                            R"({"act":1,"data":{"appInfo":[{"appName":7}]}})",
+                                           R"({"act":1,"data":{"appInfo":7}})",
                                            R"({"act":1})"};
     for (const char* path : {kEntryPath, kAdPath}) {
         server.Post(path, [=, this](const httplib::Request&, httplib::Response& response) {
@@ -258,11 +260,53 @@ TEST_F(Promote, APictureIsGoodForADayAndTheIndexKeepsOnlyFilesOfTheCache) {
     EXPECT_EQ(Prefs::GetString("more_game_texs"), good);
 
     clock.ShiftDate(23 * 3600);
-    EXPECT_EQ(images.GetTexture(picture)->Width(), 512);
+    const Asset<Texture> yesterdays = images.GetTexture(picture);
+    EXPECT_EQ(yesterdays->Width(), 512);
+    EXPECT_EQ(yesterdays->ReadPixels().At(9, 9).a, 1);
+    EXPECT_EQ(images.GetTexture(picture), yesterdays);
     clock.ShiftDate(2 * 3600);
     EXPECT_FALSE(images.GetTexture(picture));
     Step(0.5f);
-    EXPECT_TRUE(images.GetTexture(picture));
+    EXPECT_THAT(images.GetTexture(picture), testing::AllOf(testing::NotNull(), testing::Ne(yesterdays)));
+}
+
+TEST_F(Promote, TheNativeLoadersFilesAreFoundByDigestAndMayBeDamaged) {
+    const auto find = [&](const std::string& bytes) {
+        CacheFiles::Write(profile / "cache/cache/picasso-cache/900150983cd24fb0d6963f7d28e17f72.1",
+                          [=] { return bytes; });
+        return NativeCachedFile::GetPicassoTexture("abc");
+    };
+    EXPECT_FALSE(NativeCachedFile::GetPicassoTexture("abc"));
+    EXPECT_FALSE(find("no picture"));
+    const std::string png = Png(200, 100);
+    EXPECT_EQ(find(png)->ReadPixels().At(199, 99).a, 1);
+    EXPECT_EQ(find(png.substr(0, png.size() - 40))->ReadPixels().At(199, 99).a, 0);
+}
+
+TEST_F(Promote, APlacementIsOursOneTimeInFourAndOtherwiseTheNetworks) {
+    InterstitialQueue& queue = PromoteManager::Instance()->interstitials;
+    const auto countOurs = [&] {
+        int ours = 0;
+        for (int placement = 0; placement < 100; ++placement) {
+            host.Take();
+            PromoteUIManager::ShowAds(KDAdUtils::ChartboostLevel::LEVEL_RESUME);
+            const Ref<Node> panel = Node::FindActive("InterstitialPanelPic");
+            EXPECT_EQ(std::ranges::count(host.Take(), "2000 2"), panel ? 0 : 1);
+            if (!panel) continue;
+            ++ours;
+            panel->DestroyNow();
+        }
+        return ours;
+    };
+    EXPECT_EQ(countOurs(), 0);
+    for (int i = 0; i < 100; ++i) queue.Add({.materialType = "pic"});
+    EXPECT_NEAR(countOurs(), 25, 15);
+}
+
+TEST_F(Promote, AVideoWhoseSoundWouldSwellIsRefused) {
+    const auto decode = [](const char* file) { return VideoDecoder::DecodeSound(file).size(); };
+    EXPECT_GT(decode(LK_STAND_IN_FILES "/rabbit.webm"), 0u);
+    EXPECT_THROW(decode("test_data/slow_sound.ogg"), VideoDecoder::VideoError);
 }
 
 TEST_F(Promote, AVideoThatCannotBeCachedIsPassedOverAndInTheEndDropped) {

@@ -6,7 +6,7 @@ namespace lk::Background {
 
 namespace {
 
-// Destroying one waits for its thread.
+// Destroying one waits for its thread, and lets go of what its work holds: a texture is never freed on another thread.
 std::vector<std::future<void>> sRunning;
 
 }  // namespace

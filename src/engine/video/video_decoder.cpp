@@ -17,6 +17,8 @@ constexpr const char* kFormats = "mov,matroska,ogg";
 constexpr const char* kCodecs = "h264,hevc,mpeg4,vp8,vp9,theora,aac,mp3,mp3float,vorbis,opus";
 // Bounds one call's work when a file crowds its pictures into an instant.
 constexpr int kMostPicturesSkipped = 30;
+// At a rate of a few hertz, one frame of sound would be converted into gigabytes.
+constexpr int kLowestSoundRate = 8000;
 
 template <class T, void (*Free)(T**)>
 using Owned = std::unique_ptr<T, decltype([](T* object) { Free(&object); })>;
@@ -163,6 +165,7 @@ std::string VideoDecoder::DecodeSound(const std::string& file) {
     while (track.Exists() && samples.size() < kMostBytes) {
         const Frame frame = track.Next(), raw(av_frame_alloc());
         if (!frame) break;
+        Require(frame->sample_rate >= kLowestSoundRate, "checking its sound");
         if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
             av_channel_layout_default(&frame->ch_layout, frame->ch_layout.nb_channels);
         av_channel_layout_default(&raw->ch_layout, AudioClip::kRawChannels);

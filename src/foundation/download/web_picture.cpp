@@ -38,7 +38,8 @@ Pixels Shrunk(Pixels pixels, int mostPixels) {
 Routine Download(HttpRequest request, Callback<const WebRequest&, Asset<Texture>> onDone) {
     const WebRequest download = WebRequest::Send(std::move(request), kMostBytes);
     co_await download;
-    const auto decoding = Background::Run(std::bind_front(Decode, download.Succeeded() ? download.Body() : ""));
+    const auto decoding =
+        Background::Run([download] { return download.Succeeded() ? Decode(download.Body()) : nullptr; });
     co_await decoding;
     onDone(download, decoding.Result() ? Texture::FromPixels(std::move(*decoding.Result())) : nullptr);
 }

@@ -116,9 +116,8 @@ void H5PrivacyPolicyScript::ShowTip() {
     tip->alpha = 1;
     tip->node->SetAnchoredPosition({0, 0});
     Tweens::Fade(tip, 0, 1).SetDelay(kTipStaysSeconds);
-    Tweens::AnchoredMove(tip->node, {0, 150}, 1.1f).SetDelay(kTipStaysSeconds).OnComplete({this, [this, tip] {
-                                                                                               _tipsPool.push_back(tip);
-                                                                                           }});
+    const Action putBack{this, [this, tip] { _tipsPool.push_back(tip); }};
+    Tweens::AnchoredMove(tip->node, {0, 150}, 1.1f).SetDelay(kTipStaysSeconds).OnComplete(putBack);
 }
 
 }  // namespace lk::QORVEL::CommonUI

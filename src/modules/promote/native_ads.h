@@ -34,7 +34,5 @@ class NativeBigAdUIAdapter : public INativeAdUIAdapter {};
 class NativeAdUI : public Component {};
 class NativeAdInstallBtn : public Component {};
 class AutoDelayShowBtn : public Component {};
-class NativeAdCloseManager {};
-class NativeAdManager {};
 
 }  // namespace lk

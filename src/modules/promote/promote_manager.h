@@ -31,7 +31,6 @@ public:
     std::vector<DisplayModel> GetBanners();
     std::vector<DisplayModel> GetTables();
     std::optional<DisplayModel> GetTexAction();
-    DisplayModel GetInterstitialInfo() const { return {}; }
 
     // Counts the runs in which it is asked for.
     int sessionId();

@@ -9,8 +9,8 @@
 #include "foundation/files/crypt_utils.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/files/platform.h"
+#include "modules/promote/client/cached_picture.h"
 #include "modules/promote/client/promote_constants.h"
-#include "modules/promote/client/promote_requests.h"
 
 namespace lk::QVPromote {
 
@@ -61,17 +61,6 @@ Background::Job<bool> CacheFiles::Write(std::string path, std::function<std::str
     });
 }
 
-Asset<Texture> CacheFiles::ReadTexture(const std::string& path) {
-    try {
-        const Asset<Texture> texture = Texture::FromPixels(Pixels::Decode(FileHelper::ReadBytes(path).value()).value());
-        texture->name = std::to_string(texture->InstanceId());
-        return texture;
-    } catch (const std::exception&) {
-        LogError("cannot read the picture " + path);
-        return nullptr;
-    }
-}
-
 bool G::IsCacheValid(const std::string& path) {
     std::error_code error;
     const fs::file_time_type written = fs::last_write_time(path, error);
@@ -81,7 +70,7 @@ bool G::IsCacheValid(const std::string& path) {
 Asset<Texture> NativeCachedFile::GetPicassoTexture(const std::string& url) {
     if (url.empty()) return nullptr;
     const std::string path = Engine::Get().Options().cacheFolder + "/cache/picasso-cache/" + GetPicassoKey(url) + ".1";
-    if (FileHelper::Exists(path)) return CacheFiles::ReadTexture(path);
+    if (FileHelper::Exists(path)) return CachedPicture::Load(path);
     Log::Info("File not in picasso cache: {}", url);
     return nullptr;
 }

@@ -21,8 +21,6 @@ bool IsPlainName(std::string_view name);
 
 // Makes the bytes and writes them in the background. The file appears whole or not at all, which the result tells.
 Background::Job<bool> Write(std::string path, std::function<std::string()> makeBytes);
-// Null when the file cannot be read or is no picture. The texture has a name.
-Asset<Texture> ReadTexture(const std::string& path);
 
 }  // namespace CacheFiles
 

@@ -8,6 +8,7 @@
 #include "foundation/files/file_helper.h"
 #include "foundation/widgets/web_image.h"
 #include "modules/promote/client/cache_files.h"
+#include "modules/promote/client/cached_picture.h"
 #include "modules/promote/client/promote_requests.h"
 
 namespace lk::QVPromote {
@@ -25,8 +26,9 @@ bool IsCacheFile(const std::string& path) {
     return CacheFiles::IsPlainName(name) && path == CacheFiles::Folder() + name && FileHelper::Exists(path);
 }
 
-std::string EncodeWithin(const Pixels& pixels, int mostPixels) {
-    return WebPicture::Shrunk(pixels, mostPixels).EncodePng();
+// Runs in the background, which is safe because a downloaded texture never changes.
+std::string EncodeWithin(const Asset<Texture>& texture, int mostPixels) {
+    return WebPicture::Shrunk(texture->ReadPixels(), mostPixels).EncodePng();
 }
 
 }  // namespace
@@ -35,9 +37,15 @@ Asset<Texture> ImageCache::GetTexture(const std::string& url, bool isForFetching
     if (!IsAcceptableUrl(url)) return nullptr;
     const auto cached = mCachedTextures.find(url);
     if (!isForFetching && cached != mCachedTextures.end() && G::IsCacheValid(cached->second))
-        return CacheFiles::ReadTexture(cached->second);
+        return Read(cached->second);
     if (!mWriting.contains(url) && mDownloading.insert(url).second) Routines::Start(this, Download(url));
     return nullptr;
+}
+
+Asset<Texture> ImageCache::Read(const std::string& path) {
+    Asset<Texture> texture = mInUse[path].lock();
+    if (!texture) mInUse[path] = texture = CachedPicture::Load(path);
+    return texture;
 }
 
 Routine ImageCache::Download(std::string url) {
@@ -63,9 +71,10 @@ void ImageCache::OnTextureFetched(Asset<Texture> texture, const std::string& url
 Routine ImageCache::SaveImage(Asset<Texture> texture, std::string url) {
     const std::string path = mWriting[url] = PathFor(url);
     const int mostPixels = mIcons.contains(url) ? kMostIconPixels : WebPicture::kMostPixelsKept;
-    const auto writing = CacheFiles::Write(path, std::bind_front(EncodeWithin, texture->ReadPixels(), mostPixels));
+    const auto writing = CacheFiles::Write(path, std::bind_front(EncodeWithin, texture, mostPixels));
     co_await writing;
     mWriting.erase(url);
+    mInUse.erase(path);
     if (writing.Result()) mCachedTextures[url] = path;
 }
 

@@ -25,7 +25,7 @@ public:
     Routine RequestImage(std::string url, Callback<Asset<Texture>, const std::string&> callback);
     // Makes the image show that URL, from this cache or else into it.
     void Feed(Ref<WebImage> image, const std::string& url);
-    // Many icons are read in one frame, so they are stored no larger than they are ever shown.
+    // Many icons are shown at once, so they are stored no larger than they are ever shown.
     void MarkAsIcon(const std::string& url) { mIcons.insert(url); }
 
     // URL to path.
@@ -35,6 +35,7 @@ public:
     void SaveDict() const;
 
 private:
+    Asset<Texture> Read(const std::string& path);
     Routine Download(std::string url);
     Routine SaveImage(Asset<Texture> texture, std::string url);
     std::string PathFor(const std::string& url) const;
@@ -43,6 +44,8 @@ private:
     // The same, for the files that are being written.
     std::map<std::string, std::string> mWriting;
     std::set<std::string> mDownloading, mIcons;
+    // By path. A file is not decoded again while somebody holds its texture.
+    std::map<std::string, std::weak_ptr<Texture>> mInUse;
 };
 
 }  // namespace lk::QVPromote

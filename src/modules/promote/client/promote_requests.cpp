@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kTimeoutSeconds = 5;
 constexpr int kMaxRedirects = 1;
-constexpr size_t kLongestAnswer = 256 << 10;
+constexpr size_t kLongestAnswer = 256 << 10, kLongestQuote = 4 << 10;
 constexpr int kTooNarrow = 64;
 
 bool CheckNetwork() {
@@ -22,9 +22,11 @@ bool CheckNetwork() {
     return Network::IsReachable();
 }
 
+std::string Quoted(const WebRequest& request) { return request.Body().substr(0, kLongestQuote); }
+
 std::string Complaint(const WebRequest& request) {
     return fmt::format("{}  \n< {}  <- MOREGAME: {} {}", request.Url(), request.Status(), request.Error(),
-                       request.Body());
+                       Quoted(request));
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ Routine CommonRequests::RequestInfo(std::string url, std::string data, std::stri
     try {
         if (!request.Body().empty()) callback(request.Body());
     } catch (const std::exception& error) {
-        Log::Error("{}\n-> {}\n\n{}", url, error.what(), request.Body());
+        Log::Error("{}\n-> {}\n\n{}", url, error.what(), Quoted(request));
     }
 }
 

@@ -64,6 +64,7 @@ MoreGameEntryDataResponseModel MoreGameEntryDataResponseModel::Parse(std::string
     if (!answer.is_object()) throw std::invalid_argument("The answer is not an object");
     MoreGameEntryDataResponseModel model{.act = IntOrZero(answer, "act")};
     for (const Answer& app : Member(Member(answer, "data"), "appInfo")) {
+        if (!app.is_object()) throw std::invalid_argument("An entry is not an object");
         model.appInfo.push_back({TextOrEmpty(app, "markType"), IntOrZero(app, "roundAngle"),
                                  TextOrEmpty(app, "highIconUrl"), TextOrEmpty(app, "lowIconUrl"),
                                  TextOrEmpty(app, "appLaunchUrl"), TextOrEmpty(app, "appName")});
