@@ -41,9 +41,4 @@ Pixels CachedPicture::ReadPixels() const {
     return pixels && pixels->width == Width() && pixels->height == Height() ? *pixels : Texture::ReadPixels();
 }
 
-void CachedPicture::Bind() {
-    static Texture blank(1, 1);
-    mDecoding.IsDone() ? Texture::Bind() : blank.Bind();
-}
-
 }  // namespace lk::QVPromote

@@ -1,4 +1,4 @@
-// The texture of a cached picture file. It knows its size at once, and is transparent until the file has been decoded
+// The texture of a cached picture file. It knows its size at once, while the file is decoded
 // in the background.
 #pragma once
 
@@ -16,7 +16,6 @@ public:
 
     // Waits for the decoding.
     Pixels ReadPixels() const override;
-    void Bind() override;
 
 private:
     Background::Job<std::optional<Pixels>> mDecoding;
