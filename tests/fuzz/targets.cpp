@@ -11,6 +11,7 @@
 #include "game/frame/config/all_tables.h"
 #include "game/progression/achievements/achievement_data.h"
 #include "game/progression/cards/card_data.h"
+#include "modules/promote/client/wire_models.h"
 
 namespace lk::fuzz {
 
@@ -150,13 +151,38 @@ Samples RichTextSamples() {
             "<color=#E8503F>包子</color>，<link=\"terms\">继续</link>。"};
 }
 
+// The services' answers
+
+// Whatever a parser throws counts as a malformed answer.
+template <class Model>
+bool Parses(std::string_view bytes) try {
+    Model::Parse(bytes);
+    return true;
+} catch (const std::exception&) {
+    return false;
+}
+
+bool ReadAnswer(std::string_view bytes) {
+    const bool isList = Parses<QVPromote::MoreGameEntryDataResponseModel>(bytes);
+    return Parses<QVPromote::InterstitialResponseModel>(bytes) || isList;
+}
+
+Samples AnswerSamples() {
+    const std::string app = R"({"act":1,"data":{"appLink":"https://example.org","appName":"Kite","appId":"kite",
+        "linkType":"store","appLaunchUrl":"kite://","icon":"i.png","videoJumpDelay":2.5,"isVideoSkip":true,)";
+    return {
+        R"({"act":1,"data":{"appInfo":[{"markType":"ad","roundAngle":20,"highIconUrl":"a.png","appName":"Kite"}]}})",
+        R"({"act":0,"msg":"none today"})", app + R"("materialType":"pic","materials":{"pic":"p.png"}}})",
+        app + R"("materialType":"vid","materials":{"vid":"v.mp4","name":"n","pic":"p.png","desc":"d"}}})"};
+}
+
 }  // namespace
 
 std::span<const Target> Targets() {
     static const Target kTargets[] = {
         {"tables", ReadTable, TableSamples},          {"bundles", ReadBundle, BundleSamples},
         {"manifest", ReadManifest, ManifestSamples},  {"saved_json", ReadSavedJson, SavedJsonSamples},
-        {"rich_text", ReadRichText, RichTextSamples},
+        {"rich_text", ReadRichText, RichTextSamples}, {"answers", ReadAnswer, AnswerSamples},
     };
     return kTargets;
 }

@@ -17,32 +17,42 @@ using Floats = std::numeric_limits<float>;
 const std::vector<Prefs::Value> kGarbage[] = {
     {0, -1, 7, 1000, Ints::min(), Ints::max()},
     {-1.5f, Floats::max(), -Floats::infinity()},
-    {"", "#_#:", "-1", "9223372036854775807", "99999999", "2147483647_-1", "dress#nothing#../hair",
-     "\xFF\xFE<size=1e9>", "null", "{}", R"({"data":[{}]})",
+    {"", "#_#:", "-1", "9223372036854775807", "-9223372036854775808", "99999999", "2147483647_-1",
+     "dress#nothing#../hair", "\xFF\xFE<size=1e9>", "null", "{}", R"({"data":[{}]})",
      R"({"data":[{"key":"x","cardType":1,"currentPieces":-3}]})", R"({"data":[)", std::string(100'000, '[')},
 };
 
-// Besides whatever the toddler's play has saved.
-const Prefs::Values kRareKeys{
-    {"dressInfos", ""},
-    {"dress", 0},
-    {"hair", 0},
-    {"DressEndBuffRatio", 0.0f},
-    {"totalGameTime", 0.0f},
+// What the toddler's play would seldom save.
+const Prefs::Values kRareValues{
+    {"dressInfos", "#dress#face#hair#skin#hat#shoes"},
+    {"dress", 2},
+    {"face", 2},
+    {"hair", 2},
+    {"skin", 2},
+    {"hat", 2},
+    {"shoes", 2},
+    {"dressIcon", 2},
+    {"hatIcon", 2},
+    {"dress_2changeColorIndex", 0},
+    {"DressEndBuffRatio", 0.1f},
+    {"newDressConfig", ""},
+    {"totalGameTime", 60.0f},
     {"played_particles_items", ""},
-    {"dress_2_GettedPart", ""},
+    {"dress_3_GettedPart", "1_2"},
     {"FKJsonName", ""},
-    {"Get_Sign_Days", 0},
+    {"bonus_key", 0},
+    {"bonus_claim_date", ""},
+    {"Get_Sign_Days", 1},
     {"NewhandGift", 0},
-    {"MainLevelStar_1", 0},
-    {"SpecailFood_Bun", 0},
+    {"MainLevelStar_1", 3},
+    {"SpecailFood_Bun", -1},
+    {"SessionOver", "0"},
 };
 
 class GarbageTest : public PlayTest, public testing::WithParamInterface<int> {
 protected:
     // Mostly of the key's own type, since a value of another reads as none at all.
     static void Spoil(Prefs::Values keys, float share, RandomStream& random) {
-        keys.merge(Prefs::Values(kRareKeys));
         for (const auto& [key, value] : keys) {
             if (random.Value() >= share) continue;
             const auto& choices = kGarbage[random.Value() < 0.9f ? value.index() : random.Range(0, 3)];
@@ -56,6 +66,7 @@ TEST_P(GarbageTest, NeverStopsTheGame) {
     Toddler::ChooseDevice(options.game, random);
     Launch([&](Driver& game) {
         Toddler::ChooseProgress(random);
+        for (const auto& [key, value] : kRareValues) Prefs::Set(key, value);
         Toddler(game, random).Play(240);
     });
 

@@ -18,20 +18,29 @@ protected:
 
     // A child who says yes to quitting is not obeyed, so that every launch lasts its full time.
     void PlayAndWatch(Driver& game, RandomStream& random) {
-        constexpr float kWatchSeconds = 20;
+        constexpr int kSecondsBetweenPictures = 20;
         // Drawing costs more than all the rest.
         const bool draws = GetParam() % 4 == 0;
         const LogLines log;
         Toddler toddler(game, random);
-        while (game.Elapsed() < kLaunchSeconds) {
-            toddler.Play(kWatchSeconds);
-            if (draws) game.Draw();
+        for (int look = 1; game.Elapsed() < kLaunchSeconds; ++look) {
+            toddler.Play(1);
+            if (draws && look % kSecondsBetweenPictures == 0) game.Draw();
             ASSERT_GE(GameDataManager::GetCoinNumber(), 0);
             ASSERT_GE(GameDataManager::GetPearlNumber(), 0);
             // The balances stop at 0, which would hide a purchase that was made without the means.
             ASSERT_EQ(log.Count("Overdrawn"), 0) << Whereabouts(game);
+            ASSERT_FALSE(IsAnyPopupOpenTwice(game)) << Whereabouts(game);
             ASSERT_EQ(Faults::Count(), 0) << Whereabouts(game);
         }
+    }
+
+    static bool IsAnyPopupOpenTwice(const Driver& game) {
+        std::vector<std::string> popups = game.Popups();
+        // These are notes on the map, one for each tap.
+        std::erase(popups, "UnlockTips");
+        std::ranges::sort(popups);
+        return std::ranges::adjacent_find(popups) != popups.end();
     }
 
     static std::string Whereabouts(Driver& game) {

@@ -4,7 +4,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include "engine/os/os.h"
 #include "engine/os/quiet_terminal.h"
@@ -41,6 +43,15 @@ glm::ivec2 FittedToDesktop() {
     return tablet * std::min(room.x, room.y);
 }
 
+// Once the graphics driver has been unloaded, the leak checker takes what its globals held for our leaks.
+void KeepLibrariesLoaded() {
+    const auto keep = [](dl_phdr_info* library, size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    if (__has_feature(address_sanitizer)) dl_iterate_phdr(keep, nullptr);
+}
+
 void DescribeGraphics(SystemInfo& info) {
     const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
     info.gpuName = text(GL_RENDERER);
@@ -71,6 +82,7 @@ Window::Window(WindowOptions options) : mOptions(std::move(options)) {
         Fail("Cannot open a window");
     }
     CreateWithContext();
+    KeepLibrariesLoaded();
     DescribeGraphics(SystemInfo::Get());
     // SDL starts the desktop's opener with the link as its one argument; no shell sees it.
     Os::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });

@@ -1,6 +1,7 @@
 // The saved outfit: a list of the worn categories, and under each one's name its model number and its item index.
 #include "engine/core/strings.h"
 #include "game/dressup/model.h"
+#include "game/frame/config/dress_tables.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
 
@@ -15,7 +16,19 @@ using Categories = std::vector<std::string>;
 std::string IconKey(const std::string& category) { return category + "Icon"; }
 std::string DressColorKey(int number) { return DressKey(kDress, number) + "changeColorIndex"; }
 
-Categories SavedCategories() { return Strings::SplitNonEmpty(PrefStoreEx::GetString(PrefKeys::kDressInfos), "#"); }
+Categories SavedCategories() {
+    Categories listed = Strings::SplitNonEmpty(PrefStoreEx::GetString(PrefKeys::kDressInfos), "#");
+    std::erase_if(listed, [](const std::string& category) { return !ScrollCategoryConfigByte::Tem(category); });
+    return listed;
+}
+
+// 0 is nothing, though never for the dress. A number that the wardrobe lacks reads as the category's first.
+int SavedNumber(const std::string& category) {
+    const int number = PrefStoreEx::GetInt(category);
+    const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(DressKey(category, number));
+    const bool isSound = item ? item->ModelNumber() == number : number == 0 && category != kDress;
+    return isSound ? number : 1;
+}
 
 // Also tells the restaurant that there is a new outfit to show off.
 void SaveCategories(const Categories& categories) {
@@ -28,8 +41,7 @@ void SaveCategories(const Categories& categories) {
 OutfitMap Model::ReadSavedOutfit() {
     OutfitMap numbers;
     for (const std::string& category : SavedCategories()) {
-        // A negative number, from a damaged save, would find a model but not its texture.
-        numbers[category] = std::max(PrefStoreEx::GetInt(category), 0);
+        numbers[category] = SavedNumber(category);
         m_savedIconDataMap[category] = PrefStoreEx::GetInt(IconKey(category));
     }
     return numbers;
