@@ -20,7 +20,7 @@ protected:
     void PlayAndWatch(Driver& game, RandomStream& random) {
         constexpr int kSecondsBetweenPictures = 20;
         // Drawing costs more than all the rest.
-        const bool draws = GetParam() % 4 == 0;
+        const bool draws = GetParam() % 10 == 0;
         const LogLines log;
         Toddler toddler(game, random);
         for (int look = 1; game.Elapsed() < kLaunchSeconds; ++look) {

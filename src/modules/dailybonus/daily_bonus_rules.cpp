@@ -24,6 +24,9 @@ constexpr FiveTexts TextFields{"Daily Bonus", "Lose it", "One More", "Please log
 constexpr FiveTexts TextFields_ZH{"每日登录奖励", "放弃福利", "免费再领一次", "每天登录游戏，可以获得更丰富的奖励哦！",
                                   "选只有领取每日登录奖励才能获得它哦！"};
 
+// A saved day beyond it is garbage, and must not overflow when it is counted on.
+constexpr int kMostDays = 1'000'000;
+
 // By Voice.
 const std::vector<std::vector<std::string>> AUDIO_NAMES{
     {"Tovi_001"}, {"Tovi_004", "Tovi_005"}, {"Tovi_010", "Tovi_011", "Tovi_012"}};
@@ -32,7 +35,7 @@ bool IsClaimedToday() { return GetClaimedDateString() == GetDateString(); }
 
 }  // namespace
 
-int GotDayInx() { return std::max(Prefs::GetInt(BONUS_KEY, -1), -1); }
+int GotDayInx() { return std::clamp(Prefs::GetInt(BONUS_KEY, -1), -1, kMostDays); }
 
 std::string GetDateString() { return G::GetDateString(); }
 

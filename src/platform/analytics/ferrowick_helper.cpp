@@ -5,6 +5,7 @@
 #include "engine/net/network.h"
 #include "engine/os/system_info.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/saved_count.h"
 #include "platform/analytics/broken_network_log.h"
 #include "platform/analytics/ferrowick_format.h"
 #include "platform/analytics/ferrowick_setting_asset.h"
@@ -35,7 +36,7 @@ int GetSeq() {
 }
 
 void BeginNextSession() {
-    SaveInt(FerrowickHelper::SESSION_INDEX_KEY, Prefs::GetInt(FerrowickHelper::SESSION_INDEX_KEY) + 1);
+    SaveInt(FerrowickHelper::SESSION_INDEX_KEY, OneMore(Prefs::GetInt(FerrowickHelper::SESSION_INDEX_KEY)));
 }
 
 }  // namespace
@@ -167,7 +168,8 @@ void FerrowickHelper::EnterForeground() {
     if (mResumeCount == 2 && Time::UnixMillis() - mFirstResume < kDoubleResumeMillis) return;
     Login();
     mBackTime.RecordTime();
-    const std::int64_t away = Time::UnixSeconds() - Strings::ParseInt64(Prefs::GetString(SESSION_OVER_KEY)).value_or(0);
+    const std::int64_t leftAt = Strings::ParseInt64(Prefs::GetString(SESSION_OVER_KEY)).value_or(0);
+    const std::int64_t away = Time::UnixSeconds() - std::max<std::int64_t>(leftAt, 0);
     if (away < 0 || away > SESSION_INTERUPTION_THRESHOLD) BeginNextSession();
 }
 

@@ -28,3 +28,9 @@ void Ensure() {
 }
 
 }  // namespace lk::OffscreenContext
+
+#if __has_feature(address_sanitizer)
+// Mesa's software driver loses a buffer of its own, which no object of ours refers to.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

@@ -29,7 +29,9 @@ void GrantPearl() {
 
 }  // namespace
 
-int GetPearlVideosLeft() { return Prefs::GetInt(kVideosLeftKey, kPearlVideosPerDay); }
+int GetPearlVideosLeft() {
+    return std::clamp(Prefs::GetInt(kVideosLeftKey, kPearlVideosPerDay), 0, kPearlVideosPerDay);
+}
 
 void SetPearlVideosLeft(int count) {
     PrefStoreEx::SetInt(kVideosLeftKey, count);

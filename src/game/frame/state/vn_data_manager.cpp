@@ -1,5 +1,6 @@
 #include "game/frame/state/vn_data_manager.h"
 
+#include "engine/storage/saved_count.h"
 #include "engine/time/time.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/state/pref_store_ex.h"
@@ -17,7 +18,7 @@ constexpr std::string_view kTimePending = "MiniGameTimePending";
 constexpr std::string_view kLastTime = "LastTime";
 
 bool Flag(std::string_view key) { return PrefStoreEx::GetInt(key) == 1; }
-void CountUp(std::string_view key) { PrefStoreEx::SetInt(key, PrefStoreEx::GetInt(key) + 1); }
+void CountUp(std::string_view key) { PrefStoreEx::SetInt(key, OneMore(PrefStoreEx::GetInt(key))); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/saved_count.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/dressup/model.h"
@@ -119,7 +120,7 @@ void NewHandGift::RequestVideo() {
 void NewHandGift::WatchAd(const std::string& key) {
     if (key != GetFreeKey || !QVNative::Instance().IsRewardItemUnlocked(GetFreeKey)) return;
     for (const char* sound : {"Common:002", "Common:035", "Common:042"}) Common::PlaySoundEffect(sound);
-    Prefs::SetInt(VideosWatchedKey(index), VideosWatched(index) + 1);
+    Prefs::SetInt(VideosWatchedKey(index), OneMore(VideosWatched(index)));
     refreshNum();
     if (VideosWatched(index) >= AdsCount) Grant();
 }

@@ -1,6 +1,7 @@
 #include "game/progression/home/main.h"
 
 #include "engine/storage/prefs.h"
+#include "engine/storage/saved_count.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "game/frame/analytics/game_events.h"
@@ -62,7 +63,7 @@ void Main::Describe(Fields& f) {
 void Main::SuperAwake() {
     PBase::SuperAwake();
     if (CameFrom(PageNumber::P001)) ++MainData::instance().PlayP001Count;
-    if (CameFrom(PageNumber::P002)) Prefs::SetInt(kPlayP002Count, Prefs::GetInt(kPlayP002Count) + 1);
+    if (CameFrom(PageNumber::P002)) Prefs::SetInt(kPlayP002Count, OneMore(Prefs::GetInt(kPlayP002Count)));
 
     const auto afterDraws = [this](bool isFirstClose) {
         if (isFirstClose) PointOut(GameEvents::Guide::CardBook);
