@@ -39,7 +39,8 @@ bool IsLevelOver() {
 
 // What leads on from a popup, a pause or a dialogue.
 std::optional<Vec2> WayOn(const Driver& driver) {
-    for (const char* path : {"Upgrade/frame/start", "LeaveTip/frame/stay", "start_icon", "close", "Dialog/mask"}) {
+    for (const char* path :
+         {"Upgrade/frame/start", "LeaveTip/frame/stay", "start_icon", "close", "close/back", "Dialog/mask"}) {
         if (const auto button = driver.Find(path); button && button->tappable) return button->rect.Center();
     }
     const Ref<CommonUI> hud = CommonUI::Instance;

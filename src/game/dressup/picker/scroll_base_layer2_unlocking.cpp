@@ -39,7 +39,7 @@ void ExplainHowToGet(const std::string& itemKey) {
 }  // namespace
 
 void ScrollBaseLayer2::StartUnlock(Cell cell) {
-    // A finger may have been resting on the cell while another opened a popup.
+    // A second finger can get past a popup, and so can any tap while the gift popup hides its mask.
     if (GameUtil::IsAnyPopupOpen()) return;
     const ScrollItemsConfig& item = ScrollItemsConfigByte::At(cell->m_data.itemKey);
     switch (cell->m_data.state) {

@@ -47,7 +47,7 @@ constexpr int kCoinOffer = 30;
 
 // False when the click came too soon after the last.
 bool OpenPopup(std::string_view throttleKey, std::string_view popup, Clicked button) {
-    if (!QVNative::CanClick(throttleKey, kOpenInterval)) return false;
+    if (PopupWindowFactory::IsOpen(popup) || !QVNative::CanClick(throttleKey, kOpenInterval)) return false;
     TrackClickButton(button);
     PopupWindowFactory::Open(popup);
     return true;

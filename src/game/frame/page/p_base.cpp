@@ -144,6 +144,7 @@ void PBase::OnLateUpdate() {
 }
 
 void PBase::OnClickHome() {
+    if (PopupWindowFactory::IsOpen("LeaveTip")) return;
     const Ref<LeaveTip> tip = PopupWindowFactory::Open<LeaveTip>();
     if (!tip) return;
     tip->onYesClick = {this, &PBase::OnHomeYesClick};

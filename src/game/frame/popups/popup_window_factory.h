@@ -9,6 +9,7 @@ namespace lk::PopupWindowFactory {
 
 // "" for a class that is not registered.
 std::string_view PathOf(std::string_view typeName);
+bool IsOpen(std::string_view typeName);
 
 // The popup is not yet shown; it is empty, and a fault, when its blueprint does not load. The default parent is the
 // page's popup root. By name, the caller need not know the class.
