@@ -10,6 +10,9 @@ namespace lk {
 
 namespace {
 
+// Far beyond any screen, and still safe to add up.
+constexpr float kLargestSize = 10'000;
+
 class Parser {
 public:
     explicit Parser(const TextStyle& style) : mBase{.size = style.size, .bold = style.bold} {}
@@ -57,8 +60,9 @@ private:
             result.links.push_back(value);
         } else if (name == "color" && Color::Parse(value)) {
             look.color = Color::Parse(value);
-        } else if (const auto size = Strings::ParseFloat(Strings::WithoutSuffix(value, "%")); name == "size" && size > 0.0f) {
-            look.size = value.ends_with('%') ? mBase.size * *size / 100 : *size;
+        } else if (const auto size = Strings::ParseFloat(Strings::WithoutSuffix(value, "%"));
+                   name == "size" && size > 0.0f) {
+            look.size = std::min(value.ends_with('%') ? mBase.size * *size / 100 : *size, kLargestSize);
         } else {
             return std::nullopt;
         }

@@ -45,7 +45,9 @@ struct Block {
     bool splitsWord = false;
 };
 
-std::vector<char> FindBreaks(const std::u32string& characters) {
+std::vector<char> FindBreaks(std::u32string characters) {
+    // The library takes U+FFFF for the end of the text, and aborts when more follows.
+    std::ranges::replace(characters, U'\uFFFF', U'\uFFFD');
     [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
     std::vector<char> breaks(characters.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), "zh", breaks.data());
@@ -104,9 +106,9 @@ Block Wrap(std::span<const Sort> sorts, float limit, float lineSpacing) {
         const size_t count = CountFitting(sorts, limit);
         block.splitsWord |= count < sorts.size() && !sorts[count - 1].mayEndLine;
         Line line = Measure(sorts.first(count));
-        line.depth = block.lines.empty()
-                         ? line.size * kLineHeight / 2
-                         : block.lines.back().depth + (block.lines.back().size + line.size) / 2 * kLinePitch * lineSpacing;
+        line.depth = block.lines.empty() ? line.size * kLineHeight / 2
+                                         : block.lines.back().depth +
+                                               (block.lines.back().size + line.size) / 2 * kLinePitch * lineSpacing;
         block.size = {std::max(block.size.x, line.width), line.depth + line.size * kLineHeight / 2};
         block.lines.push_back(line);
         sorts = sorts.subspan(count);
@@ -143,7 +145,8 @@ TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, const
     for (const Line& line : block.lines) {
         const float middle = layout.bounds.Max().y - line.depth * scale;
         const float height = line.size * kLinePitch * scale;
-        Vec2 pen(corner.x + (block.size.x - line.width) * scale * gravity.x, middle - line.size * kMiddleAboveBaseline * scale);
+        Vec2 pen(corner.x + (block.size.x - line.width) * scale * gravity.x,
+                 middle - line.size * kMiddleAboveBaseline * scale);
         for (const Sort& sort : line.sorts) {
             const Rect cell{pen.x, middle - height / 2, sort.advance * scale, height};
             layout.glyphs.push_back({sort.font, sort.id, sort.look, pen + sort.offset * scale, cell});
