@@ -147,6 +147,7 @@ void CardElement::ShowAsCell(CardItemData& record, bool isInLastRow) {
 void CardElement::SetItemClick() { GameUtil::AddClickEvent(node, {this, &CardElement::Enlarge}, "Common:023", 0); }
 
 void CardElement::Enlarge() {
+    if (PopupWindowFactory::IsOpen("CardClickShow")) return;
     redPoint->SetActive(false);
     CardManager::Instance().SetDataChecked(card->key, true);
     if (const auto popup = PopupWindowFactory::Open<CardClickShow>()) popup->ShowItem(*card);

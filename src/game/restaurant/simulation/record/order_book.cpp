@@ -46,7 +46,10 @@ std::string UpgradeItemOf(FoodTypeName food) {
     return std::string(food == Bun01 || food == Bun02 ? "Bun" : EnumName(food));
 }
 
-int SpecialFoodLevel(std::string_view item) { return PrefStoreEx::GetInt(SpecialFoodKey(item), -1); }
+int SpecialFoodLevel(std::string_view item) {
+    const int level = PrefStoreEx::GetInt(SpecialFoodKey(item), -1);
+    return level < 1 ? -1 : std::min(level, kTopFoodLevel);
+}
 
 bool IsSpecialFoodMet(const std::string& item) {
     const int wanted = SpecialFoodLevel(item);
