@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/frame/popups/popup_window_base.h"
 #include "game/frame/state/game_data_manager.h"
 #include "play/play_test.h"
 #include "play/seeds.h"
@@ -30,13 +31,16 @@ protected:
             ASSERT_GE(GameDataManager::GetPearlNumber(), 0);
             // The balances stop at 0, which would hide a purchase that was made without the means.
             ASSERT_EQ(log.Count("Overdrawn"), 0) << Whereabouts(game);
-            ASSERT_FALSE(IsAnyPopupOpenTwice(game)) << Whereabouts(game);
+            ASSERT_FALSE(IsAnyPopupOpenTwice()) << Whereabouts(game);
             ASSERT_EQ(Faults::Count(), 0) << Whereabouts(game);
         }
     }
 
-    static bool IsAnyPopupOpenTwice(const Driver& game) {
-        std::vector<std::string> popups = game.Popups();
+    static bool IsAnyPopupOpenTwice() {
+        std::vector<std::string> popups;
+        for (const Ref<PopupWindowBase> popup : PopupWindowBase::GetOpenedWind()) {
+            if (popup->State() <= WindowState::ShowComplete) popups.emplace_back(popup->Type().name);
+        }
         // These are notes on the map, one for each tap.
         std::erase(popups, "UnlockTips");
         std::ranges::sort(popups);

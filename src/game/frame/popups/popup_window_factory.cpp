@@ -36,8 +36,9 @@ const OrderedMap<std::string_view, std::string_view> blueprintMap{
 std::string_view PathOf(std::string_view typeName) { return blueprintMap.ValueOr(typeName); }
 
 bool IsOpen(std::string_view typeName) {
-    return std::ranges::any_of(PopupWindowBase::GetOpenedWind(),
-                               [&](Ref<PopupWindowBase> popup) { return popup && popup->Type().name == typeName; });
+    return std::ranges::any_of(PopupWindowBase::GetOpenedWind(), [&](Ref<PopupWindowBase> popup) {
+        return popup && popup->Type().name == typeName && popup->State() <= WindowState::ShowComplete;
+    });
 }
 
 Ref<PopupWindowBase> Create(std::string_view typeName, std::string_view path, Ref<Node> parent) {

@@ -9,6 +9,7 @@ namespace lk::PopupWindowFactory {
 
 // "" for a class that is not registered.
 std::string_view PathOf(std::string_view typeName);
+// One that has begun to close does not count.
 bool IsOpen(std::string_view typeName);
 
 // The popup is not yet shown; it is empty, and a fault, when its blueprint does not load. The default parent is the
