@@ -46,7 +46,7 @@ Driver::Driver(const DriverOptions& options)
 void Driver::Tick() {
     if (!std::exchange(mStarted, true)) mGame.Launch();
     if (mGame.GetEngine().IsFocused()) {
-        mGame.GetEngine().Tick();
+        aroundTick([this] { mGame.GetEngine().Tick(); });
     } else {
         mClock.OnTick();
         mGame.GetEngine().OnResting.Raise();

@@ -32,6 +32,8 @@ public:
     double Elapsed() const { return mClock.Monotonic(); }
     SteppedClock& GetClock() { return mClock; }
     Game& GetGame() { return mGame; }
+    // Is handed each tick of the engine to run, so that a benchmark can time it and draw after it.
+    std::function<void(const std::function<void()>& tick)> aroundTick = [](const auto& tick) { tick(); };
 
     // By the road that real input takes. Each steps the game for as long as it lasts.
     void Down(Vec2 point);

@@ -8,10 +8,11 @@
 #include <fmt/core.h>
 #include <link.h>
 
+#include "engine/core/faults.h"
 #include "engine/os/os.h"
 #include "engine/os/quiet_terminal.h"
 #include "engine/os/system_info.h"
-#include "engine/render/texture.h"
+#include "engine/render/renderer.h"
 
 namespace lk {
 
@@ -131,6 +132,12 @@ void Window::SetFullscreen(bool fullscreen) {
 }
 
 bool Window::IsFullscreen() const { return SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN; }
+
+void Window::Draw() {
+    const glm::ivec2 size = SizeInPixels();
+    Faults::Guard([&] { Renderer::DrawFrame(size.x, size.y); });
+    SDL_GL_SwapWindow(mWindow);
+}
 
 void Window::ShowIcon() {
     const Asset<Texture> icon = mOptions.icon.empty() ? nullptr : Resources::Resolve<Texture>(mOptions.icon);

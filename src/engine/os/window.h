@@ -37,6 +37,8 @@ public:
     glm::ivec2 SizeInPixels() const;
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
+    // Shows what the cameras see now.
+    void Draw();
 
     SDL_Window* Handle() const { return mWindow; }
 

@@ -70,9 +70,7 @@ private:
     }
 
     void Draw() {
-        const glm::ivec2 size = mWindow.SizeInPixels();
-        Faults::Guard([&] { Renderer::DrawFrame(size.x, size.y); });
-        SDL_GL_SwapWindow(mWindow.Handle());
+        mWindow.Draw();
         mPictureIsStale = false;
         const double now = Time::Real();
         mWindow.frameSeconds = static_cast<float>(now - std::exchange(mLastPicture, now));

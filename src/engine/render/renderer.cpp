@@ -96,6 +96,8 @@ Pixels Capture(int pixelWidth, int pixelHeight, bool transparent) {
     return Gl::ReadPixels(pixelWidth, pixelHeight);
 }
 
+void Finish() { glFinish(); }
+
 Stats LastStats() { return gStats; }
 
 }  // namespace lk::Renderer

@@ -28,6 +28,9 @@ void DrawFrame(int pixelWidth, int pixelHeight);
 // neither the backdrop nor the cameras' backgrounds.
 Pixels Capture(int pixelWidth, int pixelHeight, bool transparent = false);
 
+// Waits until the device has drawn all that it was given.
+void Finish();
+
 // Of the last picture.
 Stats LastStats();
 
