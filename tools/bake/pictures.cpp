@@ -8,6 +8,7 @@
 #include <stb_rect_pack.h>
 
 #include "bake/bake.h"
+#include "engine/render/baked_png.h"
 #include "engine/render/sprite.h"
 
 namespace lk::bake {
@@ -179,6 +180,11 @@ Json Describe(const Picture& picture, const Sheet& sheet) {
     };
 }
 
+// A picture is baked larger than its size because it is shown larger, so that gives it no detail to spare.
+float DensityOf(const Sheet& sheet) {
+    return std::min(1.0f, std::ranges::min(sheet.pictures, {}, &Picture::scale).scale);
+}
+
 void EmitSheet(Bake& bake, Sheet& sheet) {
     if (sheet.isAtlas) {
         Pack(sheet);
@@ -201,7 +207,8 @@ void EmitSheet(Bake& bake, Sheet& sheet) {
     }
     const Json data{{"type", "DynamicAssetData"}, {"path", sheet.path}, {"sprites", entries}};
     bake.Emit(sheet.path + (sheet.isAtlas ? "_dynamic.asset" : ".png.asset"), data.dump());
-    bake.Emit(sheet.path + ".png", bake.Cached(inputs, [&] { return Compose(sheet).EncodePng(); }));
+    std::string png = bake.Cached(inputs, [&] { return Compose(sheet).EncodePng(); });
+    bake.Emit(sheet.path + ".png", BakedPng::WithDensity(std::move(png), DensityOf(sheet)));
 }
 
 }  // namespace

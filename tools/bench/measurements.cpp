@@ -120,7 +120,7 @@ Figures Launch(const std::string& profile) {
 Figures FramesWithoutDriver(const std::string& profile) {
     Driver driver({.game = OptionsFor(profile)});
     const std::vector<double> times = TimeLastLevel(driver, 1, [] {
-        for (const Ref<Camera> camera : Camera::All()) ListWhatIsSeen(*camera);
+        for (const Ref<Camera> camera : Camera::All()) ListWhatIsSeen(*camera, kHeight);
     });
     return {{"frames", times.size()}, {"median_ms", Percentile(times, 0.5)}, {"p99_ms", Percentile(times, 0.99)}};
 }

@@ -43,7 +43,7 @@ void DrawList::AddTriangles(const FlatStyle& style, std::span<const FlatVertex> 
 void DrawList::AddClearDepth() {
     for (auto command = mCommands.rbegin(); command != mCommands.rend(); ++command) {
         if (std::holds_alternative<ClearDepth>(*command)) return;
-        if (std::holds_alternative<Model>(*command)) return mCommands.push_back(ClearDepth{});
+        if (std::holds_alternative<Surface>(*command)) return mCommands.push_back(ClearDepth{});
     }
 }
 

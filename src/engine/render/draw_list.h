@@ -66,26 +66,56 @@ public:
         // Stand in for the mesh's own, unless empty.
         std::span<const MeshVertex> vertices;
     };
+    // The triangles of a model that face the viewer.
+    struct Surface {
+        struct Part {
+            const Material* material;
+            std::vector<std::uint32_t> indices;
+        };
+        Model model;
+        std::vector<Part> parts;
+    };
+    // Of one model or several.
+    struct Outline {
+        struct Vertex {
+            // In clip space.
+            Vec4 place;
+            Vec2 uv;
+        };
+        // It has the holes of this material, if any.
+        const Material* cutout = nullptr;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
     // What follows is in front of all earlier meshes.
     struct ClearDepth {};
-    using Command = std::variant<Batch, Model, ClearDepth>;
+    using Command = std::variant<Batch, Surface, Outline, ClearDepth>;
 
-    explicit DrawList(const Mat4& viewProjection) : mViewProjection(viewProjection) {}
+    // `pixelHeight` is that of the view; outlines need it.
+    explicit DrawList(const Mat4& viewProjection, float pixelHeight = 1)
+        : mViewProjection(viewProjection), mPixelHeight(pixelHeight) {}
 
     // Four corners each, in order around the quad.
     void AddQuads(const FlatStyle& style, std::span<const FlatVertex> corners);
     void AddTriangles(const FlatStyle& style, std::span<const FlatVertex> corners);
-    void AddModel(const Model& model) { mCommands.emplace_back(model); }
+    void AddModel(const Model& model);
     void AddClearDepth();
 
     const Mat4& ViewProjection() const { return mViewProjection; }
     const std::vector<Command>& Commands() const { return mCommands; }
 
 private:
+    struct Projected;
+
     void AddPolygons(const FlatStyle& style, std::span<const FlatVertex> corners, size_t cornersEach);
     Batch& BatchFor(const FlatStyle& style, bool distanceField, const Rect& area);
+    // The last command, if it is an outline that others can join. Opaque things are put before it.
+    Outline* OpenOutline();
+    Outline& OutlineFor(const Material& material);
+    void AddOutline(const Projected& seen, const Material& material, std::span<const std::uint32_t> indices);
 
     Mat4 mViewProjection;
+    float mPixelHeight;
     std::vector<Command> mCommands;
 };
 

@@ -52,14 +52,14 @@ void Sort(std::vector<Entry>& entries) {
 
 }  // namespace
 
-DrawList ListWhatIsSeen(const Camera& camera) {
+DrawList ListWhatIsSeen(const Camera& camera, float pixelHeight) {
     for (const Ref<Animator> animator : Scenes::FindAll<Animator>()) {
         if (animator && animator->model) animator->ApplyPose();
     }
     std::vector<Entry> entries = Gather(camera);
     Sort(entries);
 
-    DrawList list(camera.ViewProjection());
+    DrawList list(camera.ViewProjection(), pixelHeight);
     SortingLayer layer = SortingLayer::Default;
     for (const Entry& entry : entries) {
         // A model in a popup never cuts through one on the page behind.

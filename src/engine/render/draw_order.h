@@ -8,6 +8,6 @@ namespace lk {
 class Camera;
 
 // Needs no graphics context. The list is good until the scene changes.
-DrawList ListWhatIsSeen(const Camera& camera);
+DrawList ListWhatIsSeen(const Camera& camera, float pixelHeight);
 
 }  // namespace lk

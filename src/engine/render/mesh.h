@@ -47,8 +47,8 @@ struct Mesh {
     void Merge(const Mesh& other, const Mat4& placement);
     void ComputeHull();
 
-    // The renderer's copies.
-    mutable DeviceName vertexBuffer, indexBuffer;
+    // The renderer's copy.
+    mutable DeviceName vertexBuffer;
 };
 
 // Stored as "quad", as a model's path for its first mesh, or as that path, "#" and a mesh's number.

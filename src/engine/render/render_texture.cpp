@@ -54,15 +54,15 @@ Pixels RenderTexture::ReadPixels() const {
     return Gl::ReadPixels(Width(), Height());
 }
 
-void RenderTexture::Bind() {
+void RenderTexture::Bind(float pixelsPerPoint) {
     static Texture blank(1, 1);
-    mDeviceName ? glBindTexture(GL_TEXTURE_2D, mDeviceName) : blank.Bind();
+    mDeviceName ? glBindTexture(GL_TEXTURE_2D, mDeviceName) : blank.Bind(pixelsPerPoint);
 }
 
 void RenderTexture::BindAsTarget() {
     if (mFramebuffer) return glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     OffscreenContext::Ensure();
-    Allocate(false);
+    Allocate({Width(), Height()});
     mFramebuffer = Gl::Make<glGenFramebuffers, glDeleteFramebuffers>();
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mDeviceName, 0);

@@ -21,7 +21,7 @@ public:
     void Render(const Camera& camera);
 
     Pixels ReadPixels() const override;
-    void Bind() override;
+    void Bind(float pixelsPerPoint) override;
 
 private:
     void BindAsTarget();

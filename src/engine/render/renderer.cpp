@@ -17,9 +17,10 @@ namespace {
 
 // Where no camera draws.
 constexpr Color kBlank{0.35f, 0.21f, 0.14f};
+constexpr int kSamples = 4;
 
 Asset<Texture> gBackdrop;
-int gSamples = 4;
+int gSamples = kSamples;
 Stats gStats;
 FrameBuffer gFrame;
 
@@ -52,7 +53,8 @@ void DrawBackdrop(const Rect& window, const Rect& viewport) {
 
 void DrawPicture(glm::ivec2 size, bool transparent) {
     gStats = {};
-    gFrame.Begin(size, gSamples);
+    const int samples = transparent ? kSamples : gSamples;
+    gFrame.Begin(size, samples);
     const Rect window = Rect::Between({0, 0}, size), viewport = Viewport(size.x, size.y);
     if (transparent) {
         Painter(window).Clear({0, 0, 0, 0});
@@ -60,7 +62,8 @@ void DrawPicture(glm::ivec2 size, bool transparent) {
         DrawBackdrop(window, viewport);
     }
 
-    Painter painter(viewport);
+    Painter painter(viewport, viewport.height / Screen::Size().y);
+    painter.marksOutlines = samples == 1;
     const std::vector<Ref<Camera>> cameras = Camera::All();
     if (!transparent && (cameras.empty() || !cameras.front()->background)) painter.Clear(kBlank);
     for (const Ref<Camera> camera : cameras) {

@@ -49,7 +49,7 @@ std::span<const MeshVertex> SkinnedMeshRenderer::PosedVertices() {
         std::memcpy(&matrices[i], &matrix, sizeof matrix);
     }
 
-    mPosed = mesh->vertices;
+    mPosed.resize(mesh->vertices.size());
     for (size_t i = 0; i < mPosed.size(); ++i) {
         const BoneWeights& skin = mesh->skin[i];
         BoneMatrix sum{};
@@ -60,10 +60,9 @@ std::span<const MeshVertex> SkinnedMeshRenderer::PosedVertices() {
             sum = {sum.x + bone.x * weight, sum.y + bone.y * weight, sum.z + bone.z * weight,
                    sum.origin + bone.origin * weight};
         }
-        MeshVertex& vertex = mPosed[i];
-        vertex.position = AsVec3(sum.Turn(vertex.position) + sum.origin);
-        vertex.normal = AsVec3(sum.Turn(vertex.normal));
-        vertex.hull = AsVec3(sum.Turn(vertex.hull));
+        const MeshVertex& rest = mesh->vertices[i];
+        mPosed[i] = {AsVec3(sum.Turn(rest.position) + sum.origin), AsVec3(sum.Turn(rest.normal)),
+                     AsVec3(sum.Turn(rest.hull)), rest.uv, rest.color};
     }
     return mPosed;
 }

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "engine/core/faults.h"
+#include "engine/render/baked_png.h"
 #include "engine/render/device/gl.h"
+#include "engine/render/device/row_uploader.h"
 
 namespace lk {
 
@@ -12,6 +14,10 @@ namespace {
 
 // Smaller copies would mix an atlas's neighbours.
 constexpr int kMostMipLevels = 5;
+// The sides of an atlas are multiples of this.
+constexpr int kMostShrink = 4;
+// Going below this would save little, and small pictures are often stretched.
+constexpr int kFewestShrunkTexels = 256 * 256;
 
 int gLastId = 0;
 std::int64_t gDeviceBytes = 0;
@@ -19,11 +25,13 @@ std::int64_t gDeviceBytes = 0;
 }  // namespace
 
 Asset<Texture> Texture::Decode(const AssetFile& file) {
-    const auto size = Pixels::Measure(file.Read());
+    const std::string bytes = file.Read();
+    const auto size = Pixels::Measure(bytes);
     if (!size) throw std::runtime_error("not a picture");
     auto texture = std::make_shared<Texture>(size->x, size->y);
     texture->name = file.Name();
     texture->mFile = file;
+    texture->mDensity = BakedPng::DensityOf(bytes);
     return texture;
 }
 
@@ -48,6 +56,7 @@ Texture::~Texture() { gDeviceBytes -= mDeviceBytes; }
 void Texture::Update(int x, int y, const Pixels& pixels) {
     if (mPixels.rgba.empty()) mPixels = ReadPixels();
     mPixels.Paste(x, y, pixels);
+    mDensity.reset();
     if (!std::exchange(mChanges, true)) mDeviceName = {};
 
     const int from = std::clamp(y, 0, mHeight), to = std::clamp(y + pixels.height, 0, mHeight);
@@ -66,47 +75,55 @@ Pixels Texture::ReadPixels() const {
     return Pixels::Filled(mWidth, mHeight, {0, 0, 0, 0});
 }
 
-void Texture::Bind() {
-    if (mDeviceName) {
+void Texture::Bind(float pixelsPerPoint) {
+    if (const int shrink = ShrinkFor(pixelsPerPoint); !mDeviceName || shrink < mShrink) {
+        Upload(shrink);
+    } else {
         glBindTexture(GL_TEXTURE_2D, mDeviceName);
         if (mStaleFrom < mStaleTo) UploadRows(mPixels, mStaleFrom, mStaleTo);
-    } else {
-        Allocate(!mChanges);
-        UploadRows(ReadPixels(), 0, mHeight);
-        if (!mChanges) glGenerateMipmap(GL_TEXTURE_2D);
     }
     mStaleFrom = mStaleTo = 0;
 }
 
-void Texture::Allocate(bool mipmaps) {
-    const int levels = mipmaps ? std::min<int>(kMostMipLevels, std::bit_width<unsigned>(std::max(mWidth, mHeight))) : 1;
-    // Mixing two levels would double a software renderer's work.
-    const GLint shrinking = Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    mDeviceName = Gl::Make<glGenTextures, glDeleteTextures>();
-    glBindTexture(GL_TEXTURE_2D, mDeviceName);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, mWidth, mHeight);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? shrinking : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
-    gDeviceBytes -= std::exchange(mDeviceBytes, 0);
-    for (int level = 0; level < levels; ++level) mDeviceBytes += (std::int64_t{4} * mWidth * mHeight) >> (2 * level);
-    gDeviceBytes += mDeviceBytes;
+int Texture::ShrinkFor(float pixelsPerPoint) const {
+    const auto canSpare = [&](int shrink) {
+        return mDensity && *mDensity >= pixelsPerPoint * static_cast<float>(shrink) &&
+               (mWidth / shrink) * (mHeight / shrink) >= kFewestShrunkTexels;
+    };
+    int shrink = kMostShrink;
+    while (shrink > 1 && !canSpare(shrink)) shrink /= 2;
+    return shrink;
 }
 
-// The device holds the bottom row first, and premultiplied, so that filtering leaves no fringes.
-void Texture::UploadRows(const Pixels& pixels, int from, int to) const {
-    const size_t stride = static_cast<size_t>(mWidth) * 4;
-    std::vector<std::uint8_t> rows(stride * (to - from));
-    std::uint8_t* out = rows.data();
-    for (int row = to - 1; row >= from; --row) {
-        const std::uint8_t* in = &pixels.rgba[row * stride];
-        for (int x = 0; x < mWidth; ++x, in += 4, out += 4) {
-            for (int channel = 0; channel < 3; ++channel) out[channel] = (in[channel] * in[3] + 127) / 255;
-            out[3] = in[3];
+void Texture::Upload(int shrink) {
+    mShrink = shrink;
+    const glm::ivec2 size(mWidth, mHeight);
+    const int longerSide = std::min(std::max(mWidth, mHeight), 1 << (kMostMipLevels - 1));
+    Allocate(size / shrink, mChanges ? 1 : std::bit_width<unsigned>(longerSide / shrink));
+    if (mDensity) {
+        RowUploader uploader(size, shrink);
+        try {
+            BakedPng::ReadRows(mFile->Read(), mWidth, mHeight, [&](const std::uint8_t* row) { uploader.Add(row); });
+        } catch (const std::runtime_error&) {
+            Faults::Report("damaged picture: " + mFile->Key());
         }
+    } else {
+        UploadRows(ReadPixels(), 0, mHeight);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, mHeight - to, mWidth, to - from, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    if (!mChanges) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::UploadRows(const Pixels& pixels, int from, int to) const {
+    RowUploader uploader({mWidth, mHeight}, 1, from);
+    for (int row = from; row < to; ++row) uploader.Add(&pixels.rgba[static_cast<size_t>(row) * mWidth * 4]);
+}
+
+void Texture::Allocate(glm::ivec2 size, int mipLevels, Channels channels) {
+    mDeviceName = Gl::MakeTexture(size, mipLevels, channels == Channels::Rgba ? GL_RGBA8 : GL_R8);
+    gDeviceBytes -= std::exchange(mDeviceBytes, 0);
+    const std::int64_t fullBytes = static_cast<std::int64_t>(channels) * size.x * size.y;
+    for (int level = 0; level < mipLevels; ++level) mDeviceBytes += fullBytes >> (2 * level);
+    gDeviceBytes += mDeviceBytes;
 }
 
 }  // namespace lk

@@ -54,19 +54,25 @@ public:
     int Height() const { return mHeight; }
 
     // Replaces a part, as for a glyph atlas or a video; (x, y) counts from the top left, as Pixels do.
-    void Update(int x, int y, const Pixels& pixels);
+    virtual void Update(int x, int y, const Pixels& pixels);
     virtual Pixels ReadPixels() const;
 
-    // For the renderer: binds it to the active texture unit.
-    virtual void Bind();
+    // For the renderer: binds it to the active texture unit. Where a point of the screen is drawn as half a pixel or
+    // less, the device is spared the detail of a baked picture that could not be seen.
+    virtual void Bind(float pixelsPerPoint);
 
 protected:
+    // Its value is the bytes of a texel.
+    enum class Channels { Alpha = 1, Rgba = 4 };
+
     // Makes and binds its storage on the device.
-    void Allocate(bool mipmaps);
+    void Allocate(glm::ivec2 size, int mipLevels = 1, Channels channels = Channels::Rgba);
 
     DeviceName mDeviceName;
 
 private:
+    int ShrinkFor(float pixelsPerPoint) const;
+    void Upload(int shrink);
     void UploadRows(const Pixels& pixels, int from, int to) const;
 
     int mId;
@@ -74,6 +80,10 @@ private:
     // One of the two holds the picture.
     std::optional<AssetFile> mFile;
     Pixels mPixels;
+    // Pixels to a point of the screen; only a baked picture knows it.
+    std::optional<float> mDensity;
+    // The device's copy is so many times smaller each way.
+    int mShrink = 1;
     // The rows that the device has not seen yet, from the top.
     int mStaleFrom = 0, mStaleTo = 0;
     // One that changes goes without mipmaps, which would have to be made anew each time.

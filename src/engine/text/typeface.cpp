@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/faults.h"
+#include "engine/render/alpha_texture.h"
 #include "engine/text/rich_text.h"
 
 namespace lk::Typeface {
@@ -39,8 +40,7 @@ private:
         mY = y;
     }
     void StartPage() {
-        Pixels blank{kPageSize, kPageSize, std::vector<std::uint8_t>(kPageSize * kPageSize * 4)};
-        mPages.push_back(Texture::FromPixels(std::move(blank), "glyphs"));
+        mPages.push_back(std::make_shared<AlphaTexture>(kPageSize, kPageSize));
         StartShelf(0);
     }
 

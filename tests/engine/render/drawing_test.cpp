@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/render/baked_png.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quads.h"
@@ -98,6 +101,52 @@ TEST_F(Drawing, TexturesStandUprightBlendAndFollowUpdates) {
         EXPECT_TRUE(Looks(SeenAt(-1, 1), kRed));
     }
     EXPECT_FALSE(Pixels::Decode(pixels.EncodePng().substr(0, 60)));
+}
+
+TEST_F(Drawing, BakedPicturesKeepOnlyTheDetailThatTheWindowShows) {
+    Pixels pixels = Pixels::Filled(1026, 1026, kWhite.WithAlpha(0.5f));
+    pixels.Paste(0, 0, Pixels::Filled(513, 513, kRed));
+    const std::string png = BakedPng::WithDensity(pixels.EncodePng(), 0.5f);
+    std::ofstream(profile / "whole.png") << png;
+    std::ofstream(profile / "cut.png") << png.substr(0, png.size() / 2);
+    Resources::Mount(profile.Path());
+
+    const auto sprite = AddSprite(kWhite);
+    sprite->sprite = Sprite::Whole(Resources::Load<Texture>("whole"));
+    EXPECT_TRUE(Looks(SeenAt(-1, 1), kRed));
+    EXPECT_TRUE(Looks(SeenAt(1, -1), {0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(Texture::DeviceBytes() / (256 * 256 * 4), 1);
+    Renderer::Capture(270, 600);
+    EXPECT_EQ(Texture::DeviceBytes() / (513 * 513 * 4), 1);
+    Renderer::Capture(540, 1200);
+    EXPECT_EQ(Texture::DeviceBytes() / (1026 * 1026 * 4), 1);
+    EXPECT_EQ(sprite->sprite->texture->ReadPixels().rgba, pixels.rgba);
+
+    sprite->sprite = Sprite::Whole(Resources::Load<Texture>("cut"));
+    SeenAt();
+    EXPECT_EQ(Faults::Count(), 1);
+    Faults::Forget();
+}
+
+TEST_F(Drawing, OutlinesSurroundModelsAndShareADrawCall) {
+    for (const float x : {-2.5f, 2.5f}) {
+        const auto card = AddWall(kBlue, 0);
+        card->mesh->Merge(*Mesh::Quad(), glm::mat4_cast(Euler(0, 180, 0)));
+        for (MeshVertex& vertex : card->mesh->vertices) vertex.hull = vertex.position + Vec3(0, 0, 0.5f);
+        card->OwnMaterial()->outline = 0.8f;
+        card->node->SetPosition({x, 0, 0});
+        card->node->SetLocalScale({x, 2, 2});
+    }
+    for (const int samples : {4, 1}) {
+        Renderer::SetSamples(samples);
+        for (const float x : {-2.5f, 2.5f}) {
+            EXPECT_TRUE(Looks(SeenAt(x), kBlue));
+            EXPECT_TRUE(Looks(SeenAt(x, 1.4f), {0.353f, 0.208f, 0.141f}));
+            EXPECT_TRUE(Looks(SeenAt(x, 2.2f), kBlack));
+        }
+        EXPECT_EQ(Renderer::LastStats().drawCalls, 3);
+        EXPECT_EQ(Renderer::LastStats().triangles, 8);
+    }
 }
 
 TEST_F(Drawing, MaterialsFeedTheirShaderAndAreCopiedBeforeTheyChange) {

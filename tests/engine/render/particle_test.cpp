@@ -20,7 +20,7 @@ protected:
 
     // What each particle covers of the view.
     std::vector<Rect> Drawn() const {
-        const DrawList list = ListWhatIsSeen(*camera);
+        const DrawList list = ListWhatIsSeen(*camera, Screen::Size().y);
         return list.Commands().empty() ? std::vector<Rect>{} : std::get<DrawList::Batch>(list.Commands()[0]).areas;
     }
 

@@ -1,6 +1,7 @@
 #include "engine/render/device/frame_buffer.h"
 
 #include "engine/render/device/gl.h"
+#include "engine/render/device/outline_smoothing.h"
 
 namespace lk {
 
@@ -19,12 +20,10 @@ void FrameBuffer::Begin(glm::ivec2 size, int samples) {
         *this = {};
         mSize = size;
         mSamples = samples;
-        if (samples > 1) {
-            mResolved = MakeBoundFramebuffer();
-            mResolvedColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 1);
-        }
+        mResolved = MakeBoundFramebuffer();
+        mResolvedColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 1);
         mDrawn = MakeBoundFramebuffer();
-        mColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+        mColor = samples > 1 ? Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples) : AttachTexture();
         mDepth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, mDrawn);
@@ -32,9 +31,8 @@ void FrameBuffer::Begin(glm::ivec2 size, int samples) {
 
 void FrameBuffer::Resolve() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
-    if (!mResolved) return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mResolved);
-    Blit();
+    mSamples > 1 ? Blit() : SmoothOutlines(mColor, mSize);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mResolved);
 }
 
@@ -54,6 +52,12 @@ DeviceName FrameBuffer::Attach(unsigned attachment, unsigned format, int samples
                                      mSize.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
+}
+
+DeviceName FrameBuffer::AttachTexture() const {
+    DeviceName texture = Gl::MakeTexture(mSize, 1, GL_RGBA8);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return texture;
 }
 
 void FrameBuffer::Blit() const {

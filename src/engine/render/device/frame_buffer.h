@@ -1,4 +1,5 @@
-// Colour and depth to draw a picture into, with several samples a pixel if asked.
+// Colour and depth to draw a picture into, with several samples a pixel if asked. With one sample the picture
+// is opaque, and its outlines are smoothed afterwards: see Painter::marksOutlines.
 #pragma once
 
 #include "engine/core/math.h"
@@ -17,12 +18,12 @@ public:
 
 private:
     DeviceName Attach(unsigned attachment, unsigned format, int samples) const;
+    DeviceName AttachTexture() const;
     void Blit() const;
 
     glm::ivec2 mSize{0};
     int mSamples = 0;
     DeviceName mDrawn, mColor, mDepth;
-    // Only with several samples.
     DeviceName mResolved, mResolvedColor;
 };
 

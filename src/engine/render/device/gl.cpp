@@ -9,6 +9,18 @@ bool IsSoftware() {
     return name && (Strings::Contains(name, "llvmpipe") || Strings::Contains(name, "softpipe"));
 }
 
+DeviceName MakeTexture(glm::ivec2 size, int mipLevels, GLenum format) {
+    // Mixing two levels would double a software renderer's work.
+    const GLint shrinking = IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    DeviceName texture = Make<glGenTextures, glDeleteTextures>();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 1 ? shrinking : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
 Pixels ReadPixels(int width, int height) {
     const size_t stride = static_cast<size_t>(width) * 4;
     Pixels pixels{width, height, std::vector<std::uint8_t>(stride * height)};

@@ -18,6 +18,9 @@ DeviceName Make() {
 // The current context draws with the processor.
 bool IsSoftware();
 
+// It is left bound.
+DeviceName MakeTexture(glm::ivec2 size, int mipLevels, GLenum format);
+
 // Of the framebuffer that is bound for reading.
 Pixels ReadPixels(int width, int height);
 

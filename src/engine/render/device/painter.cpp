@@ -28,23 +28,24 @@ void Upload(GLenum target, const DeviceName& buffer, const Items& items, GLenum 
     glBufferData(target, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(), usage);
 }
 
-template <class Items>
-void BindKept(GLenum target, DeviceName& buffer, const Items& items) {
-    if (buffer) return glBindBuffer(target, buffer);
-    buffer = Gl::Make<glGenBuffers, glDeleteBuffers>();
-    Upload(target, buffer, items, GL_STATIC_DRAW);
-}
+DeviceName MakeBuffer() { return Gl::Make<glGenBuffers, glDeleteBuffers>(); }
+
+DeviceName MakeLayout() { return Gl::Make<glGenVertexArrays, glDeleteVertexArrays>(); }
 
 }  // namespace
 
-Painter::Painter(Rect viewport)
+Painter::Painter(Rect viewport, float pixelsPerPoint)
     : mViewport(viewport),
-      mStream(Gl::Make<glGenBuffers, glDeleteBuffers>()),
-      mFlatLayout(Gl::Make<glGenVertexArrays, glDeleteVertexArrays>()),
-      mMeshLayout(Gl::Make<glGenVertexArrays, glDeleteVertexArrays>()) {
+      mPixelsPerPoint(pixelsPerPoint),
+      mStream(MakeBuffer()),
+      mIndexStream(MakeBuffer()),
+      mFlatLayout(MakeLayout()),
+      mMeshLayout(MakeLayout()),
+      mOutlineLayout(MakeLayout()) {
     const glm::ivec4 area(viewport.Min(), viewport.Size());
     glViewport(area.x, area.y, area.z, area.w);
     glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
 
     using Vertex = DrawList::BatchVertex;
@@ -54,6 +55,11 @@ Painter::Painter(Rect viewport)
     SetAttribute(kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
     SetAttribute(kExtra, 2, sizeof(Vertex), offsetof(Vertex, extra));
     SetAttribute(kColor, 4, sizeof(Vertex), offsetof(Vertex, color), GL_UNSIGNED_BYTE);
+
+    using OutlineVertex = DrawList::Outline::Vertex;
+    glBindVertexArray(mOutlineLayout);
+    SetAttribute(kPosition, 4, sizeof(OutlineVertex), offsetof(OutlineVertex, place));
+    SetAttribute(kUv, 2, sizeof(OutlineVertex), offsetof(OutlineVertex, uv));
 }
 
 void Painter::Clear(Color color) const {
@@ -64,7 +70,7 @@ void Painter::Clear(Color color) const {
 
 void Painter::Paint(const Camera& camera) {
     mView = camera.View();
-    const DrawList list = ListWhatIsSeen(camera);
+    const DrawList list = ListWhatIsSeen(camera, mViewport.height);
     const auto usesDepth = [](const DrawList::Command& command) {
         const auto* batch = std::get_if<DrawList::Batch>(&command);
         return !batch || batch->style.depthTest;
@@ -88,11 +94,10 @@ void Painter::Paint(DrawList::ClearDepth, const Mat4&) const {
 void Painter::Paint(const DrawList::Batch& batch, const Mat4& viewProjection) {
     const Material& material = batch.style.material ? *batch.style.material : kPlain;
     Program::For(material, batch.distanceField ? Pass::DistanceField : Pass::Flat)
-        .Use(material, batch.style.texture, viewProjection);
+        .Use(material, batch.style.texture, viewProjection, mPixelsPerPoint);
     Clip(batch.style.clip);
     Switch(GL_DEPTH_TEST, batch.style.depthTest);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -104,60 +109,59 @@ void Painter::Paint(const DrawList::Batch& batch, const Mat4& viewProjection) {
     mTriangles += count / 3;
 }
 
-void Painter::Paint(const DrawList::Model& model, const Mat4& viewProjection) {
-    const float handedness = glm::determinant(glm::mat3(model.placement));
-    if (handedness == 0) return;
-    const Mat4 toClip = viewProjection * model.placement;
-    const glm::mat3 normalsToView = glm::inverseTranspose(glm::mat3(mView * model.placement));
-    BindVertices(model);
+void Painter::Paint(const DrawList::Surface& surface, const Mat4& viewProjection) {
+    const Mat4& placement = surface.model.placement;
+    const glm::mat3 normalsToView = glm::inverseTranspose(glm::mat3(mView * placement));
+    BindVertices(surface.model);
     Clip(std::nullopt);
     glEnable(GL_DEPTH_TEST);
-    glFrontFace(handedness > 0 ? GL_CCW : GL_CW);
+    glFrontFace(glm::determinant(glm::mat3(placement)) > 0 ? GL_CCW : GL_CW);
 
-    for (size_t i = 0; i < std::min(model.materials.size(), model.mesh->parts.size()); ++i) {
-        if (!model.materials[i]) continue;
-        const Material& material = *model.materials[i];
-        const Program& program = Program::For(material, Pass::Mesh);
-        program.Use(material, nullptr, toClip);
+    for (const auto& [material, indices] : surface.parts) {
+        const Program& program = Program::For(*material, Pass::Mesh);
+        program.Use(*material, nullptr, viewProjection * placement, mPixelsPerPoint);
         program.SetNormalsToView(normalsToView);
-        glDepthMask(material.IsOpaque());
-        Switch(GL_BLEND, !material.IsOpaque());
-        glBlendFunc(GL_ONE, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-        Switch(GL_CULL_FACE, !material.twoSided);
-        glCullFace(GL_BACK);
-        DrawPart(model.mesh->parts[i]);
-
-        // The outline is the inside of a slightly grown copy.
-        if (material.outline <= 0) continue;
-        const Program& outline = Program::For(material, Pass::Outline);
-        outline.Use(material, nullptr, toClip);
-        outline.SetOutline(material.outline, mViewport.height);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_FRONT);
-        DrawPart(model.mesh->parts[i]);
+        glDepthMask(material->IsOpaque());
+        Switch(GL_BLEND, !material->IsOpaque());
+        glBlendFunc(GL_ONE, material->blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        DrawIndexed(indices);
     }
+}
+
+void Painter::Paint(const DrawList::Outline& outline, const Mat4&) {
+    const Material& material = outline.cutout ? *outline.cutout : kPlain;
+    Program::For(material, Pass::Outline).Use(material, nullptr, Mat4(1), mPixelsPerPoint);
+    Clip(std::nullopt);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    Switch(GL_BLEND, marksOutlines);
+    glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ZERO);
+    glBindVertexArray(mOutlineLayout);
+    Upload(GL_ARRAY_BUFFER, mStream, outline.vertices, GL_STREAM_DRAW);
+    DrawIndexed(outline.indices);
 }
 
 void Painter::BindVertices(const DrawList::Model& model) const {
     const Mesh& mesh = *model.mesh;
     glBindVertexArray(mMeshLayout);
-    BindKept(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer, mesh.indices);
-    if (model.vertices.empty()) {
-        BindKept(GL_ARRAY_BUFFER, mesh.vertexBuffer, mesh.vertices);
-    } else {
+    if (!model.vertices.empty()) {
         Upload(GL_ARRAY_BUFFER, mStream, model.vertices, GL_STREAM_DRAW);
+    } else if (mesh.vertexBuffer) {
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    } else {
+        Upload(GL_ARRAY_BUFFER, mesh.vertexBuffer = MakeBuffer(), mesh.vertices, GL_STATIC_DRAW);
     }
     SetAttribute(kPosition, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
     SetAttribute(kUv, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     SetAttribute(kColor, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
     SetAttribute(kNormal, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    SetAttribute(kHull, 3, sizeof(MeshVertex), offsetof(MeshVertex, hull));
 }
 
-void Painter::DrawPart(const Mesh::Part& part) {
-    const auto count = static_cast<GLsizei>(part.indexCount);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(part.firstIndex * sizeof(std::uint32_t)));
+void Painter::DrawIndexed(std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return;
+    const auto count = static_cast<GLsizei>(indices.size());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, mIndexStream, indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     ++mDrawCalls;
     mTriangles += count / 3;
 }

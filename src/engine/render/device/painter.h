@@ -12,7 +12,11 @@ class Program;
 class Painter {
 public:
     // `viewport` is the area of the framebuffer that stands for the whole screen, in pixels from its lower left.
-    explicit Painter(Rect viewport);
+    // Below one pixel a point, textures may lose detail to match.
+    explicit Painter(Rect viewport, float pixelsPerPoint = 1);
+
+    // Leaves the alpha of outlines at 0, for SmoothOutlines.
+    bool marksOutlines = false;
 
     // Fills the viewport.
     void Clear(Color color) const;
@@ -25,17 +29,19 @@ public:
 
 private:
     void Paint(const DrawList::Batch& batch, const Mat4& viewProjection);
-    void Paint(const DrawList::Model& model, const Mat4& viewProjection);
+    void Paint(const DrawList::Surface& surface, const Mat4& viewProjection);
+    void Paint(const DrawList::Outline& outline, const Mat4& viewProjection);
     void Paint(DrawList::ClearDepth, const Mat4& viewProjection) const;
     void BindVertices(const DrawList::Model& model) const;
-    void DrawPart(const Mesh::Part& part);
+    void DrawIndexed(std::span<const std::uint32_t> indices);
     void Clip(const std::optional<Rect>& screenArea) const;
 
     Rect mViewport;
+    float mPixelsPerPoint;
     Mat4 mView{1};
-    // For vertices that are used once.
-    DeviceName mStream;
-    DeviceName mFlatLayout, mMeshLayout;
+    // For vertices and indices that are used once.
+    DeviceName mStream, mIndexStream;
+    DeviceName mFlatLayout, mMeshLayout, mOutlineLayout;
     int mDrawCalls = 0, mTriangles = 0;
 };
 

@@ -13,17 +13,13 @@ namespace lk {
 namespace {
 
 constexpr const char* kVertexSource = R"(
-layout(location = 0) in vec3 aPosition;
+layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aExtra;
 layout(location = 4) in vec3 aNormal;
-layout(location = 5) in vec3 aHull;
 uniform mat4 uToClip;
 uniform mat3 uNormalsToView;
-uniform float uOutline;
-// The height of a pixel, where the view runs from -1 to 1.
-uniform float uPixel;
 uniform vec4 _BaseColor;
 out vec2 vUv, vLocal;
 out vec3 vNormal;
@@ -39,12 +35,7 @@ void main() {
 #else
     vLocal = aExtra;
 #endif
-    gl_Position = uToClip * vec4(aPosition, 1.0);
-#if defined(Outline)
-    // A line thinner than a pixel would break up into dots.
-    float unitInView = length(vec3(uToClip[0].y, uToClip[1].y, uToClip[2].y)) * max(length(aHull), 0.5) / gl_Position.w;
-    gl_Position += uToClip * vec4(aHull * max(uOutline, 1.1 * uPixel / unitInView), 0.0);
-#endif
+    gl_Position = uToClip * aPosition;
 }
 )";
 
@@ -173,8 +164,6 @@ Program::Program(const Shader& shader, const std::string& defines) {
     }
     mToClip = glGetUniformLocation(mName, "uToClip");
     mNormalsToView = glGetUniformLocation(mName, "uNormalsToView");
-    mOutline = glGetUniformLocation(mName, "uOutline");
-    mPixel = glGetUniformLocation(mName, "uPixel");
     mShine = glGetUniformLocation(mName, "uShine");
     ListParameters(shader);
 }
@@ -196,7 +185,7 @@ void Program::ListParameters(const Shader& shader) {
     }
 }
 
-void Program::Use(const Material& material, Texture* texture, const Mat4& toClip) const {
+void Program::Use(const Material& material, Texture* texture, const Mat4& toClip, float pixelsPerPoint) const {
     glUseProgram(mName);
     glUniformMatrix4fv(mToClip, 1, GL_FALSE, glm::value_ptr(toClip));
     glUniform1f(mShine, Shine(material));
@@ -207,7 +196,7 @@ void Program::Use(const Material& material, Texture* texture, const Mat4& toClip
             Texture* bound =
                 texture && parameter.name == Material::kBaseMap ? texture : material.GetTexture(parameter.name).get();
             glActiveTexture(GL_TEXTURE0 + unit);
-            (bound ? bound : Texture::White().get())->Bind();
+            (bound ? bound : Texture::White().get())->Bind(pixelsPerPoint);
             glUniform1i(parameter.location, unit++);
             continue;
         }
@@ -220,11 +209,6 @@ void Program::Use(const Material& material, Texture* texture, const Mat4& toClip
         }
     }
     glActiveTexture(GL_TEXTURE0);
-}
-
-void Program::SetOutline(float width, float viewportHeight) const {
-    glUniform1f(mOutline, width);
-    glUniform1f(mPixel, 2 / viewportHeight);
 }
 
 void Program::SetNormalsToView(const glm::mat3& matrix) const {

@@ -9,7 +9,7 @@ namespace lk {
 enum class Pass { Flat, DistanceField, Mesh, Outline };
 
 // The vertex attributes' locations.
-enum Attribute : unsigned { kPosition, kUv, kColor, kExtra, kNormal, kHull };
+enum Attribute : unsigned { kPosition, kUv, kColor, kExtra, kNormal };
 
 class Program {
 public:
@@ -19,8 +19,7 @@ public:
     Program(const Shader& shader, const std::string& defines);
 
     // Makes it current, with the material's parameters and textures. `texture` stands in for the main one.
-    void Use(const Material& material, Texture* texture, const Mat4& toClip) const;
-    void SetOutline(float width, float viewportHeight) const;
+    void Use(const Material& material, Texture* texture, const Mat4& toClip, float pixelsPerPoint) const;
     void SetNormalsToView(const glm::mat3& matrix) const;
 
 private:
@@ -35,7 +34,7 @@ private:
 
     DeviceName mName;
     std::vector<Parameter> mParameters;
-    int mToClip, mNormalsToView, mOutline, mPixel, mShine;
+    int mToClip, mNormalsToView, mShine;
 };
 
 }  // namespace lk
