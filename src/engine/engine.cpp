@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
 #include "engine/os/background.h"
+#include "engine/os/heap.h"
 #include "engine/resource/bundle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -22,6 +23,7 @@ Engine* sEngine = nullptr;
 }  // namespace
 
 Engine::Engine(EngineOptions options, Clock& clock) : mOptions(std::move(options)) {
+    Heap::KeepLargeBlocksApart();
     Time::Begin(clock);
     Random::Seed(mOptions.seed);
     Screen::shape = mOptions.shape;

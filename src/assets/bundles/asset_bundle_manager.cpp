@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/os/window.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/helpers/extensions.h"
 #include "platform/sound/kd_sound_2d.h"
@@ -42,6 +43,11 @@ void EmptyLocalFolders(const ResourcesManifest& manifest) {
     }
 }
 
+// Each bundle costs the launch two ticks, and no progress is shown for them.
+void SetHurry(bool hurry) {
+    if (Window* window = Window::Current()) window->hurries = hurry;
+}
+
 }  // namespace
 
 void AssetBundleManager::Init() {
@@ -57,9 +63,11 @@ void AssetBundleManager::OnDestroy() {
 std::string AssetBundleManager::ResRoot() const { return Utils::GetFileFullName(""); }
 
 Routine AssetBundleManager::Launch() {
+    SetHurry(true);
     Faults::Guard(&Utils::ClearObsoleteCache);
     co_await LoadResourcesManifest();
     co_await CopyAllInitialFiles(lk::ResourcesManifest::Instance());
+    SetHurry(false);
     isLaunching = false;
     isReady = Logger::StickyCode() == ErrorCode::None;
     isFailed = !isReady;

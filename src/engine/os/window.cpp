@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
@@ -12,6 +11,7 @@
 #include "engine/os/os.h"
 #include "engine/os/quiet_terminal.h"
 #include "engine/os/system_info.h"
+#include "engine/render/device/gl.h"
 #include "engine/render/renderer.h"
 
 namespace lk {
@@ -85,6 +85,7 @@ Window::Window(WindowOptions options) : mOptions(std::move(options)) {
     CreateWithContext();
     KeepLibrariesLoaded();
     DescribeGraphics(SystemInfo::Get());
+    if (Gl::IsSoftware()) Renderer::SetSamples(1);
     // SDL starts the desktop's opener with the link as its one argument; no shell sees it.
     Os::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     sCurrent = this;

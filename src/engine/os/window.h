@@ -42,6 +42,8 @@ public:
 
     SDL_Window* Handle() const { return mWindow; }
 
+    // While set, ticks do not wait for the clock: for loading that counts frames, with nothing to watch meanwhile.
+    bool hurries = false;
     // Between the last two pictures; 0 before the first.
     float frameSeconds = 0;
 

@@ -18,6 +18,7 @@ namespace {
 // The mouse is source 0, and fingers follow it.
 constexpr int kFirstFinger = 1;
 constexpr int kPausedWakeMillis = 250;
+constexpr double kHurrySecondsAFrame = 0.1;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -43,6 +44,7 @@ public:
 
 private:
     void Play() {
+        if (mWindow.hurries) Hurry();
         const double now = Time::Real();
         const int ticks = mPacer.TicksFor(now - std::exchange(mLastFrame, now));
         for (int i = 0; i < ticks && !mEngine.IsQuitRequested(); ++i) mEngine.Tick();
@@ -54,7 +56,12 @@ private:
         }
     }
 
-    // Smooth edges are given up for good when the frames keep falling behind the ticks; one hitch does not do it.
+    void Hurry() {
+        for (const double end = Time::Real() + kHurrySecondsAFrame; mWindow.hurries && Time::Real() < end;)
+            mEngine.Tick();
+    }
+
+    // Multisampling is given up for good when the frames keep falling behind the ticks; one hitch does not do it.
     void WatchSpeed(int ticks) {
         mLateFrames <<= 1;
         mLateFrames[0] = ticks > 1;

@@ -15,7 +15,7 @@ struct Stats {
 
 // Tiled around the game's screen where the window has another shape.
 void SetBackdrop(Asset<Texture> pattern);
-// Samples a pixel, for smooth edges; 4 at first, and 1 for none.
+// Samples a pixel, for smooth edges; 4 at first. With 1, only outlines are smoothed.
 void SetSamples(int samples);
 
 // Where the game's screen lies in a window of that size, in its pixels. It is centred, so either corner may be the

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <bit>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/faults.h"
@@ -21,6 +22,8 @@ constexpr int kFewestShrunkTexels = 256 * 256;
 
 int gLastId = 0;
 std::int64_t gDeviceBytes = 0;
+// Never destroyed, since static textures may outlive it.
+std::set<Texture*>& gBakedOnDevice = *new std::set<Texture*>;
 
 }  // namespace
 
@@ -49,9 +52,19 @@ Asset<Texture> Texture::White() {
 
 std::int64_t Texture::DeviceBytes() { return gDeviceBytes; }
 
+void Texture::EvictBaked() {
+    for (Texture* texture : std::exchange(gBakedOnDevice, {})) {
+        texture->mDeviceName = {};
+        gDeviceBytes -= std::exchange(texture->mDeviceBytes, 0);
+    }
+}
+
 Texture::Texture(int width, int height) : mId(++gLastId), mWidth(width), mHeight(height) {}
 
-Texture::~Texture() { gDeviceBytes -= mDeviceBytes; }
+Texture::~Texture() {
+    gDeviceBytes -= mDeviceBytes;
+    gBakedOnDevice.erase(this);
+}
 
 void Texture::Update(int x, int y, const Pixels& pixels) {
     if (mPixels.rgba.empty()) mPixels = ReadPixels();
@@ -99,8 +112,11 @@ void Texture::Upload(int shrink) {
     mShrink = shrink;
     const glm::ivec2 size(mWidth, mHeight);
     const int longerSide = std::min(std::max(mWidth, mHeight), 1 << (kMostMipLevels - 1));
-    Allocate(size / shrink, mChanges ? 1 : std::bit_width<unsigned>(longerSide / shrink));
+    // What is baked coarser than the screen is a background, which is never drawn smaller than it is.
+    const bool hasMips = !mChanges && mDensity.value_or(1) >= 1;
+    Allocate(size / shrink, hasMips ? std::bit_width<unsigned>(longerSide / shrink) : 1);
     if (mDensity) {
+        gBakedOnDevice.insert(this);
         RowUploader uploader(size, shrink);
         try {
             BakedPng::ReadRows(mFile->Read(), mWidth, mHeight, [&](const std::uint8_t* row) { uploader.Add(row); });
@@ -110,7 +126,7 @@ void Texture::Upload(int shrink) {
     } else {
         UploadRows(ReadPixels(), 0, mHeight);
     }
-    if (!mChanges) glGenerateMipmap(GL_TEXTURE_2D);
+    if (hasMips) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::UploadRows(const Pixels& pixels, int from, int to) const {

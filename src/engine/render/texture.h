@@ -42,6 +42,8 @@ public:
     static Asset<Texture> White();
     // What all textures take on the device now.
     static std::int64_t DeviceBytes();
+    // Takes every baked picture off the device, whoever still holds it. It goes back when it is next drawn.
+    static void EvictBaked();
 
     Texture(int width, int height);
     Texture(const Texture&) = delete;

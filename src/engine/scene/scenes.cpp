@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/world.h"
 
@@ -42,7 +43,11 @@ bool Load(const std::string& name, SceneMode mode) {
     const std::string outer = std::exchange(sBeingLoaded, name);
     scene->InstantiateChildren();
     sBeingLoaded = outer;
-    if (mode == SceneMode::Single) Resources::UnloadUnused();
+    if (mode == SceneMode::Single) {
+        Resources::UnloadUnused();
+        // Caches hold the last scene's pictures for a while yet, and two scenes' worth would set the peak of memory.
+        Texture::EvictBaked();
+    }
     OnLoaded.Raise(name, mode);
     return true;
 }

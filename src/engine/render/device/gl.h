@@ -1,4 +1,4 @@
-// OpenGL ES 3 and a few conveniences. Only the renderer's own sources include this.
+// OpenGL ES 3 and a few conveniences. Only the renderer's own sources and the window include this.
 #pragma once
 
 #include <GLES3/gl3.h>

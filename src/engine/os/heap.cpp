@@ -1,0 +1,14 @@
+#include "engine/os/heap.h"
+
+#include <malloc.h>
+
+namespace lk::Heap {
+
+void KeepLargeBlocksApart() {
+    // Both are above what a frame allocates and frees, so that frames cause no page faults.
+    constexpr int kLargeBlock = 1 << 20, kMostKeptFree = 4 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kMostKeptFree);
+}
+
+}  // namespace lk::Heap
