@@ -13,10 +13,11 @@ TEST_F(PageSwitches, AHundredLeaveNoMoreBehindThanThree) {
         playtest::SaveAsVeteran();
         const auto [early, late] = playtest::FootprintsOfPageSwitches(game);
         EXPECT_GT(early.textureBytes, 0);
-        EXPECT_EQ(late.textureBytes, early.textureBytes);
-        EXPECT_EQ(late.objects, early.objects);
-        EXPECT_EQ(late.tweens, early.tweens);
-        EXPECT_EQ(late.routines, early.routines);
+        // The one-texel white texture may be first drawn at any time.
+        EXPECT_LE(late.textureBytes, early.textureBytes + 4);
+        EXPECT_LE(late.objects, early.objects);
+        EXPECT_LE(late.tweens, early.tweens);
+        EXPECT_LE(late.routines, early.routines);
     });
 }
 

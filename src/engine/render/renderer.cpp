@@ -71,6 +71,8 @@ void DrawPicture(glm::ivec2 size, bool transparent) {
         painter.Paint(*camera);
     }
     Count(painter);
+    // Smoothing them is one more.
+    if (painter.marksOutlines) ++gStats.drawCalls;
 }
 
 }  // namespace

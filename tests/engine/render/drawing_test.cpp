@@ -144,7 +144,7 @@ TEST_F(Drawing, OutlinesSurroundModelsAndShareADrawCall) {
             EXPECT_TRUE(Looks(SeenAt(x, 1.4f), {0.353f, 0.208f, 0.141f}));
             EXPECT_TRUE(Looks(SeenAt(x, 2.2f), kBlack));
         }
-        EXPECT_EQ(Renderer::LastStats().drawCalls, 3);
+        EXPECT_EQ(Renderer::LastStats().drawCalls, samples == 1 ? 4 : 3);
         EXPECT_EQ(Renderer::LastStats().triangles, 8);
     }
 }
