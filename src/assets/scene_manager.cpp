@@ -34,14 +34,13 @@ Routine SceneManager::LoadSceneAsync(std::string sceneName, SceneMode mode, Call
         Faults::Report("Cannot load the scene " + sceneName + ": " + error);
         onError(error);
     };
-    const bool usesBundles = Settings().isLoadFromAssetBundle;
-    if (usesBundles) {
+    if (Settings().isLoadFromAssetBundle) {
         const WaitUntilSceneIsReady bundles(sceneName, onProgress, extraDeps);
         co_await bundles;
         if (bundles.Error()) co_return fail(*bundles.Error());
     }
     co_await NextFrame();
-    if (usesBundles && AssetBundleManager::Instance()->Updater().Busy()) co_await NextFrame();
+    if (AssetBundleManager::Instance()->Updater().Busy()) co_await NextFrame();
 
     const Promise<std::string> load = Scenes::LoadAsync(sceneName, mode);
     co_await load;

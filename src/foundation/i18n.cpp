@@ -51,6 +51,8 @@ std::string Get(std::string_view key) {
 }
 
 Asset<FontAsset> Font(bool isBold) {
+    // Fixes the language, as the first text does.
+    targetLang();
     return Resources::Load<FontAsset>(isBold ? "Font/SourceHanSansSC-Bold" : "Font/simhei");
 }
 

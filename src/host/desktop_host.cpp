@@ -148,7 +148,8 @@ std::string DesktopHost::Query(int action, const std::string& text) {
 void DesktopHost::Request(int action, int tag, const std::string& text) {
     OnCall.Raise(action, text);
     const bool isDialog = action == ACTION_VOID_CALLBACK_DIALOG_YESNO || action == ACTION_VOID_CALLBACK_DIALOG_OK;
-    isDialog ? ShowMessage(action, tag, text) : LogUnsupported(action, text);
+    if (!isDialog) return LogUnsupported(action, text);
+    ShowMessage(action, tag, text);
 }
 
 std::string DesktopHost::QueryChannel(int action, const std::string& text) {
@@ -166,7 +167,8 @@ std::string DesktopHost::QueryChannel(int action, const std::string& text) {
 
 void DesktopHost::PerformAd(int action, const std::string& text) {
     OnCall.Raise(action, text);
-    action == KDAdUtils::ACTION_VOID_SHOW_CHARTBOOST ? ShowInterstitial() : LogUnsupported(action, text);
+    if (action != KDAdUtils::ACTION_VOID_SHOW_CHARTBOOST) return LogUnsupported(action, text);
+    ShowInterstitial();
 }
 
 void DesktopHost::Reply(int action, int tag, std::string_view value) {

@@ -36,7 +36,8 @@ void Intermission::OnCreate() {
 
 void Intermission::OnUpdate() {
     HostOverlay::OnUpdate();
-    --mTicksLeft > 0 ? ShowTimeLeft() : Close(true);
+    if (--mTicksLeft <= 0) return Close(true);
+    ShowTimeLeft();
 }
 
 void Intermission::ShowTimeLeft() {

@@ -63,6 +63,19 @@ TEST_F(DynamicAssets, ATextureIsSharedAndFreedAfterItsLastUser) {
     EXPECT_EQ(loads, 2);
 }
 
+TEST_F(DynamicAssets, ASweptTextureLeavesMemoryWithoutAGeneralUnloadUnlessItIsStillHeld) {
+    DynamicAssetManager::LoadTextureDelegate = &Resources::Load<Texture>;
+    const auto cache = DynamicAssetManager::Instance();
+    cache->isAutoCallVessaReleaseEnabled = false;
+    const std::weak_ptr<Texture> dropped = cache->GetTexture("UI/Launch/logo", false, "me");
+    const Asset<Texture> held = cache->GetTexture("UI/Loading/bg", false, "me");
+    cache->RemoveTexture(dropped.lock()->InstanceId(), "me");
+    cache->RemoveTexture(held->InstanceId(), "me");
+    Step(2);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(Resources::Load<Texture>("UI/Loading/bg"), held);
+}
+
 TEST_F(DynamicAssets, AChangeOfSheetShowsTheNewTextureAndLetsGoOfTheOld) {
     const auto image = Make<Image>();
     Show(image->node, Sheet("first"), "bun");

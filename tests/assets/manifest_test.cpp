@@ -1,3 +1,4 @@
+#include "assets/bundles/crc32.h"
 #include "assets/lru/lru_manager.h"
 #include "assets/manifest/resources_manifest.h"
 #include "engine/storage/prefs.h"
@@ -69,6 +70,16 @@ TEST_F(DiskMap, SkipsBadLinesRefreshesWhatIsReadAndDeletesFilesOfOtherBuilds) {
     EXPECT_EQ(cache.ReadFileString(old), std::nullopt);
     EXPECT_FALSE(FileHelper::Exists(old));
     EXPECT_EQ(Prefs::GetString(DiskLRUCache::FILE_NAME()), fresh + "|202603071200000000|2|10|new\nc|1|2|1|\n");
+}
+
+TEST(Checksum, GoesOnAcrossBlocksAndCallsUntilItIsCleared) {
+    const std::string head(5000, 'x');
+    std::istringstream first(head), second("tail"), third("123456789");
+    QVLibraryVessaAssetBundle::CRC32 sum;
+    sum.Compute(first);
+    EXPECT_EQ(sum.Compute(second), CryptUtils::CRC32(head + "tail"));
+    sum.ClearCrc();
+    EXPECT_EQ(sum.Compute(third), 0xCBF43926);
 }
 
 }  // namespace

@@ -90,6 +90,19 @@ TEST_F(Files, SourcesMayBeUrlsAndAFailedCopyLeavesTheTargetAlone) {
     }
 }
 
+// Takes the whole ten seconds, asleep.
+TEST_F(Files, ABlockingCopyGivesUpOnAServerThatNeverEnds) {
+    LoopbackServer server;
+    server.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return sink.write("more", 4);
+        });
+    });
+    SyncCopyAppAssetsToFile(server.Start() + "/endless", to + "/copy");
+    EXPECT_FALSE(Exists(to + "/copy"));
+}
+
 TEST_F(Files, PropertyListsBecomeJson) {
     WriteTextToFile(from + "/menu.plist",
                     "<?xml version=\"1.0\"?><plist><dict><key>buns</key><array><integer>-3</integer>"

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
 #include "engine/net/web_request.h"
@@ -25,7 +26,8 @@ using Texts = std::vector<std::string>;
 // One launch of the game against a real server. Launches that share a profile go through RunApart.
 class Launch {
 public:
-    explicit Launch(const ScratchFolder& profile, DateTime date = {2026, 3, 7, 12}) : clock(date), engine({.dataFolder = profile.Path()}, clock) {
+    explicit Launch(const ScratchFolder& profile, DateTime date = {2026, 3, 7, 12})
+        : clock(date), engine({.dataFolder = profile.Path()}, clock) {
         const auto receive = [this](const httplib::Request& request, httplib::Response& answer) {
             const std::lock_guard lock(mMutex);
             mRequests.push_back(request);
@@ -133,14 +135,31 @@ TEST_F(AnalyticsTest, OnlyTheFirstRunTellsOfTheInstallation) {
     EXPECT_EQ(second.TakeNames(), (Texts{"$damnit", "$login"}));
 }
 
+TEST_F(AnalyticsTest, TheUserIdIsLoggedWithoutSwitchingTheLog) {
+    for (const bool logging : {false, true}) {
+        RunApart([&] {
+            Launch game(profile);
+            Texts lines;
+            Log::SetEnabled(logging);
+            Log::OnLine().Add(kNoOwner, [&](const LogLine& line) { lines.push_back(line.text); });
+            game.Start();
+            Log::OnLine().Clear();
+            EXPECT_THAT(lines, testing::Contains("==========> 供代码使用的UID:abc123 <=========="));
+            EXPECT_EQ(Log::IsEnabled(), logging);
+        });
+    }
+}
+
 TEST_F(AnalyticsTest, TheInstallRequestIsEscapedAndSignedAndPropsStandInForDeviceInfo) {
     Launch game(profile);
     FerrowickSettingAsset::Instance().trackDeviceInfo = false;
     game.Start();
     const auto requests = game.Take();
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_THAT(requests[1].body, testing::ContainsRegex(R"("v4": "[^"]*","\$props":\{"\$os": .*"\$screen_height": 2400\},"level": 7)"));
-    const std::string query = "app1?id=abc123&network=A%26B&country=CN&deviceName=%E7%81%AF%201&osName=android&osVersion=9";
+    EXPECT_THAT(requests[1].body,
+                testing::ContainsRegex(R"("v4": "[^"]*","\$props":\{"\$os": .*"\$screen_height": 2400\},"level": 7)"));
+    const std::string query =
+        "app1?id=abc123&network=A%26B&country=CN&deviceName=%E7%81%AF%201&osName=android&osVersion=9";
     EXPECT_EQ(requests[2].target, "/installs.do/app/" + query);
     EXPECT_EQ(requests[2].get_header_value("sign"), Strings::ToLower(CryptUtils::Md5(query + "key")));
 }
@@ -179,7 +198,8 @@ TEST_F(AnalyticsTest, TheQueueDropsItsOldestAndResendsFiveAFrame) {
     BrokenNetworkLog::Init(game.client->node, {kNoOwner, [&](const std::string& entry) { resent.push_back(entry); }});
     game.engine.Tick();
     EXPECT_EQ(resent, (Texts{"2", "3", "4", "5", "6"}));
-    EXPECT_THAT(Prefs::GetString("FKJsonName"), testing::AllOf(testing::StartsWith("7+++8+++"), testing::EndsWith("3001+++")));
+    EXPECT_THAT(Prefs::GetString("FKJsonName"),
+                testing::AllOf(testing::StartsWith("7+++8+++"), testing::EndsWith("3001+++")));
 }
 
 TEST_F(AnalyticsTest, WithoutAnAddressEventsAreListedButNeitherSentNorQueued) {

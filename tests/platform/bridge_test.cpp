@@ -182,6 +182,11 @@ TEST_F(BridgeTest, FilesLiveInThePersistentFolder) {
     EXPECT_THAT(QVVessaHelper::QueryAllFilePaths(notes, true, {"old"}),
                 testing::UnorderedElementsAre(notes + "a.txt", notes + "a.txt.meta"));
 
+    const std::string likeAMark = "\xEF\xBB\xBF\x01";
+    bridge.WriteFile("raw", likeAMark);
+    EXPECT_EQ(bridge.ReadFile("raw"), likeAMark);
+    EXPECT_EQ(bridge.ReadFileString("raw"), "\x01");
+
     bridge.DeleteFile("notes/a.txt");
     EXPECT_EQ(bridge.ReadFileString("notes/a.txt"), std::nullopt);
 }
@@ -189,16 +194,16 @@ TEST_F(BridgeTest, FilesLiveInThePersistentFolder) {
 TEST_F(BridgeTest, TheOtherPlatformsStandWithoutAHost) {
     QVNative_IOS ios;
     static std::string sent;
-    QVNative_IOS::ios_callaction_void = [](int, const char* text) { sent = text; };
+    QVNative_IOS::ios_callaction_void.exported = [](int, const char* text) { sent = text; };
     ios.AddLocalNotification("hello", 60, true, "missing.mp3");
     EXPECT_EQ(sent, "hello|60|1|");
     EXPECT_FALSE(ios.IsRewardedVideoReady());
     EXPECT_EQ(ios.GetBannerRealSize('4'), Vec2(728, 90));
 
-    QVNative_H5::h5_callaction_retstr = [](int, const char*) { return "0"; };
+    QVNative_H5::h5_callaction_retstr.exported = [](int, const char*) { return "0"; };
     QVNative_H5 h5;
     EXPECT_EQ(h5.GetChannelName(), "QORVEL_H5");
-    QVNative_H5::h5_callaction_retstr = [](int, const char*) -> const char* { return nullptr; };
+    QVNative_H5::h5_callaction_retstr = {};
     EXPECT_EQ(QVNative_H5().GetChannelName(), "UNKNOWN_H5");
     EXPECT_EQ(h5.GetDeviceUID().size(), 36u);
     EXPECT_EQ(h5.GetDeviceUID(), QVNative_H5().GetDeviceUID());

@@ -87,7 +87,7 @@ Routine PreloadAssetBundleWithDependenciesCoroutine(AssetBundleInfo* info, OnBun
     if (!enabled) co_return reject("The manifest lacks the enabled variant of " + info->assetBundleName);
 
     Outcome dependencies;
-    co_await PreloadGivenAssetBundlesCoroutine(Manifest().GetAllDependencyInfos(enabled->assetBundleName), progress, {},
+    co_await PreloadGivenAssetBundlesCoroutine(Manifest().GetAllDependencyInfos(*enabled), progress, {},
                                                dependencies.Fail());
     if (dependencies.error) co_return reject(*dependencies.error);
     co_await PreloadAssetBundleCoroutine(enabled, SourceOf(*enabled), onFinished, {}, reject);
@@ -117,7 +117,7 @@ Routine PreloadSceneAssetBundles(std::string sceneName, OnProgress progress, Act
 
     BundleInfos needed;
     if (AssetBundleInfo* own = Manifest().FindAssetBundleByScene(scene); own && !own->assetBundleName.empty()) {
-        needed = Manifest().GetAllDependencyInfos(own->assetBundleName);
+        needed = Manifest().GetAllDependencyInfos(*own);
         needed.push_back(own);
     }
     co_await PreloadGivenAssetBundlesCoroutine(needed, progress, {kNoOwner, [onFinish] { onFinish(); }}, onError);

@@ -160,7 +160,7 @@ Ref<Bundle> AssetBundleManager::LoadAssetBundleAndDependencies(const AssetBundle
         Logger::LogError("assetbundlename is null!");
         return {};
     }
-    for (const AssetBundleInfo* dependency : ResourcesManifest().GetAllDependencyInfos(info->assetBundleName)) {
+    for (const AssetBundleInfo* dependency : ResourcesManifest().GetAllDependencyInfos(*info)) {
         if (AssetBundleHelper::LoadAssetBundle(*dependency)) continue;
         if (logError) {
             Logger::LogError(fmt::format("{}'s Dependency AssetBundle can't find. Name is {}!", info->assetBundleName,

@@ -1,6 +1,7 @@
 #include "assets/bundles/utils.h"
 
 #include "assets/bundles/asset_bundle_manager.h"
+#include "assets/bundles/crc32.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
@@ -8,6 +9,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/files/platform.h"
+#include "foundation/helpers/bool_text.h"
 #include "foundation/helpers/extensions.h"
 #include "foundation/settings/setting_asset.h"
 
@@ -33,6 +35,8 @@ Routine StartCopyInitialFile(const std::string& localName) {
     return FileHelper::CopyAppAssetsToFile(GetInitialFileFullName(localName), GetFileFullName(localName));
 }
 
+std::uint32_t ComputeCRC32(std::istream& stream) { return CRC32().Compute(stream); }
+
 std::uint32_t ComputeCRC32(const std::string& filename) { return FileHelper::GetFileCrc(filename); }
 
 std::string IsCacheClearedKey() { return "IsCleared_" + SystemInfo::Get().appVersion; }
@@ -40,7 +44,7 @@ std::string IsCacheClearedKey() { return "IsCleared_" + SystemInfo::Get().appVer
 void ClearObsoleteCache() {
     if (!Settings().IsClearCache || Prefs::GetInt(IsCacheClearedKey()) != 0) return;
     const bool exists = FileHelper::Exists(LOCAL_RES_PATH());
-    Log::Info("Delete cached assetbundle: {}", exists ? "True" : "False");
+    Log::Info("Delete cached assetbundle: {}", BoolText(exists));
     if (exists) ContainerCoreMain::Extensions::DeleteDirectory(LOCAL_RES_PATH());
     Prefs::SetInt(IsCacheClearedKey(), 1);
 }
@@ -50,7 +54,7 @@ Routine CheckNetwork() {
         const Promise<bool> answer = AssetBundleManager::AskToRetry();
         co_await NextFrame();
         co_await answer;
-        Log::Info("Clicked: {}", answer.Value() == true ? "True" : "False");
+        Log::Info("Clicked: {}", BoolText(answer.Value() == true));
     }
 }
 

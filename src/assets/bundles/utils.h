@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 #include "engine/time/routine.h"
@@ -18,6 +19,7 @@ std::string GetInitialFileFullName(const std::string& file);
 std::string GetFileFullName(const std::string& file);
 
 Routine StartCopyInitialFile(const std::string& localName);
+std::uint32_t ComputeCRC32(std::istream& stream);
 // 0 for a missing file.
 std::uint32_t ComputeCRC32(const std::string& filename);
 

@@ -26,7 +26,8 @@ void VessaWebRequestDownloader::UpdateProgress() {
     mDownloadedBytes = mRequest->DownloadedBytes();
     if (!mRequest->IsDone()) return;
     if (mRequest->Succeeded()) return Open(mRequest->Body());
-    mRequest->Status() == 404 ? FailNotFound() : Finish("Fail: " + mRequest->Error());
+    if (mRequest->Status() == 404) return FailNotFound();
+    Finish("Fail: " + mRequest->Error());
 }
 
 void VessaWebRequestDownloader::Open(const std::string& bytes) {

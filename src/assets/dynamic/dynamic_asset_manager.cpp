@@ -1,10 +1,12 @@
 #include "assets/dynamic/dynamic_asset_manager.h"
 
-#include <malloc.h>
-
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/os/diagnostics.h"
+#include "engine/os/os.h"
+#include "engine/resource/unload.h"
 #include "foundation/g.h"
+#include "foundation/helpers/bool_text.h"
 #include "platform/bridge/kd_application.h"
 
 namespace lk {
@@ -23,8 +25,6 @@ std::int64_t BytesOf(const Texture& texture) { return std::int64_t{4} * texture.
 double Megabytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
 bool HasTimeLeft() { return !KDApplication::AppInstance() || !KDApplication::AppInstance()->Busy(); }
-
-void CollectGarbage() { malloc_trim(0); }
 
 Asset<Texture> LoadThroughHooks(const std::string& path, bool writable, bool hasAlpha) {
     if (!Manager::LoadTextureDelegate && !Manager::LoadTextureFromBytesDelegate && !Manager::LoadTextureBytesDelegate)
@@ -95,12 +95,11 @@ std::string DynamicAssetManager::LogStatusInfo() const {
         ++count;
         lines += fmt::format(
             "References: {} <-- <color=green>{:.1f}MB {:60}</color> writable: {:10}   GO: <color=green>{}</color>\n",
-            info.referenceTag.size(), Megabytes(BytesOf(*info.texture)), key.first, key.second ? "True" : "False",
+            info.referenceTag.size(), Megabytes(BytesOf(*info.texture)), key.first, BoolText(key.second),
             Strings::Join(info.referenceTag, "  "));
     }
-    const struct mallinfo2 heap = mallinfo2();
     return fmt::format("Total Textures: {}  <color=red>Memories: {:.1f}MB/{:.1f}MB</color>\n{}", count,
-                       Megabytes(GetUsedMemories()), Megabytes(static_cast<std::int64_t>(heap.uordblks + heap.hblkhd)),
+                       Megabytes(GetUsedMemories()), Megabytes(Diagnostics::AllocatedBytes()),
                        Strings::Replace(lines, "\\", "/"));
 }
 
@@ -114,7 +113,7 @@ Routine DynamicAssetManager::UnloadAllUnreferencedTextures() {
 Routine DynamicAssetManager::DisposeDynamicAsset() {
     Resources::UnloadUnused();
     co_await NextFrame();
-    CollectGarbage();
+    Os::ReleaseFreeMemory();
 }
 
 Routine DynamicAssetManager::CheckReference() {
@@ -126,7 +125,7 @@ Routine DynamicAssetManager::CheckReference() {
             if (!info.texture) continue;
             co_await NextFrame();
             if (!info.referenceTag.empty()) continue;
-            info.texture = nullptr;
+            Resources::Unload(std::exchange(info.texture, nullptr));
             isAnyDisposed = true;
         }
         if (isAnyDisposed) co_await ReleaseMemory();
@@ -136,7 +135,7 @@ Routine DynamicAssetManager::CheckReference() {
 Routine DynamicAssetManager::ReleaseMemory() {
     if (isAutoCallVessaReleaseEnabled && HasTimeLeft()) Resources::UnloadUnused();
     co_await NextFrame();
-    if (isAutoCallSystemGC && HasTimeLeft()) CollectGarbage();
+    if (isAutoCallSystemGC && HasTimeLeft()) Os::ReleaseFreeMemory();
 }
 
 }  // namespace lk

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/fields.h"
+#include "foundation/helpers/bool_text.h"
 
 namespace lk {
 
@@ -18,8 +19,7 @@ void AssetBundleInfo::Describe(Fields& f) {
 }
 
 std::string AssetBundleInfo::ToString() const {
-    return fmt::format("\n{}\nsize: {}\ncrc : {:X}\nPreload: {}", assetBundleName, size, crc,
-                       isPreload ? "True" : "False");
+    return fmt::format("\n{}\nsize: {}\ncrc : {:X}\nPreload: {}", assetBundleName, size, crc, BoolText(isPreload));
 }
 
 void SceneInfo::Describe(Fields& f) {

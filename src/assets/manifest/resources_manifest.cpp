@@ -53,7 +53,6 @@ void ResourcesManifest::Describe(Fields& f) {
 }
 
 void ResourcesManifest::Overwrite(std::string_view json) {
-    if (json.starts_with(kByteOrderMark)) json.remove_prefix(kByteOrderMark.size());
     // It points into the groups that are about to be replaced.
     mAssetVariantDict.clear();
     if (!detail::ParseRecord(json, Fields::Of(*this))) throw ContentError("the bundle manifest is damaged");

@@ -47,6 +47,9 @@ public:
     AssetBundleInfo* GetAssetBundleInfo(std::string_view assetbundleName);
     const BundleNames* GetAllDependencies(std::string_view assetBundleName);
     BundleInfos GetAllDependencyInfos(std::string_view assetBundleName);
+    BundleInfos GetAllDependencyInfos(const AssetBundleInfo& info) {
+        return GetAllDependencyInfos(info.assetBundleName);
+    }
     std::uint32_t GetAssetBundleCRC(std::string_view assetbundleName,
                                     const std::function<AssetBundleInfo*(std::string_view)>& getAssetBundleInfo = {});
     BundleInfos GetAllPreloadAssetBundleInfos();

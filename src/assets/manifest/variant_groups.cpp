@@ -1,6 +1,7 @@
 #include "assets/manifest/variant_groups.h"
 
 #include "engine/scene/fields.h"
+#include "foundation/helpers/bool_text.h"
 
 namespace lk {
 
@@ -12,7 +13,7 @@ void VariantInfo::Describe(Fields& f) {
 }
 
 std::string VariantInfo::ToString() const {
-    return "Variant : " + variantName + "    isEnable : " + (isEnable ? "True" : "False");
+    return "Variant : " + variantName + "    isEnable : " + BoolText(isEnable);
 }
 
 void VariantGroup::Describe(Fields& f) {

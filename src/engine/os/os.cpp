@@ -5,6 +5,7 @@
 #include <random>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/core/strings.h"
 
@@ -37,6 +38,8 @@ bool OpenUrl(std::string_view url) {
 }
 
 void SetUrlOpener(std::function<bool(const std::string&)> opener) { sUrlOpener = std::move(opener); }
+
+void ReleaseFreeMemory() { malloc_trim(0); }
 
 std::string NewGuid() {
     std::random_device entropy;

@@ -18,6 +18,9 @@ std::string ExecutableFolder();
 bool OpenUrl(std::string_view url);
 void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
+// Hands what is free on the heap back to the system.
+void ReleaseFreeMemory();
+
 // A new random identifier as 8-4-4-4-12 lower-case hexadecimal digits. It does not depend on the game's seed.
 std::string NewGuid();
 

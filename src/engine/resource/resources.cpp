@@ -4,10 +4,12 @@
 #include <fstream>
 #include <map>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/faults.h"
 #include "engine/core/strings.h"
+#include "engine/resource/unload.h"
 
 namespace lk {
 
@@ -114,6 +116,13 @@ Asset<void> Share(const std::optional<AssetFile>& file, const std::type_info& ty
         Faults::Report(file->Key() + ": " + error.what());
         return nullptr;
     }
+}
+
+void Unload(Asset<void> asset) {
+    const void* const address = std::exchange(asset, nullptr).get();
+    std::erase_if(sShared, [&](const auto& entry) {
+        return entry.second.asset.get() == address && entry.second.asset.use_count() == 1;
+    });
 }
 
 void UnloadUnused() {

@@ -59,16 +59,18 @@ Code CodeOfStatus(int status) {
 // One download. The atomics are all that other threads see of it.
 class WebRequestDownload::Attempt {
 public:
-    Attempt(WebRequestDownload& owner, const std::string& root, std::string name, OnUpdate notify, OnError error,
+    Attempt(WebRequestDownload& owner, const std::string& root, const std::string& name, OnUpdate notify, OnError error,
             std::int64_t speedLimit)
-        : fullName(root.empty() || name.empty() ? "" : (std::filesystem::path(root) / name).string()),
+        : rootPath(root),
+          localName(name),
+          fullName(root.empty() || name.empty() ? "" : (std::filesystem::path(root) / name).string()),
           mOwner(owner),
-          mName(std::move(name)),
+
           mNotify(std::move(notify)),
           mOnError(std::move(error)),
           mSpeedLimit(speedLimit) {}
 
-    const std::string fullName;
+    const std::string rootPath, localName, fullName;
     std::atomic<bool> done = false;
     std::atomic<Code> error = Code::None;
     std::atomic<std::int64_t> length = 0, received = 0;
@@ -114,7 +116,7 @@ private:
 
     HttpResult Download(ContentDownload& file, std::int64_t range) {
         HttpRequest request{
-            .url = mOwner.mUrl + mName,
+            .url = mOwner.mUrl + localName,
             .headers = {{"Accept-Encoding", "identity"}, {"Connection", "close"}},
             .rangeFrom = range,
             .stallTimeout = static_cast<float>(mOwner.mTimeoutMillis) / 1000,
@@ -190,23 +192,26 @@ private:
     void Fail(ContentDownload& file, Code code) {
         Log::Error("OnFailed: {}", EnumName(code));
         try {
-            mServerTicks ? file.KeepForResume(*mServerTicks) : file.Discard();
+            if (mServerTicks) {
+                file.KeepForResume(*mServerTicks);
+            } else {
+                file.Discard();
+            }
         } catch (const std::system_error&) {
             file.Discard();
         }
         error = code;
-        Log::Error("{}{}\n==>ERROR_CODE:{}", mOwner.mUrl, mName, EnumName(code));
+        Log::Error("{}{}\n==>ERROR_CODE:{}", mOwner.mUrl, localName, EnumName(code));
         if (mOnError) mOnError(mOwner);
     }
 
     void LogFailure(std::string_view message) const {
-        Log::Error("WebRequestDownload - \"{}\" download failed!\nMessage:{}", mName, message);
+        Log::Error("WebRequestDownload - \"{}\" download failed!\nMessage:{}", localName, message);
     }
 
     static inline thread_local bool sIsWorker = false;
 
     WebRequestDownload& mOwner;
-    const std::string mName;
     const OnUpdate mNotify;
     const OnError mOnError;
     const std::int64_t mSpeedLimit;
@@ -224,11 +229,11 @@ WebRequestDownload::WebRequestDownload(std::string url, int timeoutMillis)
 
 WebRequestDownload::~WebRequestDownload() { Abort(); }
 
-void WebRequestDownload::Start(std::string root, std::string localFileName, OnUpdate notify, OnError error,
-                               std::int64_t speedLimit) {
+void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, OnUpdate notify,
+                               OnError error, std::int64_t speedLimit) {
     Abort();
-    const auto attempt = std::make_shared<Attempt>(*this, root, std::move(localFileName), std::move(notify),
-                                                   std::move(error), speedLimit);
+    const auto attempt =
+        std::make_shared<Attempt>(*this, root, localFileName, std::move(notify), std::move(error), speedLimit);
     const std::scoped_lock lock(mMutex);
     attempt->Begin(std::exchange(mAttempt, attempt));
 }
@@ -266,5 +271,7 @@ float WebRequestDownload::Progress() const { return Current() ? Current()->Progr
 std::int64_t WebRequestDownload::Length() const { return Current() ? Current()->length.load() : 0; }
 
 std::string WebRequestDownload::FullName() const { return Current() ? Current()->fullName : ""; }
+std::string WebRequestDownload::RootPath() const { return Current() ? Current()->rootPath : ""; }
+std::string WebRequestDownload::LocalName() const { return Current() ? Current()->localName : ""; }
 
 }  // namespace lk

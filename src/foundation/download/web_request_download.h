@@ -41,7 +41,7 @@ public:
     ~WebRequestDownload();
 
     // Aborts a running download first. `speedLimit` is in KiB a second; 0 for none.
-    void Start(std::string root, std::string localFileName, OnUpdate notify = {}, OnError error = {},
+    void Start(const std::string& root, const std::string& localFileName, OnUpdate notify = {}, OnError error = {},
                std::int64_t speedLimit = 0);
     Routine StartYield(std::string root, std::string localFileName, OnUpdate notify = {}, OnError error = {},
                        std::int64_t speedLimit = 0);
@@ -54,7 +54,10 @@ public:
     float Progress() const;
     // 0 until an answer tells.
     std::int64_t Length() const;
+    // The target, and the two parts that Start was given.
     std::string FullName() const;
+    std::string RootPath() const;
+    std::string LocalName() const;
 
 private:
     class Attempt;

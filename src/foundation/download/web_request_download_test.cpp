@@ -15,7 +15,7 @@ public:
 private:
     Routine Download() {
         constexpr int kSpeedLimit = 200;
-        WebRequestDownload download(Settings().GetBaseUrl() + "/");
+        WebRequestDownload download(Settings().GetBaseUrl());
         co_await download.StartYield(
             Platform::PERSISTENT_DATA_PATH(), "p001main",
             [](WebRequestDownload&, std::int64_t bytes, float speed, float progress) {

@@ -47,6 +47,8 @@ std::string LocalPath(const std::string& source);
 // None for a missing file.
 std::optional<std::string> ReadBytes(const std::string& path);
 
+// Without a byte-order mark.
+std::string AsText(std::string_view bytes);
 // "", with an error line, for a missing file.
 std::string ReadFileAllText(const std::string& fullPath);
 // `onFinished` is not called for a missing file.

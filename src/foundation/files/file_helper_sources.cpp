@@ -30,10 +30,6 @@ std::string InPackage(const std::string& path) {
     return path.starts_with('/') ? path : Platform::APP_ASSETS_PATH() + "/" + path;
 }
 
-std::string_view WithoutByteOrderMark(std::string_view text) {
-    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
-}
-
 Fetched FetchNow(const std::string& source, float timeout = kBlockingSeconds) {
     if (IsLocal(source)) {
         auto bytes = ReadBytes(LocalPath(source));
@@ -77,7 +73,7 @@ std::string CopyNow(const std::string& src, const std::string& dest) try {
 }
 
 std::optional<std::string> TextOf(const Fetched& fetched, const std::string& source) {
-    if (!fetched.isMissing || IsUrl(source)) return std::string(WithoutByteOrderMark(fetched.bytes));
+    if (!fetched.isMissing || IsUrl(source)) return AsText(fetched.bytes);
     Log::Error("File not exist at: {}", source);
     return std::nullopt;
 }
@@ -149,6 +145,10 @@ bool IsLocal(std::string_view source) { return source.starts_with(kFileScheme) |
 
 std::string LocalPath(const std::string& source) {
     return source.starts_with(kFileScheme) ? source.substr(kFileScheme.size()) : source;
+}
+
+std::string AsText(std::string_view bytes) {
+    return std::string(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes);
 }
 
 Routine CopyAppAssetsToFile(std::string src, std::string dest) {

@@ -6,6 +6,7 @@
 
 #include <zip.h>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/time/time.h"
 #include "foundation/files/file_helper.h"
@@ -72,7 +73,7 @@ void CreateZip(const std::vector<std::string>& filesAndFolders, const std::strin
     std::ignore = archive.release();
 }
 
-void UnzipFile(const std::string& archiveFile, const std::string& destFolder) {
+void UnzipFile(const std::string& archiveFile, const std::string& destFolder) try {
     const Archive archive = Open(archiveFile, ZIP_RDONLY);
     fs::create_directories(destFolder);
     const fs::path folder = fs::canonical(destFolder);
@@ -84,6 +85,9 @@ void UnzipFile(const std::string& archiveFile, const std::string& destFolder) {
         fs::create_directories((folder / name).parent_path());
         if (name.has_filename()) Extract(archive, index, folder / name);
     }
+} catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    throw;
 }
 
 }  // namespace lk::ZipHelper

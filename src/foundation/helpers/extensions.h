@@ -75,6 +75,11 @@ void MoveDirectory(const std::string& source, const std::string& target);
 // These throw when a part is not a number.
 std::vector<int> ToIntArray(std::string_view text, char delimiter);
 std::vector<float> ToFloatArray(std::string_view text, char delimiter);
+// Only the delimiter's first character counts.
+inline auto ToIntArray(std::string_view text, std::string_view delimiter) { return ToIntArray(text, delimiter.at(0)); }
+inline auto ToFloatArray(std::string_view text, std::string_view delimiter) {
+    return ToFloatArray(text, delimiter.at(0));
+}
 inline std::string GetQorvelDateString(const DateTime& time) { return time.Format("yMMddHHmmss"); }
 constexpr bool IsPowerOfTwo(int value) { return value > 1 && (value & (value - 1)) == 0; }
 // True for every positive multiple of four, which is what texture compression asks of a side.

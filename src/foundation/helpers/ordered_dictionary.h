@@ -47,6 +47,11 @@ public:
         mPlaces.emplace(key, Place{mChain.emplace(mChain.end(), key, std::move(value)), mFreeSlots.back()});
         mFreeSlots.pop_back();
     }
+    // Of a pair, Contains and Remove look at the key alone.
+    void Add(Pair pair) { Add(std::move(pair.first), std::move(pair.second)); }
+    bool Contains(const Pair& pair) const { return ContainsKey(pair.first); }
+    bool Remove(const Pair& pair) { return Remove(pair.first); }
+
     // The entry becomes the newest and keeps its slot. A null pointer only removes it.
     void Set(Key key, Value value) {
         Remove(key);

@@ -52,6 +52,7 @@ public:
     static Ref<EventTriggerListener> Get(Ref<Node> go) { return go->GetOrAdd<EventTriggerListener>(); }
     // At the end of the tick.
     static void Remove(Ref<Node> go);
+    static void Remove(const Component& graphic) { Remove(graphic.node); }
 
     // Replaces every subscriber of OnDown and OnUp.
     void SetCommonClick(PointerAction onPointDown, PointerAction onPointUp);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/os/screen.h"
+#include "foundation/helpers/bool_text.h"
 
 namespace lk {
 
@@ -38,7 +39,7 @@ void RuntimeDebug::Toggle() {
     IsSomethingEnabled = !IsSomethingEnabled;
     currentInx = 0;
     OnEnableStateChanged.Raise(IsSomethingEnabled);
-    Log::Warning("Succeed: {}enabled {}", node->name, IsSomethingEnabled ? "True" : "False");
+    Log::Warning("Succeed: {}enabled {}", node->name, BoolText(IsSomethingEnabled));
 }
 
 void RuntimeDebug::CountTap() {

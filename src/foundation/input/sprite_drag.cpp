@@ -129,7 +129,11 @@ void SpriteDrag::Drag() {
     m_dragMoveDamp = std::min(m_dragMoveDamp + kDampStep, 1.0f);
     const Vec3 goal = PointerInWorld() + (isDragOriginPoint ? Vec3(dragOffset, 0) : m_dragOffset);
     dragTarget->SetPosition(glm::mix(dragTarget->Position(), goal, m_dragMoveDamp));
-    if (sendHoverEvent && !TellTrigger(onHoverMethodName)) node->Send(onHoverOutMethodName);
+    if (sendHoverEvent) {
+        const auto hovered = QueryTrigger();
+        if (hovered.empty()) node->Send(onHoverOutMethodName);
+        Tell(hovered, onHoverMethodName);
+    }
     OnDragAction.Raise(*this);
 }
 
@@ -139,21 +143,22 @@ void SpriteDrag::Release() {
     Tweens::Kill(dragTarget);
     if (dragChangeScale != 0) Tweens::Scale(dragTarget, m_cache.scale, kSettleSeconds);
     if (dragChangeRotate != 0) Tweens::LocalRotate(dragTarget, m_cache.rotation, kSettleSeconds);
-    // Before the way back, which may move the trigger away at once.
-    if (sendHoverEvent) TellTrigger(onDropMethodName);
-    if (!dragTarget) return;
+    // Asked before the way back, which may move the trigger away at once.
+    const auto droppedOn = sendHoverEvent ? QueryTrigger() : std::vector<Ref<Collider>>();
     if (releaseAutoBack) {
         BackPosition();
     } else {
         dragTarget->SetPosition(dragTarget->Position() - Vec3(0, 0, dragOffsetZ));
         Sort(m_sortLayerName, -dragChangeOrder);
     }
+    Tell(droppedOn, onDropMethodName);
     OnEndDragAction.Raise(*this);
 }
 
 void SpriteDrag::BackPosition() {
     OnTweenStartAction.Raise(*this);
-    Tweens::Kill(dragTarget);
+    // All other effects take the scale over.
+    if (backEffect != DragBackEffect::FadeOutDestroy) Tweens::Kill(dragTarget);
     if (const Tween effect = PlayBackEffect()) {
         SetEnabled(false);
         m_canDrag = false;
@@ -215,15 +220,12 @@ std::vector<Ref<Collider>> SpriteDrag::QueryTrigger() const {
     }
 }
 
-// False when nothing is under the trigger.
-bool SpriteDrag::TellTrigger(const std::string& message) const {
-    const auto found = QueryTrigger();
+void SpriteDrag::Tell(const std::vector<Ref<Collider>>& found, const std::string& message) const {
     for (const Ref<Collider> collider : found) {
         if (collider && collider->node != node) collider->node->Send(message, dragTarget);
         if (dropIgnoreBottom) break;
     }
     if (node && !found.empty()) node->Send(message, found);
-    return !found.empty();
 }
 
 }  // namespace lk::QVLibraryVessaVUI

@@ -88,7 +88,7 @@ private:
     void RestorePose() const;
     void Sort(SortingLayer layer, int orderChange) const;
     std::vector<Ref<Collider>> QueryTrigger() const;
-    bool TellTrigger(const std::string& message) const;
+    void Tell(const std::vector<Ref<Collider>>& found, const std::string& message) const;
 
     Pose m_default, m_cache;
     SortingLayer m_sortLayerName = SortingLayer::Default;

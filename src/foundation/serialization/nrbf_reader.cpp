@@ -146,7 +146,8 @@ private:
         auto members = std::make_shared<std::vector<Member>>();
         for (size_t left = TakeCount(); left > 0; --left) members->push_back({TakeText()});
         const std::string_view types = TakeBytes(members->size());
-        for (size_t i = 0; i < types.size(); ++i) (*members)[i].code = TakeTypeDetails(static_cast<BinaryType>(types[i]));
+        for (size_t i = 0; i < types.size(); ++i)
+            (*members)[i].code = TakeTypeDetails(static_cast<BinaryType>(types[i]));
         return members;
     }
 
@@ -178,8 +179,10 @@ private:
 
     void TakeArray(RecordType type, StoredObject& array, int depth) {
         const bool isGeneral = type == RecordType::BinaryArray;
-        Require(isGeneral || (type >= RecordType::ArraySinglePrimitive && type <= RecordType::ArraySingleString), "an unexpected record");
-        if (isGeneral) Require(Take<ArrayShape>() <= ArrayShape::Jagged && TakeCount() == 1, "an array of several dimensions");
+        Require(isGeneral || (type >= RecordType::ArraySinglePrimitive && type <= RecordType::ArraySingleString),
+                "an unexpected record");
+        if (isGeneral)
+            Require(Take<ArrayShape>() <= ArrayShape::Jagged && TakeCount() == 1, "an array of several dimensions");
         const size_t count = TakeCount();
         std::uint8_t code = 0;
         if (isGeneral) code = TakeTypeDetails(Take<BinaryType>());
@@ -223,7 +226,8 @@ private:
 
 class Binder {
 public:
-    Binder(const Graph& graph, size_t streamSize) : mGraph(graph), mBudget(streamSize * kUnfoldFactor + kUnfoldAllowance) {}
+    Binder(const Graph& graph, size_t streamSize)
+        : mGraph(graph), mBudget(streamSize * kUnfoldFactor + kUnfoldAllowance) {}
 
     void Bind(const Value& value, const Slot& slot, int depth = 0) {
         Require(depth < kMaxDepth, "objects are nested too deeply");

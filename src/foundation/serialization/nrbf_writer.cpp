@@ -35,7 +35,11 @@ public:
         PutText(kLibraryName);
         for (mPending.push_back({kRootId, {"", &type, record}}); !mPending.empty(); mPending.pop_front()) {
             const auto [id, slot] = mPending.front();
-            slot.type->kind == Kind::Record ? PutRecord(id, slot) : PutList(id, slot);
+            if (slot.type->kind == Kind::Record) {
+                PutRecord(id, slot);
+            } else {
+                PutList(id, slot);
+            }
         }
         Put(RecordType::End);
         return std::move(mBytes);
@@ -81,7 +85,9 @@ private:
         const std::vector<Slot> items = list.type->slots(list.value);
         const auto count = static_cast<std::int32_t>(items.size());
         switch (BinaryTypeOf(*list.type)) {
-            case BinaryType::PrimitiveArray: Put(RecordType::ArraySinglePrimitive, id, count, list.type->item().kind); break;
+            case BinaryType::PrimitiveArray:
+                Put(RecordType::ArraySinglePrimitive, id, count, list.type->item().kind);
+                break;
             case BinaryType::StringArray: Put(RecordType::ArraySingleString, id, count); break;
             case BinaryType::ObjectArray: Put(RecordType::ArraySingleObject, id, count); break;
             default:
@@ -103,7 +109,8 @@ private:
                 mPending.push_back({mLastId, slot});
                 break;
             default:
-                mBytes.append(static_cast<const char*>(slot.value), PrimitiveSize(static_cast<std::uint8_t>(slot.type->kind)));
+                mBytes.append(static_cast<const char*>(slot.value),
+                              PrimitiveSize(static_cast<std::uint8_t>(slot.type->kind)));
         }
     }
 

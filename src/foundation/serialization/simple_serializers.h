@@ -22,7 +22,7 @@ auto LoggingFailure(Work work, bool logError = true) -> decltype(work()) {
 }
 
 inline std::string ReadIfThere(const std::string& file) {
-    return LoggingFailure([&] { return FileHelper::Exists(file) ? FileHelper::ReadFileAllText(file) : ""; });
+    return LoggingFailure([&] { return FileHelper::ReadBytes(file).value_or(""); });
 }
 
 inline bool WriteIfMade(const std::optional<std::string>& bytes, const std::string& file) {

@@ -19,6 +19,8 @@ bool IsLong(Vec2 screen, float ratio) { return std::max(screen.x, screen.y) / st
 
 bool SafeAreaFollower::IsIphoneXSeries() { return IsLong(Screen::Size(), kLongScreen); }
 
+bool SafeArea::IsNotchScreen() { return IsLong(Screen::Size(), kNotchScreen); }
+
 Rect SafeAreaFollower::UsableArea(Vec2 screen, float longRatio) {
     Vec2 inset(0);
     if (IsLong(screen, longRatio)) (screen.x > screen.y ? inset.x : inset.y) = kNotch;

@@ -44,8 +44,12 @@ protected:
 
 // The same for still longer screens only.
 class SafeArea : public SafeAreaVUI {
+public:
+    static constexpr float kNotchScreen = 1.9f;
+    static bool IsNotchScreen();
+
 protected:
-    float LongRatio() const override { return 1.9f; }
+    float LongRatio() const override { return kNotchScreen; }
 };
 
 // Pins a node of the world to a corner, an edge or the centre of the usable area.

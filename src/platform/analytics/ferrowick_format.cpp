@@ -43,7 +43,7 @@ std::string DeviceProps() {
         .Add("$gpu_memory", info.gpuMemoryMegabytes)
         .Add("$gpu_type", info.gpuType)
         .Add("$gpu_version", info.gpuVersion)
-        .Add("$language", Strings::ToLower(EnumName(Settings().Language)))
+        .Add("$language", Settings().GetLanguageName())
         .Add("$screen_width", Screen::Width())
         .Add("$screen_height", Screen::Height())
         .Finish();

@@ -112,18 +112,26 @@ void FerrowickHelper::TrackAds(std::string_view eventName, std::string_view acti
           Network::GetReachability());
 }
 
-std::optional<std::string> FerrowickHelper::Record(std::string_view name, const Parameters& parameters) {
+bool FerrowickHelper::Accepts(const Parameters& parameters) const {
     if (!mIsInitialized) {
         Log::Info("[Ferrowick]Not initialize, will not send");
     } else if (!Instance()) {
         Log::Warning("未正确初始化[FerrowickHelper],请在游戏启动调用FerrowickHelper.Init!此次操作将不做统计!");
     } else if (parameters.size() > kMaxParameters) {
         Log::Warning("Ferrowick 统计参数不能超过9个!此次操作将不做统计!");
-    } else if (std::string event = ToJson(name, parameters); FerrowickSettingAsset::HasService()) {
-        if (Network::IsReachable()) return event;
-        BrokenNetworkLog::AddNewLog(std::move(event));
-        Log::Info("<color=#00FF00>网络异常,暂缓发送:{}</color>", name);
+    } else {
+        return true;
     }
+    return false;
+}
+
+std::optional<std::string> FerrowickHelper::Record(std::string_view name, const Parameters& parameters) {
+    if (!Accepts(parameters)) return std::nullopt;
+    std::string event = ToJson(name, parameters);
+    if (!FerrowickSettingAsset::HasService()) return std::nullopt;
+    if (Network::IsReachable()) return event;
+    BrokenNetworkLog::AddNewLog(std::move(event));
+    Log::Info("<color=#00FF00>网络异常,暂缓发送:{}</color>", name);
     return std::nullopt;
 }
 
@@ -153,7 +161,13 @@ std::string FerrowickHelper::ToJson(std::string_view name, const Parameters& par
 
 // Sessions
 
-void FerrowickHelper::OnPause(bool paused) { paused ? EnterBackground() : EnterForeground(); }
+void FerrowickHelper::OnPause(bool paused) {
+    if (paused) {
+        EnterBackground();
+    } else {
+        EnterForeground();
+    }
+}
 
 void FerrowickHelper::EnterBackground() {
     mSender.TimeSend();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/helpers/bool_text.h"
 #include "foundation/sceno_singleton.h"
 #include "platform/analytics/ferrowick_sender.h"
 #include "platform/analytics/fk_event.h"
@@ -69,7 +70,7 @@ private:
     template <class T>
     static std::string ToText(const T& value) {
         if constexpr (std::same_as<T, bool>) {
-            return value ? "True" : "False";
+            return BoolText(value);
         } else if constexpr (std::is_enum_v<T>) {
             return std::string(EnumName(value));
         } else if constexpr (requires { value.has_value(); }) {
@@ -81,6 +82,8 @@ private:
 
     Routine StartUp(Hooks hooks, bool spreadOverFrames);
     void TrackInstall();
+    // Logs why not.
+    bool Accepts(const Parameters& parameters) const;
     // The event's text when it is to be sent now. None when it is refused, has nowhere to go, or waits for a network.
     std::optional<std::string> Record(std::string_view name, const Parameters& parameters);
     std::string ToJson(std::string_view name, const Parameters& parameters) const;

@@ -114,8 +114,8 @@ void FerrowickSender::TrackDomesticActiveUser() {
 Routine FerrowickSender::Get(std::string url, std::string sign) {
     const WebRequest request = WebRequest::Send({.url = std::move(url), .headers = {{"sign", sign}}}, kAnswerLimit);
     co_await request;
-    request.Succeeded() ? Log::Info("FK Get Method succeeds.")
-                        : Log::Info("FK Get Method Error is {}", request.Error());
+    if (request.Succeeded()) co_return Log::Info("FK Get Method succeeds.");
+    Log::Info("FK Get Method Error is {}", request.Error());
 }
 
 }  // namespace lk

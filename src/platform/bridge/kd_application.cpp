@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "engine/time/time.h"
 #include "platform/bridge/qv_native.h"
 #include "platform/sound/kd_sound_2d.h"
 
@@ -11,8 +10,6 @@ namespace lk {
 LK_COMPONENT(KDApplication);
 
 namespace {
-
-constexpr double kFrameBudgetSeconds = 0.016;
 
 Ref<KDApplication> sInstance;
 
@@ -28,14 +25,10 @@ void KDApplication::OnCreate() {
         return;
     }
     sInstance = this;
-    mRealTimeAtFrameStart = Time::Real();
+    mBudget.Restart();
     node->Add<KDSound2D>();
     node->KeepAcrossScenes();
 }
-
-void KDApplication::OnUpdate() { mRealTimeAtFrameStart = Time::Real(); }
-
-bool KDApplication::Busy() const { return Time::Real() - mRealTimeAtFrameStart > kFrameBudgetSeconds; }
 
 void KDApplication::Native_Callback(std::string_view reply) { QVNative::Instance().Native_Callback(reply); }
 

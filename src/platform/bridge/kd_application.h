@@ -3,6 +3,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/time/frame_budget.h"
 
 namespace lk {
 
@@ -20,7 +21,7 @@ public:
     Event<MoreGameEvent> onMoreGameEventCallback;
 
     // Whether this frame has used up its real time; work that is spread over frames then waits for the next.
-    bool Busy() const;
+    bool Busy() const { return mBudget.IsSpent(); }
 
     void Native_Callback(std::string_view reply);
     void ApplicationDidEnterBackground() { onApplicationDidEnterBackground.Raise(); }
@@ -28,11 +29,11 @@ public:
     void OnMoreGameEvent(MoreGameEvent event) { onMoreGameEventCallback.Raise(event); }
 
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnUpdate() override { mBudget.Restart(); }
     void OnMessage(std::string_view name, const std::any& argument) override;
 
 private:
-    double mRealTimeAtFrameStart = 0;
+    FrameBudget mBudget;
 };
 
 }  // namespace lk

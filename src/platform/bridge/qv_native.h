@@ -163,7 +163,7 @@ public:
     bool WriteFile(Text path, Text bytes);
     bool WriteFileString(Text path, Text content) { return WriteFile(path, content); }
     std::optional<std::string> ReadFile(Text path);
-    std::optional<std::string> ReadFileString(Text path) { return ReadFile(path); }
+    std::optional<std::string> ReadFileString(Text path);
     void DeleteFile(Text path);
 
     // Notifications

@@ -1,6 +1,4 @@
 // What the bridge knows about the application and the device, and the device's files and notifications.
-#include <filesystem>
-
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -91,9 +89,14 @@ bool QVNative::WriteFile(Text path, Text bytes) {
 
 std::optional<std::string> QVNative::ReadFile(Text path) {
     const std::string file = Rooted(path);
-    if (std::filesystem::is_regular_file(file)) return FileHelper::ReadFileAllText(file);
-    Log::Error("FILE NOT EXIST:{}", file);
-    return std::nullopt;
+    std::optional<std::string> bytes = FileHelper::ReadBytes(file);
+    if (!bytes) Log::Error("FILE NOT EXIST:{}", file);
+    return bytes;
+}
+
+std::optional<std::string> QVNative::ReadFileString(Text path) {
+    const std::optional<std::string> bytes = ReadFile(path);
+    return bytes ? std::optional(FileHelper::AsText(*bytes)) : std::nullopt;
 }
 
 void QVNative::DeleteFile(Text path) { FileHelper::DeleteFile(Rooted(path)); }

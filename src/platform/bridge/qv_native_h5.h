@@ -1,31 +1,24 @@
 // The bridge for an HTML5 host. The game does not create it.
 #pragma once
 
+#include "platform/bridge/host_function.h"
 #include "platform/bridge/qv_native.h"
 
 namespace lk {
 
 class QVNative_H5 final : public QVNative {
 public:
-    // The host's functions, for a port to set. As they stand they are the absence of a host.
-    static inline void (*h5_callaction_void)(int action, const char* param) = [](int, const char*) {};
-    static inline void (*h5_callaction_void_callback)(int action, int tag, const char* param) = [](int, int,
-                                                                                                   const char*) {};
-    static inline const char* (*h5_callaction_retstr)(int action, const char* param) = [](int, const char*) -> const
-        char* { return nullptr; };
-    static inline void (*h5_quitApplication)() = [] {};
-    static inline int (*h5_writefile)(const char* path, const char* bytes, int length) = [](const char*, const char*,
-                                                                                            int) { return 0; };
-    static inline int (*h5_readfile)(const char* path, char* bytes,
-                                     std::int64_t length) = [](const char*, char*, std::int64_t) { return 0; };
-    static inline std::int64_t (*h5_readfileSize)(const char* path) = [](const char*) -> std::int64_t { return 0; };
+    static inline HostFunction<void(int action, const char* param)> h5_callaction_void;
+    static inline HostFunction<void(int action, int tag, const char* param)> h5_callaction_void_callback;
+    static inline HostFunction<const char*(int action, const char* param)> h5_callaction_retstr;
+    static inline HostFunction<void()> h5_quitApplication;
+    static inline HostFunction<int(const char* path, const char* bytes, int length)> h5_writefile;
+    static inline HostFunction<int(const char* path, char* bytes, std::int64_t length)> h5_readfile;
+    static inline HostFunction<std::int64_t(const char* path)> h5_readfileSize;
 
     // In bytes.
-    using MemoryQuery = std::uint32_t (*)();
-    static constexpr MemoryQuery kNoMemory = [] { return 0u; };
-    static inline MemoryQuery GetUsedMemorySize = kNoMemory, GetTotalMemorySize = kNoMemory;
-    static inline MemoryQuery GetTotalStackSize = kNoMemory;
-    static inline MemoryQuery GetStaticMemorySize = kNoMemory, GetDynamicMemorySize = kNoMemory;
+    static inline HostFunction<std::uint32_t()> GetUsedMemorySize, GetTotalMemorySize, GetTotalStackSize;
+    static inline HostFunction<std::uint32_t()> GetStaticMemorySize, GetDynamicMemorySize;
     static std::uint32_t GetFreeMemorySize() { return GetTotalMemorySize() - GetUsedMemorySize(); }
     static std::string GetUsedMemoryInfoStr();
 

@@ -1,18 +1,16 @@
 // The bridge for an iOS host. The game does not create it.
 #pragma once
 
+#include "platform/bridge/host_function.h"
 #include "platform/bridge/qv_native.h"
 
 namespace lk {
 
 class QVNative_IOS final : public QVNative {
 public:
-    // The host's functions, for a port to set. As they stand they are the absence of a host.
-    static inline void (*ios_callaction_void)(int action, const char* param) = [](int, const char*) {};
-    static inline void (*ios_callaction_void_callback)(int action, int tag, const char* param) = [](int, int,
-                                                                                                    const char*) {};
-    static inline const char* (*ios_callaction_retstr)(int action, const char* param) = [](int, const char*) -> const
-        char* { return nullptr; };
+    static inline HostFunction<void(int action, const char* param)> ios_callaction_void;
+    static inline HostFunction<void(int action, int tag, const char* param)> ios_callaction_void_callback;
+    static inline HostFunction<const char*(int action, const char* param)> ios_callaction_retstr;
 
     void CallAction_Void(int action, const std::string& param) override;
     std::string CallAction_Retstr(int action, const std::string& param) override;

@@ -12,7 +12,6 @@ namespace lk::QVCaptureHelper {
 
 namespace {
 
-constexpr std::string_view kFileScheme = "file://";
 constexpr float kLoadSeconds = 3;
 
 struct Screenshot {
@@ -89,9 +88,9 @@ Asset<Texture> ClipCaptureScreenTexture(int x, int y, int w, int h, bool isTrans
 }
 
 Asset<Texture> CaptureScreenFromFile(const std::string& fullPath) {
-    const std::string url = Strings::Contains(fullPath, "://") ? fullPath : std::string(kFileScheme) + fullPath;
+    const std::string url = Strings::Contains(fullPath, "://") ? fullPath : "file://" + fullPath;
     sLast = {.texture = FileHelper::ReadTexture(url, kLoadSeconds)};
-    if (url.starts_with(kFileScheme)) sLast.source = url.substr(kFileScheme.size());
+    if (FileHelper::IsLocal(url)) sLast.source = FileHelper::LocalPath(url);
     return sLast.texture;
 }
 

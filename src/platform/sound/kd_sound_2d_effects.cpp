@@ -211,6 +211,7 @@ void KDSound2D::PlaySoundEffect3D(Ref<Node> go, const SoundBaseInfo& st, float m
 }
 
 void KDSound2D::StopSoundEffect3D(Ref<Node> go, int audioSourceIndex) {
+    if (!sInstance) return;
     const auto sources = SourcesOf(*go);
     for (int i = 0; i < std::ssize(sources); ++i) {
         if (audioSourceIndex == kAllSources || audioSourceIndex == i) sources[i]->Stop();

@@ -135,8 +135,8 @@ def export_intermission():
 def export():
     english = logo((arched(letters("Lantern", 190, 7, 2), -70, 1700), "#FFF3A0", "#FFB62E"), (arched(letters("Kitchen", 186, 5.5, 7), 108, 1900), WHITE, "#FFE2C0"))
     chinese = logo((arched(letters("灯笼小厨", 192, 2, 0), 20, 1500), "#FFF3A0", "#FFB62E"))
-    save("UI/Loading/logo", 1040, 720, at(0, 60, english, .92))
-    save("UI/Loading/logo_cn", 1040, 720, at(0, 70, chinese, .92))
+    save("UI/Launch/logo", 1040, 720, at(0, 60, english, .92))
+    save("UI/Launch/logo_cn", 1040, 720, at(0, 70, chinese, .92))
     save_screen("UI/Launch/bg", launch_picture())
     save_screen("UI/Loading/bg", loading_picture(), .6)
     save("UI/Window/backdrop", 256, 256, backdrop_tile(), corner=(0, 0))

@@ -7,6 +7,7 @@
 #include "engine/os/system_info.h"
 #include "engine/scene/fields.h"
 #include "engine/storage/prefs.h"
+#include "foundation/helpers/bool_text.h"
 #include "game/frame/config/app_tables.h"
 #include "game/frame/launch/application_scene.h"
 #include "game/frame/launch/launch_scene_script.h"
@@ -42,7 +43,7 @@ Routine GameLaunchBlueprint::Launch() {
     co_await ABGroupManager::Instance().LoadEqpCfg();
     const auto [group, isLow] = ABGroupManager::Instance().TryGetABGroup(SystemInfo::Get().appVersion, {1.0}, true);
     s_isLowPhone = isLow;
-    Log::Error("VNIsAssetBundleShouldBeCached isLow:{}", isLow ? "True" : "False");
+    Log::Error("VNIsAssetBundleShouldBeCached isLow:{}", BoolText(isLow));
 
     co_await Until([] { return AssetBundleManager::Instance()->WaitForLaunch(); });
     if (AssetBundleManager::Instance()->isFailed) co_return Fail("the bundles could not be set up");

@@ -39,9 +39,7 @@ void SetUpLog() {
 void CreateHiddenCommands() {
     using enum RuntimeDebug::CommandPosEnum;
     SettingAsset& settings = Settings();
-    if (settings.CommandPostions.empty()) settings.CommandPostions = {LeftBottom, Top, RightBottom, Left, Right};
-    if (settings.ConsoleCommandPositions.empty())
-        settings.ConsoleCommandPositions = {RightBottom, Top, LeftBottom, Right, Left};
+    if (settings.CommandPostions.empty()) settings.CommandPostions = {Top, Left, Right, Bottom, RightTop};
 
     RuntimeDebug::CreateRuntimeCommand("LogSwitcher", settings.CommandPostions, Log::SetEnabled);
     RuntimeDebug::CreateRuntimeCommand("ConsoleServerSwitcher", settings.ConsoleCommandPositions, [](bool on) {

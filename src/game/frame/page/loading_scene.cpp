@@ -84,7 +84,8 @@ void LoadingScene::Describe(Fields& f) {
 }
 
 void LoadingScene::OnCreate() {
-    GameUtil::changeDynamicSprite(logo, "ui/loading/", GameUtil::IsChinese() ? "logo_cn" : "logo");
+    // The enabled variant gives it its language.
+    GameUtil::changeDynamicSprite(logo, "ui/loading/", "logo");
     const bool isHuawei = GameUtil::IsChannel("HUAWEI_GAME");
     Ex::SetActiveGracefully(content, !isHuawei);
     Ex::SetActiveGracefully(huaweiContent, isHuawei);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "foundation/helpers/bool_text.h"
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/input/clicks.h"
@@ -186,8 +187,7 @@ void PopupWindowBase::OnDestroy() {
 }
 
 void PopupWindowBase::CleanState(bool fromDestroy) {
-    Log::Info("CleanState :{} {} opened window count:{}", fromDestroy ? "True" : "False", node->name,
-              OpenedWindowList.size());
+    Log::Info("CleanState :{} {} opened window count:{}", BoolText(fromDestroy), node->name, OpenedWindowList.size());
     if (std::erase(OpenedWindowList, Ref(this)) == 0) return;
     curMaxSortingOrder = NextSortingOrder();
     if (useHomeExit) ReturnHomeButton();

@@ -134,12 +134,6 @@ void DisableChildRaycastTarget(Ref<Node> node, bool includeSelf) {
 
 }  // namespace GameUtil
 
-Ref<Node> Common::FindSceneNodeByName(Ref<Node> parent, std::string_view name) {
-    if (!parent) return {};
-    const auto child = std::ranges::find(parent->ChildrenView(), name, &Node::name);
-    return child == parent->ChildrenView().end() ? nullptr : *child;
-}
-
 Ref<Node> Common::InstantiateBlueprint(std::string_view path, Vec3 position, Ref<Node> parent) {
     const Ref<Node> copy = GameUtil::InstantiateDump(path, parent);
     if (copy) {

@@ -3,6 +3,7 @@
 
 #include "assets/resources_manager.h"
 #include "engine/scene/blueprint.h"
+#include "foundation/helpers/vessa_helper.h"
 
 namespace lk {
 
@@ -65,16 +66,9 @@ void DisableChildRaycastTarget(Ref<Node> node, bool includeSelf = false);
 
 namespace Common {
 
-// Among the direct children only.
-Ref<Node> FindSceneNodeByName(Ref<Node> parent, std::string_view name);
-inline Ref<Node> FindSceneNodeByNameInAllChildren(Ref<Node> parent, std::string_view name) {
-    return parent ? parent->FindDeep(name) : nullptr;
-}
-template <class T>
-Ref<T> FindComponent(Ref<Node> parent, std::string_view name) {
-    const Ref<Node> found = FindSceneNodeByNameInAllChildren(parent, name);
-    return found ? found->Get<T>() : nullptr;
-}
+using VessaHelper::FindComponent;
+using VessaHelper::FindSceneNodeByName;
+using VessaHelper::FindSceneNodeByNameInAllChildren;
 
 inline Ref<Node> InstantiateBlueprint(std::string_view path, Ref<Node> parent) {
     return GameUtil::InstantiateDump(path, parent);
