@@ -103,7 +103,7 @@ bool Tables::HasFile(std::string_view path) const {
 void BakeTables(Bake& bake) {
     Tables tables(bake);
     AllTables::ForEach([&]<class Table> { tables.Add<Table>(); });
-    CheckTables(tables);
+    bake.Try("Config", [&] { CheckTables(tables); });
 }
 
 }  // namespace lk::bake

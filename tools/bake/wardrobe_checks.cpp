@@ -124,8 +124,9 @@ void CheckWardrobe(const Tables& tables) {
         const int stars = CheckCategory(tables, category);
         IsHair(category.key) ? hairStars = std::max(hairStars, stars) : otherStars += stars;
     }
+    if (categories.empty()) return;
     const int best = hairStars + otherStars;
-    tables.Expect(categories.at(0), P002::BonusRatio(best) == P002::kBestBonusRatio,
+    tables.Expect(categories.front(), P002::BonusRatio(best) == P002::kBestBonusRatio,
                   fmt::format("the best outfit of all categories, with {} stars, misses the best bonus", best));
 }
 
