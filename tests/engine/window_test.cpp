@@ -1,12 +1,15 @@
 #include "engine/os/window.h"
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include <SDL2/SDL.h>
 
 #include "engine/input/input.h"
 #include "engine/os/system_clock.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/save_database.h"
 #include "support/engine_test.h"
 
@@ -52,6 +55,22 @@ TEST(WindowTest, FeedsTheGameUntilSigtermWhichIsANormalQuit) {
     EXPECT_NEAR(witness->pressedAt.x, 0.1 * 1536, 11);
     EXPECT_NEAR(witness->pressedAt.y, 0.75 * 2048, 11);
     EXPECT_EQ(SaveDatabase(profile / "save.db").ReadAll(), (Prefs::Values{{"farewell", 1}}));
+}
+
+TEST(WindowTest, TheScreenTakesTheWindowsShapeWithTheNextPage) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const ScratchFolder package;
+    std::filesystem::create_directory(package / "Scenes");
+    std::ofstream(package / "Scenes/Page.scene") << "{}";
+    SystemClock clock;
+    Window window({.width = 600, .height = 400});
+    Engine engine({.packageFolder = package.Path(), .shape = window.Shape()}, clock);
+
+    SDL_SetWindowSize(window.Handle(), 200, 400);
+    ASSERT_TRUE(Scenes::Load("Page", SceneMode::Additive));
+    EXPECT_EQ(Screen::shape, ScreenShape::Tablet);
+    ASSERT_TRUE(Scenes::Load("Page"));
+    EXPECT_EQ(Screen::shape, ScreenShape::Phone);
 }
 
 }  // namespace

@@ -8,11 +8,12 @@ namespace lk::Input {
 namespace {
 
 struct Happening {
-    enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp };
+    enum class Kind { Down, Move, Up, Wheel, Cancel, KeyDown, KeyUp };
     Kind kind;
     int source = 0;
     Vec2 position{0};
     Key key = Key::Escape;
+    float notches = 0;
 };
 using Kind = Happening::Kind;
 
@@ -23,6 +24,7 @@ struct State {
     std::map<Key, Kind> keyChanges;
     std::map<Key, bool> keysHeld;
     Vec2 pointer{0};
+    float wheelTurn = 0;
 } sState;
 
 Touch* Listed(int fingerId) {
@@ -75,6 +77,7 @@ bool Apply(const Happening& event) {
     switch (event.kind) {
         case Kind::KeyDown:
         case Kind::KeyUp: return sState.keyChanges.emplace(event.key, event.kind).second;
+        case Kind::Wheel: sState.wheelTurn += event.notches; return true;
         case Kind::Cancel: return CancelTouches();
         default: return ApplyPointer(event);
     }
@@ -99,6 +102,7 @@ Vec2 PointerPosition() { return sState.pointer; }
 bool PointerWentDown() { return Listed(0) && Listed(0)->phase == TouchPhase::Began; }
 bool IsPointerHeld() { return Listed(0) && !Listed(0)->IsLifted(); }
 bool PointerWentUp() { return Listed(0) && Listed(0)->IsLifted(); }
+float WheelTurn() { return sState.wheelTurn; }
 
 bool KeyWentDown(Key key) { return KeyChanged(key, Kind::KeyDown); }
 bool IsKeyHeld(Key key) { return sState.keysHeld[key]; }
@@ -107,6 +111,7 @@ bool KeyWentUp(Key key) { return KeyChanged(key, Kind::KeyUp); }
 void QueuePointerDown(Vec2 position, int source) { sState.queue.push_back({Kind::Down, source, position}); }
 void QueuePointerMove(Vec2 position, int source) { sState.queue.push_back({Kind::Move, source, position}); }
 void QueuePointerUp(Vec2 position, int source) { sState.queue.push_back({Kind::Up, source, position}); }
+void QueueWheel(float notches) { sState.queue.push_back({.kind = Kind::Wheel, .notches = notches}); }
 void QueueCancel() { sState.queue.push_back({Kind::Cancel}); }
 void QueueKey(Key key, bool down) { sState.queue.push_back({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = key}); }
 
@@ -119,6 +124,7 @@ void Swallow() {
 
 void BeginTick() {
     AgeTouches();
+    sState.wheelTurn = 0;
     sState.keyChanges.clear();
     while (!sState.queue.empty() && Apply(sState.queue.front())) sState.queue.pop_front();
     for (const auto& [key, change] : sState.keyChanges) sState.keysHeld[key] = change == Kind::KeyDown;

@@ -35,6 +35,8 @@ Vec2 PointerPosition();
 bool PointerWentDown();
 bool IsPointerHeld();
 bool PointerWentUp();
+// Notches that the mouse wheel turned in this tick; positive is down, or to the right.
+float WheelTurn();
 
 bool KeyWentDown(Key key);
 bool IsKeyHeld(Key key);
@@ -45,6 +47,7 @@ bool KeyWentUp(Key key);
 void QueuePointerDown(Vec2 position, int source = 0);
 void QueuePointerMove(Vec2 position, int source = 0);
 void QueuePointerUp(Vec2 position, int source = 0);
+void QueueWheel(float notches);
 // Cancels every finger, as when the focus is lost.
 void QueueCancel();
 void QueueKey(Key key, bool down);

@@ -93,6 +93,7 @@ private:
             case SDL_MOUSEMOTION: Input::QueuePointerMove(MousePoint(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
+            case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: HandleFinger(event.tfinger); break;
@@ -125,6 +126,11 @@ private:
         if (event.button != SDL_BUTTON_LEFT) return;
         const Vec2 point = MousePoint(event.x, event.y);
         event.type == SDL_MOUSEBUTTONDOWN ? Input::QueuePointerDown(point) : Input::QueuePointerUp(point);
+    }
+
+    // A desktop also sends the wheel to a window without the focus, where the turns would pile up.
+    void HandleWheel(const SDL_MouseWheelEvent& event) {
+        if (mEngine.IsFocused()) Input::QueueWheel(event.preciseX - event.preciseY);
     }
 
     void HandleFinger(const SDL_TouchFingerEvent& event) {

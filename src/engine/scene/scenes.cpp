@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/core/log.h"
+#include "engine/os/window.h"
 #include "engine/render/texture.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/world.h"
@@ -38,6 +39,8 @@ bool Load(const std::string& name, SceneMode mode) {
     if (mode == SceneMode::Single) {
         for (const std::string& old : std::vector(sLoaded)) Unload(old);
         Unload(kNoScene);
+        // A scene is laid out for one shape, so this is the only moment at which a resized window can be followed.
+        if (const Window* window = Window::Current()) Screen::shape = window->Shape();
     }
     sLoaded.push_back(name);
     const std::string outer = std::exchange(sBeingLoaded, name);

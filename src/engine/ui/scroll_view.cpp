@@ -1,7 +1,9 @@
 #include "engine/ui/scroll_view.h"
 
+#include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 
 namespace lk {
@@ -17,6 +19,8 @@ constexpr float kFollow = 0.35f;
 // What a tick leaves of the distance past an end, and of the speed there.
 constexpr float kSpringBack = 0.8f, kBrake = 0.55f;
 constexpr float kSnapDistance = 0.5f;
+// Canvas units for a notch of the wheel, and the share of what is left of them that a tick covers.
+constexpr float kNotchLength = 180, kRollShare = 0.25f;
 
 // The further it is pulled, the less it gives; never more than the view's length.
 float Stretch(float pull, float viewLength) {
@@ -57,7 +61,7 @@ void ScrollView::SetNormalizedPosition(int axis, float position) {
     Vec2 anchored = content->AnchoredPosition();
     anchored[axis] = Lerp(travel.Max()[axis], travel.Min()[axis], position);
     content->SetAnchoredPosition(anchored);
-    velocity[axis] = 0;
+    velocity[axis] = mRollLeft[axis] = 0;
 }
 
 std::optional<Vec2> ScrollView::PointInView(Vec2 screenPoint) const {
@@ -99,6 +103,7 @@ void ScrollView::OnDisable() {
 void ScrollView::OnLateUpdate() {
     if (!content) return;
     if (!mDrag) {
+        FollowWheel();
         Coast();
     } else if (inertia) {
         const Vec2 latest = (content->AnchoredPosition() - mLastPosition) / Time::kDelta;
@@ -108,6 +113,21 @@ void ScrollView::OnLateUpdate() {
     onValueChanged.Raise(NormalizedPosition());
     // A listener may have moved it back.
     if (content) mLastPosition = content->AnchoredPosition();
+}
+
+void ScrollView::FollowWheel() {
+    if (const float notches = Input::WheelTurn(); notches != 0) {
+        const Ref<Node> hit = EventSystem::HitTest(Input::PointerPosition());
+        if (hit && hit->GetInParents<ScrollView>().Get() == this)
+            mRollLeft += (vertical ? Vec2(0, 1) : Vec2(-1, 0)) * notches * kNotchLength;
+    }
+    if (glm::length(mRollLeft) < kSnapDistance) return;
+    const Rect travel = Travel();
+    const Vec2 position = content->AnchoredPosition();
+    mRollLeft = glm::clamp(position + mRollLeft, travel.Min(), travel.Max()) - position;
+    mRollLeft[vertical ? 0 : 1] = 0;
+    content->SetAnchoredPosition(position + mRollLeft * kRollShare);
+    mRollLeft *= 1 - kRollShare;
 }
 
 void ScrollView::Coast() {

@@ -1,4 +1,5 @@
-// Lets a finger drag `content` about inside its parent, the view. Put a RectClip on the view to hide the rest.
+// Lets a finger or the mouse wheel move `content` about inside its parent, the view. Put a RectClip on the view to hide
+// the rest.
 #pragma once
 
 #include "engine/core/event.h"
@@ -24,7 +25,7 @@ public:
     Vec2 NormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(0, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(1, position); }
-    void StopMovement() { velocity = Vec2(0); }
+    void StopMovement() { velocity = mRollLeft = Vec2(0); }
     bool IsDragging() const { return mDrag.has_value(); }
 
     void Describe(Fields& f) override;
@@ -51,10 +52,13 @@ private:
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     std::optional<Vec2> PointInView(Vec2 screenPoint) const;
     void SetNormalizedPosition(int axis, float position);
+    void FollowWheel();
     void Coast();
 
     std::optional<Drag> mDrag;
     Vec2 mLastPosition{0};
+    // Of the way that the wheel has asked for.
+    Vec2 mRollLeft{0};
 };
 
 }  // namespace lk

@@ -50,6 +50,23 @@ TEST_F(ScrollTest, PastItsEndItResistsAndSpringsBack) {
     EXPECT_NEAR(view->NormalizedPosition().y, 1, 1e-4f);
 }
 
+TEST_F(ScrollTest, TheWheelMovesTheViewUnderThePointerAsFarAsItsEnd) {
+    const Ref<ScrollView> view = MakeScroll();
+    const auto turn = [&](Vec2 at, float notches) {
+        Move(at);
+        Input::QueueWheel(notches);
+        Step(1);
+        return view->content->AnchoredPosition().y;
+    };
+    EXPECT_NEAR(turn({0, 0}, 2), 360, 1);
+    EXPECT_NEAR(turn({0, 900}, 2), 360, 1) << "beside the view";
+    EXPECT_NEAR(turn({0, 0}, 50), 1000, 1);
+    EXPECT_NEAR(turn({0, 0}, -1), 820, 1);
+
+    Kit("blocker", page);
+    EXPECT_NEAR(turn({0, 0}, -1), 820, 1) << "under a popup";
+}
+
 TEST_F(ScrollTest, APositionCanBeSetStraightAfterTheContentGrew) {
     const Ref<ScrollView> view = MakeScroll();
     Box(view->content, {700, 484});
