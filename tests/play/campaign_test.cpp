@@ -21,8 +21,7 @@ constexpr int kLevelsADay = 4;
 constexpr float kLongestLevel = 600;
 
 // What is bought at the end of each day but the last.
-const std::vector<std::vector<std::string>> kNewClothes{
-    {"hat_2"}, {"dress_5"}, {"shoes_3", "earring_2"}, {"hair_3", "waist_4"}};
+const std::vector<std::vector<std::string>> kNewClothes{{"hat_2"}, {"earring_2"}, {"dress_5"}, {"shoes_3"}};
 
 struct Offer {
     std::string item;
