@@ -45,9 +45,9 @@ Promise<std::vector<Asset<T>>> LoadAllPromise(const std::vector<std::string>& pa
             (*assets)[i] = asset;
             if (--*missing == 0) all.Resolve(*assets);
         };
-        LoadPromise<T>(paths[i])
-            .Then({kNoOwner, keep})
-            .Catch({kNoOwner, [all](const std::string& error) { all.Reject(error); }});
+        LoadPromise<T>(paths[i]).Then({kNoOwner, keep}).Catch({kNoOwner, [all](const std::string& error) {
+                                                                   all.Reject(error);
+                                                               }});
     }
     return all;
 }

@@ -37,7 +37,8 @@ TEST(TickPacerTest, ADisplayNearSixtyHertzHardlyEverStutters) {
 TEST(OsTest, OpensOnlyWebAndMailLinks) {
     std::vector<std::string> opened;
     Os::SetUrlOpener([&](const std::string& url) { return !opened.emplace_back(url).empty(); });
-    for (const char* url : {"file:///etc/passwd", "--help", "javascript:x", " http://a.test", "http://a.test/\nrm", ""}) {
+    for (const char* url :
+         {"file:///etc/passwd", "--help", "javascript:x", " http://a.test", "http://a.test/\nrm", ""}) {
         EXPECT_FALSE(Os::OpenUrl(url)) << url;
     }
     const std::vector<std::string> allowed{"http://a.test/$(x);y", "HTTPS://a.test", "mailto:a@a.test"};

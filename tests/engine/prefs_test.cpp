@@ -140,7 +140,9 @@ TEST_F(PrefsTest, AFullDiskKeepsThePreviousSaveAndTheChangesWaitForRoom) {
 }
 
 TEST(PrefsProfileTest, RefusesAProfileThatIsInUseOrCannotBeWritten) {
-    const auto refusal = [](const char* text) { return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text)); };
+    const auto refusal = [](const char* text) {
+        return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text));
+    };
     const ScratchFolder folder;
     Prefs::Values values;
     const SaveFolder firstCopy(folder.Path(), values);

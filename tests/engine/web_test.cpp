@@ -21,7 +21,9 @@ protected:
             answer.set_header("X-Sign", request.get_header_value("sign"));
             answer.set_content(request.body, "text/plain");
         });
-        server.Get("/hop", [](const Request& request, Response& answer) { answer.set_redirect(request.get_param_value("to")); });
+        server.Get("/hop", [](const Request& request, Response& answer) {
+            answer.set_redirect(request.get_param_value("to"));
+        });
         server.Get("/stall", [this](const Request&, Response& answer) {
             answer.set_content_provider(10, "text/plain", [released = released](size_t, size_t, auto& sink) {
                 sink.write("01", 2);
@@ -50,7 +52,8 @@ protected:
 
 TEST_F(WebTest, AnswersArriveBetweenTicks) {
     const std::string bytes("a\0b", 3);
-    const WebRequest post = Finish(WebRequest::Send({.url = url + "/echo", .body = bytes, .headers = {{"sign", "abc"}}}));
+    const WebRequest post =
+        Finish(WebRequest::Send({.url = url + "/echo", .body = bytes, .headers = {{"sign", "abc"}}}));
     EXPECT_TRUE(post.Succeeded());
     EXPECT_EQ(post.Body(), bytes);
     EXPECT_EQ(post.Headers().ValueOr("x-sign"), "abc");
@@ -69,7 +72,8 @@ TEST_F(WebTest, RefusesWhatIsUnsafeOrTooLong) {
         {.url = url + "/hop?to=/digits", .maxRedirects = 0},
         {.url = url + "/digits", .headers = {{"a", "b\r\nc: d"}}},
     };
-    for (const HttpRequest& request : refused) EXPECT_TRUE(Finish(WebRequest::Send(request)).IsNetworkError()) << request.url;
+    for (const HttpRequest& request : refused)
+        EXPECT_TRUE(Finish(WebRequest::Send(request)).IsNetworkError()) << request.url;
     Network::SetReachability(Reachability::NotReachable);
     EXPECT_TRUE(Finish(WebRequest::Get(url + "/digits")).IsNetworkError());
     EXPECT_EQ(served, 0);
@@ -81,17 +85,20 @@ TEST_F(WebTest, RefusesWhatIsUnsafeOrTooLong) {
 
 TEST_F(WebTest, ARangeStreamsTheRestAfterItsHead) {
     std::string seen;
-    const HttpResult result = Http::Fetch({.url = url + "/hop?to=/digits", .rangeFrom = 6}, {
-        .onHead = [&](const HttpHead& head) { return !(seen += std::to_string(head.status) + ":").empty(); },
-        .onData = [&](std::string_view bytes) { return !(seen += bytes).empty(); },
-    });
+    const HttpResult result = Http::Fetch(
+        {.url = url + "/hop?to=/digits", .rangeFrom = 6},
+        {
+            .onHead = [&](const HttpHead& head) { return !(seen += std::to_string(head.status) + ":").empty(); },
+            .onData = [&](std::string_view bytes) { return !(seen += bytes).empty(); },
+        });
     EXPECT_EQ(seen, "206:6789");
     EXPECT_EQ(result.head.contentLength, 4);
 }
 
 TEST_F(WebTest, AStalledBodyEndsByCancelOrTimeOut) {
     bool heard = false;
-    const HttpListener cancelOnceStalled{.onData = [&](auto) { return heard = true; }, .keepGoing = [&] { return !heard; }};
+    const HttpListener cancelOnceStalled{.onData = [&](auto) { return heard = true; },
+                                         .keepGoing = [&] { return !heard; }};
     EXPECT_EQ(Http::Fetch({.url = url + "/stall"}, cancelOnceStalled).failure, HttpFailure::Cancelled);
     EXPECT_EQ(Http::Fetch({.url = url + "/stall", .stallTimeout = 0.1f}, {}).failure, HttpFailure::TimedOut);
     EXPECT_EQ(Finish(WebRequest::Send({.url = url + "/stall", .timeout = 0.1f})).Error(), "Request timeout");

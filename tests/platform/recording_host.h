@@ -18,7 +18,9 @@ public:
 
     Calls Take() { return std::exchange(mCalls, {}); }
 
-    void Perform(int action, const std::string& text) override { mCalls.push_back(std::to_string(action) + " " + text); }
+    void Perform(int action, const std::string& text) override {
+        mCalls.push_back(std::to_string(action) + " " + text);
+    }
     void Request(int action, int, const std::string& text) override { Perform(action, text); }
     void PerformAd(int action, const std::string& text) override { Perform(action, text); }
     std::string Query(int action, const std::string&) override { return answers[action]; }

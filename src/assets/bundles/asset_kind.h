@@ -25,7 +25,8 @@ struct AssetKind {
     template <class T>
     static Promise<Asset<T>> Cast(const Promise<Asset<void>>& untyped) {
         Promise<Asset<T>> typed;
-        untyped.Then({kNoOwner, [typed](const Asset<void>& asset) { typed.Resolve(std::static_pointer_cast<T>(asset)); }})
+        untyped
+            .Then({kNoOwner, [typed](const Asset<void>& asset) { typed.Resolve(std::static_pointer_cast<T>(asset)); }})
             .Catch({kNoOwner, [typed](const std::string& error) { typed.Reject(error); }});
         return typed;
     }

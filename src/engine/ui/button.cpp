@@ -63,7 +63,8 @@ void Button::Modify(CanvasState& state) const {
     const Rect rect = node->LocalRect();
     const Mat4 foot = glm::translate(node->WorldMatrix(), Vec3(rect.Center().x, rect.y, 0));
     if (glm::determinant(foot) == 0) return;
-    state.warp = state.warp.value_or(Mat4(1)) * glm::scale(foot, Vec3(1 + loss * kBulge, 1 - loss, 1)) * glm::inverse(foot);
+    state.warp =
+        state.warp.value_or(Mat4(1)) * glm::scale(foot, Vec3(1 + loss * kBulge, 1 - loss, 1)) * glm::inverse(foot);
 }
 
 }  // namespace lk

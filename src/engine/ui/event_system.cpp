@@ -115,7 +115,8 @@ private:
     // Also reaches a handler that was switched off meanwhile, such as a list's cell that was dragged out of sight.
     void EndDrag() {
         for (const Ref<Component> each : std::exchange(mDragged, {})) {
-            if (auto* handler = dynamic_cast<PointerHandler*>(each.Get())) Faults::Guard([&] { handler->OnEndDrag(mEvent); });
+            if (auto* handler = dynamic_cast<PointerHandler*>(each.Get()))
+                Faults::Guard([&] { handler->OnEndDrag(mEvent); });
         }
     }
 
@@ -149,7 +150,9 @@ bool EventSystem::IsPointerOverUI(int fingerId) {
     return pointer != sState.pointers.end() && pointer->second.IsOverUI();
 }
 
-Ref<Node> EventSystem::HitTest(Vec2 screenPoint) { return EventsFlow() ? FindTarget(screenPoint, Scenes::HeldFor()) : nullptr; }
+Ref<Node> EventSystem::HitTest(Vec2 screenPoint) {
+    return EventsFlow() ? FindTarget(screenPoint, Scenes::HeldFor()) : nullptr;
+}
 
 bool EventSystem::TapReaches(Ref<Node> target, Vec2 screenPoint) {
     const Handlers wanted = Climb(target, [](const PointerHandler&) { return true; });

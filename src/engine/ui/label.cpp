@@ -34,7 +34,8 @@ std::array<FlatVertex, 4> Quad(const Rect& area, const Rect& uv, Color color, Ve
     return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 }
 
-std::array<FlatVertex, 4> GlyphQuad(const PlacedGlyph& glyph, const Typeface::AtlasGlyph& picture, const Coat& coat, Color color) {
+std::array<FlatVertex, 4> GlyphQuad(const PlacedGlyph& glyph, const Typeface::AtlasGlyph& picture, const Coat& coat,
+                                    Color color) {
     const float size = glyph.look.size;
     const Vec2 origin = glyph.origin - Vec2(0, coat.drop * size);
     const Rect area = Rect::Between(origin + picture.area.Min() * size, origin + picture.area.Max() * size);
@@ -44,7 +45,8 @@ std::array<FlatVertex, 4> GlyphQuad(const PlacedGlyph& glyph, const Typeface::At
 }
 
 Rect UnderlineOf(const PlacedGlyph& glyph) {
-    return {glyph.cell.x, glyph.origin.y - kUnderlineDrop * glyph.look.size, glyph.cell.width, kUnderlineWidth * glyph.look.size};
+    return {glyph.cell.x, glyph.origin.y - kUnderlineDrop * glyph.look.size, glyph.cell.width,
+            kUnderlineWidth * glyph.look.size};
 }
 
 // Finds a missing character when the text is set, since it may never be drawn in a test.
@@ -61,7 +63,8 @@ struct Label::Cache {
     Rect box;
     TextLayout layout;
 
-    static const TextLayout& Get(std::unique_ptr<Cache>& cache, const std::string& text, const TextStyle& style, const Rect& box) {
+    static const TextLayout& Get(std::unique_ptr<Cache>& cache, const std::string& text, const TextStyle& style,
+                                 const Rect& box) {
         if (!cache || cache->box != box || cache->style != style || cache->text != text) {
             cache = std::make_unique<Cache>(text, style, box, TextLayout::Make(text, style, box));
         }

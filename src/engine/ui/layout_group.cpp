@@ -34,7 +34,9 @@ void LayoutGroup::Gather(Inputs& inputs) const {
     inputs.spacing = spacing;
     inputs.align = align;
     inputs.padding = padding;
-    inputs.columns = arrange == Arrangement::Row ? static_cast<int>(inputs.items.size()) : arrange == Arrangement::Grid ? columns : 1;
+    inputs.columns = arrange == Arrangement::Row    ? static_cast<int>(inputs.items.size())
+                     : arrange == Arrangement::Grid ? columns
+                                                    : 1;
 }
 
 void LayoutGroup::Arrange(const Inputs& inputs) {
@@ -45,7 +47,8 @@ void LayoutGroup::Arrange(const Inputs& inputs) {
     std::vector<Rect> cells;
     Vec2 extent(0);
     for (const Item& item : inputs.items) {
-        const Vec2 size(arrange == Arrangement::Row ? item.size.x : largest.x, arrange == Arrangement::Column ? item.size.y : largest.y);
+        const Vec2 size(arrange == Arrangement::Row ? item.size.x : largest.x,
+                        arrange == Arrangement::Column ? item.size.y : largest.y);
         Vec2 corner(0);
         if (!cells.empty()) {
             const bool startsRow = cells.size() % std::max(inputs.columns, 1) == 0;
@@ -63,7 +66,8 @@ void LayoutGroup::Arrange(const Inputs& inputs) {
         node->SetLocalScale(Clamp01(std::min(room.x, room.y)));
     }
 
-    const Vec2 topLeft = node->LocalRect().Min() + Vec2(padding.left, padding.bottom + extent.y) + (size - needed) * align;
+    const Vec2 topLeft =
+        node->LocalRect().Min() + Vec2(padding.left, padding.bottom + extent.y) + (size - needed) * align;
     for (size_t i = 0; i < cells.size(); ++i) {
         const auto& [child, childSize] = inputs.items[i];
         const Vec2 corner = topLeft + Vec2(cells[i].x, -cells[i].Max().y) + (cells[i].Size() - childSize) * align;

@@ -31,7 +31,8 @@ void RecyclingList::RefillCells(int startIndex) {
     SizeContent();
     const Rect travel = Travel();
     const float distance = static_cast<float>(startIndex / lanes) * Pitch();
-    content->SetAnchoredPosition(glm::clamp(horizontal ? Vec2(-distance, 0) : Vec2(0, distance), travel.Min(), travel.Max()));
+    content->SetAnchoredPosition(
+        glm::clamp(horizontal ? Vec2(-distance, 0) : Vec2(0, distance), travel.Min(), travel.Max()));
     StopMovement();
     ShowVisibleCells();
 }

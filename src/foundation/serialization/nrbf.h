@@ -27,7 +27,16 @@ struct ClassName {
 };
 
 // The primitives have the format's own codes.
-enum class Kind : std::uint8_t { Boolean = 1, Double = 6, Int32 = 8, Int64 = 9, Single = 11, String = 18, Record, List };
+enum class Kind : std::uint8_t {
+    Boolean = 1,
+    Double = 6,
+    Int32 = 8,
+    Int64 = 9,
+    Single = 11,
+    String = 18,
+    Record,
+    List
+};
 
 struct Type;
 

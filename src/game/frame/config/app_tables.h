@@ -9,11 +9,11 @@ namespace lk {
 struct SoundTemplate : ConfigRow {
     std::string Category;  // "VO" for a voice.
     std::string remark;
-    std::string Name;  // Clip names, separated by ":".
+    std::string Name;      // Clip names, separated by ":".
     std::string PlayMode;  // "NoRepetitionRandom", "NormalRandom", or else in order.
     float Duration = 0, Delay = 0;
     bool IsLoop = false;
-    std::string MutexSoundID;  // Keys, separated by ",", that block it while they play.
+    std::string MutexSoundID;         // Keys, separated by ",", that block it while they play.
     std::string MutexAndStopSoundID;  // Keys, separated by ",", that it stops.
     float Volume = 0;
 

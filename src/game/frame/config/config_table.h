@@ -33,7 +33,8 @@ struct Language {
     std::string_view name;
     std::string_view member;
 };
-inline constexpr std::array<Language, 3> kLanguages{{{"english", "data"}, {"chinese", "data_chinese"}, {"tiktok", "data_tiktok"}}};
+inline constexpr std::array<Language, 3> kLanguages{
+    {{"english", "data"}, {"chinese", "data_chinese"}, {"tiktok", "data_tiktok"}}};
 inline constexpr std::string_view kFallbackLanguage = kLanguages[0].name;
 
 // The settings' language in lower case.
@@ -62,7 +63,8 @@ public:
         RowMap() = default;
         explicit RowMap(std::span<const Row> rows) : mRows(rows) {
             for (const Row& row : rows) {
-                if (!mByKey.emplace(row.key, &row).second) ConfigTables::ThrowDataError(Name(), "has two rows", row.key);
+                if (!mByKey.emplace(row.key, &row).second)
+                    ConfigTables::ThrowDataError(Name(), "has two rows", row.key);
             }
         }
 
@@ -110,7 +112,8 @@ public:
         if (!Instance()) ConfigTables::ThrowDataError(Name(), "is not loaded");
         if (!sMaps) {
             sMaps = std::make_unique<LanguageMaps>();
-            for (size_t i = 0; i < kLanguageCount; ++i) (*sMaps)[ConfigTables::kLanguages[i].name] = RowMap(sInstance->data[i]);
+            for (size_t i = 0; i < kLanguageCount; ++i)
+                (*sMaps)[ConfigTables::kLanguages[i].name] = RowMap(sInstance->data[i]);
         }
         return *sMaps;
     }

@@ -7,23 +7,23 @@ namespace lk {
 
 // A level, by its number.
 struct GuestConfig : ConfigRow {
-    int num = 0;  // Guest entries; a VIP party counts as one.
-    int type = 0;  // 1 when the level has the VIP party of the first `vip_id`.
+    int num = 0;         // Guest entries; a VIP party counts as one.
+    int type = 0;        // 1 when the level has the VIP party of the first `vip_id`.
     std::string vip_id;  // List of PlayerId names; the first is the VIP or story guest.
     int take_out_num = 0;
-    std::string plot_food;  // List of FoodTypeName names: the story party's order.
+    std::string plot_food;   // List of FoodTypeName names: the story party's order.
     std::string vip_dialog;  // List of the story's lines.
     int NotBleedTo0 = 0, NotBurntBBQ = 0, NotBurntBun = 0, NotDeleteTrayFood = 0;  // Failure limits; 0 for none.
     std::string TaskTip;
     int TaskRewardCion = 0, TaskRewardPearl = 0;
-    int GuestTime = 0;  // Seconds between two guest groups.
-    int MaxBleed = 0;  // Seconds of full patience.
-    std::string StarLevel;  // List of the guests to serve for one, two and three stars.
-    std::string SpecialFood;  // List of upgrade item names.
-    std::string Male;  // List with a voice for each line: "0" is the high one.
-    int EndGameAddCoin = 0;  // What a video adds to the bill.
-    int UnlockDecoration = 0;  // The level to which the decorations rise on the first play.
-    std::string UnlockDress;  // Item key of the level's gift.
+    int GuestTime = 0;              // Seconds between two guest groups.
+    int MaxBleed = 0;               // Seconds of full patience.
+    std::string StarLevel;          // List of the guests to serve for one, two and three stars.
+    std::string SpecialFood;        // List of upgrade item names.
+    std::string Male;               // List with a voice for each line: "0" is the high one.
+    int EndGameAddCoin = 0;         // What a video adds to the bill.
+    int UnlockDecoration = 0;       // The level to which the decorations rise on the first play.
+    std::string UnlockDress;        // Item key of the level's gift.
     int UnlockDecorationLevel = 0;  // Wall level shown as the level's gift.
 
     bool IsStoryLevel() const { return !vip_dialog.empty() && !vip_id.empty(); }

@@ -10,9 +10,9 @@ struct UpgradelItemsConfig : ConfigRow {
     std::string name;
     int num = 0;  // Price of the level in coins.
     std::string txt;
-    int prc = 0;  // Sale price of the item's food.
-    int inc = 0;  // Coins added to the price of sugar treats or pastry.
-    int time = 0;  // Seconds taken off the cooking time.
+    int prc = 0;    // Sale price of the item's food.
+    int inc = 0;    // Coins added to the price of sugar treats or pastry.
+    int time = 0;   // Seconds taken off the cooking time.
     float add = 0;  // Share that a decoration adds to every bill.
     std::string iconPath, IconName;
 

@@ -56,14 +56,16 @@ void CTable::AddFood2Table(FoodTypeName food, bool isAddCenter) {
     const std::optional<size_t> index = isAddCenter ? kCenterSlot : NextSlot();
     if (!index || GetPlayerList().empty()) return;
     Slot& slot = mSlots.at(*index);
-    const Vec3 scale = mSlots.at(kCenterSlot).marker->LocalScale() * (food == FoodTypeName::Tea ? kTeaScale : kFoodScale);
+    const Vec3 scale =
+        mSlots.at(kCenterSlot).marker->LocalScale() * (food == FoodTypeName::Tea ? kTeaScale : kFoodScale);
     slot.Put(GuestManager::CreateFood(food, slot.marker->Parent()), scale);
 }
 
 void CTable::AddDirty2Table() {
     for (Slot& slot : mSlots) {
         if (!slot.content) continue;
-        slot.Put(GameUtil::InstantiateDump("UI/P001_Chef/UI/Waste.blueprint", slot.marker->Parent()), Vec3(kWasteScale));
+        slot.Put(GameUtil::InstantiateDump("UI/P001_Chef/UI/Waste.blueprint", slot.marker->Parent()),
+                 Vec3(kWasteScale));
         slot.isDirty = true;
     }
 }

@@ -1,6 +1,7 @@
 #include "game/restaurant/simulation/stations/steaming_or_baking_food_bbq.h"
 
 #include <fmt/core.h>
+
 #include "engine/scene/blueprint.h"
 #include "engine/scene/fields.h"
 #include "game/frame/sound/common_sound.h"

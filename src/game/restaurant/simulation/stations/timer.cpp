@@ -56,7 +56,8 @@ void Timer::ResetToGoodTime() {
 void Timer::RefreshBg(float savedSeconds) {
     const bool isTutorial = ChefDataManager::Instance->IsNewGuide;
     NotGoodTime = (isTutorial ? kTutorialCookSeconds : kCookSeconds) - savedSeconds;
-    GoodTime = isTutorial && PrefStoreEx::GetInt(PrefKeys::kIsFirstDoBun, 1) == 1 ? kFirstBunReadySeconds : kReadySeconds;
+    GoodTime =
+        isTutorial && PrefStoreEx::GetInt(PrefKeys::kIsFirstDoBun, 1) == 1 ? kFirstBunReadySeconds : kReadySeconds;
     PaintZones();
 }
 

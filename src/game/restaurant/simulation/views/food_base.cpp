@@ -1,9 +1,10 @@
 #include "game/restaurant/simulation/views/food_base.h"
 
 #include <fmt/core.h>
+
 #include "engine/scene/fields.h"
-#include "game/frame/util/tween_effects.h"
 #include "game/frame/util/dynamic_sprites.h"
+#include "game/frame/util/tween_effects.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/simulation/record/order_book.h"
 #include "game/restaurant/simulation/views/effects.h"
