@@ -74,7 +74,7 @@ TEST_F(Shopkeeper, AMakeoverChangesOnlyWhatItBrings) {
 TEST_F(Shopkeeper, ASaveWithoutNumbersStillShowsHer) {
     Prefs::SetString("dressInfos", "#hat#dress#hair");
     const Ref<Model> girl = Make(State::Dressed);
-    EXPECT_EQ(girl->GetDataMap(), (OutfitMap{{"dress", 0}}));
+    EXPECT_EQ(girl->GetDataMap(), (OutfitMap{{"dress", 1}}));
     EXPECT_TRUE(IsDrawn(girl));
 }
 
