@@ -25,9 +25,12 @@ Categories SavedCategories() {
 // 0 is nothing, though never for the dress. A number that the wardrobe lacks reads as the category's first.
 int SavedNumber(const std::string& category) {
     const int number = PrefStoreEx::GetInt(category);
-    const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(DressKey(category, number));
-    const bool isSound = item ? item->ModelNumber() == number : number == 0 && category != kDress;
-    return isSound ? number : 1;
+    if (number == 0 && category != kDress) return 0;
+    // An item's place in the picker is not its model number.
+    for (int index = 1; const auto* item = ScrollItemsConfigByte::Tem(DressKey(category, index)); ++index) {
+        if (item->ModelNumber() == number) return number;
+    }
+    return 1;
 }
 
 // Also tells the restaurant that there is a new outfit to show off.
