@@ -114,23 +114,23 @@ void Texture::Upload(int shrink) {
     const int longerSide = std::min(std::max(mWidth, mHeight), 1 << (kMostMipLevels - 1));
     // What is baked coarser than the screen is a background, which is never drawn smaller than it is.
     const bool hasMips = !mChanges && mDensity.value_or(1) >= 1;
-    Allocate(size / shrink, hasMips ? std::bit_width<unsigned>(longerSide / shrink) : 1);
+    const int levels = hasMips ? std::bit_width<unsigned>(longerSide / shrink) : 1;
+    Allocate(size / shrink, levels);
     if (mDensity) {
         gBakedOnDevice.insert(this);
-        RowUploader uploader(size, shrink);
+        RowUploader uploader(size, shrink, levels);
         try {
             BakedPng::ReadRows(mFile->Read(), mWidth, mHeight, [&](const std::uint8_t* row) { uploader.Add(row); });
         } catch (const std::runtime_error&) {
             Faults::Report("damaged picture: " + mFile->Key());
         }
     } else {
-        UploadRows(ReadPixels(), 0, mHeight);
+        UploadRows(ReadPixels(), 0, mHeight, levels);
     }
-    if (hasMips) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Texture::UploadRows(const Pixels& pixels, int from, int to) const {
-    RowUploader uploader({mWidth, mHeight}, 1, from);
+void Texture::UploadRows(const Pixels& pixels, int from, int to, int levels) const {
+    RowUploader uploader({mWidth, mHeight}, 1, levels, from);
     for (int row = from; row < to; ++row) uploader.Add(&pixels.rgba[static_cast<size_t>(row) * mWidth * 4]);
 }
 

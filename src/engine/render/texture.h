@@ -75,7 +75,7 @@ protected:
 private:
     int ShrinkFor(float pixelsPerPoint) const;
     void Upload(int shrink);
-    void UploadRows(const Pixels& pixels, int from, int to) const;
+    void UploadRows(const Pixels& pixels, int from, int to, int levels = 1) const;
 
     int mId;
     int mWidth, mHeight;

@@ -103,6 +103,18 @@ TEST_F(Drawing, TexturesStandUprightBlendAndFollowUpdates) {
     EXPECT_FALSE(Pixels::Decode(pixels.EncodePng().substr(0, 60)));
 }
 
+// Stripes of red and of transparent white, two pixels wide, drawn at an eighth of their size, are a dim red: the mean
+// of premultiplied texels. Odd sides and a side that reaches one texel early have mipmaps too.
+TEST_F(Drawing, ShrunkTexturesShowTheMeanOfTheirPixels) {
+    const auto sprite = AddSprite(kWhite);
+    for (const auto [width, height] : {std::pair(320, 320), std::pair(326, 6), std::pair(320, 2)}) {
+        Pixels stripes = Pixels::Filled(width, height, kWhite.WithAlpha(0));
+        for (int x = 0; x < width; x += 4) stripes.Paste(x, 0, Pixels::Filled(2, height, kRed));
+        sprite->sprite = Sprite::Whole(Texture::FromPixels(stripes));
+        for (const float at : {-1.0f, 0.0f, 1.0f}) EXPECT_TRUE(Looks(SeenAt(at, at), {0.5f, 0, 0})) << width;
+    }
+}
+
 TEST_F(Drawing, BakedPicturesKeepOnlyTheDetailThatTheWindowShows) {
     Pixels pixels = Pixels::Filled(1026, 1026, kWhite.WithAlpha(0.5f));
     pixels.Paste(0, 0, Pixels::Filled(513, 513, kRed));

@@ -24,30 +24,50 @@ Words Premultiplied(Bytes straight) {
 
 }  // namespace
 
-RowUploader::RowUploader(glm::ivec2 pictureSize, int shrink, int firstRow)
-    : mShrink(shrink),
-      mDeviceRow(pictureSize.y / shrink - 1 - firstRow / shrink),
-      mSums(pictureSize.x * kChannels),
-      mTexels(pictureSize.x / shrink * kChannels) {}
+RowUploader::RowUploader(glm::ivec2 pictureSize, int shrink, int levels, int firstRow) {
+    glm::ivec2 input = pictureSize, factor(shrink);
+    for (int level = 0; level < levels; ++level) {
+        const glm::ivec2 size = input / factor;
+        mLevels.push_back({
+            .shrink = factor,
+            .deviceRow = size.y - 1 - (level == 0 ? firstRow / shrink : 0),
+            .sums = std::vector<std::uint16_t>(input.x * kChannels),
+            .texels = std::vector<std::uint8_t>(size.x * kChannels),
+        });
+        // A side of one texel stays one texel.
+        factor = glm::ivec2(1) + glm::ivec2(glm::greaterThan(size, glm::ivec2(1)));
+        input = size;
+    }
+}
 
-void RowUploader::Add(const std::uint8_t* pixels) {
-    if (mDeviceRow < 0) return;
-    auto* const sums = reinterpret_cast<Words*>(mSums.data());
-    for (size_t x = 0, count = mSums.size() / kChannels; x < count; ++x)
-        sums[x] += Premultiplied(reinterpret_cast<const Bytes*>(pixels)[x]);
-    if (++mRowsAdded % mShrink != 0) return;
+void RowUploader::Add(const std::uint8_t* pixels) { Add(0, pixels); }
 
-    const int shrink = mShrink, width = static_cast<int>(mTexels.size() / kChannels);
-    const auto area = static_cast<std::uint16_t>(shrink * shrink);
+void RowUploader::Add(size_t index, const std::uint8_t* pixels) {
+    Level& level = mLevels[index];
+    if (level.deviceRow < 0) return;
+    auto* const sums = reinterpret_cast<Words*>(level.sums.data());
+    const auto* const input = reinterpret_cast<const Bytes*>(pixels);
+    const size_t count = level.sums.size() / kChannels;
+    if (index == 0) {
+        for (size_t x = 0; x < count; ++x) sums[x] += Premultiplied(input[x]);
+    } else {
+        for (size_t x = 0; x < count; ++x) sums[x] += __builtin_convertvector(input[x], Words);
+    }
+    if (++level.rowsAdded % level.shrink.y != 0) return;
+
+    const int columns = level.shrink.x, width = static_cast<int>(level.texels.size() / kChannels);
+    const auto area = static_cast<std::uint16_t>(level.shrink.x * level.shrink.y);
     const Words half = area / 2, bits = std::countr_zero(area);
-    auto* const texels = reinterpret_cast<Bytes*>(mTexels.data());
+    auto* const texels = reinterpret_cast<Bytes*>(level.texels.data());
     for (int x = 0; x < width; ++x) {
         Words sum = half;
-        for (int column = 0; column < shrink; ++column) sum += sums[x * shrink + column];
+        for (int column = 0; column < columns; ++column) sum += sums[x * columns + column];
         texels[x] = __builtin_convertvector(sum >> bits, Bytes);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, mDeviceRow--, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-    std::ranges::fill(mSums, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, level.deviceRow--, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texels);
+    std::ranges::fill(level.sums, 0);
+    if (index + 1 < mLevels.size()) Add(index + 1, level.texels.data());
 }
 
 }  // namespace lk

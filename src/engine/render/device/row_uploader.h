@@ -1,4 +1,4 @@
-// Sends a picture to the bound texture a row at a time, from the top, and shrinks it on the way.
+// Sends a picture to the bound texture a row at a time, from the top, shrinks it on the way and makes its mipmaps.
 #pragma once
 
 #include <cstdint>
@@ -8,22 +8,33 @@
 
 namespace lk {
 
-// The device holds the bottom row first, and premultiplied, so that filtering leaves no fringes.
+// The device holds the bottom row first, and premultiplied, so that filtering leaves no fringes. Making the mipmaps
+// here spares a software renderer the draw calls, and the shaders that it would compile for them on every launch.
 class RowUploader {
 public:
-    // Each texel is the mean of `shrink` by `shrink` pixels, which is a power of two. Those left over are dropped.
-    RowUploader(glm::ivec2 pictureSize, int shrink, int firstRow = 0);
+    // Each texel of the first level is the mean of `shrink` by `shrink` pixels, which is a power of two, and each
+    // further level halves the one before it, as the device sizes them. Pixels left over are dropped. `firstRow` is
+    // for a part of a texture without mipmaps.
+    RowUploader(glm::ivec2 pictureSize, int shrink, int levels = 1, int firstRow = 0);
 
     // Straight-alpha RGBA.
     void Add(const std::uint8_t* pixels);
 
 private:
-    int mShrink;
-    int mRowsAdded = 0;
-    int mDeviceRow;
-    // Of each column, over the rows that make up the next row of texels.
-    std::vector<std::uint16_t> mSums;
-    std::vector<std::uint8_t> mTexels;
+    // One level of the texture, made of the rows of the picture or of the level before it.
+    struct Level {
+        // How many columns and rows of the input make a texel: 1 or 2 beyond the first level.
+        glm::ivec2 shrink;
+        int rowsAdded = 0;
+        int deviceRow;
+        // Of each column of the input, over the rows that make up the next row of texels.
+        std::vector<std::uint16_t> sums;
+        std::vector<std::uint8_t> texels;
+    };
+
+    void Add(size_t level, const std::uint8_t* pixels);
+
+    std::vector<Level> mLevels;
 };
 
 }  // namespace lk
