@@ -11,6 +11,8 @@
 
 namespace lk {
 
+class VideoCodec;
+
 // Every operation throws VideoError.
 class VideoDecoder {
 public:
@@ -19,7 +21,8 @@ public:
 
     struct VideoError : std::runtime_error {
         // `code` is never 0.
-        VideoError(int code, const std::string& step);
+        VideoError(int errorCode, const std::string& step)
+            : std::runtime_error("A video failed at: " + step), code(errorCode) {}
         int code;
     };
 
@@ -35,9 +38,7 @@ public:
     std::optional<Pixels> PictureAt(double seconds);
 
 private:
-    class Track;
-    struct State;
-    std::unique_ptr<State> mState;
+    std::unique_ptr<VideoCodec> mCodec;
 };
 
 }  // namespace lk
