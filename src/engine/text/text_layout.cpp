@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <span>
+#include <tuple>
 
 #include <linebreak.h>
 
@@ -16,6 +17,13 @@ constexpr float kLinePitch = 1.26f;
 constexpr float kLineHeight = 1.1f;
 constexpr float kMiddleAboveBaseline = 0.36f;
 
+// A line may end at a clause rather than inside a run of Chinese once it is this full.
+constexpr float kFullEnough = 0.5f;
+// Halvings of the width in which centred lines are evened out.
+constexpr int kBalanceSteps = 12;
+// The lines' ends are trimmed, so their mean width only nearly bounds the narrowest wrapping.
+constexpr float kBelowMean = 0.9f;
+
 constexpr float kShrinkStep = 0.97f;
 constexpr float kLeastScale = 0.2f;
 // A box that was sized to its text must still hold it after rounding.
@@ -29,6 +37,8 @@ struct Sort {
     float advance;
     Vec2 offset;
     bool blank, endsLine, mayEndLine;
+    // A break here falls between two Chinese characters, which may be one word.
+    bool inRun;
 };
 
 struct Line {
@@ -54,6 +64,13 @@ std::vector<char> FindBreaks(std::u32string characters) {
     return breaks;
 }
 
+// Scripts that put no spaces between words, so that a break between two of their letters may split one.
+bool IsSpaceless(char32_t character) {
+    return (character >= U'\u3040' && character <= U'\u30FF') || (character >= U'\u3400' && character <= U'\u4DBF') ||
+           (character >= U'\u4E00' && character <= U'\u9FFF') || (character >= U'\uF900' && character <= U'\uFAFF') ||
+           (character >= U'\U00020000' && character <= U'\U0003FFFF');
+}
+
 std::vector<Sort> Shape(const RichText& text) {
     std::u32string characters = text.characters;
     std::ranges::replace_if(characters, [](char32_t character) { return character < U' '; }, U' ');
@@ -73,21 +90,29 @@ std::vector<Sort> Shape(const RichText& text) {
                              .offset = (glyph.offset + Vec2(growth, 0)) * look.size,
                              .blank = characters[at] == U' ',
                              .endsLine = text.characters[at] == U'\n',
-                             .mayEndLine = breaks[at] != LINEBREAK_NOBREAK});
+                             .mayEndLine = breaks[at] != LINEBREAK_NOBREAK,
+                             .inRun = at + 1 < characters.size() && IsSpaceless(characters[at]) &&
+                                      IsSpaceless(characters[at + 1])});
         }
     }
     return sorts;
 }
 
-// How many sorts go on the next line; at least one.
+// How many sorts go on the next line; at least one. A Chinese line ends after a clause's punctuation when that
+// leaves it full enough, and only otherwise between two characters.
 size_t CountFitting(std::span<const Sort> sorts, float limit) {
-    size_t wholeWords = 0;
-    float width = 0;
+    size_t wholeWords = 0, clauses = 0;
+    float width = 0, clausesWidth = 0;
     for (size_t i = 0; i < sorts.size(); ++i) {
         if (sorts[i].endsLine) return i + 1;
         width += sorts[i].advance;
-        if (width > limit && !sorts[i].blank && i > 0) return wholeWords > 0 ? wholeWords : i;
-        if (sorts[i].mayEndLine) wholeWords = i + 1;
+        if (width > limit && !sorts[i].blank && i > 0) {
+            if (clauses > 0 && clausesWidth >= kFullEnough * limit) return clauses;
+            return wholeWords > 0 ? wholeWords : i;
+        }
+        if (!sorts[i].mayEndLine) continue;
+        wholeWords = i + 1;
+        if (!sorts[i].inRun) std::tie(clauses, clausesWidth) = std::pair(i + 1, width);
     }
     return sorts.size();
 }
@@ -116,6 +141,28 @@ Block Wrap(std::span<const Sort> sorts, float limit, float lineSpacing) {
     return block;
 }
 
+// The narrowest wrapping with as many lines: centred lines of even length read as one shape, and no word is left
+// alone on the last.
+Block Balance(std::span<const Sort> sorts, Block block, float limit, float lineSpacing) {
+    if (block.lines.size() < 2 || block.splitsWord) return block;
+    // No wrapping into as many lines is narrower than their mean.
+    float narrow = 0, wide = limit;
+    for (const Line& line : block.lines) narrow += line.width * kBelowMean / block.lines.size();
+    // Lines of mixed sizes may stand further apart once their words move.
+    const float height = block.size.y;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        Block tried = Wrap(sorts, middle, lineSpacing);
+        if (tried.lines.size() == block.lines.size() && !tried.splitsWord && tried.size.y <= height) {
+            wide = middle;
+            block = std::move(tried);
+        } else {
+            narrow = middle;
+        }
+    }
+    return block;
+}
+
 float Limit(float side) { return side > 0 ? side + kSlack : std::numeric_limits<float>::infinity(); }
 
 // The block at the largest scale at which it fits, and that scale.
@@ -124,6 +171,8 @@ std::pair<Block, float> Fit(std::span<const Sort> sorts, const TextStyle& style,
         const Vec2 room = Vec2(Limit(box.x), Limit(box.y)) / scale;
         Block block = Wrap(sorts, style.wrap ? room.x : Limit(0), style.lineSpacing);
         const bool fits = block.size.x <= room.x && block.size.y <= room.y && !block.splitsWord;
+        if (fits && style.wrap && style.align == TextAlign::Center)
+            block = Balance(sorts, std::move(block), room.x, style.lineSpacing);
         if (fits || !style.shrink || scale < kLeastScale) return {std::move(block), scale};
     }
 }
