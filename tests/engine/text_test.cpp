@@ -49,6 +49,16 @@ TEST_F(TextTest, ChineseLinesEndAtClausesAndCentredLinesAreEven) {
     EXPECT_EQ(Lines("one two three four five", 950), (std::vector{13, 9}));
 }
 
+TEST_F(TextTest, ChineseShrinksALittleRatherThanBreakBetweenCharacters) {
+    const TextLayout once = TextLayout::Make("今天还有3次机会获得免费宝珠哦！", {.size = 100}, {0, 0, 1450, 0});
+    EXPECT_EQ(once.lineCount, 1);
+    EXPECT_GT(once.scale, 0.86f);
+    const TextLayout unavoidable =
+        TextLayout::Make("一二三四五六七八九十一二三四五六七八九十", {.size = 100}, {0, 0, 800, 0});
+    EXPECT_EQ(unavoidable.lineCount, 3);
+    EXPECT_EQ(unavoidable.scale, 1);
+}
+
 TEST_F(TextTest, TextShrinksIntoItsBoxRatherThanSplitAWord) {
     const Rect box{0, 0, 300, 400};
     const TextLayout word = TextLayout::Make("Achievements", {.size = 100}, box);

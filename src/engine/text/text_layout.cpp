@@ -26,6 +26,8 @@ constexpr float kBelowMean = 0.9f;
 
 constexpr float kShrinkStep = 0.97f;
 constexpr float kLeastScale = 0.2f;
+// Of the scale at which a text first fits.
+constexpr float kLeastToKeepWords = 0.86f;
 // A box that was sized to its text must still hold it after rounding.
 constexpr float kSlack = 0.05f;
 
@@ -53,6 +55,8 @@ struct Block {
     std::vector<Line> lines;
     Vec2 size{0};
     bool splitsWord = false;
+    // Lines that end between two Chinese characters.
+    int splitRuns = 0;
 };
 
 std::vector<char> FindBreaks(std::u32string characters) {
@@ -130,6 +134,7 @@ Block Wrap(std::span<const Sort> sorts, float limit, float lineSpacing) {
     while (!sorts.empty()) {
         const size_t count = CountFitting(sorts, limit);
         block.splitsWord |= count < sorts.size() && !sorts[count - 1].mayEndLine;
+        block.splitRuns += count < sorts.size() && sorts[count - 1].inRun;
         Line line = Measure(sorts.first(count));
         line.depth = block.lines.empty() ? line.size * kLineHeight / 2
                                          : block.lines.back().depth +
@@ -153,7 +158,8 @@ Block Balance(std::span<const Sort> sorts, Block block, float limit, float lineS
     for (int step = 0; step < kBalanceSteps; ++step) {
         const float middle = (narrow + wide) / 2;
         Block tried = Wrap(sorts, middle, lineSpacing);
-        if (tried.lines.size() == block.lines.size() && !tried.splitsWord && tried.size.y <= height) {
+        if (tried.lines.size() == block.lines.size() && !tried.splitsWord && tried.splitRuns <= block.splitRuns &&
+            tried.size.y <= height) {
             wide = middle;
             block = std::move(tried);
         } else {
@@ -165,15 +171,30 @@ Block Balance(std::span<const Sort> sorts, Block block, float limit, float lineS
 
 float Limit(float side) { return side > 0 ? side + kSlack : std::numeric_limits<float>::infinity(); }
 
-// The block at the largest scale at which it fits, and that scale.
+// The block at the largest scale at which it fits, and that scale. Chinese shrinks a little further where that spares
+// a line from ending inside a run of characters, which may be a word.
 std::pair<Block, float> Fit(std::span<const Sort> sorts, const TextStyle& style, Vec2 box) {
-    for (float scale = 1;; scale *= kShrinkStep) {
+    const auto wrapAt = [&](float scale) {
         const Vec2 room = Vec2(Limit(box.x), Limit(box.y)) / scale;
         Block block = Wrap(sorts, style.wrap ? room.x : Limit(0), style.lineSpacing);
         const bool fits = block.size.x <= room.x && block.size.y <= room.y && !block.splitsWord;
-        if (fits && style.wrap && style.align == TextAlign::Center)
-            block = Balance(sorts, std::move(block), room.x, style.lineSpacing);
-        if (fits || !style.shrink || scale < kLeastScale) return {std::move(block), scale};
+        return std::tuple(std::move(block), room.x, fits);
+    };
+    const auto finish = [&](Block block, float width, float scale) {
+        if (style.wrap && style.align == TextAlign::Center)
+            block = Balance(sorts, std::move(block), width, style.lineSpacing);
+        return std::pair(std::move(block), scale);
+    };
+    for (float scale = 1;; scale *= kShrinkStep) {
+        auto [block, width, fits] = wrapAt(scale);
+        if (fits && block.splitRuns > 0 && style.shrink) {
+            for (float smaller = scale * kShrinkStep; smaller >= scale * kLeastToKeepWords; smaller *= kShrinkStep) {
+                auto [whole, wholeWidth, wholeFits] = wrapAt(smaller);
+                if (wholeFits && whole.splitRuns == 0) return finish(std::move(whole), wholeWidth, smaller);
+            }
+        }
+        if (fits) return finish(std::move(block), width, scale);
+        if (!style.shrink || scale < kLeastScale) return {std::move(block), scale};
     }
 }
 
