@@ -60,6 +60,8 @@ constexpr Tool kTools[] = {
     {"gate", nullptr, OpenGate},
     {"privacy", nullptr, OpenPrivacy},
     {"transition", nullptr, OpenTransition},
+    {"watch-ads", nullptr, OpenWatchAds},
+    {"dialogs", nullptr, AskThroughTheDevice},
     {"more-games", nullptr, OpenMoreGames},
     {"interstitial", nullptr, OpenInterstitials},
 };

@@ -4,12 +4,16 @@
 #include "engine/scene/scenes.h"
 #include "foundation/helpers/vessa_helper.h"
 #include "foundation/i18n.h"
+#include "game/frame/ads/watch_ads.h"
+#include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/util/scene_objects.h"
 #include "modules/panels/loading_scene_script.h"
 #include "modules/parentgate/parent_control_script.h"
 #include "modules/privacy/h5_privacy_policy_script.h"
 #include "modules/promote/promote_ui_manager.h"
 #include "modules/promote/widgets/promote_ui_script.h"
+#include "platform/bridge/qv_native.h"
+#include "platform/bridge/qv_native_action.h"
 
 namespace lk::DevTools {
 
@@ -34,6 +38,21 @@ void OpenPrivacy() {
 }
 
 void OpenTransition() { LoadingSceneScript::Load(Scenes::ActiveName()); }
+
+void OpenWatchAds() { PopupWindowFactory::Open<WatchAds>(); }
+
+void AskThroughTheDevice() {
+    const bool chinese = I18N::isChinese();
+    const auto answer = [chinese](int, const std::string& reply) {
+        const bool yes = reply == QVNativeAction::ACTION_RESULT_YES;
+        QVNative::Instance().ShowMessageBox(chinese ? "知道啦" : "Noted",
+                                            chinese ? (yes ? "包子马上就来！" : "那就来一杯茶吧。")
+                                                    : (yes ? "A bun is on its way!" : "A cup of tea, then."));
+    };
+    QVNative::Instance().ShowMessageBoxYesNo(chinese ? "问一问" : "A question",
+                                             chinese ? "要来一个热包子吗？" : "Would you like a hot bun?", 0,
+                                             {kNoOwner, answer});
+}
 
 void OpenMoreGames() {
     WarnWithoutService();

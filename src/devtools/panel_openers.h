@@ -1,4 +1,4 @@
-// Opens the modules' panels that play never reaches.
+// Opens the panels that play never reaches.
 #pragma once
 
 namespace lk::DevTools {
@@ -7,6 +7,10 @@ void OpenGate();
 // Forgets an earlier consent.
 void OpenPrivacy();
 void OpenTransition();
+// The small popup that offers a video to carry on.
+void OpenWatchAds();
+// The device's yes-or-no question, and then its notice of the answer.
+void AskThroughTheDevice();
 
 // These two need a promotion service.
 void OpenMoreGames();

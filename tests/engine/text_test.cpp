@@ -9,11 +9,11 @@ protected:
     TextTest() { options.packageFolder = kPackage; }
 
     // How many glyphs each line has.
-    static std::vector<int> Lines(std::string_view text, float width) {
+    static std::vector<int> Lines(std::string_view text, float width, TextAlign align = TextAlign::Center) {
         std::vector<int> counts;
         std::optional<float> baseline;
         for (const PlacedGlyph& glyph :
-             TextLayout::Make(text, {.size = 100, .shrink = false}, {0, 0, width, 0}).glyphs) {
+             TextLayout::Make(text, {.size = 100, .align = align, .shrink = false}, {0, 0, width, 0}).glyphs) {
             if (std::exchange(baseline, glyph.origin.y) != glyph.origin.y) counts.push_back(0);
             ++counts.back();
         }
@@ -37,6 +37,26 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndNeverBeforeChinesePunctuation) {
     EXPECT_EQ(Lines("a\nbc", 0), (std::vector{1, 2}));
     EXPECT_EQ(Lines("灯笼小厨，灯笼", 400), (std::vector{3, 4}));
     EXPECT_EQ(Lines("ab", 1), (std::vector{1, 1}));
+}
+
+TEST_F(TextTest, ChineseLinesEndAtClausesAndCentredLinesAreEven) {
+    // Greedy lines would split 皇帝 and leave 吗？ alone.
+    EXPECT_EQ(Lines("告诉你一个秘密：我其实就是皇帝！咦，你早知道？是因为帽子吗？", 1400), (std::vector{8, 10, 12}));
+    // Without punctuation in reach, a line still breaks between characters rather than stay short.
+    EXPECT_EQ(Lines("好，一二三四五六七八九十", 800, TextAlign::Left), (std::vector{8, 4}));
+    EXPECT_EQ(Lines("好，一二三四五六七八九十", 800), (std::vector{6, 6}));
+    EXPECT_EQ(Lines("one two three four five", 950, TextAlign::Left), (std::vector{18, 4}));
+    EXPECT_EQ(Lines("one two three four five", 950), (std::vector{13, 9}));
+}
+
+TEST_F(TextTest, ChineseShrinksALittleRatherThanBreakBetweenCharacters) {
+    const TextLayout once = TextLayout::Make("今天还有3次机会获得免费宝珠哦！", {.size = 100}, {0, 0, 1450, 0});
+    EXPECT_EQ(once.lineCount, 1);
+    EXPECT_GT(once.scale, 0.86f);
+    const TextLayout unavoidable =
+        TextLayout::Make("一二三四五六七八九十一二三四五六七八九十", {.size = 100}, {0, 0, 800, 0});
+    EXPECT_EQ(unavoidable.lineCount, 3);
+    EXPECT_EQ(unavoidable.scale, 1);
 }
 
 TEST_F(TextTest, TextShrinksIntoItsBoxRatherThanSplitAWord) {

@@ -179,14 +179,24 @@ def first_launch(camera):
             return "".join(each["text"] for each in game.objects() if "/Hint/" in each["path"])
 
         def photograph_hint():
-            """The bot would tap a hint away unseen, so it plays on only once one is up, or none is coming."""
+            """The bot would tap a hint away unseen, so it plays on only once one is up, or none is coming.
+
+            Twice nobody takes a bun, for the hints of burnt food: at the clock's hint the first bun burns, which a magic
+            card saves, and at the next hint after the card's the second, which has to be thrown away.
+            """
+            nonlocal clock
             with suppress(TimeoutError):
                 if (text := game.wait(hint, "a hint", 8)) not in seen:
                     camera.shot("hint", 0.6)
-                seen.add(text)
+                    seen.append(text)
+                    if clock is None and game.find("Content/bar_s3"):
+                        clock = len(seen)
+                    if clock and len(seen) in (clock, clock + 2):
+                        game.wait(lambda: hint() not in ("", text), "a burnt bun", 40)
+                        return photograph_hint()
             return game.can_tap("home")
 
-        seen = set()
+        seen, clock = [], None
         camera.play_until(photograph_hint, "the tutorial's end")
         game.send("bot good 400")
         camera.shot("bill", 4)
@@ -299,6 +309,7 @@ def level(camera):
         game.send("bot good 58")
         camera.shot("play", 0)
         camera.tap("CallVIP", "helper-tip")
+        camera.tap("Burnt", "burnt-tip")
         camera.tap("pauseButton", "pause")
         game.tap_on("start_icon")
         camera.tap("home", "leave")
@@ -344,6 +355,13 @@ def panels(camera):
     for name in ("gate", "privacy"):
         with camera.at_home(player_at(4), "--dev", name):
             camera.shot(name)
+    with camera.at_home(player_at(4), "--dev", "watch-ads") as game:
+        camera.shot("carry-on")
+        camera.tap("watch", "carry-on-video", 2)
+    with camera.at_home(player_at(4), "--dev", "dialogs") as game:
+        camera.shot("question")
+        camera.tap("frame/yes", "notice")
+        game.tap_on("frame/yes")
     with camera.launch(player_at(4), "--dev", "transition") as game:
         game.wait_for_page("MainApp_LoadingScene")
         camera.shot("transition", 0.1)

@@ -218,3 +218,47 @@ def shop_sign(text, width, colour):
     board = slab(width, 84, 22)
     lettering = word(text, 58 if width > 300 else 47, 1.1, 1) if text.isascii() else word(text, 56, .8, 10)
     return (toy(board, GOLD, depth=5) + inked(board.buffer(-9), fade(dark(colour, .3), colour), 2) + inked(lettering, fade(WHITE, LAMPLIGHT), 4, dark(colour, .95)))
+
+
+@cache
+def opera_stage():
+    """The east street's festival stage, where a bun sings to two others: 640 wide and 620 high, to stay clear of the
+    buttons at the top of the screen."""
+    tiles, lacquer, ink = "#D8675A", "#C9604C", SOFT_INK
+    plinth = rect(-262, -104, 262, 0, 6)
+    backdrop = rect(-214, -366, 214, -104)
+    branch = stroke("M-214 -330Q-120 -320 -60 -280Q-10 -250 40 -262", 9) | stroke("M-110 -316Q-90 -350 -60 -356", 6)
+    curtain = toy(path("M-214 -366H-150Q-166 -236 -128 -104H-214Z"), RED, 3.5, 0, [(slab(12, 300, 0, -170, -230), GOLD)], 8, ink)
+    swag = toy(mirrored(path("M-214 -366H0V-340Q-60 -300 -110 -306Q-170 -312 -214 -282Z")), RED, 3.5, 0, depth=6, edge=ink)
+    tassels = each(at(x, -300, tassel(GOLD, 3), .5) for x in (-110, 110))
+    storey = rect(-160, -540, 160, -440)
+    board = toy(slab(180, 60, 14, 0, -490), GOLD, 3.5, 0, depth=5, edge=ink) + inked(slab(154, 38, 9, 0, -490), lacquer, 2.5, dark(GOLD, .3))
+    pennant = lambda colour: line("M0 0V-150", DARK_WOOD, 6) + toy(path("M3 -146L64 -126L3 -106Z", 2), colour, 3, 0, edge=ink)
+    audience = each(at(x, 14 - 94 * .4, bun_figure(mood, "up"), .4, flip=x > 0) for x, mood in ((-300, "happy"), (300, "joy")))
+    return (shadow(0, 0, 300, 30) + glow(0, -230, 300, LAMPLIGHT, .45)
+            + inked(backdrop, fade("#FFE9C4", "#FFD9A0", "#F8C487"), 3.5, ink) + inked(circle(40, -236, 86), radial("#FFFBE0", LAMPLIGHT, "#FFD36E"), 4, GOLD)
+            + inked(branch & backdrop, DARK_WOOD, 0) + each(at(x, y, blossom(BLOSSOM, 3), s) for x, y, s in ((-150, -318, .8), (-60, -282, .9), (24, -262, .7), (-70, -356, .6)))
+            + toy(plinth, lacquer, 3.5, 0, [(union(slab(70, 54, 10, x, -52) for x in spread(-200, 200, 5)), dark(lacquer, .25))], 8, ink)
+            + toy(slab(544, 22, 5, 0, -104), WOOD, 3.5, 0, depth=5, edge=ink) + each(toy(slab(160 - 30 * i, 22, 5, 0, -11 - 22 * i), STONE, 3, 0, edge=ink) for i in range(3))
+            + at(0, -104 - 94 * .7, bun_figure("joy", "up"), .7) + audience
+            + both(curtain) + swag + tassels + both(pillar(-230, -380, -100, 26, 3.5, ink))
+            + inked(storey, fade(dark(PLASTER, .2), PLASTER), 3.5, ink) + board + at(0, -490, gold_star(), .3)
+            + both(window(circle(-118, -490, 22), lacquer, ink, 45))
+            + at(0, -376, roof(640, 84, tiles, 3.5, ink, GOLD)) + at(0, -530, roof(420, 84, tiles, 3.5, ink, GOLD))
+            + both(at(-290, -398, pennant(JADE)) + lit_lantern(-272, -322, .42) + lit_lantern(-176, -476, .32)))
+
+
+@cache
+def dragon_boat():
+    """360 long, with a dragon's head at its bow and buns at the oars."""
+    hull = path("M-170 -40Q-90 -18 40 -18Q130 -20 168 -48Q150 8 90 12H-110Q-160 6 -170 -40Z", 3)
+    head = melt(path("M132 -40Q142 -96 170 -112Q198 -120 214 -100Q222 -82 200 -74Q180 -70 176 -52Q170 -34 150 -28Z"), 4)
+    scales = union(circle(x, -6, 9) for x in spread(-120, 110, 9))
+    oars = union(taper(f"M{x} -30L{x - 34} 18", 5, 9) for x in (-90, -20, 50))
+    return (fill(oval(0, 14, 176, 16), WHITE, .5) + inked(oars, BAMBOO, 3, SOFT_INK)
+            + each(at(x, -52, bun("joy", ink=9), .34) for x in (-80, -10, 60))
+            + toy(hull, JADE, 4, 0, [(scales, dark(JADE, .2)), (stroke("M-170 -36Q-90 -14 40 -14Q130 -16 168 -44", 10), GOLD)], edge=SOFT_INK)
+            + toy(head, JADE, 4, 0, [(circle(196, -98, 7), WHITE)], edge=SOFT_INK) + fill(circle(197, -98, 3.5), COCOA)
+            + toy(path("M170 -112Q160 -140 178 -150Q176 -130 186 -116Z", 2), GOLD, 3, 0, edge=SOFT_INK)
+            + toy(path("M-166 -42Q-200 -70 -190 -104Q-176 -80 -150 -62Z", 2), GOLD, 3, 0, edge=SOFT_INK)
+            + at(-150, -60, lantern(RED, 8), .3))

@@ -55,14 +55,14 @@ def street():
     pavement, quay = rect(LEFT - 9, STREET - 24, RIGHT + 9, QUAY), rect(LEFT - 9, QUAY, RIGHT + 9, WATERLINE)
     trees = ((-1560, PINK), (-1080, GREEN), (-420, GREEN), (30, PINK), (560, GREEN), (1000, PINK), (1530, MAPLE))
     houses = ((-1740, town_house()), (-1460, gabled_shop(RED)), (-1200, cottage("#FFE6C8")), (190, gabled_shop()), (450, town_house("#FFE6C8")), (770, cottage(tiles="#C9806C")),
-              (1130, gabled_shop(BLUE, "#FFE8E4")), (1400, town_house(tiles="#6FA8B0")), (1720, cottage()))
+              (1720, cottage()), (1290, at(0, 0, opera_stage(), .9)))
     return (fill(pavement, fade("#DDBFAE", "#F5DFC0")) + fill(bricks(pavement, 84, 26), "#C9A48E", .5)
             + each(at(x, STREET - 14, tree(colour), 1.12) for x, colour in trees) + each(at(x, STREET, house) for x, house in houses)
             + fill(rect(LEFT - 9, 380, RIGHT + 9, QUAY), fade((0, "#B48CCB", 0), (.3, "#D8A0DC", .2), (.85, "#F0B8D0", .2), (1, "#F0B8D0", 0)))
             + each(glow(x, STREET - 80, 170, LAMPLIGHT, .28) for x, _ in houses)
             + lantern_string(-1600, 610, -1040, 640, 30, 7) + lantern_string(570, 620, 1090, 640, 40, 7) + lantern_string(1500, 620, 1870, 660, 30, 5)
             + inked(quay, fade(MASONRY, "#A79CBC"), 3.5, SOFT_INK) + fill(bricks(quay, 60, 23), SOFT_INK, .3) + inked(slab(4000, 12, 0, 0, QUAY), "#F3E8DC", 3, SOFT_INK)
-            + each(at(x, QUAY - 14, lamp_post(), .9) for x in (-1340, 40, 620, 1270)) + each(at(x, STREET + 22, bush(c), .6) for x, c in ((-1610, GOLD), (320, BLOSSOM), (950, WHITE), (1550, GOLD)))
+            + each(at(x, QUAY - 14, lamp_post(), .9) for x in (-1340, 40, 620, 1640)) + each(at(x, STREET + 22, bush(c), .6) for x, c in ((-1610, GOLD), (320, BLOSSOM), (950, WHITE), (1550, GOLD)))
             + at(880, 985, cat(WHITE), .6) + at(-1130, 984, rabbit(), .6))
 
 
@@ -116,7 +116,7 @@ def props():
     fair = [(1520, 1530, festival_gate(), 1), (1780, 1420, tree(MAPLE), 1), (970, 1890, stall(RED, buns), .82),
             (1730, 1740, stall(BLUE, lanterns), .95), (1440, 2050, stall(JADE, gifts), .95), (1740, 2120, tree(PINK), .95), (1250, 1640, bush(WHITE), .7),
             (1230, 2130, bush(BLOSSOM), .8), (920, 2170, rock(), .6), (1550, 1770, bun_figure("joy", "up"), .5), (1650, 1880, rabbit(), .8), (1580, 2130, bush(GOLD), .7)]
-    afloat = [(*BRIDGE, arch_bridge(), 1), (10, 1420, lily_pad(), .7), (-20, 1600, lotus(), .7), (-90, 2160, lotus(), .9), (20, 2210, lily_pad(), .8)]
+    afloat = [(*BRIDGE, arch_bridge(), 1), (1480, 1118, dragon_boat(), .8), (10, 1420, lily_pad(), .7), (-20, 1600, lotus(), .7), (-90, 2160, lotus(), .9), (20, 2210, lily_pad(), .8)]
     dice = Random(2)
     for x in range(LEFT + 60, RIGHT, 430):
         afloat += [(x, dice.uniform(2340, 2390), lily_pad(), 1.5), (x + 110, dice.uniform(2330, 2380), lotus(), 1.25), (x + 200, dice.uniform(2290, 2400), lily_pad(), .9)]
