@@ -52,7 +52,7 @@ TEST_F(TextTest, ChineseLinesEndAtClausesAndCentredLinesAreEven) {
 TEST_F(TextTest, ChineseShrinksALittleRatherThanBreakBetweenCharacters) {
     const TextLayout once = TextLayout::Make("今天还有3次机会获得免费宝珠哦！", {.size = 100}, {0, 0, 1450, 0});
     EXPECT_EQ(once.lineCount, 1);
-    EXPECT_GT(once.scale, 0.86f);
+    EXPECT_GT(once.scale, 0.8f);
     const TextLayout unavoidable =
         TextLayout::Make("一二三四五六七八九十一二三四五六七八九十", {.size = 100}, {0, 0, 800, 0});
     EXPECT_EQ(unavoidable.lineCount, 3);

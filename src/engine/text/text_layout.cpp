@@ -27,7 +27,7 @@ constexpr float kBelowMean = 0.9f;
 constexpr float kShrinkStep = 0.97f;
 constexpr float kLeastScale = 0.2f;
 // Of the scale at which a text first fits.
-constexpr float kLeastToKeepWords = 0.86f;
+constexpr float kLeastToKeepWords = 0.8f;
 // A box that was sized to its text must still hold it after rounding.
 constexpr float kSlack = 0.05f;
 
