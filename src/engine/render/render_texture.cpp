@@ -45,7 +45,7 @@ void RenderTexture::Render(const Camera& camera) {
     Painter painter(AreaOf(*this));
     painter.Clear(camera.background.value_or(kTransparent));
     painter.Paint(camera);
-    frame.CopyTo(mFramebuffer);
+    frame.CopyTo(mFramebuffer, false);
 }
 
 Pixels RenderTexture::ReadPixels() const {

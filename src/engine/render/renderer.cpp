@@ -23,6 +23,8 @@ Asset<Texture> gBackdrop;
 int gSamples = kSamples;
 Stats gStats;
 FrameBuffer gFrame;
+// The last picture has outlines to smooth.
+bool gSmooth = false;
 
 void Count(const Painter& painter) {
     gStats.drawCalls += painter.DrawCalls();
@@ -71,8 +73,9 @@ void DrawPicture(glm::ivec2 size, bool transparent) {
         painter.Paint(*camera);
     }
     Count(painter);
+    gSmooth = painter.HasMarkedOutlines();
     // Smoothing them is one more.
-    if (painter.marksOutlines) ++gStats.drawCalls;
+    if (gSmooth) ++gStats.drawCalls;
 }
 
 }  // namespace
@@ -91,13 +94,13 @@ Rect Viewport(int pixelWidth, int pixelHeight) {
 void DrawFrame(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return;
     DrawPicture({pixelWidth, pixelHeight}, false);
-    gFrame.CopyTo(0);
+    gFrame.CopyTo(0, gSmooth);
 }
 
 Pixels Capture(int pixelWidth, int pixelHeight, bool transparent) {
     OffscreenContext::Ensure();
     DrawPicture({pixelWidth, pixelHeight}, transparent);
-    gFrame.Resolve();
+    gFrame.Resolve(gSmooth);
     return Gl::ReadPixels(pixelWidth, pixelHeight);
 }
 

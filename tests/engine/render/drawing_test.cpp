@@ -47,6 +47,15 @@ protected:
         return renderer;
     }
 
+    // Seen from both sides, with an outline.
+    static Ref<MeshRenderer> AddOutlinedCard(Color color) {
+        const auto card = AddWall(color, 0);
+        card->mesh->Merge(*Mesh::Quad(), glm::mat4_cast(Euler(0, 180, 0)));
+        for (MeshVertex& vertex : card->mesh->vertices) vertex.hull = vertex.position + Vec3(0, 0, 0.5f);
+        card->OwnMaterial()->outline = 0.8f;
+        return card;
+    }
+
     static Color SeenAt(float x = 0, float y = 0) {
         return Renderer::Capture(108, 240).At(54 + static_cast<int>(x * 10), 120 - static_cast<int>(y * 10));
     }
@@ -142,10 +151,7 @@ TEST_F(Drawing, BakedPicturesKeepOnlyTheDetailThatTheWindowShows) {
 
 TEST_F(Drawing, OutlinesSurroundModelsAndShareADrawCall) {
     for (const float x : {-2.5f, 2.5f}) {
-        const auto card = AddWall(kBlue, 0);
-        card->mesh->Merge(*Mesh::Quad(), glm::mat4_cast(Euler(0, 180, 0)));
-        for (MeshVertex& vertex : card->mesh->vertices) vertex.hull = vertex.position + Vec3(0, 0, 0.5f);
-        card->OwnMaterial()->outline = 0.8f;
+        const auto card = AddOutlinedCard(kBlue);
         card->node->SetPosition({x, 0, 0});
         card->node->SetLocalScale({x, 2, 2});
     }
@@ -159,6 +165,19 @@ TEST_F(Drawing, OutlinesSurroundModelsAndShareADrawCall) {
         EXPECT_EQ(Renderer::LastStats().drawCalls, samples == 1 ? 4 : 3);
         EXPECT_EQ(Renderer::LastStats().triangles, 8);
     }
+}
+
+// With one sample a pixel, a picture without outlines is shown as it was drawn, and not as the last one was smoothed.
+TEST_F(Drawing, OnlyPicturesWithOutlinesAreSmoothed) {
+    Renderer::SetSamples(1);
+    const auto card = AddOutlinedCard(kBlue);
+    EXPECT_TRUE(Looks(SeenAt(), kBlue));
+    EXPECT_EQ(Renderer::LastStats().drawCalls, 3);
+
+    card->node->SetActive(false);
+    AddSprite(kRed);
+    EXPECT_TRUE(Looks(SeenAt(), kRed));
+    EXPECT_EQ(Renderer::LastStats().drawCalls, 1);
 }
 
 TEST_F(Drawing, MaterialsFeedTheirShaderAndAreCopiedBeforeTheyChange) {

@@ -29,15 +29,18 @@ void FrameBuffer::Begin(glm::ivec2 size, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, mDrawn);
 }
 
-void FrameBuffer::Resolve() const {
+void FrameBuffer::Resolve(bool smooth) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
+    // Without outlines to smooth, a picture of one sample a pixel is read where it was drawn, which spares a software
+    // renderer two passes over the whole of it.
+    if (mSamples == 1 && !smooth) return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mResolved);
     mSamples > 1 ? Blit() : SmoothOutlines(mColor, mSize);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mResolved);
 }
 
-void FrameBuffer::CopyTo(unsigned framebuffer) const {
-    Resolve();
+void FrameBuffer::CopyTo(unsigned framebuffer, bool smooth) const {
+    Resolve(smooth);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     Blit();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

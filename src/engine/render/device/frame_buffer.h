@@ -11,10 +11,10 @@ class FrameBuffer {
 public:
     // Makes it the target, after making it anew if the size or the samples have changed.
     void Begin(glm::ivec2 size, int samples);
-    // Binds the finished picture for reading.
-    void Resolve() const;
+    // Binds the finished picture for reading. With one sample a pixel, `smooth` smooths the outlines that were marked.
+    void Resolve(bool smooth) const;
     // Into a framebuffer of the same size, which stays bound; 0 is the window's.
-    void CopyTo(unsigned framebuffer) const;
+    void CopyTo(unsigned framebuffer, bool smooth) const;
 
 private:
     DeviceName Attach(unsigned attachment, unsigned format, int samples) const;

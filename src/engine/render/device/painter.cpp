@@ -135,6 +135,7 @@ void Painter::Paint(const DrawList::Outline& outline, const Mat4&) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     Switch(GL_BLEND, marksOutlines);
+    mHasMarkedOutlines |= marksOutlines;
     glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ZERO);
     glBindVertexArray(mOutlineLayout);
     Upload(GL_ARRAY_BUFFER, mStream, outline.vertices, GL_STREAM_DRAW);

@@ -24,6 +24,7 @@ public:
     void Paint(const Camera& camera);
     void Paint(const DrawList& list);
 
+    bool HasMarkedOutlines() const { return mHasMarkedOutlines; }
     int DrawCalls() const { return mDrawCalls; }
     int Triangles() const { return mTriangles; }
 
@@ -43,6 +44,7 @@ private:
     DeviceName mStream, mIndexStream;
     DeviceName mFlatLayout, mMeshLayout, mOutlineLayout;
     int mDrawCalls = 0, mTriangles = 0;
+    bool mHasMarkedOutlines = false;
 };
 
 }  // namespace lk
