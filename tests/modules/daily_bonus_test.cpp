@@ -12,6 +12,13 @@ using testing::Pair;
 class Daily : public ModuleTest {
 protected:
     Ref<DailyBonusMainScript> Open(int lastClaimedDay, bool isLandscape = false) {
+        const auto panel = Show(lastClaimedDay, isLandscape);
+        Step(3);
+        return panel;
+    }
+
+    // Before its first tick.
+    Ref<DailyBonusMainScript> Show(int lastClaimedDay, bool isLandscape = false) {
         Prefs::SetInt(C::BONUS_KEY, lastClaimedDay);
         SetVideoReady(true);
         const std::vector icons(5, Sprite::Whole(Texture::White()));
@@ -25,7 +32,6 @@ protected:
                                                     .layerName = SortingLayer::PopupUI3,
                                                     .onSaveGiftClaimed = {kNoOwner, note},
                                                     .isLandscape = isLandscape});
-        Step(3);
         return panel;
     }
 
@@ -68,6 +74,19 @@ TEST_F(Daily, OnlyTodaysCellClaimsAndVideosWinTheRestUpToTheFifthDay) {
     EXPECT_TRUE(StepUntil([&] { return !panel; }));
     EXPECT_THAT(claims, ElementsAre(Pair(2, ClaimFrom::Day), Pair(3, ClaimFrom::DayMore), Pair(4, ClaimFrom::DayMore)));
     EXPECT_EQ(C::GotDayInx(), 4);
+}
+
+TEST_F(Daily, TheDayToClaimStaysSoWhileTheClockMovesAsThePanelOpens) {
+    // The last claim fell on a date that the clock has since been put back from, and it comes forward to that date
+    // again as the cells appear. The face of the days has no way out but a claim.
+    constexpr double kDay = 24 * 3600;
+    clock.ShiftDate(-kDay);
+    Prefs::SetString(C::BONUS_CLAIM_DATE, "2026-3-7");
+    Show(0);
+    clock.ShiftDate(kDay);
+    Step(3);
+    TapOn("day2");
+    EXPECT_THAT(claims, ElementsAre(Pair(1, ClaimFrom::Day)));
 }
 
 TEST_F(Daily, TheBoxTakesOneTapAndOpensAgainOnlyForAVideo) {

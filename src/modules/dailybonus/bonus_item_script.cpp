@@ -49,7 +49,7 @@ void BonusItemScript::OnCreate() {
 
 Routine BonusItemScript::Show(Day day) {
     mDay = std::move(day);
-    mState = C::GetItemState(mDay.index);
+    mState = mDay.state;
     PanelTools::SetBoldText(nameOfDay, C::GetNameOfDay(mDay.index));
     nameOfDay->color = C::GetNameOfDayColor(mDay.index);
     item->sprite = mDay.gift;

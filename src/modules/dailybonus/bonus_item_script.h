@@ -24,6 +24,7 @@ public:
     };
     struct Day {
         int index = 0;
+        ItemState state = ItemState::Normal;
         Asset<Sprite> gift;
         // The gift's size as a share of the cell's.
         float fitScale = 1;

@@ -15,10 +15,17 @@ Routine DailyBonusMainScript::ShowDays() {
     giftPanel->SetActive(false);
     dayOffer.SetActive(false);
 
-    const Ref<BonusItemScript> theDay = days.at(C::GotDayInx() + 1);
+    // The panel opens only while a day is to be claimed. That day stays the one to claim even if the clock moves
+    // while the cells appear, for this face has no other way out.
+    const int toClaim = C::GotDayInx() + 1;
+    const Ref<BonusItemScript> theDay = days.at(toClaim);
     for (int index = 0; const Ref<BonusItemScript> day : days) {
+        using enum ItemState;
         co_await NextFrame();
         co_await day->Show({.index = index,
+                            .state = index < toClaim    ? Got
+                                     : index == toClaim ? PreGot
+                                                        : Normal,
                             .gift = mRequest.itemIcons.at(index),
                             .fitScale = mRequest.itemIconFitScale,
                             .highlight = {blockBg, itemBg},
