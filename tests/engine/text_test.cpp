@@ -32,6 +32,13 @@ TEST(RichTextTest, TagsNestAndAnythingElseIsText) {
     EXPECT_EQ(RichText::Parse("<b>", {.rich = false}).plain, "<b>");
 }
 
+TEST(RichTextTest, OnlyLettersOutsideTagsBindATextToALanguage) {
+    for (const std::string_view bound : {"Tea", "茶", "きっぷ", "Café <b>5</b>"})
+        EXPECT_TRUE(HasLetters(bound)) << bound;
+    for (const std::string_view free : {"", "12 × 3%", "<color=#FFFFFF>+5</color>", "★ → …", "？！"})
+        EXPECT_FALSE(HasLetters(free)) << free;
+}
+
 TEST_F(TextTest, LinesBreakBetweenWordsAndNeverBeforeChinesePunctuation) {
     EXPECT_EQ(Lines("hot noodle soup", 620), (std::vector{10, 4}));
     EXPECT_EQ(Lines("a\nbc", 0), (std::vector{1, 2}));

@@ -53,7 +53,7 @@ private:
     static void PassLevel(Driver& game, int level) {
         int upgrades = 0;
         if (level > 1) {
-            TAP(game, fmt::format("level{:02}/level_icon", level));
+            ASSERT_TRUE(playtest::TapOnMap(game, level));
             ASSERT_TRUE(Opens(game, "Upgrade"));
             while (BuyAnUpgrade(game)) ++upgrades;
             EXPECT_GT(upgrades, 0) << "the last level's earnings bought nothing";
@@ -88,9 +88,7 @@ private:
             ASSERT_GT(--patience, 0) << testing::PrintToString(game.Popups());
             quietSeconds = game.Popups().empty() && PBase::IsSceneTouchEable() ? quietSeconds + 1 : 0;
             if (game.IsOpen("ModelTransformPanel")) game.TapOn("frame/close", 0);
-            if (game.IsOpen("DailyBonusMainScript") && !game.TapOn("thanksBtn", 0)) {
-                for (int day = 1; day <= 5; ++day) game.TapOn(fmt::format("day{}/blockBg", day), 0);
-            }
+            playtest::GetPastDailyBonus(game);
         }
     }
 

@@ -66,6 +66,23 @@ TEST_F(Home, TheNewestLevelIsInReachAndTheMapStopsAtItsEnds) {
     });
 }
 
+TEST_F(Home, OpeningALevelDragsTheMapToItsSignAndTapsIt) {
+    AtHome({}, [](Driver& game) {
+        EXPECT_THROW(playtest::OpenLevel(game, 3), std::runtime_error);
+        EXPECT_EQ(game.Page(), "Main");
+    });
+    const Saved veteran{{"MainLevel", MainData::kLastLevel}, {"MainDataLockLevel", MainData::kLastLevel}};
+    for (const auto& [level, pull] : {std::pair(1, 0.0f), std::pair(MainData::kLastLevel, 400.0f)}) {
+        AtHome(veteran, [&](Driver& game) {
+            for (int i = 0; i < 4; ++i) game.Drag({540 - pull, 800}, {540 + pull, 800});
+            const EventLog events;
+            playtest::OpenLevel(game, level);
+            EXPECT_EQ(MainData::instance().LevelLock, level);
+            EXPECT_THAT(events["levelStart"], ElementsAre("1,2")) << "the restaurant, opened from the map";
+        });
+    }
+}
+
 TEST_F(Home, AGiftOnTheLastLevelIsGiven) {
     Launch([](Driver& game) {
         Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);

@@ -15,6 +15,7 @@ namespace lk {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 
 class ProgramsTest : public testing::Test {
@@ -75,24 +76,37 @@ TEST_F(ProgramsTest, AMissingOrDamagedPackageIsOneLineAndAFailure) {
     }
 }
 
-TEST_F(ProgramsTest, ABadPlaytestCommandAnswersAnErrorAndTheToolGoesOn) {
+TEST_F(ProgramsTest, ABadPlaytestCommandAnswersAnErrorDoesNothingAndTheToolGoesOn) {
     const std::vector<std::string> bad{"dance",
                                        "",
                                        "step",
                                        "step -1",
                                        "step nan",
+                                       "step 1 x",
                                        "tap 1",
+                                       "tap 10 20 30",
+                                       "up now",
                                        "key q",
+                                       "focus on off",
+                                       "objects all",
                                        "set key {",
-                                       "level 9",
+
+                                       "level 1 2",
                                        "bot cat 1",
+                                       "bot good 1 2",
+                                       "quit later",
                                        "shot /dev/null/x.png"};
-    const Outcome outcome = Run("bin/playtest --size 90x200", Strings::Join(bad, "\n") + "\ntap 1e30 -1e30\nstep 1\n");
+    const std::string spaced = folder / "a shot.png";
+    const Outcome outcome =
+        Run("bin/playtest --size 90x200", Strings::Join(bad, "\n") + "\ntap 1e30 -1e30\nshot " + spaced + "\n");
     EXPECT_EQ(outcome.exitCode, 0);
     ASSERT_EQ(outcome.answers.size(), bad.size() + 2);
+    // Each took no step, and so did not start the game.
     for (size_t i = 0; i < bad.size(); ++i)
-        EXPECT_THAT(outcome.answers[i], HasSubstr(R"("ok":false,"error")")) << bad[i];
-    EXPECT_THAT(outcome.answers.back(), testing::AllOf(HasSubstr(R"("ok":true)"), HasSubstr(R"("faults":0)")));
+        EXPECT_THAT(outcome.answers[i], AllOf(HasSubstr(R"("ok":false,"error")"), HasSubstr(R"("time":0.0)")))
+            << bad[i];
+    EXPECT_THAT(outcome.answers.back(), AllOf(HasSubstr(R"("ok":true)"), HasSubstr(R"("faults":0)")));
+    EXPECT_TRUE(fs::exists(spaced));
 }
 
 TEST_F(ProgramsTest, TheSameSeedAndCommandsGiveTheSamePictures) {

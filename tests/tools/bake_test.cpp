@@ -47,17 +47,23 @@ TEST_F(BakeTest, EveryMistakeIsToldOnceWithItsFileAndLine) {
         {"picture.blueprint.yaml", "children:\n- {name: a}\n- {name: b, sprite: UI/unseen}", 3, "UI/unseen"},
         {"sound.blueprint.yaml", "name: a\nAudioSource: {clip: Audio/unheard}", 2, "Audio/unheard"},
         {"translation.blueprint.yaml", "children:\n- {name: a, text: {en: Tea}}", 2, "both en and zh"},
+        {"untranslated.blueprint.yaml", "children:\n- {name: a, text: 茶}", 2, "since players read it"},
+        {"caption.blueprint.yaml", "name: a\nchildren:\n- {use: labelled, text: Tea}", 3, "since players read it"},
         {"use.blueprint.yaml", "children:\n- {use: kit/nothing}", 2, "kit/nothing"},
         {"circle.blueprint.yaml", "children:\n- {use: circle}", 2, "uses itself"},
         {"paint.material.yaml", "outline: 1\ntexture: unseen", 2, "unseen"},
         {"settings.asset.yaml", "type: SettingAsset\nIsLogEnabled: 3", 2, "true or false"},
         {"Config/SoundTemplateByte.table.yaml", "# Sounds\n- {key: a, Name: unheard}", 2, "no clip unheard"},
         {"Config/StringsTemplateByte.table.yaml", "- {key: a}\n- {key: b, text: {en: Tea}}", 2, "zh"},
+        {"Config/TaskConfigByte.table.yaml", "- {key: a, name: {en: Tea, zh: 茶}}\n- {key: b, name: [Tea]}", 2,
+         "since players read it"},
         {"Config/ScrollCategoryConfigByte.table.yaml", "- {key: a}\n- {key: b]", 2, "flow"},
     };
     for (const auto& mistake : mistakes) Write(mistake.source, mistake.text);
-    // Only the file that holds a mistake is blamed for it.
+    // Only the file that holds a mistake is blamed for it, and digits and signs need no translation.
     Write("user.blueprint.yaml", "children:\n- {use: field}");
+    Write("labelled.blueprint.yaml", "children:\n- {name: label, Label: {}}");
+    Write("numbers.blueprint.yaml", "children:\n- {name: a, text: \"<b>+12</b> × 5%\"}");
 
     const std::vector<std::string> said = Bake();
     EXPECT_TRUE(failed);
@@ -65,7 +71,8 @@ TEST_F(BakeTest, EveryMistakeIsToldOnceWithItsFileAndLine) {
         const std::string place = fmt::format("content/{}:{}: ", source, line);
         EXPECT_THAT(said, testing::Contains(AllOf(testing::StartsWith(place), HasSubstr(about))).Times(1));
     }
-    EXPECT_THAT(said, testing::Not(testing::Contains(HasSubstr("user.blueprint"))));
+    for (const char* blameless : {"user.", "labelled.", "numbers."})
+        EXPECT_THAT(said, testing::Not(testing::Contains(HasSubstr(blameless)))) << blameless;
 }
 
 TEST_F(BakeTest, OnlyWhatChangedIsWrittenAndWhatIsGoneIsRemoved) {

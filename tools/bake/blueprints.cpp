@@ -194,7 +194,7 @@ private:
         }
         if (sprite) SetSprite(node, *sprite);
         if (icon) SetSprite(Descendant(node, "icon"), *icon)["active"] = true;
-        if (text) LabelOf(node)["text"] = *text;
+        if (text) SetText(node, *text);
         if (color)
             node[node.contains("Label") && !node.contains("Image") ? "Label" : PictureKey(node)]["color"] = *color;
     }
@@ -213,10 +213,13 @@ private:
         return node;
     }
 
-    static Json& LabelOf(Json& node) {
+    // Like an edit of the descendant, which then names this place as its source, so that a mistake in the text is
+    // found where it was written.
+    static void SetText(Json& node, const Json& text) {
         const auto hasLabel = [](const Json& each) { return each.contains("Label"); };
         Json* below = hasLabel(node) ? nullptr : FindBelow(node, hasLabel);
-        return (below ? *below : node)["Label"];
+        if (below) (*below)["source"] = node["source"];
+        (below ? *below : node)["Label"]["text"] = text;
     }
 
     const std::string& SourceOf(const std::string& key) const {

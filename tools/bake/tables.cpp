@@ -2,6 +2,7 @@
 #include "bake/tables.h"
 
 #include "bake/yaml.h"
+#include "engine/text/rich_text.h"
 
 namespace lk::bake {
 
@@ -29,6 +30,14 @@ public:
         if (member && !member.mapped().IsNull()) Read(name, Localized(name, member.mapped()), field);
     }
 
+    // Words that players read: in a table with Chinese rows, those with a letter in them give both languages.
+    void Words(std::string_view name, std::string& field) {
+        const auto member = mUnread.find(std::string(name));
+        if (mHasLanguages && member != mUnread.end() && IsUntranslated(member->second))
+            Reject(name, "{en: …, zh: …}, since players read it");
+        (*this)(name, field);
+    }
+
     void Finish() const {
         if (!mUnread.empty()) throw std::runtime_error("unknown field " + mUnread.begin()->first);
     }
@@ -39,6 +48,11 @@ private:
         if (!mHasLanguages) Reject(name, "one value, since this table has English rows only");
         if (value.size() != kSides.size() || !value["en"] || !value["zh"]) Reject(name, "{en: …, zh: …}");
         return value[mSide];
+    }
+
+    static bool IsUntranslated(const YAML::Node& value) {
+        if (value.IsSequence()) return std::ranges::any_of(value, IsUntranslated);
+        return value.IsScalar() && HasLetters(value.Scalar());
     }
 
     template <class T>

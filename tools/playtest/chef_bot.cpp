@@ -1,12 +1,16 @@
 #include "playtest/chef_bot.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
+#include "engine/os/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "game/frame/analytics/fk_utils.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/page/loading_scene.h"
+#include "game/frame/page/p_base.h"
 #include "game/frame/popups/popup_window_base.h"
 #include "game/progression/main_data.h"
 #include "game/restaurant/level/p001.h"
@@ -21,6 +25,12 @@ namespace lk::playtest {
 namespace {
 
 constexpr float kGlanceSeconds = 0.1f;
+// For finding a level's sign on the map; a greeting on the way home may take some seconds to get through.
+constexpr float kPatience = 60, kDragSeconds = 0.6f, kSettleSeconds = 1;
+// A sign nearer than this share of the screen's width to either side is dragged further in.
+constexpr float kReachMargin = 0.1f;
+// The daily bonus's signs, day1 to day5.
+constexpr int kBonusDays = 5;
 
 struct Pace {
     float secondsBetweenTaps;
@@ -37,6 +47,25 @@ bool IsLevelOver() {
     });
 }
 
+std::optional<Vec2> Fingertip() {
+    for (const Ref<Hint> hint : Scenes::FindAll<Hint>()) {
+        if (const Ref<Hand> hand = hint->node->GetInChildren<Hand>())
+            return Vec2(CameraOf(*hint->node)->WorldToScreen(hand->node->Position()));
+    }
+    return std::nullopt;
+}
+
+// How far the centre of a node on a canvas lies to the right of the screen's, if it is out of reach sideways.
+std::optional<float> SidewaysOffScreen(std::string_view path) {
+    const Ref<Node> node = Node::FindActive(path);
+    const Ref<Camera> camera = node ? CameraOf(*node) : nullptr;
+    if (!camera) return std::nullopt;
+    const float x = ScreenRect(*node, node->LocalRect(), *camera).Center().x;
+    const float width = Screen::Size().x;
+    if (x >= kReachMargin * width && x <= (1 - kReachMargin) * width) return std::nullopt;
+    return x - width / 2;
+}
+
 // What leads on from a popup, a pause or a dialogue.
 std::optional<Vec2> WayOn(const Driver& driver) {
     for (const char* path :
@@ -45,14 +74,6 @@ std::optional<Vec2> WayOn(const Driver& driver) {
     }
     const Ref<CommonUI> hud = CommonUI::Instance;
     return hud && hud->homeIsClose ? TapPointOf(hud->homeButton) : std::nullopt;
-}
-
-std::optional<Vec2> Fingertip() {
-    for (const Ref<Hint> hint : Scenes::FindAll<Hint>()) {
-        if (const Ref<Hand> hand = hint->node->GetInChildren<Hand>())
-            return Vec2(CameraOf(*hint->node)->WorldToScreen(hand->node->Position()));
-    }
-    return std::nullopt;
 }
 
 bool WaitForPage(Driver& driver, PageNumber page) {
@@ -100,6 +121,14 @@ private:
 
 }  // namespace
 
+bool GetPastDailyBonus(Driver& driver) {
+    if (!driver.IsOpen("DailyBonusMainScript")) return false;
+    if (!driver.TapOn("thanksBtn", 0)) {
+        for (int day = 1; day <= kBonusDays; ++day) driver.TapOn(fmt::format("day{}/blockBg", day), 0);
+    }
+    return true;
+}
+
 bool PlayLevel(Driver& driver, Chef chef, float seconds, const std::function<bool()>& stop) {
     Bot bot(driver, chef);
     double nextTap = driver.Elapsed() + PaceOf(chef).secondsBetweenTaps;
@@ -117,11 +146,32 @@ bool PlayLevel(Driver& driver, Chef chef, float seconds, const std::function<boo
 void OpenLevel(Driver& driver, int level) {
     if (!WaitForPage(driver, PageNumber::P000)) throw std::runtime_error("not on the home page");
     if (level < 1 || level > MainData::instance().GetMainLevel()) throw std::runtime_error("that level is locked");
-
-    MainData::instance().LevelLock = level;
-    FKUtils::s_FKLevelStartSource = FKLevelStartSource::ClickLevel;
-    LoadingScene::GotoScene(PageNumber::P001);
+    if (!TapOnMap(driver, level)) {
+        throw std::runtime_error("the level's sign cannot be reached; open: " + Strings::Join(driver.Popups(), ", ") +
+                                 " on " + driver.Page());
+    }
     if (!WaitForPage(driver, PageNumber::P001)) throw std::runtime_error("the level did not open");
+}
+
+bool TapOnMap(Driver& driver, int level) {
+    const std::string path = fmt::format("levels/level{:02}/level_icon", level);
+    for (const double end = driver.Elapsed() + kPatience; driver.Elapsed() < end; driver.Step(kGlanceSeconds)) {
+        if (const auto sign = driver.Find(path); sign && sign->tappable) {
+            driver.Tap(sign->rect.Center());
+            return true;
+        }
+        if (GetPastDailyBonus(driver)) continue;
+        if (const auto point = WayOn(driver)) {
+            driver.Tap(*point);
+        } else if (const auto off = SidewaysOffScreen(path); off && PBase::IsSceneTouchEable()) {
+            // Half a screen at most, slowly, so that the map hardly glides on.
+            const Vec2 middle = Screen::Size() / 2.0f;
+            const Vec2 drag(std::clamp(*off, -middle.x, middle.x) / 2, 0);
+            driver.Drag(middle + drag, middle - drag, kDragSeconds);
+            driver.Step(kSettleSeconds);
+        }
+    }
+    return false;
 }
 
 std::optional<Vec2> TapPointOf(Ref<Node> node) {

@@ -14,6 +14,12 @@ bool PlayLevel(Driver& driver, Chef chef, float seconds, const std::function<boo
 
 // From the home page, as a tap on the map does; steps until the restaurant is there. Throws for a locked level.
 void OpenLevel(Driver& driver, int level);
+// Gets through what greets the player, drags the map until the level's sign is in reach, and taps it; false when that
+// could not be done within a minute.
+bool TapOnMap(Driver& driver, int level);
+
+// Claims the day of the daily bonus and declines its video; false when it is not open.
+bool GetPastDailyBonus(Driver& driver);
 
 // A screen point at which a tap reaches a node of the room or of the interface; none while it is covered.
 std::optional<Vec2> TapPointOf(Ref<Node> node);

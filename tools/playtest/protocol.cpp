@@ -53,6 +53,9 @@ public:
         throw std::runtime_error("not one of the choices: " + word);
     }
     bool OnOrOff() { return OneOf<bool>({{"on", true}, {"off", false}}); }
+    void End() {
+        if (std::string more; mWords >> more) throw std::runtime_error("more words than the command takes: " + more);
+    }
 
 private:
     std::istringstream mWords;
@@ -108,9 +111,12 @@ std::string Protocol::Answer(const std::string& line) {
     try {
         Arguments arguments(line);
         const std::string command = arguments.Word();
-        if (!RunInputCommand(command, arguments) && !RunGameCommand(command, arguments) && !RunQuery(command, answer)) {
-            throw std::runtime_error("no such command: " + command);
-        }
+        Action action = ReadInputCommand(command, arguments);
+        if (!action) action = ReadGameCommand(command, arguments);
+        if (!action) action = ReadQuery(command);
+        if (!action) throw std::runtime_error("no such command: " + command);
+        arguments.End();
+        action(answer);
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }
@@ -121,83 +127,90 @@ std::string Protocol::Answer(const std::string& line) {
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool Protocol::RunInputCommand(const std::string& command, Arguments& arguments) {
-    if (command == "tap") {
-        mDriver.Tap(mDriver.ToScreen(arguments.Point()));
-    } else if (command == "down") {
-        mDriver.Down(mDriver.ToScreen(arguments.Point()));
-    } else if (command == "move") {
-        mDriver.Move(mDriver.ToScreen(arguments.Point()));
-    } else if (command == "up") {
-        mDriver.Up();
-    } else if (command == "key") {
-        mDriver.Press(arguments.OneOf<Key>({{"escape", Key::Escape}, {"menu", Key::Menu}, {"f", Key::F}}));
-    } else if (command == "focus") {
-        mDriver.SetFocused(arguments.OnOrOff());
-    } else if (command == "video") {
-        using enum VideoMode;
-        mDriver.GetGame().GetHost().videoMode =
-            arguments.OneOf<VideoMode>({{"complete", Complete}, {"cancel", Cancel}, {"unready", Unready}});
-    } else if (command == "network") {
-        Network::SetReachability(arguments.OnOrOff() ? Reachability::ReachableViaLocalAreaNetwork
-                                                     : Reachability::NotReachable);
-    } else {
-        return false;
+Protocol::Action Protocol::ReadInputCommand(const std::string& command, Arguments& arguments) {
+    const auto onScreen = [this](Vec2 pixel) { return mDriver.ToScreen(pixel); };
+    if (command == "tap") return [=, this, point = arguments.Point()](Json&) { mDriver.Tap(onScreen(point)); };
+    if (command == "down") return [=, this, point = arguments.Point()](Json&) { mDriver.Down(onScreen(point)); };
+    if (command == "move") return [=, this, point = arguments.Point()](Json&) { mDriver.Move(onScreen(point)); };
+    if (command == "up") return [this](Json&) { mDriver.Up(); };
+    if (command == "key") {
+        return [this, key = arguments.OneOf<Key>({{"escape", Key::Escape}, {"menu", Key::Menu}, {"f", Key::F}})](
+                   Json&) { mDriver.Press(key); };
     }
-    return true;
+    if (command == "focus") return [this, focused = arguments.OnOrOff()](Json&) { mDriver.SetFocused(focused); };
+    if (command == "video") {
+        using enum VideoMode;
+        return [this,
+                mode = arguments.OneOf<VideoMode>({{"complete", Complete}, {"cancel", Cancel}, {"unready", Unready}})](
+                   Json&) { mDriver.GetGame().GetHost().videoMode = mode; };
+    }
+    if (command == "network") {
+        return [reachable = arguments.OnOrOff()](Json&) {
+            Network::SetReachability(reachable ? Reachability::ReachableViaLocalAreaNetwork
+                                               : Reachability::NotReachable);
+        };
+    }
+    return {};
 }
 
-bool Protocol::RunGameCommand(const std::string& command, Arguments& arguments) {
-    if (command == "step") {
-        mDriver.Step(arguments.Seconds());
-    } else if (command == "shot") {
-        mDriver.Shot(arguments.Rest());
-    } else if (command == "set") {
+Protocol::Action Protocol::ReadGameCommand(const std::string& command, Arguments& arguments) {
+    if (command == "step") return [this, seconds = arguments.Seconds()](Json&) { mDriver.Step(seconds); };
+    if (command == "shot") return [this, file = arguments.Rest()](Json&) { mDriver.Shot(file); };
+    if (command == "set") {
         if (mDriver.HasStarted()) throw std::runtime_error("values can be set only before the first step");
         const std::string key = arguments.Word();
-        Prefs::Set(key, ToPref(Json::parse(arguments.Rest())));
-    } else if (command == "level") {
-        OpenLevel(mDriver, static_cast<int>(std::clamp(arguments.Number(), 0.0f, 1000.0f)));
-    } else if (command == "bot") {
-        const std::string kind = arguments.Word();
-        RunBot(kind, arguments.Seconds());
-    } else if (command == "quit") {
-        mDriver.Quit();
-        mQuit = true;
-    } else {
-        return false;
+        return [key, value = ToPref(Json::parse(arguments.Rest()))](Json&) { Prefs::Set(key, value); };
     }
-    return true;
+    if (command == "level") {
+        return [this, level = static_cast<int>(std::clamp(arguments.Number(), 0.0f, 1000.0f))](Json&) {
+            OpenLevel(mDriver, level);
+        };
+    }
+    if (command == "bot") return ReadBot(arguments);
+    if (command == "quit") {
+        return [this](Json&) {
+            mDriver.Quit();
+            mQuit = true;
+        };
+    }
+    return {};
 }
 
-bool Protocol::RunQuery(const std::string& command, Json& answer) {
-    if (command == "objects") {
-        answer["objects"] = DescribeObjects(mDriver);
-    } else if (command == "calls") {
-        Json& calls = answer["calls"] = Json::array();
-        for (const auto& [code, text] : std::exchange(mCalls, {})) calls.push_back({{"code", code}, {"text", text}});
-    } else if (command == "events") {
-        Json& events = answer["events"] = Json::array();
-        for (const std::string& event : std::exchange(mEvents, {})) events.push_back(Json::parse(event));
-    } else if (command == "prefs") {
-        answer["prefs"] = DescribePrefs();
-    } else if (command == "stats") {
-        mDriver.Draw();
-        answer.update(DescribeStats());
-    } else {
-        return false;
+Protocol::Action Protocol::ReadQuery(const std::string& command) {
+    if (command == "objects") return [this](Json& answer) { answer["objects"] = DescribeObjects(mDriver); };
+    if (command == "calls") {
+        return [this](Json& answer) {
+            Json& calls = answer["calls"] = Json::array();
+            for (const auto& [code, text] : std::exchange(mCalls, {}))
+                calls.push_back({{"code", code}, {"text", text}});
+        };
     }
-    return true;
+    if (command == "events") {
+        return [this](Json& answer) {
+            Json& events = answer["events"] = Json::array();
+            for (const std::string& event : std::exchange(mEvents, {})) events.push_back(Json::parse(event));
+        };
+    }
+    if (command == "prefs") return [](Json& answer) { answer["prefs"] = DescribePrefs(); };
+    if (command == "stats") {
+        return [this](Json& answer) {
+            mDriver.Draw();
+            answer.update(DescribeStats());
+        };
+    }
+    return {};
 }
 
-void Protocol::RunBot(const std::string& kind, float seconds) {
-    if (kind == "monkey") {
-        PlayLikeAMonkey(mDriver, mMonkeyRandom, seconds);
-    } else if (kind == "good" || kind == "idle") {
-        PlayLevel(mDriver, kind == "good" ? Chef::Good : Chef::Idle, seconds);
-    } else {
-        throw std::runtime_error("no such bot: " + kind);
-    }
+Protocol::Action Protocol::ReadBot(Arguments& arguments) {
+    enum class Kind { Monkey, Good, Idle };
+    const Kind kind = arguments.OneOf<Kind>({{"monkey", Kind::Monkey}, {"good", Kind::Good}, {"idle", Kind::Idle}});
+    return [this, kind, seconds = arguments.Seconds()](Json&) {
+        if (kind == Kind::Monkey) {
+            PlayLikeAMonkey(mDriver, mMonkeyRandom, seconds);
+        } else {
+            PlayLevel(mDriver, kind == Kind::Good ? Chef::Good : Chef::Idle, seconds);
+        }
+    };
 }
 
 }  // namespace lk::playtest

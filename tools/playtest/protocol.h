@@ -17,10 +17,14 @@ public:
 
 private:
     class Arguments;
-    bool RunInputCommand(const std::string& command, Arguments& arguments);
-    bool RunGameCommand(const std::string& command, Arguments& arguments);
-    bool RunQuery(const std::string& command, Json& answer);
-    void RunBot(const std::string& kind, float seconds);
+    // What a command does once all its words have been read: it adds its members to the answer. Reading them first
+    // means that a line with a word too few or too many does nothing at all.
+    using Action = std::function<void(Json& answer)>;
+    // Empty for a command of another kind.
+    Action ReadInputCommand(const std::string& command, Arguments& arguments);
+    Action ReadGameCommand(const std::string& command, Arguments& arguments);
+    Action ReadQuery(const std::string& command);
+    Action ReadBot(Arguments& arguments);
 
     Driver mDriver;
     RandomStream mMonkeyRandom;

@@ -113,10 +113,10 @@ public:
     }
 
     // Answers the mistakes.
-    std::vector<std::string> ReadFields() {
+    std::vector<std::string> ReadFields(Reading reading = Reading::Strict) {
         for (const auto& [plan, part, component] : mUnread) {
             try {
-                FieldReader(part->fields, component->node).ReadInto(Fields::Of(*component));
+                FieldReader(part->fields, component->node, reading).ReadInto(Fields::Of(*component));
             } catch (const std::exception& error) {
                 Note(*plan, std::string(part->type->name) + ": " + error.what());
             }
@@ -172,7 +172,7 @@ void Blueprint::InstantiateChildren() const {
 std::vector<std::string> Blueprint::Check() const {
     Builder builder;
     Node& root = builder.Make(*mRoot, nullptr);
-    std::vector<std::string> mistakes = builder.ReadFields();
+    std::vector<std::string> mistakes = builder.ReadFields(Reading::Checking);
     root.DestroyNow();
     return mistakes;
 }

@@ -27,7 +27,8 @@ public:
     // For scenes: makes each child of the root a root of the active scene.
     void InstantiateChildren() const;
 
-    // Builds a copy without running any hook, and answers "file:line: what is wrong" for each mistake in it.
+    // Builds a copy without running any hook, and answers "file:line: what is wrong" for each mistake in it. Words
+    // that players read must be given in both languages here.
     std::vector<std::string> Check() const;
 
 private:

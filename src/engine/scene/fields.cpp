@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/strings.h"
+#include "engine/text/rich_text.h"
 
 namespace lk {
 
@@ -61,6 +62,12 @@ std::string FieldReader::Text() const {
     return FieldReader(mValue.at(Resources::Language())).Text();
 }
 
+std::string FieldReader::Words() const {
+    if (mReading == Reading::Checking && mValue.is_string() && HasLetters(mValue.get_ref<const std::string&>()))
+        Fail("{en: …, zh: …}, since players read it");
+    return Text();
+}
+
 void FieldReader::Numbers(float* values, int least, int most) const {
     const int count = mValue.is_array() ? static_cast<int>(mValue.size()) : -1;
     if (count < least || count > most) Fail(fmt::format("a list of {} numbers", most));
@@ -69,14 +76,14 @@ void FieldReader::Numbers(float* values, int least, int most) const {
 
 void FieldReader::Items(const std::function<void(const FieldReader&)>& each) const {
     if (!mValue.is_array() && !mValue.is_null()) Fail("a list");
-    for (const Json& item : mValue) each(FieldReader(item, mBase, mLenient));
+    for (const Json& item : mValue) each(FieldReader(item, mBase, mReading));
 }
 
 void FieldReader::Members(const std::function<void(const std::string&, const FieldReader&)>& each) const {
     if (!mValue.is_object() && !mValue.is_null()) Fail("named fields");
     for (const auto& [name, value] : mValue.items()) {
         try {
-            each(name, FieldReader(value, mBase, mLenient));
+            each(name, FieldReader(value, mBase, mReading));
         } catch (const ContentError& error) {
             throw ContentError(name + ": " + error.what());
         }
@@ -88,7 +95,7 @@ void FieldReader::ReadInto(const Fields& fields) const {
         const auto field = std::ranges::find(fields.mFields, name, &Fields::Field::name);
         if (field != fields.mFields.end()) {
             field->read(field->value, value);
-        } else if (!mLenient) {
+        } else if (mReading != Reading::Lenient) {
             std::vector<std::string> known;
             for (const auto& each : fields.mFields) known.emplace_back(each.name);
             throw ContentError("no such field; there are: " + Strings::Join(known, ", "));
@@ -116,6 +123,11 @@ void FieldReader::Fail(std::string_view expected) const {
     constexpr size_t kLongest = 100;
     const std::string found = mValue.dump(-1, ' ', false, Json::error_handler_t::replace);
     throw ContentError(fmt::format("expected {}, not {}", expected, found.substr(0, kLongest)));
+}
+
+void Fields::Words(std::string_view name, std::string& value) {
+    (*this)(name, value);
+    mFields.back().read = [](void* field, const FieldReader& in) { *static_cast<std::string*>(field) = in.Words(); };
 }
 
 void Fields::CopyFrom(const Fields& source, const CloneMap& map) const {
@@ -198,7 +210,7 @@ std::string DumpRecord(const Fields& fields) {
 bool ParseRecord(std::string_view text, const Fields& fields) {
     try {
         const Json parsed = ParseShallow(text);
-        FieldReader(parsed, {}, true).ReadInto(fields);
+        FieldReader(parsed, {}, Reading::Lenient).ReadInto(fields);
         return parsed.is_object();
     } catch (const std::exception&) {
         return false;
@@ -219,7 +231,7 @@ void CheckDataAsset(const Json& stored) {
     const std::string name = stored.is_object() ? stored.value("type", "") : "";
     const auto type = DataAssetTypes().find(name);
     if (type == DataAssetTypes().end()) throw ContentError("type: \"" + name + "\" is no LK_DATA_ASSET");
-    type->second(FieldReader(WithoutType(stored)));
+    type->second(FieldReader(WithoutType(stored), {}, Reading::Checking));
 }
 
 }  // namespace lk

@@ -31,12 +31,19 @@ struct ContentError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// How a reader takes what a record does not expect.
+enum class Reading {
+    Strict,    // a member that the record lacks is a mistake
+    Lenient,   // such members are skipped
+    Checking,  // as Strict, and words that players read must come in both languages: the baker's check
+};
+
 // One stored value on its way into a field. Every operation throws ContentError when the value is of another form.
 class FieldReader {
 public:
-    // Paths of nodes start at `base`. A lenient reader skips the members that a record does not have.
-    explicit FieldReader(const Json& value, Ref<Node> base = {}, bool lenient = false)
-        : mValue(value), mBase(base), mLenient(lenient) {}
+    // Paths of nodes start at `base`.
+    explicit FieldReader(const Json& value, Ref<Node> base = {}, Reading reading = Reading::Strict)
+        : mValue(value), mBase(base), mReading(reading) {}
 
     const Json& Value() const { return mValue; }
     bool IsNull() const;
@@ -46,6 +53,9 @@ public:
     std::int64_t Integer() const;
     // `{en: …, zh: …}` gives the text of the content's language.
     std::string Text() const;
+    // A text that players read. While checking, one with a letter in it must be `{en: …, zh: …}`; digits, signs
+    // and markup alone need no translation.
+    std::string Words() const;
     // A list of from `least` to `most` numbers; the rest of `values` is left alone.
     void Numbers(float* values, int least, int most) const;
     void Items(const std::function<void(const FieldReader&)>& each) const;
@@ -57,7 +67,7 @@ public:
 private:
     const Json& mValue;
     Ref<Node> mBase;
-    bool mLenient;
+    Reading mReading;
 };
 
 // Gives, for an object of a subtree that is being cloned, its copy; and any other object itself.
@@ -71,6 +81,8 @@ class Fields {
 public:
     template <class T>
     void operator()(std::string_view name, T& value);
+    // A text that players read, unlike names, keys and paths: see FieldReader::Words.
+    void Words(std::string_view name, std::string& value);
 
     template <Record T>
     static Fields Of(T& record) {

@@ -1,5 +1,6 @@
 #include "engine/text/rich_text.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <hb.h>
@@ -89,6 +90,14 @@ RichText RichText::Parse(std::string_view text, const TextStyle& style) {
     }
     parser.AddText(text);
     return std::move(parser.result);
+}
+
+bool HasLetters(std::string_view text) {
+    return std::ranges::any_of(RichText::Parse(text, {}).characters, [](char32_t character) {
+        const bool isLatin = (character < 0x80 && std::isalpha(static_cast<int>(character))) ||
+                             (character >= 0xC0 && character < 0x250 && character != 0xD7 && character != 0xF7);
+        return isLatin || (character >= 0x3040 && character < 0xA000);
+    });
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -31,6 +31,10 @@ struct RichText {
     static RichText Parse(std::string_view text, const TextStyle& style);
 };
 
+// Whether the text, outside its tags, holds a letter of a Latin alphabet, kana or a CJK ideograph: whether it is bound
+// to a language. Digits, signs and emoji are not.
+bool HasLetters(std::string_view text);
+
 // Bytes that are not UTF-8 become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 

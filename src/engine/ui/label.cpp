@@ -77,7 +77,7 @@ Label::~Label() = default;
 
 void Label::Describe(Fields& f) {
     Graphic::Describe(f);
-    f("text", mText);
+    f.Words("text", mText);
     f("size", style.size);
     f("align", style.align);
     f("valign", style.valign);

@@ -1,7 +1,8 @@
 // Records as object graphs in the published MS-NRBF format.
 //
 // A record lists its fields in `void Describe(auto& f)`, which the engine's Fields accept as well. A field is a bool,
-// a 32- or 64-bit integer, a float, a double, a text, another record, or a std::vector of these.
+// a 32- or 64-bit integer, a float, a double, a text, another record, or a std::vector of these. A text that players
+// read is listed as `f.Words(name, text)`, so that the baker asks for its translation.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +71,7 @@ struct SlotCollector {
     void operator()(std::string_view name, T& value) {
         slots.push_back({name, &Type::Of<T>(), &value});
     }
+    void Words(std::string_view name, std::string& value) { (*this)(name, value); }
 };
 
 // clang-format off

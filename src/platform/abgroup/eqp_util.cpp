@@ -20,7 +20,7 @@ Routine LoadList(std::string file, std::optional<std::vector<Entry>>& list) {
     co_await FileHelper::ReadAppAssetsFileAllText(file, {kNoOwner, [&text](const std::string& read) { text = read; }});
     try {
         const Json stored = Json::parse(text);
-        FieldCodec<std::vector<Entry>>::Read(list.emplace(), FieldReader(stored, {}, true));
+        FieldCodec<std::vector<Entry>>::Read(list.emplace(), FieldReader(stored, {}, Reading::Lenient));
     } catch (const std::exception&) {
         list.reset();
         Log::Error("配置文件加载失败---：{}/{}", Platform::APP_ASSETS_PATH(), file);

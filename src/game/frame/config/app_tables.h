@@ -40,7 +40,7 @@ struct StringsTemplate : ConfigRow {
     void Describe(auto& f) {
         f("key", key);
         f("remark", remark);
-        f("text", text);
+        f.Words("text", text);
     }
 };
 using StringsTemplateByte = ConfigTable<StringsTemplate, TableLanguages::EnglishChinese>;

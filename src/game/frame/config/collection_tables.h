@@ -15,7 +15,7 @@ struct CardConfig : ConfigRow {
         f("key", key);
         f("itemKey", itemKey);
         f("pieceCount", pieceCount);
-        f("CardName", CardName);
+        f.Words("CardName", CardName);
     }
 };
 using CardConfigByte = ConfigTable<CardConfig, TableLanguages::EnglishChinese>;
@@ -65,10 +65,10 @@ struct TaskConfig : ConfigRow {
 
     void Describe(auto& f) {
         f("key", key);
-        f("name", name);
-        f("descriptionNotGet", descriptionNotGet);
-        f("descriptionToGet", descriptionToGet);
-        f("descriptionGet", descriptionGet);
+        f.Words("name", name);
+        f.Words("descriptionNotGet", descriptionNotGet);
+        f.Words("descriptionToGet", descriptionToGet);
+        f.Words("descriptionGet", descriptionGet);
         f("times", times);
         f("type", type);
         f("frameName", frameName);

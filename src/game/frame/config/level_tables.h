@@ -36,12 +36,12 @@ struct GuestConfig : ConfigRow {
         f("vip_id", vip_id);
         f("take_out_num", take_out_num);
         f("plot_food", plot_food);
-        f("vip_dialog", vip_dialog);
+        f.Words("vip_dialog", vip_dialog);
         f("NotBleedTo0", NotBleedTo0);
         f("NotBurntBBQ", NotBurntBBQ);
         f("NotBurntBun", NotBurntBun);
         f("NotDeleteTrayFood", NotDeleteTrayFood);
-        f("TaskTip", TaskTip);
+        f.Words("TaskTip", TaskTip);
         f("TaskRewardCion", TaskRewardCion);
         f("TaskRewardPearl", TaskRewardPearl);
         f("GuestTime", GuestTime);
@@ -64,7 +64,7 @@ struct NewGuideConfig : ConfigRow {
 
     void Describe(auto& f) {
         f("key", key);
-        f("Guide_dialog", Guide_dialog);
+        f.Words("Guide_dialog", Guide_dialog);
         f("txt_type", txt_type);
     }
 };

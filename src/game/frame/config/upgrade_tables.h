@@ -18,9 +18,9 @@ struct UpgradelItemsConfig : ConfigRow {
 
     void Describe(auto& f) {
         f("key", key);
-        f("name", name);
+        f.Words("name", name);
         f("num", num);
-        f("txt", txt);
+        f.Words("txt", txt);
         f("prc", prc);
         f("inc", inc);
         f("time", time);
