@@ -44,6 +44,8 @@ public:
     void PlayIdle();
     void PlayWalk();
     void PlayAnimationAndIdle(AnimationName name, AnimationName idle);
+    // A guest at a table sits on the settee, and gets up again as it walks away.
+    void Sit(bool isSeated);
     void BleedToPercent20() { PlayAnimation(AnimationName::aniAngry01, true); }
     void PlayAngryParticles() { PlayEmotion("angry"); }
     void PlayHappyParticles() { PlayEmotion("happy"); }

@@ -19,6 +19,12 @@ namespace lk {
 namespace {
 
 constexpr int kTrayLayer = 1;
+// Guests carry no tray. Their legs sit there under whatever the rest of them plays, so that a clip's end waits for
+// the clip alone.
+constexpr int kSeatLayer = 1;
+constexpr float kSitDownSeconds = 0.35f;
+// Getting up is quicker, since the walk has begun.
+constexpr float kStandUpSeconds = 0.2f;
 
 struct GuestLook {
     std::string body, texture;
@@ -110,6 +116,15 @@ void Player::PlayAnimationAndIdle(AnimationName name, AnimationName idle) {
         if (animator && animator->CurrentClipName() == EnumName(name)) PlayAnimation(idle, true);
     };
     PlayAnimation(name, false, {this, resume});
+}
+
+void Player::Sit(bool isSeated) {
+    if (IsManager() || !animator) return;
+    if (isSeated && animator->CurrentClipName(kSeatLayer).empty()) {
+        animator->SetLayerSilent(kSeatLayer, true);
+        PlayAnimation(AnimationName::aniSit, true, {}, kSeatLayer);
+    }
+    animator->SetLayerWeight(kSeatLayer, isSeated ? 1 : 0, isSeated ? kSitDownSeconds : kStandUpSeconds);
 }
 
 void Player::PlayEmotion(std::string_view effect) {
