@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
@@ -135,6 +136,35 @@ TEST_F(Simulation, APairNeverWalksThroughEachOtherOnTheSettee) {
         Leader()->mGuestStatus = GuestStatus::CheckOut;
         ASSERT_TRUE(watch([] { return Leader()->currentstate == PlayerState::CheckOut; }));
         EXPECT_GT(closest, 0.5f);
+    });
+}
+
+// The share of a guest's legs that sit, and the seconds that its clip lasts.
+float Seated(const Player& guest) { return guest.node->GetInChildren<Animator>()->LayerWeight(1); }
+double LengthOf(const Player& guest, std::string_view clip) {
+    return (*std::ranges::find(guest.node->GetInChildren<Animator>()->Clips(), clip, &AnimationClip::name))->length;
+}
+
+TEST_F(Simulation, APartySitsThroughItsWholeMealAndGetsUpToPay) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        game.Step(0.5f);
+        EXPECT_EQ(Seated(*Leader()), 1);
+        EXPECT_EQ(Seated(*Companion()), 1);
+
+        for (const FoodTypeName food : Leader()->mFoodList) PutOnTray(food);
+        game.TapOn("Table02");
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->mGuestStatus == GuestStatus::EatFood; }));
+        const double start = game.Elapsed();
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->mGuestStatus == GuestStatus::CheckOut; }));
+        EXPECT_GE(game.Elapsed() - start, LengthOf(*Leader(), "aniHappy") + LengthOf(*Leader(), "aniEat") - 0.1);
+        EXPECT_EQ(Seated(*Leader()), 1);
+
+        ASSERT_TRUE(game.StepUntil([] { return !Leader()->HasArrived(); }));
+        game.Step(0.5f);
+        EXPECT_EQ(Seated(*Leader()), 0);
+        EXPECT_EQ(Seated(*Companion()), 1);
     });
 }
 

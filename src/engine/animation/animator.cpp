@@ -73,8 +73,11 @@ std::string Animator::CurrentClipName(int layer) const {
     return clip ? clip->name : "";
 }
 
-void Animator::SetLayerWeight(int layer, float weight) {
-    mLayers.at(layer).weight = Clamp01(weight);
+void Animator::SetLayerWeight(int layer, float weight, float seconds) {
+    Layer& changed = mLayers.at(layer);
+    changed.aim = Clamp01(weight);
+    changed.pace = seconds > 0 ? std::abs(changed.aim - changed.weight) / seconds : 0;
+    if (changed.pace == 0) changed.weight = changed.aim;
     mPoseIsStale = true;
 }
 
@@ -86,6 +89,12 @@ void Animator::OnAnimate() {
 
 void Animator::Advance(int index) {
     Layer& layer = mLayers[index];
+    if (layer.weight != layer.aim) {
+        const float step = layer.pace * Time::kDelta;
+        layer.weight = layer.weight < layer.aim ? std::min(layer.aim, layer.weight + step)
+                                                : std::max(layer.aim, layer.weight - step);
+        mPoseIsStale = true;
+    }
     Playback& now = layer.now;
     if (!now.clip) return;
     const double step = static_cast<double>(speed) / Time::kTicksPerSecond;
@@ -109,7 +118,7 @@ void Animator::Advance(int index) {
 
     const int plays = layer.plays;
     const std::string name = now.clip->name;
-    if (layer.weight > 0) OnComplete.Raise(name);
+    if (layer.weight > 0 && !layer.isSilent) OnComplete.Raise(name);
     if (layer.plays != plays || !IsAlive()) return;
     if (now.loops) {
         FireEvents(layer, -1, now.time);
@@ -122,7 +131,7 @@ void Animator::Advance(int index) {
 bool Animator::FireEvents(const Layer& layer, double from, double to) {
     const int plays = layer.plays;
     const std::vector<AnimationEvent>& events = layer.now.clip->events;
-    for (size_t i = 0; i < events.size() && layer.weight > 0; ++i) {
+    for (size_t i = 0; i < events.size() && layer.weight > 0 && !layer.isSilent; ++i) {
         const double time = events[i].time - kTolerance;
         if (time <= from || time > to) continue;
         node->Send(std::string(events[i].message));

@@ -45,7 +45,10 @@ public:
 
     // Layer 0 starts at 1, the other at 0. A layer without weight sends no events.
     float LayerWeight(int layer) const { return mLayers.at(layer).weight; }
-    void SetLayerWeight(int layer, float weight);
+    // Over so many seconds, at an even pace; at once without them.
+    void SetLayerWeight(int layer, float weight, float seconds = 0);
+    // A layer that only holds a pose under the others, whose clips' ends no one is waiting for.
+    void SetLayerSilent(int layer, bool isSilent) { mLayers.at(layer).isSilent = isSilent; }
 
     // A model's bones are moved only when they are about to be drawn. Call this before reading where they are.
     void ApplyPose();
@@ -67,6 +70,9 @@ private:
         // From 0 to 1, as `now` takes over from `before`.
         float fade = 1;
         float weight = 0;
+        // Where `weight` is going, and how far it moves a second.
+        float aim = 0, pace = 0;
+        bool isSilent = false;
         // Tells that an event's handler has started something else.
         int plays = 0;
     };
@@ -76,7 +82,7 @@ private:
     bool FireEvents(const Layer& layer, double from, double to);
 
     std::vector<Asset<AnimationClip>> mClips;
-    std::array<Layer, kLayerCount> mLayers{Layer{.weight = 1}};
+    std::array<Layer, kLayerCount> mLayers{Layer{.weight = 1, .aim = 1}};
     Pose mPose;
     bool mIsBound = false;
     bool mPoseIsStale = false;

@@ -103,6 +103,31 @@ TEST_F(AnimatorTest, TheUpperLayerMovesOnlyWhatItKeysAndIsSilentWithoutWeight) {
     EXPECT_NEAR(PlaceOf("arm").x, 100, 0.01);
     EXPECT_NEAR(PlaceOf("leg").x, 9, 0.01);
     EXPECT_EQ(listener->heard, 1);
+
+    int completed = 0;
+    animator->OnComplete.Add(kNoOwner, [&](const std::string&) { ++completed; });
+    animator->SetLayerSilent(1, true);
+    Tick(60);
+    EXPECT_NEAR(PlaceOf("arm").x, 100, 0.01);
+    EXPECT_EQ(listener->heard, 2);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(AnimatorTest, ALayerTakesOverAndGivesWayOverTheSecondsAsked) {
+    animator->Play("carryLoop", 1);
+    animator->SetLayerWeight(1, 1, 0.5f);
+    Tick(15);
+    EXPECT_NEAR(PlaceOf("arm").x, 50, 0.01);
+    Tick(30);
+    EXPECT_NEAR(PlaceOf("arm").x, 100, 0.01);
+    EXPECT_EQ(animator->LayerWeight(1), 1);
+
+    animator->SetLayerWeight(1, 0.2f, 0.2f);
+    Tick(6);
+    EXPECT_NEAR(PlaceOf("arm").x, 60, 0.01);
+    animator->SetLayerWeight(1, 0);
+    Tick();
+    EXPECT_EQ(PlaceOf("arm").x, 0);
 }
 
 }  // namespace

@@ -50,6 +50,22 @@ TEST(ABPath, AnswersAndPaths) {
     }
 }
 
+TEST(ABPath, AWayKeepsClearOfOthersWhereThereIsRoomAndPassesThemWhereThereIsNot) {
+    const ABPath hall = SearchOver(std::vector<std::string>(5, "......"));
+    const Vec3 inTheWay{2, 0, 2}, besideTheEnd{5, 0, 3};
+    const Vec3 standing[] = {inTheWay, besideTheEnd};
+    ABPath::Path path;
+    hall.Setup({0, 0, 2}, {5, 0, 2}, path, standing, 1.5f);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(CellsOf({path.back()}), (Cells{{5, 2}}));
+    for (const GraphNode* cell : path) EXPECT_GE(glm::distance(cell->position, inTheWay), 1.5f);
+
+    const ABPath corridor = SearchOver({"......"});
+    const Vec3 inTheCorridor[] = {{2, 0, 0}};
+    corridor.Setup({0, 0, 0}, {5, 0, 0}, path, inTheCorridor, 1.5f);
+    EXPECT_EQ(CellsOf(path), (Cells{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+}
+
 TEST(ABPath, SmoothingKeepsOnlyTheCorners) {
     const ABPath search = SearchOver(std::vector<std::string>(4, "........"));
     ABPath::Path path;

@@ -91,15 +91,16 @@ def neck(heights=(1.04, 0.98, 0.945, 0.89, 0.85)):
 
 
 def round_arm(rows, sides=10):
-    """A shape round the left arm from (distance from the shoulder, radius[, droop]) rows."""
-    rows = np.array([(*row, 0)[:3] for row in rows], float)
+    """A shape round the left arm from (distance from the shoulder, radius[, droop[, flat]]) rows. A flat row is wider
+    as seen from the front and thinner from the side."""
+    rows = np.array([(*row, 0, 0)[:4] for row in rows], float)
     down = np.cross(rig.ARM_DIRECTION, (0, 0, 1))
     angle = np.linspace(-np.pi, np.pi, steps(sides, 6) + 1)[:, None]
-    distance, radius, droop = rows.T[:, :, None, None]
+    distance, radius, droop, flat = rows.T[:, :, None, None]
     grid = (
         rig.along_arm(distance)
-        + down * (droop + (radius + droop) * -np.cos(angle))
-        + np.array([0, 0, 1]) * radius * np.sin(angle)
+        + down * (droop + (radius * (1 + flat) + droop) * -np.cos(angle))
+        + np.array([0, 0, 1]) * radius * (1 - flat) * np.sin(angle)
     )
     run = np.concatenate([[0], np.cumsum(np.linalg.norm(np.diff(rows[:, :2], axis=0), axis=1))])
     return surface(grid, v=run / run[-1])
@@ -110,18 +111,32 @@ def upper_arms():
 
 
 def hands(from_elbow=True):
-    """Mittens, with the bare forearms unless a sleeve always hides them."""
+    """Mittens, broad to the front, with a thumb on the side towards the body; with the bare forearms unless a
+    sleeve always hides them."""
     forearm = [(0.14, 0.042), (0.18, 0.041), (0.23, 0.04)] if from_elbow else []
-    mitten = [(0.3, 0.035), (0.335, 0.034), (0.362, 0.043), (0.395, 0.048), (0.424, 0.042), (0.443, 0.025), (0.45, 0)]
-    wrist = rig.along_arm(0.36)
+    mitten = [
+        (0.3, 0.035),
+        (0.333, 0.031, 0, 0.05),
+        (0.36, 0.04, 0, 0.2),
+        (0.392, 0.046, 0, 0.26),
+        (0.423, 0.043, 0, 0.24),
+        (0.452, 0.03, 0, 0.18),
+        (0.464, 0, 0, 0.1),
+    ]
+    down = np.cross(rig.ARM_DIRECTION, (0, 0, 1))
+    root = rig.along_arm(0.37)
     thumb = tube(
-        [wrist + (0, 0, 0.005), wrist + (-0.014, -0.028, 0.026), wrist + (-0.012, -0.054, 0.036)],
-        (0.024, 0.023, 0.021, 0.02, 0.017, 0.004),
+        [
+            root + down * 0.02,
+            root + down * 0.058 + (0, 0, 0.01),
+            root + down * 0.08 + rig.ARM_DIRECTION * 0.016 + (0, 0, 0.018),
+        ],
+        (0.019, 0.019, 0.018, 0.017, 0.015, 0.011, 0.002),
         rows=6,
         sides=8,
     )
     if not from_elbow:
-        return round_arm(mitten[1:2] + mitten[3:5] + mitten[-1:], 12).bound(rig.on_arm).paired()
+        return (round_arm(mitten[1:], 12) + thumb).bound(rig.on_arm).paired()
     return (round_arm(forearm + mitten, 12) + thumb).bound(rig.on_arm).paired()
 
 

@@ -37,6 +37,11 @@ STAND = dict(
 )
 
 
+# The top of the settee's cushion above a seated guest's feet, in model units: the cushion is 0.26 above the seat's
+# anchor in the room, and guests are drawn at 0.8 of their size.
+SEAT_TOP = 0.325
+
+
 @dataclass
 class Clip:
     seconds: float
@@ -127,6 +132,33 @@ def _solve(pose, build, at, level_hand):
     return values
 
 
+def sitting(build):
+    """Hips on the settee and legs over its edge, swinging where they do not reach the floor. Guests play it on a layer
+    of its own under whatever their upper body does at a table; it holds them down on the seat when they cheer."""
+    height = build.height
+    thigh, calf = (rig.HIP - rig.KNEE)[1] * height, (rig.KNEE - rig.ANKLE)[1] * height
+    floor, hip = rig.ANKLE[1] * height, SEAT_TOP + 0.06
+    knee = (hip - 0.25 * thigh, 0.95 * thigh)
+    ankle = (max(knee[0] - calf, floor), knee[1] - 0.04)
+    lift = (ankle[0] - floor) / height
+    reach = min(lift, 0.05)
+
+    def foot(t):
+        swing = reach * wave(t)
+        return (0, lift, ankle[1] / height + swing, 15 - 300 * swing)
+
+    legs = tuple(rig.limb(side, part) for side in "LR" for part in ("Thigh", "Calf", "Foot"))
+    return clip(
+        2.4,
+        only=(*legs, (rig.ROOT, "translation"), (rig.PELVIS, "translation"), (rig.SKIRT, "scale")),
+        hop=lambda t: 0.006 * (1 + wave(t, 2)),
+        hips=(0, (hip - rig.HIP[1] * height) / height, -0.03),
+        left_foot=foot,
+        right_foot=lambda t: foot(t + 0.5),
+        flare=0.1,
+    )
+
+
 def bake(clips, build=rig.Build(), **stand):
     """Clip name -> (bone, property) -> (times, values), for a build of body."""
     at = {bone: position for bone, (_, position) in build.skeleton().items()}
@@ -143,7 +175,7 @@ def bake(clips, build=rig.Build(), **stand):
         baked[name] = {
             key: _track(times * source.seconds, np.array([frame[key] for frame in frames]), key[0].startswith("Face_"))
             for key in frames[0]
-            if not source.only or key[0] in source.only
+            if not source.only or key[0] in source.only or key in source.only
         }
     return baked
 
@@ -371,10 +403,4 @@ GUEST = {
         face=showing((0.3, 0.94, "happy")),
     ),
     "aniHeadShake": HEAD_SHAKE,
-    "aniSit": clip(
-        1.0,
-        only=tuple(rig.limb(side, part) for side in "LR" for part in ("Thigh", "Calf", "Foot")),
-        left_foot=lambda t: (0, 0.25, 0.26 + 0.05 * wave(t), -10),
-        right_foot=lambda t: (0, 0.25, 0.26 - 0.05 * wave(t), -10),
-    ),
 }

@@ -44,6 +44,8 @@ public:
     void PlayIdle();
     void PlayWalk();
     void PlayAnimationAndIdle(AnimationName name, AnimationName idle);
+    // A guest at a table sits on the settee, and gets up again as it walks away.
+    void Sit(bool isSeated);
     void BleedToPercent20() { PlayAnimation(AnimationName::aniAngry01, true); }
     void PlayAngryParticles() { PlayEmotion("angry"); }
     void PlayHappyParticles() { PlayEmotion("happy"); }
@@ -142,6 +144,8 @@ private:
     void ReachExit();
 
     void AdoptBody(Ref<Node> body);
+    // Two who walk past each other, or past someone who stands, step aside; only their bodies move, not their walks.
+    void GiveWay();
     void ShowTrayWhileLoaded();
     void PlayEmotion(std::string_view effect);
 
@@ -166,7 +170,11 @@ private:
     // The shopkeeper's body.
     Ref<Model> model;
     Ref<Animator> animator;
+    Ref<Node> mBody;
     Ref<Node> shadow;
+    Vec3 mLastPosition{0};
+    // Of the body from its place, in the world.
+    Vec3 mSidestep{0};
     // A guest's mesh.
     Ref<Node> ChildrenObject;
     Ref<Node> particle;

@@ -55,6 +55,7 @@ class PlayerRuningState : public LoggedState<PlayerState::Runing> {
 
     void Enter(const StateParams& walk) override {
         m_Player.HideBubble();
+        m_Player.Sit(false);
         m_Player.PlayWalk();
         m_Player.playerController->StartWalk(walk.from, walk.to);
     }

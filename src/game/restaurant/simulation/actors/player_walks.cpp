@@ -44,7 +44,10 @@ void Player::OnCompleteWalk(Ref<Node> clicked, Ref<Node> end) {
         case EnterGuestWait: SwitchState(PlayerState::WaitEmptyPos); break;
         case EnterGuestCheckOut: SwitchState(PlayerState::CheckOut); break;
         case EnterGuestTakeOutFood: SitDown(ChefDataManager::Instance->GetCheckOutBubblePos(this)); break;
-        case EnterGuestHallFood: SitDown(ChefDataManager::Instance->GetTableBubblePos(this)); break;
+        case EnterGuestHallFood:
+            Sit(true);
+            SitDown(ChefDataManager::Instance->GetTableBubblePos(this));
+            break;
         case EnterGuestStory: mBubbleType = BubbleType::Story; break;
         case EnterGuestEatFood: SwitchState(PlayerState::EatFood); break;
         case StartLeave: ReachExit(); break;

@@ -27,7 +27,9 @@ bool AreInLine(const GraphNode& a, const GraphNode& b, const GraphNode& c) {
 
 }  // namespace
 
-bool ABPath::Setup(Vec3 start, Vec3 end, Path& path) const {
+bool ABPath::Setup(Vec3 start, Vec3 end, Path& path) const { return Setup(start, end, path, {}, 0); }
+
+bool ABPath::Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> others, float room) const {
     path.clear();
     if (!IsInit()) {
         Log::Error("[ABPath] map is not init.");
@@ -43,14 +45,21 @@ bool ABPath::Setup(Vec3 start, Vec3 end, Path& path) const {
         Log::Error("点击地点和所在地点相同！");
         return true;
     }
-    path = Search(*startNode, *endNode);
+    if (!others.empty()) path = Search(*startNode, *endNode, others, room);
+    if (path.empty()) path = Search(*startNode, *endNode, {}, 0);
     if (path.empty()) Log::Error("当前地点无法寻路！");
     return false;
 }
 
-ABPath::Path ABPath::Search(const GraphNode& start, const GraphNode& end) const {
+ABPath::Path ABPath::Search(const GraphNode& start, const GraphNode& end, std::span<const Vec3> others,
+                            float room) const {
     std::vector<Visit> visits(mMap->nodes.size());
     const auto visitOf = [&](const GraphNode* node) -> Visit& { return visits[node - mMap->nodes.data()]; };
+    const auto isTaken = [&](const GraphNode* node) {
+        return node != &end && std::ranges::any_of(others, [&](Vec3 at) {
+                   return glm::distance(Vec2(at.x, at.z), Vec2(node->position.x, node->position.z)) < room;
+               });
+    };
 
     Path open{&start};
     while (!open.empty()) {
@@ -61,6 +70,7 @@ ABPath::Path ABPath::Search(const GraphNode& start, const GraphNode& end) const 
         if (current == &end) break;
 
         for (const GraphNode* next : GetNearhoodNodes(*current)) {
+            if (isTaken(next)) continue;
             Visit& visit = visitOf(next);
             const int cost = visitOf(current).gCost + GetAroundNodeCost(*current, *next);
             if (visit.list == Visit::List::None) {

@@ -20,6 +20,9 @@ public:
     // True only when both points are nearest to the same cell. Otherwise `path` runs from the first step up to the
     // end's cell, or is empty when there is no way.
     bool Setup(Vec3 start, Vec3 end, Path& path) const;
+    // The same, by a way that keeps `room` from each of `others` wherever there is one. Their cells are free only at
+    // the two ends of the way.
+    bool Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> others, float room) const;
 
     // The nearest walkable cell; null when there is none.
     const GraphNode* GetNodeByPos(Vec3 position) const;
@@ -35,7 +38,7 @@ public:
     static int GetHCost(const GraphNode& from, const GraphNode& to);
 
 private:
-    Path Search(const GraphNode& start, const GraphNode& end) const;
+    Path Search(const GraphNode& start, const GraphNode& end, std::span<const Vec3> others, float room) const;
 
     std::shared_ptr<const StarMapData> mMap;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/time/time.h"
 #include "game/restaurant/simulation/actors/player.h"
+#include "game/restaurant/simulation/actors/player_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "game/restaurant/simulation/walking/a_star_manager.h"
 #include "game/restaurant/simulation/walking/room.h"
@@ -24,7 +25,24 @@ bool IsWalkingPaused() {
     return record.IsPause && !record.IsLastLevelStory;
 }
 
+// Where the others in the room are, or are walking to.
+std::vector<Vec3> PlacesOfOthers(const Player& walker) {
+    std::vector<Vec3> places;
+    if (!PlayerManager::Instance) return places;
+    for (const Ref<Player> other : PlayerManager::Instance->GetAllPlayer()) {
+        if (other.Get() == &walker) continue;
+        const Ref<Node> end = other->playerController->EndPos;
+        places.push_back(other->HasArrived() || !end ? other->node->Position() : end->Position());
+    }
+    return places;
+}
+
 }  // namespace
+
+float PlayerController::PersonalSpace() {
+    constexpr float kOnAPhone = 0.5f;
+    return kOnAPhone * ScreenFactor();
+}
 
 void PlayerController::Describe(Fields& f) {
     f("moveRate", moveRate);
@@ -41,7 +59,10 @@ void PlayerController::StartWalk(Ref<Node> start, Ref<Node> end) {
     EndPos = end;
 
     ABPath::Path path;
-    if (AStarPath.Setup(start->Position(), end->Position(), path)) return Arrive();
+    const std::vector<Vec3> others = PlacesOfOthers(*node->Get<Player>());
+    if (AStarPath.Setup(start->Position(), end->Position(), path, others, PersonalSpace())) {
+        return Arrive();
+    }
 
     // Where the grid knows no way, the walk goes straight: the guest flow relies on every arrival.
     deleteSpecialNode(path);

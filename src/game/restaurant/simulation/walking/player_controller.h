@@ -9,6 +9,9 @@ namespace lk {
 
 class PlayerController : public Component {
 public:
+    // How far a walk keeps from where others stand or are going to stand: a head is about half as wide.
+    static float PersonalSpace();
+
     void Describe(Fields& f) override;
     void OnCreate() override;
 
