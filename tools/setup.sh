@@ -19,8 +19,13 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET FOLDER
+configure() {
+    [[ -f $2/build.ninja ]] || cmake --preset "$1"
+}
+
 # build PRESET FOLDER [TARGET...]
 build() {
-    [[ -f $2/build.ninja ]] || cmake --preset "$1"
+    configure "$1" "$2"
     ninja -C "$2" "${@:3}"
 }

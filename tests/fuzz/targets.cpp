@@ -1,5 +1,8 @@
 #include "fuzz/targets.h"
 
+#include <optional>
+#include <type_traits>
+
 #include <zlib.h>
 
 #include "assets/manifest/resources_manifest.h"
@@ -23,15 +26,23 @@ void Require(bool holds) {
     if (!holds) throw std::logic_error("a reader has broken its promise");
 }
 
+// What `read` answers; nothing when it refuses with the Error that its reader promises.
+template <class Error, class Read>
+std::optional<std::invoke_result_t<Read>> UnlessRefused(Read read) {
+    try {
+        return read();
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 // Tables
 
 bool ReadTable(std::string_view bytes) {
     bool taken = false;
     AllTables::ForEach([&]<class Table>() {
-        try {
-            taken = taken || Nrbf::Read<Table>(bytes).has_value();
-        } catch (const Nrbf::FormatError&) {
-        }
+        taken = taken ||
+                UnlessRefused<Nrbf::FormatError>([&] { return Nrbf::Read<Table>(bytes).has_value(); }).value_or(false);
     });
     return taken;
 }
@@ -66,10 +77,8 @@ bool ReadBundle(std::string_view bytes) {
     for (const std::string& key : bundle->Keys()) {
         const std::optional<AssetFile> file = Resources::FindAnywhere(key);
         Require(file.has_value());
-        try {
-            Require(file->Read().size() <= bytes.size());
-        } catch (const std::runtime_error&) {
-        }
+        if (const auto read = UnlessRefused<std::runtime_error>([&] { return file->Read(); }))
+            Require(read->size() <= bytes.size());
     }
     bundle->Close();
     return true;
@@ -83,13 +92,8 @@ bool ReadManifest(std::string_view bytes) {
     std::optional<ResourcesManifest> manifest = FromJson<ResourcesManifest>(bytes);
     if (!manifest) return false;
     manifest->variantGroups.EnableGroupVariant("google");
-    const auto build = [](ResourcesManifest& manifest, bool& isBuilt) -> Routine {
-        co_await manifest.Build();
-        isBuilt = true;
-    };
-    bool isBuilt = false;
-    Routines::Start(kNoOwner, build(*manifest, isBuilt));
-    while (!isBuilt) Engine::Get().Tick();
+    const RoutineHandle building = Routines::Start(kNoOwner, manifest->Build());
+    while (!building.IsDone()) Engine::Get().Tick();
 
     for (AssetBundleInfo& info : manifest->assetBundleInfos) {
         manifest->GetAllDependencyInfos(info.assetBundleName);

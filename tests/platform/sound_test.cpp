@@ -38,7 +38,7 @@ TEST_F(SoundTest, VariantsFollowThePlayMode) {
     std::string last = ClipOf(Sound::PlaySoundEffect(st));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(ClipOf(Sound::PlaySoundEffect(st, 1)), "b");
-        const std::string expected = next.at(last);
+        const std::string& expected = next.at(last);
         EXPECT_EQ(last = ClipOf(Sound::PlaySoundEffect(st)), expected);
     }
 

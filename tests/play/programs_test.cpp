@@ -118,6 +118,7 @@ TEST_F(ProgramsTest, TheSameSeedAndCommandsGiveTheSamePictures) {
             commands += fmt::format("{}\nshot {}.png\n", stretch, folder / stretch);
         EXPECT_EQ(Run(fmt::format("bin/playtest --size 180x400 --seed {}", seed), commands).exitCode, 0);
         std::vector<size_t> pictures;
+        pictures.reserve(stretches.size());
         for (const std::string& stretch : stretches)
             pictures.push_back(std::hash<std::string>()(Read(stretch + ".png")));
         return pictures;

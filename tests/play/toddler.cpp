@@ -84,7 +84,8 @@ void Toddler::DoSomething() {
     }};
     float roll = mRandom.Value();
     for (const auto& [chance, act] : kChances) {
-        if ((roll -= chance) < 0) return (this->*act)();
+        roll -= chance;
+        if (roll < 0) return (this->*act)();
     }
     playtest::PlayLikeAMonkey(mGame, mRandom, Time::kDelta);
 }

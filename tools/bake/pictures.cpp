@@ -125,6 +125,7 @@ Pixels PixelsOf(const Picture& picture) {
 // The height that the pictures need at that width; 0 when they do not fit.
 int Arrange(std::vector<Picture>& pictures, int width) {
     std::vector<stbrp_rect> rects;
+    rects.reserve(pictures.size());
     for (const Picture& picture : pictures)
         rects.push_back({.w = picture.Width() + 2 * kMargin, .h = picture.Height() + 2 * kMargin});
     std::vector<stbrp_node> nodes(width);
@@ -228,6 +229,7 @@ void BakePictures(Bake& bake) {
         }
     }
     std::vector<Sheet*> sheets;
+    sheets.reserve(byPath.size());
     for (auto& [path, sheet] : byPath) sheets.push_back(&sheet);
     InParallel(sheets.size(), [&](size_t i) { bake.Try(sheets[i]->path, [&] { EmitSheet(bake, *sheets[i]); }); });
 }

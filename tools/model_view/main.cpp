@@ -109,7 +109,7 @@ int Run(const Options& options) {
 }  // namespace
 }  // namespace lk
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     lk::Options options;
     CLI::App app("Renders baked models and blueprints to a PNG.");
     app.option_defaults()->always_capture_default()->delimiter(',');
@@ -127,10 +127,8 @@ int main(int argc, char** argv) {
     app.add_option("--background", options.background, "Its colour");
     app.add_flag("--transparent", options.transparent, "No background");
     CLI11_PARSE(app, argc, argv);
-    try {
-        return lk::Run(options);
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n";
-        return 1;
-    }
+    return lk::Run(options);
+} catch (const std::exception& error) {
+    std::cerr << error.what() << "\n";
+    return 1;
 }

@@ -179,7 +179,7 @@ std::optional<Vec2> TapPointOf(Ref<Node> node) {
     if (!object) return std::nullopt;
     if (object->tappable) return object->rect.Center();
     for (const Vec2& aside : {Vec2(0, -0.3f), Vec2(0, 0.3f), Vec2(-0.3f, 0), Vec2(0.3f, 0)}) {
-        const Vec2 point = object->rect.Center() + aside * object->rect.Size();
+        Vec2 point = object->rect.Center() + aside * object->rect.Size();
         const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(point));
         if (hit && hit->node == node && !EventSystem::HitTest(point)) return point;
     }

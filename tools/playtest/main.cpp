@@ -45,8 +45,9 @@ int Run(int argc, char** argv) {
             if (line.kind == LogKind::Fault) std::cerr << "fault: " << line.text << '\n';
         });
     }
+    // Whoever drives it waits for each answer before it sends the next command.
     for (std::string line; !protocol.HasQuit() && std::getline(std::cin, line);)
-        std::cout << protocol.Answer(line) << std::endl;
+        std::cout << protocol.Answer(line) << '\n' << std::flush;
     if (!protocol.HasQuit()) protocol.Answer("quit");
     return 0;
 }

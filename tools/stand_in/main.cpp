@@ -5,7 +5,7 @@
 
 #include "stand_in/stand_in.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     constexpr const char* kHost = "127.0.0.1";
     int port = 8642;
     CLI::App app("Stands in for Lantern Kitchen's promotion, tracking and analytics services.");
@@ -23,4 +23,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     fmt::print("./play --promo-url http://{0}:{1} --analytics-url http://{0}:{1}\n", kHost, port);
     return server.listen_after_bind() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "stand-in: {}\n", error.what());
+    return 1;
 }

@@ -50,7 +50,8 @@ Routine PreloadAssetBundleCoroutine(AssetBundleInfo* info, std::string pathOrUrl
         // The queue forgets the download meanwhile, so that a retry fetches again.
         co_await NextFrame();
         if (download->Status() == RequestStatus::Success) {
-            if ((bundle = AssetBundleHelper::GetFromCacheOrFromFile(*info))) break;
+            bundle = AssetBundleHelper::GetFromCacheOrFromFile(*info);
+            if (bundle) break;
             co_return onError("Download failed:" + info->ToString());
         }
         if (retry-- <= 0) co_return onError(download->Error());

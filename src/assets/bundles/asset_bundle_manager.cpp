@@ -127,7 +127,8 @@ Routine AssetBundleManager::FetchAsset(AssetKind kind, std::string asset, Promis
     while (!(bundle = LoadFirstOf(match.bundles, true))) {
         const Promise<Ref<Bundle>> fetch = LoadAssetBundleFromWebPromise(match.bundles.front());
         co_await fetch;
-        if ((bundle = fetch.Value().value_or(nullptr))) break;
+        bundle = fetch.Value().value_or(nullptr);
+        if (bundle) break;
         const Promise<bool> retry = AskToRetry();
         co_await retry;
         if (retry.Value() != true) co_return promise.Reject(retry.Error().value_or(fetch.Error().value_or("")));

@@ -33,10 +33,12 @@ Asset<Texture> LoadThroughHooks(const std::string& path, bool writable, bool has
     const std::string name = path.substr(path.rfind('/') + 1);
     Asset<Texture> texture;
     if (Manager::LoadTextureFromBytesDelegate) {
-        if (!(texture = Manager::LoadTextureFromBytesDelegate(path, !writable, hasAlpha))) return nullptr;
+        texture = Manager::LoadTextureFromBytesDelegate(path, !writable, hasAlpha);
+        if (!texture) return nullptr;
         texture->name = name;
-    } else if (Manager::LoadTextureDelegate && !(texture = Manager::LoadTextureDelegate(path))) {
-        return nullptr;
+    } else if (Manager::LoadTextureDelegate) {
+        texture = Manager::LoadTextureDelegate(path);
+        if (!texture) return nullptr;
     }
     if (!Manager::LoadTextureBytesDelegate) return texture;
     if (auto pixels = Pixels::Decode(Manager::LoadTextureBytesDelegate(path)))

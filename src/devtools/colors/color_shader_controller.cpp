@@ -40,13 +40,13 @@ void ColorShaderController::Describe(Fields& f) {
 }
 
 void ColorShaderController::OnCreate() {
-    _Instance = this;
+    sInstance = this;
     ColorShader::OnRendererFound = {this, &ColorShaderController::Add};
     AddGuiOverlay(node, {this, &ColorShaderController::DrawPanel});
 }
 
 void ColorShaderController::Init(const ColorShaderData& data) {
-    if (_Instance && !std::exchange(_init, true)) _Instance->panel = data;
+    if (sInstance && !std::exchange(_init, true)) sInstance->panel = data;
 }
 
 void ColorShaderController::Add(Asset<Material> material) {

@@ -10,7 +10,7 @@ namespace lk {
 class ColorShaderController : public Component {
 public:
     // Empty outside the scene.
-    static Ref<ColorShaderController> GetInstance() { return _Instance; }
+    static Ref<ColorShaderController> GetInstance() { return sInstance; }
     // Fills the panel. Only the first call after a Clear counts.
     static void Init(const ColorShaderData& data);
     static void Clear() { _init = false; }
@@ -35,7 +35,7 @@ private:
     void DrawPanel();
     std::string Property() const;
 
-    static inline Ref<ColorShaderController> _Instance;
+    static inline Ref<ColorShaderController> sInstance;
     static inline bool _init = false;
 
     Asset<Material> _colorShaderMaterial;

@@ -63,9 +63,10 @@ Asset<Mesh> PosedMesh(Ref<MeshRenderer> renderer) {
 }  // namespace
 
 void ColorTest::UseScratchSave() {
-    const Prefs::Values values = Prefs::All();
+    // A copy, since closing empties the store.
+    Prefs::Values values = Prefs::All();
     Prefs::Close();
-    for (const auto& [key, value] : values) Prefs::Set(key, value);
+    for (auto& [key, value] : values) Prefs::Set(key, std::move(value));
 }
 
 void ColorTest::Describe(Fields& f) {

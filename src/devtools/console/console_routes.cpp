@@ -35,6 +35,7 @@ const std::map<std::string, std::string> fileTypes{
 
 std::string AnyKnownFile() {
     std::vector<std::string> extensions;
+    extensions.reserve(fileTypes.size());
     for (const auto& [extension, type] : fileTypes) extensions.push_back(extension);
     return fmt::format(R"(^/(.*\.({}))$)", Strings::Join(extensions, "|"));
 }

@@ -26,7 +26,7 @@ std::optional<std::string> Find(const std::string& root, const std::string& rela
     std::error_code error;
     const fs::path realRoot = fs::canonical(root, error);
     if (error) return std::nullopt;
-    const fs::path file = fs::canonical(realRoot / relative, error);
+    fs::path file = fs::canonical(realRoot / relative, error);
     if (error || !IsInside(file, realRoot) || !fs::is_regular_file(file, error)) return std::nullopt;
     return file;
 }

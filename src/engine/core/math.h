@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -59,6 +60,8 @@ struct Ray {
 };
 
 inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+// A share from 0 to 1 as the nearest of 0 to 255.
+inline std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255)); }
 
 // Not clamped, so that eases can overshoot.
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }

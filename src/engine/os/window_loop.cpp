@@ -97,6 +97,7 @@ private:
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: HandleFinger(event.tfinger); break;
+            default: break;
         }
     }
 
@@ -110,6 +111,7 @@ private:
                 Input::QueueCancel();
                 mEngine.SetFocused(false);
                 break;
+            default: break;
         }
     }
 

@@ -22,9 +22,8 @@ Rect BoundsOf(std::span<const FlatVertex> corners, Projection project) {
 }
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, float glow) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     const float alpha = Clamp01(color.a);
-    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha * (1 - glow))};
+    return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha * (1 - glow))};
 }
 
 bool CanShare(const FlatStyle& a, const FlatStyle& b) {

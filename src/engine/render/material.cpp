@@ -66,8 +66,9 @@ void FieldCodec<Asset<Material>>::Read(Asset<Material>& material, const FieldRea
     } else if (in.Value().is_object() && !in.Value().contains("en")) {
         material = Material::Create();
         in.ReadInto(Fields::Of(*material));
-    } else if (!(material = Resources::Resolve<Material>(in.Text()))) {
-        in.Fail("the path of a Material");
+    } else {
+        material = Resources::Resolve<Material>(in.Text());
+        if (!material) in.Fail("the path of a Material");
     }
 }
 

@@ -1,4 +1,5 @@
-#include <cstring>
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include <png.h>
@@ -40,10 +41,10 @@ std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
 }
 
 Pixels Pixels::Filled(int width, int height, Color color) {
-    const glm::vec<4, std::uint8_t> texel(color.AsVec4() * 255.0f + 0.5f);
+    const std::array texel{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     Pixels pixels{width, height};
     pixels.rgba.resize(Offset(pixels, 0, height));
-    for (size_t i = 0; i < pixels.rgba.size(); i += kChannels) std::memcpy(&pixels.rgba[i], &texel, kChannels);
+    for (size_t i = 0; i < pixels.rgba.size(); i += kChannels) std::ranges::copy(texel, &pixels.rgba[i]);
     return pixels;
 }
 

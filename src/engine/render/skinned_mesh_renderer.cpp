@@ -1,7 +1,5 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
-#include <cstring>
-
 namespace lk {
 
 LK_COMPONENT(SkinnedMeshRenderer);
@@ -17,6 +15,7 @@ struct BoneMatrix {
     Lanes Turn(Vec3 v) const { return x * v.x + y * v.y + z * v.z; }
 };
 
+Lanes AsLanes(Vec4 v) { return Lanes{v.x, v.y, v.z, v.w}; }
 Vec3 AsVec3(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
 
 }  // namespace
@@ -46,7 +45,7 @@ std::span<const MeshVertex> SkinnedMeshRenderer::PosedVertices() {
     for (size_t i = 0; i < matrices.size(); ++i) {
         const size_t bone = isThere(i) ? i : spare;
         const Mat4 matrix = bones[bone]->WorldMatrix() * mesh->bindPoses[bone];
-        std::memcpy(&matrices[i], &matrix, sizeof matrix);
+        matrices[i] = {AsLanes(matrix[0]), AsLanes(matrix[1]), AsLanes(matrix[2]), AsLanes(matrix[3])};
     }
 
     mPosed.resize(mesh->vertices.size());

@@ -97,6 +97,7 @@ void FieldReader::ReadInto(const Fields& fields) const {
             field->read(field->value, value);
         } else if (mReading != Reading::Lenient) {
             std::vector<std::string> known;
+            known.reserve(fields.mFields.size());
             for (const auto& each : fields.mFields) known.emplace_back(each.name);
             throw ContentError("no such field; there are: " + Strings::Join(known, ", "));
         }

@@ -30,7 +30,7 @@ void RecyclingList::RefillCells(int startIndex) {
     ReturnCellsOutside(0, 0);
     SizeContent();
     const Rect travel = Travel();
-    const float distance = static_cast<float>(startIndex / lanes) * Pitch();
+    const float distance = static_cast<float>(Row(startIndex)) * Pitch();
     content->SetAnchoredPosition(
         glm::clamp(horizontal ? Vec2(-distance, 0) : Vec2(0, distance), travel.Min(), travel.Max()));
     StopMovement();
@@ -123,7 +123,7 @@ void RecyclingList::Place(Node& view, int index) const {
     const float lane = static_cast<float>(index % lanes) - static_cast<float>(lanes - 1) / 2;
     // From the middle of the content's leading edge, to the right and down.
     Vec2 centre = Vec2(padding.left - padding.right, padding.top - padding.bottom) / 2.0f;
-    centre[Axis()] = Lead() + static_cast<float>(index / lanes) * Pitch() + cellSize[Axis()] / 2;
+    centre[Axis()] = Lead() + static_cast<float>(Row(index)) * Pitch() + cellSize[Axis()] / 2;
     centre[across] += lane * (cellSize + spacing)[across];
     const Vec2 size = view.Size();
     view.SetAnchors(content->Pivot(), content->Pivot());

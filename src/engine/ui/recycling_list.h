@@ -50,6 +50,8 @@ private:
     int Axis() const { return horizontal ? 0 : 1; }
     float Lead() const { return horizontal ? padding.left : padding.top; }
     float Pitch() const { return (cellSize + spacing)[Axis()]; }
+    // The line of cells across the direction of scrolling that holds that index, counted from the start.
+    int Row(int index) const { return index / lanes; }
     void SizeContent();
     void ShowVisibleCells();
     void ReturnCellsOutside(int first, int end);

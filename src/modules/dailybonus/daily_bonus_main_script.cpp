@@ -87,7 +87,9 @@ Routine DailyBonusMainScript::Begin() {
 
 // Whatever happens to a video, the player is never locked out for long.
 void DailyBonusMainScript::OnUpdate() {
-    if (!panelMask->IsActiveSelf() || (maskDuration -= Time::kDelta) > 0) return;
+    if (!panelMask->IsActiveSelf()) return;
+    maskDuration -= Time::kDelta;
+    if (maskDuration > 0) return;
     panelMask->SetActive(false);
     maskDuration = kMaskSeconds;
 }

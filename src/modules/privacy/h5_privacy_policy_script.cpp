@@ -15,14 +15,14 @@ LK_COMPONENT(H5PrivacyPolicyScript);
 namespace {
 
 constexpr std::string_view _userConfirmKey = "UserConfirmPrivacyPolicy";
-constexpr std::string_view _TAG = "[H5PrivacyPolicy]";
+constexpr std::string_view kTag = "[H5PrivacyPolicy]";
 constexpr float kScaleSeconds = 0.3f;
 constexpr float kTipStaysSeconds = 1;
 
-void LogConsent() { Log::Info("{}同意隐私政策，继续游戏", _TAG); }
+void LogConsent() { Log::Info("{}同意隐私政策，继续游戏", kTag); }
 
 void Refuse() {
-    Log::Info("{}不同意隐私政策，退出游戏", _TAG);
+    Log::Info("{}不同意隐私政策，退出游戏", kTag);
     QVNative::Instance().QuitApplication();
 }
 

@@ -33,6 +33,7 @@ void YieldSoundTo(int action) {
         case _ACTION_VOID_CALLBACK_INTERSTITIAL_FAIL:
             if (!KDSound2D::Mute()) AudioListener::volume = 1;
             break;
+        default: break;
     }
 }
 

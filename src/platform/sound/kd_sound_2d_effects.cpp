@@ -30,7 +30,7 @@ std::string ChooseVariant(const SoundBaseInfo& st, int index) {
 
 // The name of the clip to play, once the sounds that this one stops are stopped; none when it must not play.
 std::optional<std::string> MakeWayFor(const SoundBaseInfo& st, int index) {
-    const std::string name = ChooseVariant(st, index);
+    std::string name = ChooseVariant(st, index);
     if (name.empty()) {
         Log::Warning("没有指定的音效资源-播放失败:{}", st.Key);
         return std::nullopt;
@@ -137,6 +137,7 @@ KDSound2D::PlayingEffectInfo* KDSound2D::FindEffect(int id) {
 
 std::vector<int> KDSound2D::EffectIds() const {
     std::vector<int> ids;
+    ids.reserve(mEffects.size());
     for (const auto& [id, effect] : mEffects) ids.push_back(id);
     return ids;
 }

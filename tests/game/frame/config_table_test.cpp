@@ -42,7 +42,8 @@ TEST(TableStreams, EveryTruncationIsAnErrorAndNoDamagedByteCrashes) {
             bytes[at] = damage;
             try {
                 Nrbf::Read<SoundTemplateByte>(bytes);
-            } catch (const Nrbf::FormatError&) {
+            } catch (const Nrbf::FormatError& error) {
+                EXPECT_STRNE(error.what(), "") << at;
             }
         }
     }

@@ -206,6 +206,8 @@ void Program::Use(const Material& material, Texture* texture, const Mat4& toClip
             case GL_FLOAT_VEC2: glUniform2fv(parameter.location, 1, &value.x); break;
             case GL_FLOAT_VEC3: glUniform3fv(parameter.location, 1, &value.x); break;
             case GL_FLOAT_VEC4: glUniform4fv(parameter.location, 1, &value.x); break;
+            // A material holds no other kind of value, and such a uniform keeps the shader's own.
+            default: break;
         }
     }
     glActiveTexture(GL_TEXTURE0);

@@ -88,8 +88,9 @@ Ref<ParticleSystem> PlayParticleOrLoad(std::string_view path, Ref<Node> parent, 
     Ref<ParticleSystem> system;
     if (const Ref<Node> earlier = Show(particleName, parent)) {
         system = earlier->GetInChildren<ParticleSystem>(Search::All);
-    } else if ((system = PlayLoadedParticle(path, parent, destroy))) {
-        system->node->name = particleName;
+    } else {
+        system = PlayLoadedParticle(path, parent, destroy);
+        if (system) system->node->name = particleName;
     }
     if (system) system->Play();
     return system;

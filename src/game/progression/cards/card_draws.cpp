@@ -92,10 +92,10 @@ int CardManager::BeginRound(POOLTYPE pool) {
 
 std::vector<Cards> CardManager::CandidatesByTier(POOLTYPE pool, int round) const {
     const bool isHigh = pool == POOLTYPE::HIGH;
+    const int deepest = isHigh ? cardData.highMaxDeep : cardData.ordinaryMaxDeep;
     std::vector<Cards> tiers;
-    for (int tier = 0; tier < (isHigh ? cardData.highMaxDeep : cardData.ordinaryMaxDeep); ++tier) {
-        tiers.push_back(GetCards(tier, isHigh ? highPool : normalPool, round));
-    }
+    tiers.reserve(std::max(deepest, 0));
+    for (int tier = 0; tier < deepest; ++tier) tiers.push_back(GetCards(tier, isHigh ? highPool : normalPool, round));
     return tiers;
 }
 

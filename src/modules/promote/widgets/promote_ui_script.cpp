@@ -91,7 +91,8 @@ void PromoteUIScript::OnCreate() {
 
 void PromoteUIScript::OnUpdate() {
     Refresh();
-    if ((t += Time::kDelta) <= kSecondsPerBanner) return;
+    t += Time::kDelta;
+    if (t <= kSecondsPerBanner) return;
     t = 0;
     if (bannerRoot->ChildCount() > 0) bannerView->ShowPage((bannerView->currentPage() + 1) % bannerRoot->ChildCount());
 }
