@@ -11,4 +11,6 @@ void KeepLargeBlocksApart() {
     mallopt(M_TRIM_THRESHOLD, kMostKeptFree);
 }
 
+void GiveBackFreePages() { malloc_trim(0); }
+
 }  // namespace lk::Heap

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/core/log.h"
+#include "engine/os/heap.h"
 #include "engine/os/window.h"
 #include "engine/render/texture.h"
 #include "engine/scene/blueprint.h"
@@ -50,6 +51,7 @@ bool Load(const std::string& name, SceneMode mode) {
         Resources::UnloadUnused();
         // Caches hold the last scene's pictures for a while yet, and two scenes' worth would set the peak of memory.
         Texture::EvictBaked();
+        Heap::GiveBackFreePages();
     }
     OnLoaded.Raise(name, mode);
     return true;
