@@ -1,5 +1,9 @@
 // The whole game on one fresh profile, by taps alone, over five days. It prints the table of docs/levels.md.
 
+#include <ranges>
+
+#include "engine/core/strings.h"
+#include "game/frame/config/dress_tables.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/progression/achievements/achievement_manager.h"
@@ -11,6 +15,7 @@
 #include "game/restaurant/level/p001.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "play/home_test.h"
+#include "play/seeds.h"
 
 namespace lk {
 namespace {
@@ -18,10 +23,11 @@ namespace {
 using playtest::Chef;
 
 constexpr int kLevelsADay = 4;
+constexpr size_t kDays = MainData::kLastLevel / kLevelsADay;
 constexpr float kLongestLevel = 600;
 
-// What is bought at the end of each day but the last.
-const std::vector<std::vector<std::string>> kNewClothes{{"hat_2"}, {"earring_2"}, {"dress_5"}, {"shoes_3"}};
+// Bought in the evenings: one more falls due each evening but the last.
+const std::vector<std::string> kNewClothes{"hat_2", "earring_2", "dress_5", "shoes_3"};
 
 struct Offer {
     std::string item;
@@ -31,8 +37,10 @@ struct Offer {
     auto Rank() const { return std::pair(item != "Tray" && item != "Steamer" && item != "BBQS", price); }
 };
 
-class Campaign : public HomeTest, public testing::WithParamInterface<Chef> {
+class Campaign : public HomeTest, public testing::WithParamInterface<std::tuple<Chef, int>> {
 protected:
+    static Chef Player() { return std::get<Chef>(GetParam()); }
+
     static void PlayDay(Driver& game, size_t day) {
         SetVideos(game, VideoMode::Unready);
         if (day > 0) ASSERT_NO_FATAL_FAILURE(ComeHome(game));
@@ -45,7 +53,7 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(DrawCards(game));
         ASSERT_NO_FATAL_FAILURE(ReceiveAchievements(game));
-        if (day < kNewClothes.size()) BuyClothes(game, kNewClothes[day]);
+        ASSERT_NO_FATAL_FAILURE(BuyClothes(game, day));
     }
 
 private:
@@ -58,20 +66,20 @@ private:
             while (BuyAnUpgrade(game)) ++upgrades;
             EXPECT_GT(upgrades, 0) << "the last level's earnings bought nothing";
         }
-        ASSERT_TRUE(playtest::PlayLevel(game, GetParam(), kLongestLevel, [] {
+        ASSERT_TRUE(playtest::PlayLevel(game, Player(), kLongestLevel, [] {
             const Ref<P001> page = Scenes::FindFirst<P001>();
             return page && page->IsPlaying();
         }));
 
         const double start = game.Elapsed();
         const int coins = Coins(), pearls = Pearls();
-        ASSERT_TRUE(playtest::PlayLevel(game, GetParam(), kLongestLevel) && game.IsOpen("PopUpBill"));
+        ASSERT_TRUE(playtest::PlayLevel(game, Player(), kLongestLevel) && game.IsOpen("PopUpBill"));
         const double minutes = (game.Elapsed() - start) / 60;
         const ChefUI& hud = *ChefUI::Instance;
         TAP(game, "PopUpBill/frame/close");
         fmt::print("| {} | {} | {:.1f} | {}/{} | {} | {} | {} |\n", level, upgrades, minutes, hud.mCompelteGuestCount,
                    hud.mCurLevelSumGuestCount, hud.mGetStarCount, Coins() - coins, Pearls() - pearls);
-        EXPECT_THAT(minutes, testing::AllOf(testing::Ge(2), testing::Le(GetParam() == Chef::Good ? 4 : 5)));
+        EXPECT_THAT(minutes, testing::AllOf(testing::Ge(2), testing::Le(Player() == Chef::Good ? 4 : 5)));
         if (level == MainData::kLastLevel) HearClosingStory(game);
     }
 
@@ -145,7 +153,35 @@ private:
         }
     }
 
-    static void BuyClothes(Driver& game, const std::vector<std::string>& clothes) {
+    // The price of the cheapest upgrade still to buy, or 0.
+    static int NextUpgradePrice() {
+        int cheapest = 0;
+        for (const std::string item : UpgradeData::UpgradeList) {
+            const int level = UpgradeData::instance().GetUpgrageLockLevel(item);
+            if (level == UpgradeData::MaxLevel(item)) continue;
+            const int price = UpgradelItemsConfigByte::At(fmt::format("{}_{}", item, level + 1)).num;
+            if (cheapest == 0 || price < cheapest) cheapest = price;
+        }
+        return cheapest;
+    }
+
+    // What has fallen due and is not yet owned, as far as the coins go. They keep the price of the next upgrade for
+    // the morning, so that every level's earnings buy one; on the last evening they keep nothing back.
+    static std::vector<std::string> ClothesToBuy(size_t day) {
+        int coins = Coins() - (day + 1 < kDays ? NextUpgradePrice() : 0);
+        std::vector<std::string> clothes;
+        for (const std::string& item : kNewClothes | std::views::take(day + 1)) {
+            const int price = Strings::ParseInt(ScrollItemsConfigByte::At(item).getTypeValue).value();
+            if (Owns(item) || price > coins) continue;
+            coins -= price;
+            clothes.push_back(item);
+        }
+        return clothes;
+    }
+
+    static void BuyClothes(Driver& game, size_t day) {
+        const std::vector<std::string> clothes = ClothesToBuy(day);
+        if (clothes.empty()) return;
         for (int swipes = 0; !game.TapOn("p002", 1); ++swipes) {
             ASSERT_LT(swipes, 5) << "the dress shop is nowhere on the map";
             game.Drag({340, 800}, {740, 800}, 1);
@@ -162,11 +198,17 @@ private:
         ASSERT_TRUE(Reaches(game, "Main"));
     }
 };
-INSTANTIATE_TEST_SUITE_P(, Campaign, testing::Values(Chef::Good, Chef::Slow),
-                         [](const auto& test) { return std::string(EnumName(test.param)); });
+// Seed 0 makes the table of docs/levels.md.
+INSTANTIATE_TEST_SUITE_P(, Campaign, testing::Combine(testing::Values(Chef::Good, Chef::Slow), Seeds(1)),
+                         [](const auto& test) {
+                             return fmt::format("{}_{}", EnumName(std::get<Chef>(test.param)),
+                                                std::get<int>(test.param));
+                         });
 
 TEST_P(Campaign, LeadsFromTheFirstLaunchToTheClosingStoryWithoutAVideoOrAReplay) {
-    for (size_t day = 0; day < MainData::kLastLevel / kLevelsADay && !HasFailure(); ++day) {
+    // Each day has a seed of its own, and no two campaigns share one.
+    options.seed = 1 + std::get<int>(GetParam()) * kDays;
+    for (size_t day = 0; day < kDays && !HasFailure(); ++day) {
         Launch([day](Driver& game) { PlayDay(game, day); });
         options.date = options.date.AddDays(1);
         ++options.seed;
@@ -174,6 +216,7 @@ TEST_P(Campaign, LeadsFromTheFirstLaunchToTheClosingStoryWithoutAVideoOrAReplay)
     Launch([](Driver& game) {
         ASSERT_TRUE(Reaches(game, "Main"));
         EXPECT_EQ(MainData::instance().GetPassedLevel(), MainData::kLastLevel);
+        for (const std::string& item : kNewClothes) EXPECT_TRUE(Owns(item)) << item;
         EXPECT_GT(Prefs::GetFloat(PrefKeys::kDressEndBuffRatio), 0) << "the outfit earns tips";
         int pieces = 0, won = 0;
         for (const CardItemData* card : CardManager::Instance().GetCards()) {
