@@ -14,7 +14,7 @@ import textiles as t
 import trinkets
 from dresses import colours
 from faces import Look
-from mesh import ball, join, lathe, ring, strand, tube
+from mesh import ball, detail, join, lathe, pillow, ring, strand, tube
 from paint import CREAM, DUSK, GOLD, INK, JADE, PINK, RED, WHITE, Print, ground, lighter, put
 from rig import Build
 from textiles import cloth, shaded
@@ -25,14 +25,19 @@ PEACH, FAIR, TAN, BROWN, DARK = "#FFDFC4", "#FFE9D9", "#F2C497", "#D19A6B", "#A8
 
 @dataclass(frozen=True)
 class Guest:
-    """`dress()` answers what is worn on the head and on the body; `palettes` are by texture name."""
+    """`dress()` answers what is worn on the head and on the body; `palettes` are by texture name. A VIP's headgear is
+    made in more detail than the rest of it, to hold its shape."""
 
     dress: Callable
     build: Build
     palettes: dict
+    headgear_detail: float = 0
 
     def mesh(self):
         on_head, on_body = self.dress()
+        if self.headgear_detail:
+            with detail(self.headgear_detail):
+                on_head, _ = self.dress()
         bare = (body.head() + body.hands(from_elbow=False)).painted("skin")
         return self.build.shape(join([bare, body.face(faces.prints(0.4)), on_head.bound(rig.HEAD), on_body]))
 
@@ -233,10 +238,13 @@ def elder():
 
 
 def emperor():
+    corners = [(x * 0.27 + np.sign(x) * 0.06 * np.cos(a), z * 0.13 + np.sign(z) * 0.06 * np.sin(a))
+               for x, z, start in ((1, 1, 0), (-1, 1, 90), (-1, -1, 180), (1, -1, 270))
+               for a in np.radians(np.linspace(start, start + 90, 4))]
     board = (
-        lathe([(0, 0.02), (0.33, 0.02), (0.33, -0.015), (0, -0.015)], 8, 0.7)
-        .turned(x=-10)
-        .moved(0, 1.85, -0.02)
+        pillow(corners, 0.035, rims=(0.8,))
+        .turned(x=-80)
+        .moved(0, 1.86, -0.02)
         .painted(INK)
     )
     beads = join(
@@ -245,8 +253,14 @@ def emperor():
         )
         for x, colour in zip(np.linspace(-0.22, 0.22, 5), (RED, JADE, WHITE, JADE, RED))
     )
-    crown = lathe([(0.13, 1.84), (0.15, 1.68), (0.21, 1.57)], 12).painted(
+    crown = lathe([(0.12, 1.85), (0.15, 1.75), (0.17, 1.66), (0.215, 1.57)], 18).painted(
         cloth(GOLD, (192, 48), t.spot, (RED, RED), (6, 1), 1.3)
+    ) + join(
+        [
+            ring(0.222, 0.018, 20).moved(y=1.575).painted(RED),
+            trinkets.bead(0.035, JADE, 9).moved(0, 1.66, 0.2),
+            ring(0.034, 0.01, 10).turned(x=-75).moved(0, 1.66, 0.19).painted(GOLD),
+        ]
     )
     return (
         join([hair.combed_cap(44), crown, board, beads, _moustache(1.2), _beard(0.14, 0.05)]),
@@ -263,8 +277,14 @@ def emperor():
 
 def princess():
     crown = join(
-        trinkets.leaf(0.33 - abs(angle) / 900, 0.062, GOLD, "accent", rows=5).turned(z=angle).moved(0, 1.6, 0.08)
-        for angle in (-64, -32, 0, 32, 64)
+        [
+            *(
+                trinkets.leaf(0.33 - abs(angle) / 900, 0.062, GOLD, "accent", rows=5).turned(z=angle).moved(0, 1.6, 0.08)
+                for angle in (-64, -32, 0, 32, 64)
+            ),
+            ring(0.16, 0.022, 20, depth=0.55).turned(x=-20).moved(0, 1.6, 0.06).painted(GOLD),
+            trinkets.bead(0.04, "accent", 9).moved(0, 1.84, 0.09),
+        ]
     )
     return (
         join(
@@ -290,8 +310,16 @@ def princess():
 
 def general():
     steel = cloth("#C9D3E0", (192, 48), pleats=8, hem="stripe", hem_inks=(GOLD, GOLD), hem_share=0.25)
-    helmet = _dome(steel, 0.395, 0.29, 1.45).turned(x=-4).moved(z=0.09) + trinkets.star(0.09).turned(x=-35).moved(
-        0, 1.63, 0.32
+    guard = trinkets.leaf(0.2, 0.13, "#C9D3E0", GOLD, rows=5).turned(x=180, z=-12).moved(0.37, 1.47, 0.05)
+    helmet = join(
+        [
+            _dome(steel, 0.395, 0.29, 1.45).turned(x=-4).moved(z=0.09),
+            ring(0.39, 0.03, 24).turned(x=-4).moved(0, 1.455, 0.09).painted(GOLD),
+            trinkets.star(0.09).turned(x=-35).moved(0, 1.63, 0.32),
+            lathe([(0.07, 0), (0.05, 0.05), (0.025, 0.1)], 12).moved(0, 1.69, 0.02).painted(GOLD),
+            trinkets.bead(0.045, GOLD, 9).moved(0, 1.69, 0.02),
+            guard.paired(),
+        ]
     )
     plume = tube(
         [(0, 1.7, 0), (0, 1.9, -0.04), (0, 1.95, -0.2), (0, 1.78, -0.36)], (0.02, 0.07, 0.09, 0.06, 0), 14, 10
@@ -448,6 +476,7 @@ def dragon_king():
 
 
 BOY = dict(lashes=0, brow_width=13)
+VIP_DETAIL = 1.0
 OLD = dict(lashes=0, brow=WHITE, brow_width=24)
 
 GUESTS = {
@@ -541,6 +570,7 @@ GUESTS = {
                 colours("#E8403A", GOLD, GOLD, JADE, RED),
             )
         },
+        VIP_DETAIL,
     ),
     "vip02": Guest(
         princess,
@@ -553,6 +583,7 @@ GUESTS = {
                 colours("#FFA8C4", "#E8406A", GOLD, "#FF7F5A", WHITE),
             )
         },
+        VIP_DETAIL,
     ),
     "vip03": Guest(
         general,
@@ -565,6 +596,7 @@ GUESTS = {
                 colours("#3F8F6F", "#8A3A35", GOLD),
             )
         },
+        VIP_DETAIL,
     ),
     "vip04": Guest(
         moon_lady,
@@ -577,6 +609,7 @@ GUESTS = {
                 colours("#EEF2FF", "#8FA4F0", GOLD, PINK, WHITE),
             )
         },
+        VIP_DETAIL,
     ),
     "vip05": Guest(
         monkey_king,
@@ -589,6 +622,7 @@ GUESTS = {
                 colours(GOLD, RED, RED, "#35B5A0"),
             )
         },
+        VIP_DETAIL,
     ),
     "vip06": Guest(
         dragon_king,
@@ -601,10 +635,12 @@ GUESTS = {
                 colours("#35A8D0", "#44509E", GOLD, RED, WHITE),
             )
         },
+        VIP_DETAIL,
     ),
     "vip07": Guest(
         emperor,
         Build(0.96, 1.16, 0.05, 1.05),
         {"vip07_d": _palette(PEACH, "#4A4058", dict(BOY, mouth="small"), colours("#FFCE3D", "#DB3B3B", RED, JADE))},
+        VIP_DETAIL,
     ),
 }

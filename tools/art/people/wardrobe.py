@@ -87,7 +87,7 @@ FACES = [
 
 SKINS = ["#FFDFC4", "#FFEBDD", "#F7CFA3", "#E3AE7F", "#C48A5E", "#9C6845"]
 
-CHESTNUT, RAVEN, HONEY, COPPER, SILVER = "#8F5A3C", "#544A66", "#FCCB70", "#E8834A", "#E3E0F2"
+CHESTNUT, RAVEN, HONEY, COPPER, SILVER = "#5E3B2A", "#544A66", "#FCCB70", "#E8834A", "#E3E0F2"
 # (cut, colour, ribbon)
 HAIRS = [
     (hair.double_buns, CHESTNUT, RED),
