@@ -143,7 +143,9 @@ def guest(name):
     # Guests are only seen from above, so they keep their chins up.
     baked = {
         state: {key: track for key, track in tracks.items() if key[0] in bones}
-        for state, tracks in clips.bake(clips.GUEST | {"aniSit": clips.sitting(source.build)}, source.build, head=(-9, 0, 0)).items()
+        for state, tracks in clips.bake(
+            clips.GUEST | {"aniSit": clips.sitting(source.build)}, source.build, head=(-9, 0, 0)
+        ).items()
     }
     return Piece(
         Model(name, {name: [(sheet.mesh, material)]}, bones, baked),

@@ -238,15 +238,12 @@ def elder():
 
 
 def emperor():
-    corners = [(x * 0.27 + np.sign(x) * 0.06 * np.cos(a), z * 0.13 + np.sign(z) * 0.06 * np.sin(a))
-               for x, z, start in ((1, 1, 0), (-1, 1, 90), (-1, -1, 180), (1, -1, 270))
-               for a in np.radians(np.linspace(start, start + 90, 4))]
-    board = (
-        pillow(corners, 0.035, rims=(0.8,))
-        .turned(x=-80)
-        .moved(0, 1.86, -0.02)
-        .painted(INK)
-    )
+    corners = [
+        (x * 0.27 + np.sign(x) * 0.06 * np.cos(a), z * 0.13 + np.sign(z) * 0.06 * np.sin(a))
+        for x, z, start in ((1, 1, 0), (-1, 1, 90), (-1, -1, 180), (1, -1, 270))
+        for a in np.radians(np.linspace(start, start + 90, 4))
+    ]
+    board = pillow(corners, 0.035, rims=(0.8,)).turned(x=-80).moved(0, 1.86, -0.02).painted(INK)
     beads = join(
         tube([(x, 1.87, 0.2 - abs(x) * 0.3), (x, 1.72, 0.2 - abs(x) * 0.3)], (0.008, 0.008, 0.024, 0.0), 7, 5).painted(
             colour
@@ -279,7 +276,9 @@ def princess():
     crown = join(
         [
             *(
-                trinkets.leaf(0.33 - abs(angle) / 900, 0.062, GOLD, "accent", rows=5).turned(z=angle).moved(0, 1.6, 0.08)
+                trinkets.leaf(0.33 - abs(angle) / 900, 0.062, GOLD, "accent", rows=5)
+                .turned(z=angle)
+                .moved(0, 1.6, 0.08)
                 for angle in (-64, -32, 0, 32, 64)
             ),
             ring(0.16, 0.022, 20, depth=0.55).turned(x=-20).moved(0, 1.6, 0.06).painted(GOLD),

@@ -310,11 +310,12 @@ def twin_tails():
 
 
 def flowing():
-    chain = [(0, 1.2, -0.3), (0, 0.98, -0.3), (0, 0.68, -0.3)]
+    """Below the head the mane falls in onto the back, so that wings lie over it and not through it."""
+    chain = [(0, 1.2, -0.3), (0, 0.98, -0.27), (0, 0.68, -0.23)]
     lifts, taper = (0, 0.015, 0.01, -0.03, 0.01), (0.15, 0.9, 1, 1, 1, 0.85, 0)
     mane = join(
-        lock([(a, 4), (a, end / 2), (a, end)], 0.105, 1, lifts, taper, 12)
-        for a, end in ((116, 192), (141, 204), (167, 212))
+        lock([(a, 4), (a, end / 2), (a, end)], 0.105, hang, lifts, taper, 12)
+        for a, end, hang in ((116, 192, 1), (141, 204, 0.86), (167, 212, 0.78))
     )
     hair = (
         _swinging(mane.paired(), "Tail", chain)
