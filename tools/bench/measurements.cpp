@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/audio/audio_device.h"
+#include "engine/os/diagnostics.h"
 #include "engine/os/system_clock.h"
 #include "engine/os/window.h"
 #include "engine/render/camera.h"
@@ -152,7 +153,7 @@ Figures Tour(const std::string& profile) {
     PlayLastLevelAs(game.driver, Chef::Good);
     using enum PageNumber;
     VisitPages(game.driver, std::array{P000, P002, P000, P001, P000});
-    return {{"peak_MiB", PeakResidentMiB()}, {"texture_MiB", static_cast<double>(textureBytes) / (1 << 20)}};
+    return {{"peak_MiB", PeakResidentMiB()}, {"texture_MiB", Diagnostics::Megabytes(textureBytes)}};
 }
 
 Figures Playtest(const std::string& profile) {

@@ -22,10 +22,6 @@ constexpr int kBlankWidth = 2;
 
 std::int64_t BytesOf(const Texture& texture) { return std::int64_t{4} * texture.Width() * texture.Height(); }
 
-double Megabytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
-
-bool HasTimeLeft() { return !KDApplication::AppInstance() || !KDApplication::AppInstance()->Busy(); }
-
 Asset<Texture> LoadThroughHooks(const std::string& path, bool writable, bool hasAlpha) {
     if (!Manager::LoadTextureDelegate && !Manager::LoadTextureFromBytesDelegate && !Manager::LoadTextureBytesDelegate)
         throw std::runtime_error("Load Texture Delegate not set yet!");
@@ -97,11 +93,11 @@ std::string DynamicAssetManager::LogStatusInfo() const {
         ++count;
         lines += fmt::format(
             "References: {} <-- <color=green>{:.1f}MB {:60}</color> writable: {:10}   GO: <color=green>{}</color>\n",
-            info.referenceTag.size(), Megabytes(BytesOf(*info.texture)), key.first, BoolText(key.second),
+            info.referenceTag.size(), Diagnostics::Megabytes(BytesOf(*info.texture)), key.first, BoolText(key.second),
             Strings::Join(info.referenceTag, "  "));
     }
     return fmt::format("Total Textures: {}  <color=red>Memories: {:.1f}MB/{:.1f}MB</color>\n{}", count,
-                       Megabytes(GetUsedMemories()), Megabytes(Diagnostics::AllocatedBytes()),
+                       Diagnostics::Megabytes(GetUsedMemories()), Diagnostics::Megabytes(Diagnostics::AllocatedBytes()),
                        Strings::Replace(lines, "\\", "/"));
 }
 
@@ -135,9 +131,9 @@ Routine DynamicAssetManager::CheckReference() {
 }
 
 Routine DynamicAssetManager::ReleaseMemory() {
-    if (isAutoCallVessaReleaseEnabled && HasTimeLeft()) Resources::UnloadUnused();
+    if (isAutoCallVessaReleaseEnabled && KDApplication::HasTimeInFrame()) Resources::UnloadUnused();
     co_await NextFrame();
-    if (isAutoCallSystemGC && HasTimeLeft()) Os::ReleaseFreeMemory();
+    if (isAutoCallSystemGC && KDApplication::HasTimeInFrame()) Os::ReleaseFreeMemory();
 }
 
 }  // namespace lk

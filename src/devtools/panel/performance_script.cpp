@@ -19,8 +19,6 @@ LK_COMPONENT(PerformanceScript);
 
 namespace {
 
-double Megabytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
-
 // Without a window every tick counts as a frame.
 float FramesPerSecond() {
     const Window* window = Window::Current();
@@ -42,7 +40,8 @@ Routine PerformanceScript::KeepRefreshing() {
         infoText->SetText(fmt::format(
             "帧率：{:.1f}\n平均帧率：{:.1f}\n延迟：{:.1f}ms\n\t{}\nUID：{}\n\n二进制图：{:.2f}MB/Vessa内存：{:.2f}",
             fps, AddSample(fps), ping, pingUrl, QVNative::Instance().GetDeviceUID(),
-            Megabytes(DynamicAssetManager::Instance()->GetUsedMemories()), Megabytes(Diagnostics::AllocatedBytes())));
+            Diagnostics::Megabytes(DynamicAssetManager::Instance()->GetUsedMemories()),
+            Diagnostics::Megabytes(Diagnostics::AllocatedBytes())));
         co_await QorvelDebugPanelScript::HalfSeconds;
     }
 }

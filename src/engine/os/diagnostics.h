@@ -13,4 +13,7 @@ std::string StackTrace();
 // What is in use on the heap.
 std::int64_t AllocatedBytes();
 
+// For reports: a count of bytes in units of 2^20.
+inline double Megabytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
 }  // namespace lk::Diagnostics
