@@ -17,6 +17,8 @@ Ref<KDApplication> sInstance;
 
 Ref<KDApplication> KDApplication::AppInstance() { return sInstance; }
 
+bool KDApplication::HasTimeInFrame() { return !sInstance || !sInstance->Busy(); }
+
 void KDApplication::OnCreate() {
     node->name = kObjectName;
     if (sInstance) {

@@ -22,6 +22,8 @@ public:
 
     // Whether this frame has used up its real time; work that is spread over frames then waits for the next.
     bool Busy() const { return mBudget.IsSpent(); }
+    // What spreads costly work over frames waits for this; it always holds without a host object.
+    static bool HasTimeInFrame();
 
     void Native_Callback(std::string_view reply);
     void ApplicationDidEnterBackground() { onApplicationDidEnterBackground.Raise(); }

@@ -93,7 +93,7 @@ Routine P001::UnlockDecorations() {
     PrefStoreEx::SetInt(kDecoratedLevelKey, mCurrentLevel);
 
     for (const char* key : kDecorations) {
-        co_await Until{[] { return !KDApplication::AppInstance()->Busy(); }};
+        co_await Until(KDApplication::HasTimeInFrame);
         co_await ShowUpgrade(key, false);
     }
     Bill::Create()->ShowUpgradeTxt();

@@ -26,8 +26,6 @@ std::optional<Placement> RoomAtTable(size_t count) {
 
 }  // namespace
 
-bool HasTimeInFrame() { return !KDApplication::AppInstance() || !KDApplication::AppInstance()->Busy(); }
-
 void Placement::Send(Ref<Player> guest, size_t index) const {
     guest->ResetBleed();
     Record().RemovePlayerFromPos(guest);
@@ -60,7 +58,7 @@ std::optional<Placement> RoomOrWait(GuestStatus status, size_t count) {
 Routine Admit(CGuest group, Placement placement, Ref<Node> entrance, std::function<Foods(Player&)> orderFor) {
     for (size_t i = 0; i < group.GuestIdList.size(); ++i) {
         const PlayerId id = group.GuestIdList[i];
-        co_await Until(HasTimeInFrame);
+        co_await Until(KDApplication::HasTimeInFrame);
         co_await Actors().CreateGuest(id, entrance);
 
         if (const Ref<Player> guest = Actors().GetPlayer(id)) {

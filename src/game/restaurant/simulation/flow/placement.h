@@ -35,9 +35,6 @@ std::optional<Placement> RoomToWait(size_t count);
 // The first, and failing that the second; it logs what is full.
 std::optional<Placement> RoomOrWait(GuestStatus status, size_t count);
 
-// Costly things are made only in a frame that has not used up its time.
-bool HasTimeInFrame();
-
 // Makes the group's members at the entrance, one after the other, and sends each to its place with the order that
 // `orderFor` gives it.
 Routine Admit(CGuest group, Placement placement, Ref<Node> entrance, std::function<Foods(Player&)> orderFor);

@@ -3,6 +3,7 @@
 #include "game/restaurant/level/dialogue/p001_talk.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/flow/placement.h"
+#include "platform/bridge/kd_application.h"
 
 namespace lk::GuestManager {
 
@@ -42,7 +43,7 @@ void StageManagerForSpeech() {
 }
 
 Routine ShowNewGuideStoryBubble(Action onComplete) {
-    co_await Until(HasTimeInFrame);
+    co_await Until(KDApplication::HasTimeInFrame);
     const Ref<Node> shopkeeper = Shopkeeper()->node;
     const auto returnToWork = [=, place = shopkeeper->LocalPosition(), facing = shopkeeper->Rotation()] {
         shopkeeper->SetLocalPosition(place);
