@@ -9,9 +9,6 @@ namespace {
 
 using Property = AnimationTrack::Property;
 
-Quat AsQuat(Vec4 v) { return {v.w, v.x, v.y, v.z}; }
-Vec4 AsVec4(Quat q) { return {q.x, q.y, q.z, q.w}; }
-
 Fadeable* FadeableOf(const Node& node) {
     for (Component* component : node.ComponentsView()) {
         if (auto* fadeable = dynamic_cast<Fadeable*>(component)) return fadeable;

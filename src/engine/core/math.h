@@ -59,6 +59,10 @@ struct Ray {
     Vec3 At(float distance) const { return origin + direction * distance; }
 };
 
+// A rotation as the four numbers x, y, z, w, the form in which animation tracks and tweens carry it.
+inline Vec4 AsVec4(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat AsQuat(Vec4 v) { return {v.w, v.x, v.y, v.z}; }
+
 inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 // A share from 0 to 1 as the nearest of 0 to 255.
 inline std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255)); }

@@ -28,8 +28,7 @@ Tween Play(Property property, Vec4 to, float seconds, Path path = {}) {
 
 Vec4 Pack(Vec2 v) { return {v, 0, 0}; }
 Vec4 Pack(Vec3 v) { return {v, 0}; }
-Vec4 Pack(Quat q) { return {q.x, q.y, q.z, q.w}; }
-Quat AsQuat(Vec4 v) { return {v.w, v.x, v.y, v.z}; }
+Vec4 Pack(Quat q) { return AsVec4(q); }
 
 template <class Value>
 Property Of(Ref<Node> node, Value (Node::*get)() const, void (Node::*set)(Value)) {
