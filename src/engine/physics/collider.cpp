@@ -13,8 +13,6 @@ namespace {
 
 std::vector<Collider*> gActive;
 
-void Include(Bounds& bounds, Vec3 point) { bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)}; }
-
 }  // namespace
 
 const std::vector<Collider*>& Collider::All() { return gActive; }
@@ -29,7 +27,7 @@ Bounds Collider::WorldBounds() const {
     const Bounds local = LocalBounds();
     Bounds world{node->ToWorld(local.min), node->ToWorld(local.min)};
     for (int corner = 1; corner < 8; ++corner) {
-        Include(world, node->ToWorld(glm::mix(local.min, local.max, glm::bvec3(corner & 1, corner & 2, corner & 4))));
+        world.Include(node->ToWorld(glm::mix(local.min, local.max, glm::bvec3(corner & 1, corner & 2, corner & 4))));
     }
     return world;
 }
@@ -90,7 +88,7 @@ void MeshCollider::Describe(Fields& f) {
 Bounds MeshCollider::LocalBounds() const {
     if (!mesh || mesh->vertices.empty()) return {};
     Bounds bounds{mesh->vertices[0].position, mesh->vertices[0].position};
-    for (const MeshVertex& vertex : mesh->vertices) Include(bounds, vertex.position);
+    for (const MeshVertex& vertex : mesh->vertices) bounds.Include(vertex.position);
     return bounds;
 }
 

@@ -1,6 +1,8 @@
 // Shapes that rays can hit. Nothing collides or falls: they serve only to find what is under a finger.
 #pragma once
 
+#include <glm/common.hpp>
+
 #include "engine/render/mesh.h"
 #include "engine/scene/fields.h"
 
@@ -24,6 +26,11 @@ struct Bounds {
 
     Vec3 Center() const { return (min + max) / 2.0f; }
     Vec3 Size() const { return max - min; }
+    // Grows to hold that point.
+    void Include(Vec3 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
 };
 
 // Shapes are given in the node's own space.

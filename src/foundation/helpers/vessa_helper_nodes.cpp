@@ -7,8 +7,6 @@ namespace lk::VessaHelper {
 
 namespace {
 
-void Include(Bounds& bounds, Vec3 point) { bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)}; }
-
 std::vector<Vec3> WorldPoints(const Node& node) {
     const Ref<MeshRenderer> renderer = node.Get<MeshRenderer>();
     if (!renderer || !renderer->mesh || renderer->mesh->vertices.empty()) return {node.Position()};
@@ -19,7 +17,7 @@ std::vector<Vec3> WorldPoints(const Node& node) {
         return points;
     }
     Bounds local{renderer->mesh->vertices.front().position, renderer->mesh->vertices.front().position};
-    for (const MeshVertex& vertex : renderer->mesh->vertices) Include(local, vertex.position);
+    for (const MeshVertex& vertex : renderer->mesh->vertices) local.Include(vertex.position);
     for (int corner = 0; corner < 8; ++corner)
         points.push_back(node.ToWorld(local.min + local.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2)));
     return points;
@@ -80,7 +78,7 @@ Bounds CalcSceneNodeBoundsInWorld(Ref<Node> root) {
     if (!root->IsActive()) return {};
     Bounds bounds{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
     root->Visit(Search::Active, [&](const Node& node) {
-        for (const Vec3& point : WorldPoints(node)) Include(bounds, point);
+        for (const Vec3& point : WorldPoints(node)) bounds.Include(point);
     });
     return bounds;
 }
