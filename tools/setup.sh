@@ -19,13 +19,8 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-# configure PRESET FOLDER
-configure() {
-    [[ -f $2/build.ninja ]] || cmake --preset "$1"
-}
-
 # build PRESET FOLDER [TARGET...]
 build() {
-    configure "$1" "$2"
+    [[ -f $2/build.ninja ]] || cmake --preset "$1"
     ninja -C "$2" "${@:3}"
 }
