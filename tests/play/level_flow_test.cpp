@@ -101,6 +101,8 @@ TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
         Visit(game, "grill");
         EXPECT_TRUE(play("Fast", "FastFinish"));
         EXPECT_EQ(Level().GetFoodStatus(BBQ), Status::GoodFood);
+        EXPECT_TRUE(game.Find("Fast/badge/empty")) << "a spent card's badge turns grey";
+        EXPECT_FALSE(game.Find("Burnt/badge/empty"));
         ASSERT_TRUE(game.StepUntil([] { return Level().GetFoodStatus(BBQ) == Status::BurntFood; }));
         EXPECT_TRUE(play("Burnt", "NoFail"));
         EXPECT_EQ(Level().GetFoodStatus(BBQ), Status::GoodFood);
