@@ -1,6 +1,9 @@
 // What happens around the serving of guests: the start of a level, its tray and cards, failing, leaving and the bill.
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "engine/os/screen.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/progression/achievements/achievement_manager.h"
@@ -21,6 +24,7 @@ namespace {
 using enum FoodTypeName;
 using Status = SteamingOrBakingFoodStatus;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 
 class LevelFlow : public RestaurantTest {
@@ -101,6 +105,8 @@ TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
         Visit(game, "grill");
         EXPECT_TRUE(play("Fast", "FastFinish"));
         EXPECT_EQ(Level().GetFoodStatus(BBQ), Status::GoodFood);
+        EXPECT_TRUE(game.Find("Fast/badge/empty")) << "a spent card's badge turns grey";
+        EXPECT_FALSE(game.Find("Burnt/badge/empty"));
         ASSERT_TRUE(game.StepUntil([] { return Level().GetFoodStatus(BBQ) == Status::BurntFood; }));
         EXPECT_TRUE(play("Burnt", "NoFail"));
         EXPECT_EQ(Level().GetFoodStatus(BBQ), Status::GoodFood);
@@ -228,6 +234,27 @@ TEST_F(LevelFlow, TheBillsVideoAddsCoinsToThreeStars) {
         EXPECT_THAT(events["gotTael"],
                     ElementsAre(fmt::format("1,{0},{0}", earned), fmt::format("4,{},{}", bonus, earned + bonus)));
         EXPECT_EQ(AchievementManager::Instance().FindData(AchievementKey::kThreeStars)->currentTime, 1);
+    });
+}
+
+// Guests who take their food away pay at the counter, by the phone's left edge.
+TEST_F(LevelFlow, WhatEachGuestPaysIsShownWhollyOnThePhone) {
+    Play(3, [](Driver& game) {
+        int shown = 0;
+        std::set<std::string> cut;
+        const auto watch = [&] {
+            for (const std::string_view part : {"Text/bill", "Text/bill/icon", "Text/pearls", "Text/pearls/icon"}) {
+                const auto seen = game.Find(part);
+                if (!seen) continue;
+                ++shown;
+                if (seen->rect.x < 0 || seen->rect.x + seen->rect.width > Screen::Size().x)
+                    cut.insert(fmt::format("{} at {}", part, seen->rect.x));
+            }
+            return false;
+        };
+        playtest::PlayLevel(game, Chef::Good, kLongestLevel, watch);
+        EXPECT_GT(shown, 0);
+        EXPECT_THAT(cut, IsEmpty());
     });
 }
 

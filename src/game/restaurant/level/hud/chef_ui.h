@@ -102,7 +102,8 @@ private:
         Ref<Button> button;
         Ref<Node> image;
         Ref<Label> count;
-        // Shown when there is none left.
+        // Both shown when there is none left: the grey badge, and the tip on a tap.
+        Ref<Node> empty;
         Ref<Node> tip;
 
         void Describe(Fields& f);

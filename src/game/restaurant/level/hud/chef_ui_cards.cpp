@@ -30,6 +30,7 @@ void ChefUI::HelperCard::Describe(Fields& f) {
     f("button", button);
     f("image", image);
     f("count", count);
+    f("empty", empty);
     f("tip", tip);
 }
 
@@ -50,6 +51,7 @@ void ChefUI::RefreshPropsText() {
         const Ref<Node> button = GetCardButton(card);
         const int stock = StockOf(card);
         CardOf(card).count->SetText(std::to_string(stock));
+        CardOf(card).empty->SetActive(stock <= 0);
         if (stock > 0) {
             GameUtil::PlayBreathAction(button, 1.04f);
         } else {

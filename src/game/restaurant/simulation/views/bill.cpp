@@ -7,6 +7,7 @@
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
+#include "game/restaurant/level/hud/floating_notes.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
 
 namespace lk {
@@ -69,6 +70,8 @@ void Bill::ShowText(Vec3 start, int coins, int dressBonus, int furnishBonus, int
     if (!Text) return;
     Text->SetActive(true);
     Text->SetPosition(Flat(start));
+    // The guest who pays may stand at the edge of a narrow screen.
+    KeepOnScreen(Text);
 
     const std::pair<Ref<Node>, int> lines[] = {
         {furnishObj, furnishBonus}, {pearlObj, pearls}, {dressObj, dressBonus}, {billObj, coins}};
