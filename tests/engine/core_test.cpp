@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/resource/bundle.h"
 #include "engine/scene/fields.h"
 #include "support/engine_test.h"
@@ -44,6 +45,18 @@ TEST(Dates, ParseOnlyDaysThatExist) {
     EXPECT_EQ(leap->DayOfWeek(), 4);
     for (const char* bad : {"2023-02-29", "2024-13-01", "2024-01-01x", "24-01-01", ""})
         EXPECT_FALSE(DateTime::Parse(bad, "yyyy-MM-dd")) << bad;
+}
+
+TEST(Log, FileAndTerminalGetLinesWithoutTheirColours) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<color=#00FF00>TRACK:</color> <color=#F020F0>enter</color>", "TRACK: enter"},
+        {"<b>bold</b>, <i>slanted</i> and <size=40>big</size>", "bold, slanted and big"},
+        {"a < b, 2 > 1, <list> and <bold>", "a < b, 2 > 1, <list> and <bold>"},
+        {"x < y <color=red>z</color> <", "x < y z <"},
+        {"OpenURL:<color=blue>https://example.test/?a=<b></color>", "OpenURL:https://example.test/?a="},
+        {"", ""},
+    };
+    for (const auto& [line, plain] : cases) EXPECT_EQ(Log::WithoutMarkup(line), plain) << line;
 }
 
 TEST(Rotations, EulerAnglesComeBackAndATiltLooksDown) {

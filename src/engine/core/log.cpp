@@ -27,7 +27,25 @@ spdlog::level::level_enum LevelOf(LogKind kind) {
     return spdlog::level::info;
 }
 
+bool IsTag(std::string_view tag) {
+    if (tag.starts_with('/')) tag.remove_prefix(1);
+    const std::string_view name = tag.substr(0, tag.find('='));
+    const bool takesValue = name.size() < tag.size();
+    return name == "color" || name == "size" || (!takesValue && (name == "b" || name == "i"));
+}
+
 }  // namespace
+
+std::string WithoutMarkup(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t close; (close = text.find('>')) != std::string_view::npos; text.remove_prefix(close + 1)) {
+        const size_t open = text.rfind('<', close);
+        const bool isTag = open != std::string_view::npos && IsTag(text.substr(open + 1, close - open - 1));
+        plain += text.substr(0, isTag ? open : close + 1);
+    }
+    return plain += text;
+}
 
 bool IsEnabled() { return sEnabled; }
 
@@ -47,7 +65,7 @@ void Write(LogKind kind, std::string_view text) {
 }
 
 void WriteAlways(LogKind kind, std::string_view text) {
-    if (sLogger) sLogger->log(LevelOf(kind), text);
+    if (sLogger) sLogger->log(LevelOf(kind), WithoutMarkup(text));
 
     static bool raising = false;  // A listener may log, too.
     if (std::this_thread::get_id() != kMainThread || raising) return;

@@ -30,8 +30,12 @@ void Write(LogKind kind, std::string_view text);
 // Also while the log is switched off.
 void WriteAlways(LogKind kind, std::string_view text);
 
-// Raised for the lines that the main thread writes.
+// Raised for the lines that the main thread writes, with their markup: the log console draws it.
 Event<const LogLine&>& OnLine();
+
+// The text without the rich-text tags that lines use for colour (<color=…>, <b>, <i>, <size=…> and their ends), as the
+// file and the terminal get it. Anything else between angle brackets stays.
+std::string WithoutMarkup(std::string_view text);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
