@@ -11,7 +11,7 @@ namespace lk {
 namespace {
 
 class Crowd : public RestaurantTest, public testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(, Crowd, testing::Values(14, 20),
+INSTANTIATE_TEST_SUITE_P(, Crowd, testing::Values(3, 10, 14, 15, 16, 17, 20),
                          [](const auto& test) { return fmt::format("Level{}", test.param); });
 
 // Where its body is drawn.
@@ -31,7 +31,7 @@ TEST_P(Crowd, NobodyWalksIntoSomeoneWhoStands) {
                         continue;
                     }
                     const Vec3 apart = (BodyOf(*walker) - BodyOf(*other)) * Vec3(1, 0, 1);
-                    if (glm::length(apart) >= 0.7f * PlayerController::PersonalSpace()) continue;
+                    if (glm::length(apart) >= PlayerController::PersonalSpace()) continue;
                     bumps.push_back(fmt::format("{:.1f} s: {} into {} at {}", game.Elapsed(),
                                                 EnumName(walker->mPlayerId), EnumName(other->mPlayerId),
                                                 other->playerController->EndPos->name));

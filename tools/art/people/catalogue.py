@@ -144,7 +144,9 @@ def guest(name):
     baked = {
         state: {key: track for key, track in tracks.items() if key[0] in bones}
         for state, tracks in clips.bake(
-            clips.GUEST | {"aniSit": clips.sitting(source.build)}, source.build, head=(-9, 0, 0)
+            clips.GUEST | {"aniWalk": clips.walking(source.build), "aniSit": clips.sitting(source.build)},
+            source.build,
+            head=(-9, 0, 0),
         ).items()
     }
     return Piece(

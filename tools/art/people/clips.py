@@ -132,6 +132,10 @@ def _solve(pose, build, at, level_hand):
     return values
 
 
+def walking(build):
+    return _trot(0.44, GUEST_PACE, build.height)
+
+
 def sitting(build):
     """Hips on the settee and legs over its edge, swinging where they do not reach the floor. Guests play it on a layer
     of its own under whatever their upper body does at a table; it holds them down on the seat when they cheer."""
@@ -205,10 +209,18 @@ def _idle(seconds, breaths):
     )
 
 
-def _trot(seconds, speed):
-    """A skipping run whose planted foot moves back at `speed`, in model units a second."""
+# How fast the room moves people (their blueprints' moveRate) over the 0.8 at which they are drawn, in model units a
+# second. A planted foot moves back at just that pace, so that it stays put on the floor.
+SHOPKEEPER_PACE = 3 / 0.8
+GUEST_PACE = 2 / 0.8
+
+
+def _trot(seconds, speed, height=1.0):
+    """A skipping run whose planted foot moves back at `speed`, in model units a second, on a body of `height`.
+    Feet are placed in shares of the height, and a smaller body steps more quickly."""
     planted = 0.3
-    reach = speed * seconds * planted / 2
+    seconds *= np.sqrt(height)
+    reach = speed * seconds * planted / 2 / height
     swing = PchipInterpolator(
         [planted, 0.5, 0.72, 0.9, 1],
         [
@@ -310,7 +322,7 @@ SHOPKEEPER = {
         flare={0.17: 0.12, 0.3: 0, 0.53: 0.12, 0.65: 0},
         face=showing((0.72, 0.92, "happy")),
     ),
-    "Walk01": _trot(0.36, 3.6),
+    "Walk01": _trot(0.36, SHOPKEEPER_PACE),
     "aniTray": clip(
         1.0,
         only=tuple(rig.limb("R", part) for part in ("UpperArm", "Forearm", "Hand")),
@@ -349,7 +361,6 @@ SHOPKEEPER = {
 
 GUEST = {
     "aniIdle": _idle(2.8, 2),
-    "aniWalk": _trot(0.44, 2.5),
     "aniHappy": clip(
         1.2,
         hop={0.14: 0, 0.3: 0.2, 0.46: 0, 0.52: 0, 0.66: 0.13, 0.8: 0},

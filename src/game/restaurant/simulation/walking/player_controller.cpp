@@ -57,21 +57,50 @@ void PlayerController::StartWalk(Ref<Node> start, Ref<Node> end) {
     StopWalk();
     mIsCompleteWalk = false;
     EndPos = end;
+    WalkFrom(start->Position());
+    ClearWayTo(end->Position());
+}
 
+void PlayerController::WalkFrom(Vec3 start) {
+    mWalk.Stop();
+    mWay.clear();
     ABPath::Path path;
     const std::vector<Vec3> others = PlacesOfOthers(*node->Get<Player>());
-    if (AStarPath.Setup(start->Position(), end->Position(), path, others, PersonalSpace())) {
-        return Arrive();
-    }
+    if (AStarPath.Setup(start, EndPos->Position(), path, others, PersonalSpace())) return Arrive();
 
     // Where the grid knows no way, the walk goes straight: the guest flow relies on every arrival.
     deleteSpecialNode(path);
-    std::vector<Vec3> points;
-    for (const GraphNode* cell : path) points.push_back(cell->position);
-    points.push_back(end->Position());
-    node->SetPosition(start->Position());
+    for (const GraphNode* cell : path) mWay.push_back(cell->position);
+    mWay.push_back(EndPos->Position());
+    mNext = 0;
+    node->SetPosition(start);
     node->Get<Player>()->SetTouchEnable(false);
-    mWalk = Start(Walk(std::move(points)));
+    mWalk = Start(Walk());
+}
+
+void PlayerController::ClearWayTo(Vec3 place) const {
+    if (!PlayerManager::Instance) return;
+    for (const Ref<Player> other : PlayerManager::Instance->GetAllPlayer()) {
+        const Ref<PlayerController> walker = other->playerController;
+        if (walker.Get() != this && walker->Crosses(place, PersonalSpace())) walker->WalkFrom(walker->node->Position());
+    }
+}
+
+bool PlayerController::Crosses(Vec3 place, float room) const {
+    if (mWalk.IsDone() || mNext >= mWay.size()) return false;
+    const Vec2 at(place.x, place.z), end(mWay.back().x, mWay.back().z);
+    // A place beside the walker's own end is passed whichever way it comes.
+    if (glm::distance(at, end) < room) return false;
+    Vec2 from(node->Position().x, node->Position().z);
+    for (size_t i = mNext; i < mWay.size(); ++i) {
+        const Vec2 to(mWay[i].x, mWay[i].z), along = to - from;
+        const float share = glm::dot(along, along) > 0
+                                ? std::clamp(glm::dot(at - from, along) / glm::dot(along, along), 0.0f, 1.0f)
+                                : 0;
+        if (glm::distance(at, from + along * share) < room) return true;
+        from = to;
+    }
+    return false;
 }
 
 void PlayerController::StopWalk() {
@@ -85,10 +114,11 @@ std::vector<GraphNode> PlayerController::ClonePath(const ABPath::Path& path) {
     return cells;
 }
 
-Routine PlayerController::Walk(std::vector<Vec3> points) {
+Routine PlayerController::Walk() {
     // What is left of a tick's stride at one point carries over to the next, so that corners do not stutter.
     float stride = 0;
-    for (const Vec3& point : points) {
+    for (; mNext < mWay.size(); ++mNext) {
+        const Vec3 point = mWay[mNext];
         if (IsWalkingPaused()) co_await StandStill();
         HeadFor(point);
         while (stride < glm::distance(node->Position(), point)) {

@@ -30,7 +30,13 @@ public:
     bool mIsCompleteWalk = false;
 
 private:
-    Routine Walk(std::vector<Vec3> points);
+    // Finds a way from `start` to `EndPos`, around the others, and walks it.
+    void WalkFrom(Vec3 start);
+    // Sends on those whose way ahead runs through the place that this walk claims: they chose it before.
+    void ClearWayTo(Vec3 place) const;
+    // Whether what is left of this walk, short of its end, comes within `room` of `place`.
+    bool Crosses(Vec3 place, float room) const;
+    Routine Walk();
     Routine StandStill();
     void HeadFor(Vec3 point);
     void TurnTo(Quat rotation, float seconds);
@@ -44,6 +50,9 @@ private:
     // The lean, in degrees.
     float CORRECT_ANGLE = 20;
     ABPath AStarPath;
+    // The points of the walk, and the next one to reach.
+    std::vector<Vec3> mWay;
+    size_t mNext = 0;
     RoutineHandle mWalk;
     Tween mTurn;
 };
