@@ -65,6 +65,13 @@ TEST_F(Stores, AnAchievementCountsToItsTargetAndThenWaitsToBeReceived) {
               R"({"data":[{"key":1,"totalTime":10,"fkName":"","isReceive":true,"isComplete":true,"currentTime":10}]})");
 }
 
+TEST_F(Stores, AnAchievementOfNoTaskIsDropped) {
+    Prefs::SetString(AchievementManager::saveKey, R"({"data":[{},{"key":1,"totalTime":10}]})");
+    AchievementManager& achievements = AchievementManager::Instance();
+    EXPECT_FALSE(achievements.FindData(0));
+    EXPECT_TRUE(achievements.FindData(1));
+}
+
 TEST_F(Stores, SavesThatCannotBeReadAreKept) {
     for (const char* key : {AchievementManager::saveKey, CardManager::saveKey}) Prefs::SetString(key, "{\"data\":[");
     AchievementManager::Instance().SaveData();

@@ -24,6 +24,9 @@ AchievementManager::AchievementManager() {
         SaveData();
     } else if (auto read = FromJson<AchievementDatas>(saved)) {
         achievementDatas = std::move(*read);
+        // A record whose task the table lacks is garbage, and its item could show nothing.
+        std::erase_if(achievementDatas.data,
+                      [](const AchievementData& record) { return !TaskConfigByte::Tem(record.key); });
     } else {
         Log::Error("The saved achievements cannot be read");
         mIsSaveDamaged = true;
