@@ -81,6 +81,15 @@ TEST_F(Stores, SavesThatCannotBeReadAreKept) {
         EXPECT_EQ(Prefs::GetString(key), "{\"data\":[");
 }
 
+TEST_F(Stores, AHelperCardThatADamagedSaveLacksCanStillBeGiven) {
+    Prefs::SetString(CardManager::saveKey, R"({"data":[{"key":"x","cardType":1}]})");
+    CardManager& cards = CardManager::Instance();
+    cards.AddToolCard("NoFail", 1);
+    EXPECT_EQ(cards.GetToolCardNum("NoFail"), 1);
+    EXPECT_EQ(cards.normalPool.size() + cards.highPool.size(), cards.GetCards().size());
+    EXPECT_TRUE(cards.ReduceToolCard("NoFail", 1));
+}
+
 TEST_F(Stores, AHelperCardsStockIsSpreadOverBothPools) {
     CardManager& cards = CardManager::Instance();
     EXPECT_EQ(cards.normalPool.size(), CardOrdinaryConfigByte::Rows().size());

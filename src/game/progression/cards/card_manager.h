@@ -38,6 +38,7 @@ public:
     // A helper card has a record in each pool that lists it, and its stock is their sum.
     int GetToolCardNum(std::string_view key) const;
     int GetToolCardProgress(std::string_view key) const;
+    // A collection that lacks the card, as a damaged save may, gets it new.
     void AddToolCard(std::string_view key, int num);
     // False when no single record holds that many.
     bool ReduceToolCard(std::string_view key, int num);
@@ -78,6 +79,7 @@ public:
 private:
     CardManager() { LoadData(); }
     void LoadData();
+    void FillPools();
 
     int DrawCount(POOLTYPE pool) const;
     // Counts a draw, and answers its round.
