@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 #include <span>
 
@@ -35,8 +36,8 @@ protected:
         for (int i = 0; i < count; ++i)
             mCollection.data.push_back({.key = "h" + std::to_string(i), .cardType = CARDTYPE::TOOL});
     }
-    CardManager& Load() {
-        mCollection.ordinaryMaxDeep = 2;
+    CardManager& Load(int depth = 2) {
+        mCollection.ordinaryMaxDeep = depth;
         Prefs::SetString(CardManager::saveKey, ToJson(mCollection));
         return CardManager::Instance();
     }
@@ -95,6 +96,14 @@ TEST_F(CardDraws, WithoutHelpersOnlyWhatThePoolHoldsCanBeDrawn) {
     ASSERT_TRUE(cards.CanDraw(kPool, 1));
     cards.GetOneRandomCard(kPool);
     EXPECT_FALSE(cards.CanDraw(kPool, 1));
+}
+
+TEST_F(CardDraws, AWildSavedDepthVisitsOnlyTheTiersThatHoldCards) {
+    Add('b', 1, 1);
+    Add('a', 1, 0);
+    CardManager& cards = Load(std::numeric_limits<int>::max());
+    ASSERT_TRUE(cards.CanDraw(kPool, 2));
+    EXPECT_EQ(cards.GetOneRandomCard(kPool)->key, "a0");
 }
 
 TEST_F(CardDraws, TheRarestDressesAfterTheFirstAreDealtFaceDown) {

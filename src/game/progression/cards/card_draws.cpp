@@ -1,5 +1,7 @@
 // The rules by which cards are drawn.
 
+#include <set>
+
 #include "engine/core/random.h"
 #include "game/progression/cards/card_manager.h"
 
@@ -93,9 +95,15 @@ int CardManager::BeginRound(POOLTYPE pool) {
 std::vector<Cards> CardManager::CandidatesByTier(POOLTYPE pool, int round) const {
     const bool isHigh = pool == POOLTYPE::HIGH;
     const int deepest = isHigh ? cardData.highMaxDeep : cardData.ordinaryMaxDeep;
+    const Cards& cards = isHigh ? highPool : normalPool;
+    // Only the tiers that hold cards, which the draws alone would visit anyway: the depth comes from the save, and a
+    // wild one must not cost a loop of billions.
+    std::set<int> held;
+    for (const CardItemData* card : cards) {
+        if (card->order >= 0 && card->order < deepest) held.insert(card->order);
+    }
     std::vector<Cards> tiers;
-    tiers.reserve(std::max(deepest, 0));
-    for (int tier = 0; tier < deepest; ++tier) tiers.push_back(GetCards(tier, isHigh ? highPool : normalPool, round));
+    for (const int tier : held) tiers.push_back(GetCards(tier, cards, round));
     return tiers;
 }
 
