@@ -62,8 +62,33 @@ def eaves():
             + each(toy(slab(38, 260, 0, x, -68), TILE_GREEN, 3, 0) + inked(circle(x, 64, 28), light(TILE_GREEN, .25), 4) + at(x, 64, inked(star(16, 10, 5, 3), GOLD, 2)) for x in tiles))
 
 
+def shelf(wares):
+    """A kitchen wall shelf, 680 by 300, on its brackets. The wares stand on its board, at y = 80."""
+    bracket = toy(path("M-14 96H14V106Q14 134 -14 146Z", 4), DARK_WOOD, 4, 0)
+    return (each(at(x, 0, bracket) for x in (-250, 250)) + fill(rect(-320, 96, 320, 120), COCOA, .14) + wares
+            + toy(slab(640, 30, 10, 0, 94), WOOD, 4.5, depth=8))
+
+
+def cup(colour=WHITE):
+    return toy(path("M-30 -24H30Q30 24 0 24Q-30 24 -30 -24Z", 8), colour, 4.5, marks=[(slab(70, 8, 0, 0, -10), JADE)], depth=6)
+
+
+def shelves():
+    """Behind the upgrades' levels, so that a short list leaves a kitchen wall and not bare paper."""
+    buns = shadow(-200, 80, 110) + at(-200, 38, basket_of_buns(), 1.05)
+    tea = shadow(30, 80, 80) + at(30, 28, teapot(), 1.1) + each(shadow(x, 80, 36) + at(x, 56, cup()) for x in (126, 196))
+    pot = toy(path("M-30 -40H30Q52 30 24 68H-24Q-52 30 -30 -40Z", 10), BLUE, 4.5, marks=[(slab(120, 12, 0, 0, 10), WHITE)])
+    vase = shadow(-40, 80, 56) + at(-34, -96, sprig(), .62, -60) + at(-40, 12, pot)
+    jars = each(shadow(x, 80, 50) + at(x, 18, toy(slab(84, 110, 24), colour, 4.5, marks=[(slab(90, 40, 0, 0, 6), CREAM)]))
+                + at(x, -44, toy(slab(96, 22, 10), dark(colour, .2), 4)) for x, colour in ((130, RED), (236, GOLD)))
+    stack = shadow(-210, 80, 120) + each(at(-210, y, steamer(), 1.05) for y in (48, -12)) + at(-210, -56, toy(oval(0, 0, 100, 26), BAMBOO, 4.5), 1.05)
+    return {"shelf_tea": shelf(buns + tea + line("M292 -150V-60", COCOA, 4) + at(292, -20, lantern(), .7)), "shelf_jars": shelf(stack + vase + jars)}
+
+
 def export():
     save("UI/Common/eaves", 144, 330, eaves())
+    for name, picture in shelves().items():
+        save(f"UI/P001_Chef/UI/{name}", 680, 300, picture)
     for name, scene in scenes().items():
         save(SHEET + name, 480, 360, scene)
     for name, colour, sign in (("music_on", JADE, "music"), ("music_off", GREY, "music_off"), ("follow", ROSE, "heart")):
