@@ -6,6 +6,7 @@
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/input/clicks.h"
+#include "game/frame/layout/popup_fit.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/popups/module_popups.h"
 #include "game/frame/sound/common_sound.h"
@@ -58,6 +59,7 @@ void PopupWindowBase::Show(SortingLayer layer, bool isPlaySound) {
     const Ref<Node> frame = node->Find("frame");
     mContent = mMask && frame ? frame : node;
     mContent->SetLocalScale(1);
+    if (mContent != node) mContent->SetLocalScale(PopupFit::ScaleOf(*mContent));
 
     mState = WindowState::StartShow;
     const auto complete = [this] {
