@@ -4,6 +4,7 @@
 #include "engine/scene/blueprint.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "game/frame/layout/popup_fit.h"
 
 namespace lk {
 
@@ -58,6 +59,7 @@ void HostOverlay::Describe(Fields& f) {
 void HostOverlay::OnCreate() {
     if (mAccept) mAccept->onClick.Add(this, [this] { Close(true); });
     if (mDecline) mDecline->onClick.Add(this, [this] { Close(false); });
+    PopupFit::Fit(mPanel);
     if (mPanel) Tweens::Scale(mPanel, kPopFromScale, kPopSeconds).SetEase(Ease::OutBack).From();
 }
 

@@ -50,9 +50,10 @@ bool Stretches(const Node& window) { return window.AnchorMin() != window.AnchorM
 
 }  // namespace
 
-float Scale(Rect extent, Vec2 pivot, Rect screen, float layoutWidth) {
-    float scale = screen.width / layoutWidth;
-    const Vec2 low = screen.Min() + Vec2(kEdgeClearance), high = screen.Max() - Vec2(kEdgeClearance, kTopClearance);
+float Scale(Rect extent, Vec2 pivot, Rect screen, float canvasUnit) {
+    float scale = screen.width / (kLayoutWidth * canvasUnit);
+    const Vec2 low = screen.Min() + Vec2(kEdgeClearance) * canvasUnit;
+    const Vec2 high = screen.Max() - Vec2(kEdgeClearance, kTopClearance) * canvasUnit;
     // Each side of the extent moves away from the pivot as it grows, and stops at its side of the room.
     const auto keepWithin = [&](float side, float pivotAt, float bound) {
         const float reach = side - pivotAt, room = bound - pivotAt;
@@ -77,8 +78,15 @@ float ScaleOf(Node& window) {
     if (!screenNode || !window.Parent() || Stretches(window)) return 1;
     const Node& space = *window.Parent();
     const Rect screen = RectIn(*screenNode, space);
-    const float layoutWidth = kLayoutWidth * screen.width / screenNode->LocalRect().width;
-    return Scale(ExtentOf(window), Vec2(space.ToLocal(window.Position())), screen, layoutWidth);
+    const Vec3 standing = window.LocalScale();
+    window.SetLocalScale(1);
+    const Rect extent = ExtentOf(window);
+    window.SetLocalScale(standing);
+    return Scale(extent, Vec2(space.ToLocal(window.Position())), screen, screen.width / screenNode->LocalRect().width);
+}
+
+void Fit(Ref<Node> window) {
+    if (window) window->SetLocalScale(ScaleOf(*window));
 }
 
 }  // namespace lk::PopupFit

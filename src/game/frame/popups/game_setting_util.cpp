@@ -2,6 +2,7 @@
 
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/config/app_tables.h"
+#include "game/frame/layout/popup_fit.h"
 #include "game/frame/popups/module_popups.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/device.h"
@@ -72,7 +73,8 @@ void Show() {
     if (!GameUtil::IsChannel("OPPO")) config.onClickHome = &CloseAsIfTapped;
 
     _script = GameSettingManager::Show(config);
-    _script->node->SetLocalScale(kModuleScale);
+    // The window pops in from nothing, so the whole panel grows about it.
+    _script->node->SetLocalScale(kModuleScale * PopupFit::ScaleOf(*_script->container));
     _script->OnClosed.Add([] {
         GameUtil::OnQVPopupClose();
         Common::PlaySoundEffect("Common:close");

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/frame/hud/common_ui.h"
+#include "game/frame/layout/popup_fit.h"
 #include "game/frame/popups/module_popups.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/state/pref_store_ex.h"
@@ -59,6 +60,7 @@ Routine Main::ShowDailyBonus() {
     panel->OnStartPlayGetFreeRewardVideo = StartVideo;
     panel->OnSaveGiftClaimed = {this, &Main::Claim};
     panel->OnDailyPanelClose = {this, &Main::CloseDailyBonus};
+    for (const char* window : {"dayPanel", "giftPanel", "boxPanel"}) PopupFit::Fit(panel->node->Find(window));
     co_await NextFrame();
     GameUtil::Show("bg", panel->node);
 }

@@ -5,6 +5,7 @@
 #include "game/frame/analytics/fk_utils.h"
 #include "game/frame/analytics/game_events.h"
 #include "game/frame/hud/common_ui.h"
+#include "game/frame/layout/popup_fit.h"
 #include "game/frame/popups/module_popups.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/device.h"
@@ -100,7 +101,9 @@ void Show(int starCnt, bool isCoin, const std::string& coinText, Action callback
     offer.Track(PopupStep::Shown);
     Common::PlaySoundEffect("Common:popup");
 
+    // The window pops in from nothing, so the whole panel grows about it.
     _script->node->SetLocalScale(_script->node->LocalScale() * kPanelScale);
+    _script->node->SetLocalScale(_script->node->LocalScale() * PopupFit::ScaleOf(*_script->container));
     _script->coinText->color = kQuestionColor;
     const char* usualQuestion = GameUtil::IsChinese() ? "想要获得更多银两吗？" : "Need More Coins?";
     SetCoinText(coinText.empty() ? usualQuestion : coinText);

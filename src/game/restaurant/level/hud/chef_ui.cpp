@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/frame/analytics/game_events.h"
+#include "game/frame/layout/popup_fit.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
@@ -65,6 +66,7 @@ void ChefUI::Pause() {
     if (!mPauseOverlay) {
         mPauseOverlay = GameUtil::InstantiateDump("UI/P001_Chef/UI/pause.blueprint",
                                                   GameUtil::FindSceneNode(SceneRoots::kSystemPopupUI));
+        PopupFit::Fit(mPauseOverlay->Find("frame"));
         const Ref<Node> play = mPauseOverlay->FindDeep("start_icon");
         GameUtil::PlayBreathAction(play, 1.04f);
         play->Get<Button>()->onClick.Add(this, &ChefUI::Resume);
