@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/dressup/model.h"
 #include "game/dressup/picker/scroll_item_util2.h"
@@ -90,6 +91,21 @@ protected:
         EXPECT_FALSE(Node::FindActive(key + "/new"));
     }
 };
+
+// The tray fills under the loading cover: the page's first frame has it in place, with its tabs and dresses.
+TEST_F(DressUp, TheTrayIsReadyWhenTheCoverLifts) {
+    AtHome({}, [](Driver& game) {
+        TAP(game, "p002");
+        ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "P002_Dress" && !LoadingScene::IsLoading; }));
+        const auto tray = game.Find("SideBar2/layer/tray"), dress = game.Find("dress_1/icon");
+        ASSERT_TRUE(tray && game.Find("tab_dress/icon") && dress && dress->tappable);
+        EXPECT_EQ(dress->node->Get<Image>()->sprite->name, ScrollItemsConfigByte::At("dress_1").IconName);
+
+        game.Step(5);
+        EXPECT_EQ(game.Find("SideBar2/layer/tray")->rect, tray->rect);
+        EXPECT_EQ(game.Find("dress_1/icon")->rect, dress->rect);
+    });
+}
 
 TEST_F(DressUp, EveryCategoryCanBePulledOnAndGoingHomeSavesNothing) {
     AtPicker({}, [](Driver& game) {

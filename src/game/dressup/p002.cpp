@@ -129,6 +129,8 @@ void P002::CreatePicker() {
     m_scroll->OnItemCustomClick = {this, &P002::OnItemCustomClick};
     m_scroll->OnItemCustomEnd = {this, &P002::OnItemCustomEnd};
     m_scroll->SetSelectedIcons(model->GetIconDataMap());
+    // Ready under the loading cover, so that the page never shows an empty tray.
+    m_scroll->Open(kDress);
 }
 
 // Takes the home button back from the card draw.
@@ -155,10 +157,9 @@ void P002::OnFinishLoading() {
     CommonUI::Instance->SetNextClickCallback({this, [this] { Start(Finish()); }});
 }
 
+// The tabs run to their end and back, to show that there are more, and a first visit then shows how to dress her.
 Routine P002::OpenPicker() {
-    co_await Seconds(2);
-    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(m_scroll->Show()));
-    m_scroll->ClickedCategoryByKey(kDress);
+    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(0));
     co_await Seconds(2.2f);
     if (!DataManager::GetInstance().ContainsGlobleData(kGuideShownKey)) co_await ShowGuide();
 }

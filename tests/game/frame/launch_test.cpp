@@ -1,12 +1,41 @@
 #include <filesystem>
 
 #include "engine/core/faults.h"
+#include "engine/ui/canvas_group.h"
 #include "game/frame/frame_test.h"
+#include "game/frame/launch/launch_scene_script.h"
 
 namespace lk {
 namespace {
 
 namespace fs = std::filesystem;
+
+using Launch = FrameTest;
+
+// The screen still covers the first page when that has loaded, and leaves by a fade that has no step a child could
+// take for a cut.
+TEST_F(Launch, FadesIntoTheFirstPage) {
+    ASSERT_TRUE(Scenes::Load("Launch"));
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "P001_Chef"; }, 30));
+    const Ref<LaunchSceneScript> screen = Scenes::FindFirst<LaunchSceneScript>();
+    ASSERT_TRUE(screen);
+    const auto alpha = [&] {
+        const Ref<CanvasGroup> cover = screen->node->Get<CanvasGroup>();
+        return cover ? cover->alpha : 1.0f;
+    };
+
+    float last = alpha(), seconds = 0;
+    EXPECT_EQ(last, 1);
+    while (screen && seconds < 2) {
+        EXPECT_LE(last - alpha(), 0.1f) << "at " << seconds << " s";
+        last = alpha();
+        Tick();
+        seconds += 1 / 60.0f;
+    }
+    EXPECT_FALSE(screen);
+    EXPECT_LT(last, 0.05f);
+    EXPECT_GT(seconds, 0.5f);
+}
 
 // The shipped package, less the bundle or asset that the parameter names.
 class DamagedLaunch : public FrameTest, public testing::WithParamInterface<const char*> {

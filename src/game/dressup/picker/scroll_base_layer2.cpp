@@ -55,13 +55,17 @@ void ScrollBaseLayer2::Describe(Fields& f) {
     f("m_itemsBarCanvasGroup", m_itemsBarCanvasGroup);
 }
 
-void ScrollBaseLayer2::OnStart() {
-    QVNative::Instance().OnRewardedVideoClose.Add(this, &ScrollBaseLayer2::OnNotifyGetFree);
+// Out of sight until it is shown or opened, which its page may do at once.
+void ScrollBaseLayer2::OnCreate() {
     m_uiHeight = m_itemsBar->Size().y + kHeightAboveItems;
     mShownY = m_uiLayer->AnchoredPosition().y;
     m_uiLayer->SetAnchoredPosition({0, mShownY - m_uiHeight});
     m_itemsBarCanvasGroup->alpha = 0;
     itemRect->SetEnabled(false);
+}
+
+void ScrollBaseLayer2::OnStart() {
+    QVNative::Instance().OnRewardedVideoClose.Add(this, &ScrollBaseLayer2::OnNotifyGetFree);
 }
 
 void ScrollBaseLayer2::OnDestroy() { Records() = {}; }
@@ -247,6 +251,12 @@ void ScrollBaseLayer2::SetItemIsSelected(const std::string& itemKey) {
 Tween ScrollBaseLayer2::Slide(float toY, float delay) {
     const Tween slide = Tweens::AnchoredMove(m_uiLayer, {0, toY}, kSlideSeconds).SetEase(Ease::InOutBack);
     return GameUtil::CreateSequence(GameUtil::TweenId(node, "_Slide")).Wait(delay).Append(slide);
+}
+
+void ScrollBaseLayer2::Open(const std::string& category) {
+    Show(false);
+    LoadItems(ScrollCategoryConfigByte::At(category));
+    m_itemsBarCanvasGroup->alpha = 1;
 }
 
 float ScrollBaseLayer2::Show(bool animate, float delay) {

@@ -47,6 +47,9 @@ public:
     // As a tap on its tab would; does nothing while that is out of sight.
     void ClickedCategoryByKey(const std::string& key);
 
+    // In place at once, with the items of this category showing: for a page that opens with the picker ready. Call it
+    // after the two above.
+    void Open(const std::string& category);
     // These two answer the seconds until they are done.
     float Show(bool animate = true, float delay = 0);
     float PlayCategoryScrollRectDemoAction(float delay);
@@ -55,6 +58,7 @@ public:
     void SetItemsBar(bool isShow, bool animate);
 
     void Describe(Fields& f) override;
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 

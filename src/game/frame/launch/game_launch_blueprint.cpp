@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/os/system_info.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "foundation/helpers/bool_text.h"
 #include "game/frame/config/app_tables.h"
@@ -28,6 +29,15 @@ namespace {
 std::string FirstScene() {
     return GameUtil::GetPageName(Prefs::GetInt(PrefKeys::kLaunchIsFirstGameIn) == 0 ? PageNumber::P001
                                                                                     : PageNumber::P000);
+}
+
+// The launch screen outlives its scene, so that it fades into the first page instead of cutting to it. When the page
+// cannot be loaded, the screen stays to say so.
+Routine OpenFirstPage(Ref<LaunchSceneScript> screen, Callback<const std::string&> onError) {
+    const std::string scene = FirstScene();
+    screen->node->KeepAcrossScenes();
+    co_await SceneManager::LoadSceneAsync(scene, SceneMode::Single, {}, {}, onError);
+    if (screen && Scenes::IsLoaded(scene)) screen->FadeAway();
 }
 
 }  // namespace
@@ -71,8 +81,7 @@ Routine GameLaunchBlueprint::InitSingleCoroutine() {
     co_await mLaunchSceneScript->ProgressTo(1);
 
     SoundUtils::Initialize();
-    AssetBundleManager::Instance()->Start(
-        SceneManager::LoadSceneAsync(FirstScene(), SceneMode::Single, {}, {}, {this, &GameLaunchBlueprint::Fail}));
+    AssetBundleManager::Instance()->Start(OpenFirstPage(mLaunchSceneScript, {this, &GameLaunchBlueprint::Fail}));
 }
 
 Routine GameLaunchBlueprint::RequestPreloads() {

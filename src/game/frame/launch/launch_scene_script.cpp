@@ -1,5 +1,6 @@
 #include "game/frame/launch/launch_scene_script.h"
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/i18n.h"
@@ -12,6 +13,8 @@ LK_COMPONENT(LaunchSceneScript);
 namespace {
 
 constexpr float kProgressSeconds = 0.3f;
+// A new page puts its furniture in over its first frames; the restaurant takes about a third of a second.
+constexpr float kCoverSeconds = 0.35f, kFadeSeconds = 0.4f;
 
 }  // namespace
 
@@ -48,6 +51,17 @@ Tween LaunchSceneScript::ProgressTo(float progress) {
     };
     return Tweens::Float(
         mActive.ProgressBar, [this] { return mActive.ProgressBar->Value(); }, show, progress, kProgressSeconds);
+}
+
+void LaunchSceneScript::FadeAway() { Start(Lift()); }
+
+Routine LaunchSceneScript::Lift() {
+    co_await Seconds(kCoverSeconds);
+    // Once the page shows through, it answers.
+    const Ref<CanvasGroup> cover = node->GetOrAdd<CanvasGroup>();
+    cover->blocksRaycasts = false;
+    co_await Tweens::Fade(cover, 0, kFadeSeconds).SetEase(Ease::InOutQuad);
+    node->Destroy();
 }
 
 void LaunchSceneScript::ShowFailure() {

@@ -15,11 +15,16 @@ public:
     Tween ProgressTo(float progress);
     // Tells the player that the game's files do not arrive.
     void ShowFailure();
+    // Stays over the first page while that furnishes itself, then fades into it and is gone. The screen must have
+    // been kept across the scene change.
+    void FadeAway();
 
     void Describe(Fields& f) override;
     void OnStart() override;
 
 private:
+    Routine Lift();
+
     struct Layout {
         Ref<Node> Panel, Loading;
         Ref<Slider> ProgressBar;
