@@ -24,8 +24,10 @@ PIZZICATO, HARP, STRINGS, FLUTE, ZITHER, DRUMS = 45, 46, 49, 73, 107, None
 DRUM_KEYS = {"1": 64, "2": 63, "3": 77, "4": 76, "5": 82, "6": 81}
 
 SEMITONES = dict(zip("1234567", (0, 2, 4, 5, 7, 9, 11)))
-# Root, fifth and two upper notes. The chords on 2 and 5 have no third, which keeps the sound open.
-CHORDS = {"I": "1 5 1' 3'", "ii": "2 6 2' 5'", "IV": "4, 1 6 1'", "V": "5, 2 5 2'", "vi": "6, 3 6 1'"}
+# Root, fifth and two upper notes. The chords on 2 and 5 have no third, which keeps the sound open. Degrees 4 and 7
+# are foreign to the pentatonic scale, so the chord that stands in the fourth's place is built on 6 with a fourth in
+# place of the fifth: it keeps the old chord's upper notes and the bass and harp never play fa.
+CHORDS = {"I": "1 5 1' 3'", "ii": "2 6 2' 5'", "IV": "6, 2 6 1'", "V": "5, 2 5 2'", "vi": "6, 3 6 1'"}
 QUAVERS_IN_BAR = 8
 ACCENTS = (8, -6, 0, -6, 4, -6, 0, -4)
 RING_SECONDS = 3
