@@ -37,6 +37,13 @@ class Piece:
     waist_anchor: tuple = ()
 
 
+def model_name(category, number):
+    """A guest is called by its own name, the body is pr_Body, and anything worn by its category and number."""
+    if category == "body":
+        return "pr_Body"
+    return number if category == "guest" else f"pr_{category}{number:02}"
+
+
 def texture(name):
     return f"{FOLDER}/Texture/{name}"
 
@@ -55,7 +62,7 @@ def shopkeeper():
     }
     pictures = {f"pr_face{n:02}_d": sheet.svg({"look": look}) for n, look in enumerate(wardrobe.FACES, 1)}
     pictures["pr_skin_d"] = document(16, 16, ground("#FFFFFF"))
-    return Piece(Model("pr_Body", parts, rig.skeleton(), clips.bake(clips.SHOPKEEPER)), pictures, idle="aniIdle01")
+    return Piece(Model(model_name("body", 0), parts, rig.skeleton(), clips.bake(clips.SHOPKEEPER)), pictures, idle="aniIdle01")
 
 
 def _item(name, mesh, palettes=None, anchor=""):
@@ -68,7 +75,7 @@ def _item(name, mesh, palettes=None, anchor=""):
 
 
 def dress(number):
-    name, source = f"pr_dress{number:02}", wardrobe.DRESSES[number]
+    name, source = model_name("dress", number), wardrobe.DRESSES[number]
     with detail(CLOSE_DETAIL):
         mesh = source.cut()
     piece = _item(name, mesh, dict(zip((f"{name}_d", f"{name}s_d"), source.palettes)))
@@ -99,37 +106,37 @@ def _hair(name, cut, colour, ribbon):
 
 
 def short_hair(number):
-    return _hair(f"pr_hair{number:02}", *wardrobe.HAIRS[number - 1])
+    return _hair(model_name("hair", number), *wardrobe.HAIRS[number - 1])
 
 
 def long_hair(number):
-    return _hair(f"pr_Shair{number:02}", *wardrobe.LONG_HAIRS[number - 1])
+    return _hair(model_name("Shair", number), *wardrobe.LONG_HAIRS[number - 1])
 
 
 def hat(number):
     with detail(CLOSE_DETAIL):
-        return _item(f"pr_hat{number:02}", wardrobe.HATS[number - 1](), anchor="location_hat")
+        return _item(model_name("hat", number), wardrobe.HATS[number - 1](), anchor="location_hat")
 
 
 def earring(number):
     with detail(CLOSE_DETAIL):
-        return _item(f"pr_earring{number:02}", accessories.earrings(wardrobe.EARRING_CHARMS[number - 1]()))
+        return _item(model_name("earring", number), accessories.earrings(wardrobe.EARRING_CHARMS[number - 1]()))
 
 
 def neckdeco(number):
     with detail(CLOSE_DETAIL):
-        return _item(f"pr_neckdeco{number:02}", wardrobe.WINGS_AND_TAILS[number - 1](), anchor="location_wing")
+        return _item(model_name("neckdeco", number), wardrobe.WINGS_AND_TAILS[number - 1](), anchor="location_wing")
 
 
 def waist(number):
     with detail(CLOSE_DETAIL):
         return _item(
-            f"pr_waist{number:02}", accessories.at_waist(wardrobe.WAIST_CHARMS[number - 1]()), anchor="location_waist"
+            model_name("waist", number), accessories.at_waist(wardrobe.WAIST_CHARMS[number - 1]()), anchor="location_waist"
         )
 
 
 def shoes(number):
-    return _item(f"pr_shoes{number:02}", wardrobe.SHOES[number - 1]())
+    return _item(model_name("shoes", number), wardrobe.SHOES[number - 1]())
 
 
 def guest(name):

@@ -1,5 +1,8 @@
 #!/usr/bin/python3
-"""Writes the restaurant's pictures and models into content/. The same scripts always give the same files."""
+"""Writes the restaurant's pictures and models into content/, the models through Blender.
+
+Name models, or the starts of their names (CTable, Pr_BBQ...), to build only those; the pictures are always written.
+"""
 
 import io
 import sys
@@ -10,6 +13,9 @@ sys.dont_write_bytecode = True
 import catalogue
 import life
 import shop_icons
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "blender"))
+import export_models  # noqa: E402
 
 CONTENT = Path(__file__).resolve().parents[3] / "content"
 
@@ -27,14 +33,22 @@ def blueprint(name, model):
     return f"name: {name}\nmodel: {model}\n" + ("at: [0, 0.05, 0]\n" if name.startswith("Pr_Tray") else "")
 
 
-def main():
+def main(names):
     pictures, models = catalogue.build()
+    chosen = {path: model for path, model in models.items() if not names or Path(path).name.startswith(tuple(names))}
+    if names and not chosen:
+        sys.exit(f"no model's name starts with {', '.join(names)}")
     for path, picture in pictures.items():
         write(path + ".svg", picture.svg().encode())
-    for path, model in models.items():
+    for path, model in chosen.items():
         name = Path(path).name
-        write(path + ".glb", model.mesh.glb(name, model.texture, model.outline, model.shader))
         write(path.replace("/Model/", "/Blueprint/") + ".blueprint.yaml", blueprint(name, path).encode())
+    described = {
+        path: model.mesh.described(Path(path).name, model.texture, model.outline, model.shader)
+        for path, model in chosen.items()
+    }
+    for path in export_models.export(described, CONTENT):
+        print(path + ".glb")
     for level in catalogue.DECOR_LEVELS:
         write(f"{catalogue.DECORATION}Blueprint/Life_0{level}.blueprint.yaml", life.blueprint(level).encode())
         name = f"Pr_Floor_0{level}_d"
@@ -47,4 +61,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])

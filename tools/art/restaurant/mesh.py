@@ -1,12 +1,15 @@
-"""Small toy-like models, in the game's axes (x right, y up, z away), and their export as glTF."""
+"""Small toy-like models, in the game's axes (x right, y up, z away), and their description for the builder."""
 
-import json
 import math
-import struct
+import sys
+from pathlib import Path
 
 import numpy as np
 
 import pen
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "blender"))
+import description  # noqa: E402
 
 PLAIN_UV = (0.008, 0.008)
 
@@ -87,29 +90,14 @@ class Mesh:
         faces = np.where(facing[:, None] < 0, self.faces[:, ::-1], self.faces)
         return Mesh(self.vertices, faces[np.abs(facing) > 1e-10])
 
-    def glb(self, name, texture, outline=0.0, shader="toon"):
-        flip = (1, 1, -1)  # glTF's z runs towards the viewer
-        columns = [("POSITION", self.positions * flip), ("NORMAL", self.normals * flip),
-                   ("COLOR_0", self.colours), ("TEXCOORD_0", self.uvs)]
-        blob, views, accessors = b"", [], []
-        for array in [values.round(5).astype("<f4") for _, values in columns] + [self.faces[:, ::-1].astype("<u2").ravel()]:
-            views.append({"buffer": 0, "byteOffset": len(blob), "byteLength": array.nbytes})
-            accessors.append({"bufferView": len(accessors), "count": len(array),
-                              "componentType": 5126 if array.ndim == 2 else 5123,
-                              "type": f"VEC{array.shape[1]}" if array.ndim == 2 else "SCALAR"})
-            if len(accessors) == 1:
-                accessors[0].update(min=array.min(0).tolist(), max=array.max(0).tolist())
-            blob += array.tobytes() + b"\0" * (-array.nbytes % 4)
-        primitive = {"attributes": {key: i for i, (key, _) in enumerate(columns)}, "indices": 4, "material": 0}
-        text = json.dumps({
-            "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}], "nodes": [{"name": name, "mesh": 0}],
-            "meshes": [{"name": name, "primitives": [primitive]}],
-            "materials": [{"name": name, "pbrMetallicRoughness": {"metallicFactor": 0},
-                           "extras": {"texture": texture, "shader": shader, "outline": outline}}],
-            "buffers": [{"byteLength": len(blob)}], "bufferViews": views, "accessors": accessors}).encode()
-        text += b" " * (-len(text) % 4)
-        return (struct.pack("<4sII", b"glTF", 2, 28 + len(text) + len(blob)) + struct.pack("<I4s", len(text), b"JSON")
-                + text + struct.pack("<I4s", len(blob), b"BIN\0") + blob)
+    def described(self, name, texture, outline=0.0, shader="toon"):
+        """The mesh as a model of one object and material, in glTF's axes, whose z runs towards the viewer."""
+        flip = (1, 1, -1)
+        material = description.Material(name, {"texture": texture, "shader": shader, "outline": outline})
+        surface = description.Surface(
+            material, self.positions * flip, self.normals * flip, self.uvs, self.faces[:, ::-1], self.colours
+        )
+        return description.Model(name, {name: [surface]})
 
 
 def join(meshes):
