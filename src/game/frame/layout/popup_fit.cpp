@@ -21,7 +21,9 @@ Rect RectIn(const Node& node, const Node& space) {
     return Rect::Between(low, high);
 }
 
-Rect Union(const Rect& a, const Rect& b) { return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max())); }
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
 
 // Rays that turn behind a reward may reach past the edges; a clipped view shows no more than its own rectangle.
 void AddDrawn(Node& node, const Node& space, Rect& extent) {
