@@ -396,7 +396,7 @@ def guests(camera):
 
     def photograph_newcomers():
         for each in camera.game.objects():
-            guest = re.fullmatch(r"GameView/Actors/(\w+)/((?:guest|vip)\d+)/\2", each["path"])
+            guest = re.fullmatch(r"GameView/Actors/(\w+)/((?:guest|vip)\d+)/(?:Armature/)?\2", each["path"])
             x, y, w, h = each["rect"]
             if guest and guest[1] in unseen and y > camera.height * 0.22 and not camera.game.find("Dialog/mask"):
                 unseen.remove(guest[1])
