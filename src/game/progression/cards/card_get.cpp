@@ -2,6 +2,7 @@
 
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/input/clicks.h"
+#include "game/frame/layout/popup_fit.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/sound/common_sound.h"
@@ -63,6 +64,7 @@ void CardGet::OnBeginShow() {
     const CardItemData* wanted = CardManager::Instance().GetCard(enterKey);
     const POOLTYPE pool = wanted ? wanted->poolType : POOLTYPE::ORDINARY;
     SetCardGetItem(pool, Vec3(0));
+    PopupFit::Fit(node->FindDeep("stage"));
     ShowArrowFrom(pool);
     Common::PlaySoundEffect("Common:popup");
 }

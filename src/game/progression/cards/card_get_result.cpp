@@ -1,6 +1,7 @@
 // The result of a draw: the cards are dealt, the face-down ones are turned, and all fly into the card book.
 
 #include "game/frame/input/clicks.h"
+#include "game/frame/layout/popup_fit.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/scene_objects.h"
@@ -32,8 +33,9 @@ void CardGet::Deal(Cards cards, POOLTYPE pool) {
 void CardGet::OpenResult(bool isTen) {
     for (const Ref<Node> part : {resultMask, result, resultTitle}) part->SetActive(true);
     resultTitleTen->SetActive(isTen);
+    const float fitted = PopupFit::ScaleOf(*result);
     result->SetLocalScale(0.0f);
-    Tweens::Scale(result, 1, isTen ? 0.5f : 0.3f).SetEase(Ease::OutBack);
+    Tweens::Scale(result, fitted, isTen ? 0.5f : 0.3f).SetEase(Ease::OutBack);
     Rewards::PlayEffect("Common/get_newitem", get_newitemPos, OnTheResult(50));
     Common::PlaySoundEffect("Common:029");
 }
