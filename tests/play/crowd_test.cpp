@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
+#include "game/restaurant/simulation/walking/room.h"
 #include "play/restaurant_test.h"
 
 namespace lk {
@@ -41,6 +42,36 @@ TEST_P(Crowd, NobodyWalksIntoSomeoneWhoStands) {
         });
         EXPECT_TRUE(game.IsOpen("PopUpBill"));
         EXPECT_EQ(bumps, std::vector<std::string>{});
+    });
+}
+
+// A settee is no walkway: a guest comes along the table to the front of the seat and sits down from there, rather
+// than sliding along the cushions from the settee's end, past whoever already sits on them.
+TEST_P(Crowd, GuestsSitDownFromTheFrontOfTheirSeat) {
+    Enter(GetParam(), [](Driver& game) {
+        ASSERT_TRUE(StartPlay(game));
+        const float nearTheSeat = 0.3f * ScreenFactor();
+        std::vector<std::string> sideways;
+        int approaches = 0;
+        playtest::PlayLevel(game, Chef::Good, kLongestLevel, [&] {
+            for (const Ref<Player> guest : PlayerManager::Instance->GetAllPlayer()) {
+                if (guest->HasArrived() || guest->mToDestinationState != ToDestinationState::EnterGuestHallFood)
+                    continue;
+                const Vec3 seat = guest->playerController->EndPos->Position(), at = guest->node->Position();
+                const float ahead = seat.z - at.z, aside = std::abs(seat.x - at.x);
+                if (glm::distance(Vec2(seat.x, seat.z), Vec2(at.x, at.z)) >= nearTheSeat || aside + ahead == 0)
+                    continue;
+                ++approaches;
+                if (ahead < aside / 2) {
+                    sideways.push_back(fmt::format("{:.1f} s: {} beside {}", game.Elapsed(), EnumName(guest->mPlayerId),
+                                                   guest->playerController->EndPos->name));
+                }
+            }
+            return false;
+        });
+        EXPECT_TRUE(game.IsOpen("PopUpBill"));
+        EXPECT_GT(approaches, 0);
+        EXPECT_EQ(sideways, std::vector<std::string>{});
     });
 }
 
