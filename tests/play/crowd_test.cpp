@@ -18,7 +18,7 @@ INSTANTIATE_TEST_SUITE_P(, Crowd, testing::Values(3, 10, 14, 15, 16, 17, 20),
 // Where its body is drawn.
 Vec3 BodyOf(const Player& actor) { return actor.node->GetInChildren<Animator>()->node->Position(); }
 
-TEST_P(Crowd, NobodyWalksIntoSomeoneWhoStands) {
+TEST_P(Crowd, NobodyWalksOrStandsIntoSomeoneWhoStands) {
     Enter(GetParam(), [](Driver& game) {
         ASSERT_TRUE(StartPlay(game));
         std::vector<std::string> bumps;
@@ -27,14 +27,17 @@ TEST_P(Crowd, NobodyWalksIntoSomeoneWhoStands) {
             for (const Ref<Player> walker : all) {
                 for (const Ref<Player> other : all) {
                     // Those who have left wait behind the wall to be removed.
-                    if (walker->HasArrived() || !other->HasArrived() ||
-                        other->mToDestinationState == ToDestinationState::EndLeave) {
-                        continue;
-                    }
+                    const auto hasLeft = [](const Player& actor) {
+                        return actor.mToDestinationState == ToDestinationState::EndLeave;
+                    };
+                    if (walker == other || !other->HasArrived() || hasLeft(*other)) continue;
+                    // Two who stand are a pair: the places where people stand must lie apart.
+                    const bool stands = walker->HasArrived();
+                    if (stands && (walker.Get() > other.Get() || hasLeft(*walker))) continue;
                     const Vec3 apart = (BodyOf(*walker) - BodyOf(*other)) * Vec3(1, 0, 1);
                     if (glm::length(apart) >= PlayerController::PersonalSpace()) continue;
-                    bumps.push_back(fmt::format("{:.1f} s: {} into {} at {}", game.Elapsed(),
-                                                EnumName(walker->mPlayerId), EnumName(other->mPlayerId),
+                    bumps.push_back(fmt::format("{:.1f} s: {} {} {} at {}", game.Elapsed(), EnumName(walker->mPlayerId),
+                                                stands ? "beside" : "into", EnumName(other->mPlayerId),
                                                 other->playerController->EndPos->name));
                 }
             }
