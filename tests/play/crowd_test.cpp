@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
+#include "game/restaurant/simulation/walking/room.h"
 #include "play/restaurant_test.h"
 
 namespace lk {
@@ -17,7 +18,7 @@ INSTANTIATE_TEST_SUITE_P(, Crowd, testing::Values(3, 10, 14, 15, 16, 17, 20),
 // Where its body is drawn.
 Vec3 BodyOf(const Player& actor) { return actor.node->GetInChildren<Animator>()->node->Position(); }
 
-TEST_P(Crowd, NobodyWalksIntoSomeoneWhoStands) {
+TEST_P(Crowd, NobodyWalksOrStandsIntoSomeoneWhoStands) {
     Enter(GetParam(), [](Driver& game) {
         ASSERT_TRUE(StartPlay(game));
         std::vector<std::string> bumps;
@@ -26,14 +27,17 @@ TEST_P(Crowd, NobodyWalksIntoSomeoneWhoStands) {
             for (const Ref<Player> walker : all) {
                 for (const Ref<Player> other : all) {
                     // Those who have left wait behind the wall to be removed.
-                    if (walker->HasArrived() || !other->HasArrived() ||
-                        other->mToDestinationState == ToDestinationState::EndLeave) {
-                        continue;
-                    }
+                    const auto hasLeft = [](const Player& actor) {
+                        return actor.mToDestinationState == ToDestinationState::EndLeave;
+                    };
+                    if (walker == other || !other->HasArrived() || hasLeft(*other)) continue;
+                    // Two who stand are a pair: the places where people stand must lie apart.
+                    const bool stands = walker->HasArrived();
+                    if (stands && (walker.Get() > other.Get() || hasLeft(*walker))) continue;
                     const Vec3 apart = (BodyOf(*walker) - BodyOf(*other)) * Vec3(1, 0, 1);
                     if (glm::length(apart) >= PlayerController::PersonalSpace()) continue;
-                    bumps.push_back(fmt::format("{:.1f} s: {} into {} at {}", game.Elapsed(),
-                                                EnumName(walker->mPlayerId), EnumName(other->mPlayerId),
+                    bumps.push_back(fmt::format("{:.1f} s: {} {} {} at {}", game.Elapsed(), EnumName(walker->mPlayerId),
+                                                stands ? "beside" : "into", EnumName(other->mPlayerId),
                                                 other->playerController->EndPos->name));
                 }
             }
@@ -41,6 +45,36 @@ TEST_P(Crowd, NobodyWalksIntoSomeoneWhoStands) {
         });
         EXPECT_TRUE(game.IsOpen("PopUpBill"));
         EXPECT_EQ(bumps, std::vector<std::string>{});
+    });
+}
+
+// A settee is no walkway: a guest comes along the table to the front of the seat and sits down from there, rather
+// than sliding along the cushions from the settee's end, past whoever already sits on them.
+TEST_P(Crowd, GuestsSitDownFromTheFrontOfTheirSeat) {
+    Enter(GetParam(), [](Driver& game) {
+        ASSERT_TRUE(StartPlay(game));
+        const float nearTheSeat = 0.3f * ScreenFactor();
+        std::vector<std::string> sideways;
+        int approaches = 0;
+        playtest::PlayLevel(game, Chef::Good, kLongestLevel, [&] {
+            for (const Ref<Player> guest : PlayerManager::Instance->GetAllPlayer()) {
+                if (guest->HasArrived() || guest->mToDestinationState != ToDestinationState::EnterGuestHallFood)
+                    continue;
+                const Vec3 seat = guest->playerController->EndPos->Position(), at = guest->node->Position();
+                const float ahead = seat.z - at.z, aside = std::abs(seat.x - at.x);
+                if (glm::distance(Vec2(seat.x, seat.z), Vec2(at.x, at.z)) >= nearTheSeat || aside + ahead == 0)
+                    continue;
+                ++approaches;
+                if (ahead < aside / 2) {
+                    sideways.push_back(fmt::format("{:.1f} s: {} beside {}", game.Elapsed(), EnumName(guest->mPlayerId),
+                                                   guest->playerController->EndPos->name));
+                }
+            }
+            return false;
+        });
+        EXPECT_TRUE(game.IsOpen("PopUpBill"));
+        EXPECT_GT(approaches, 0);
+        EXPECT_EQ(sideways, std::vector<std::string>{});
     });
 }
 

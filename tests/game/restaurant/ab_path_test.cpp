@@ -60,6 +60,13 @@ TEST(ABPath, AWayKeepsClearOfOthersWhereThereIsRoomAndPassesThemWhereThereIsNot)
     EXPECT_EQ(CellsOf({path.back()}), (Cells{{5, 2}}));
     for (const GraphNode* cell : path) EXPECT_GE(glm::distance(cell->position, inTheWay), 1.5f);
 
+    // Someone who set out from the same place hems in the start, yet the way still keeps clear of the rest.
+    const Vec3 besideTheStart{1, 0, 2}, further{3, 0, 2};
+    const Vec3 withACompanion[] = {besideTheStart, further};
+    hall.Setup({0, 0, 2}, {5, 0, 2}, path, withACompanion, 1.5f);
+    ASSERT_FALSE(path.empty());
+    for (const GraphNode* cell : path) EXPECT_GE(glm::distance(cell->position, further), 1.5f);
+
     const ABPath corridor = SearchOver({"......"});
     const Vec3 inTheCorridor[] = {{2, 0, 0}};
     corridor.Setup({0, 0, 0}, {5, 0, 0}, path, inTheCorridor, 1.5f);

@@ -21,6 +21,9 @@ struct Visit {
     std::pair<int, int> Rank() const { return {gCost + hCost, hCost}; }
 };
 
+// Measured over the floor.
+bool IsWithin(Vec3 a, Vec3 b, float room) { return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z)) < room; }
+
 bool AreInLine(const GraphNode& a, const GraphNode& b, const GraphNode& c) {
     return (b.gridX - a.gridX) * (c.gridY - a.gridY) == (c.gridX - a.gridX) * (b.gridY - a.gridY);
 }
@@ -45,7 +48,13 @@ bool ABPath::Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> other
         Log::Error("点击地点和所在地点相同！");
         return true;
     }
-    if (!others.empty()) path = Search(*startNode, *endNode, others, room);
+    // Nobody can keep clear of someone who stands beside the start or the end of the way, and trying would only
+    // leave no way at all: such a walk would then go straight through everyone.
+    std::vector<Vec3> inTheWay;
+    std::ranges::copy_if(others, std::back_inserter(inTheWay), [&](Vec3 at) {
+        return !IsWithin(at, startNode->position, room) && !IsWithin(at, endNode->position, room);
+    });
+    if (!inTheWay.empty()) path = Search(*startNode, *endNode, inTheWay, room);
     if (path.empty()) path = Search(*startNode, *endNode, {}, 0);
     if (path.empty()) Log::Error("当前地点无法寻路！");
     return false;
@@ -56,9 +65,7 @@ ABPath::Path ABPath::Search(const GraphNode& start, const GraphNode& end, std::s
     std::vector<Visit> visits(mMap->nodes.size());
     const auto visitOf = [&](const GraphNode* node) -> Visit& { return visits[node - mMap->nodes.data()]; };
     const auto isTaken = [&](const GraphNode* node) {
-        return node != &end && std::ranges::any_of(others, [&](Vec3 at) {
-                   return glm::distance(Vec2(at.x, at.z), Vec2(node->position.x, node->position.z)) < room;
-               });
+        return node != &end && std::ranges::any_of(others, [&](Vec3 at) { return IsWithin(at, node->position, room); });
     };
 
     Path open{&start};

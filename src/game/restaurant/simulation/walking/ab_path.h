@@ -20,8 +20,8 @@ public:
     // True only when both points are nearest to the same cell. Otherwise `path` runs from the first step up to the
     // end's cell, or is empty when there is no way.
     bool Setup(Vec3 start, Vec3 end, Path& path) const;
-    // The same, by a way that keeps `room` from each of `others` wherever there is one. Their cells are free only at
-    // the two ends of the way.
+    // The same, by a way that keeps `room` from each of `others` wherever there is one. Those within `room` of either
+    // end of the way are passed as if they were not there, since nobody could keep clear of them.
     bool Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> others, float room) const;
 
     // The nearest walkable cell; null when there is none.
