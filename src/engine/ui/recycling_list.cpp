@@ -1,5 +1,7 @@
 #include "engine/ui/recycling_list.h"
 
+#include <algorithm>
+
 namespace lk {
 
 LK_COMPONENT(RecyclingList);
@@ -23,6 +25,7 @@ void RecyclingList::Describe(Fields& f) {
     f("spacing", spacing);
     f("padding", padding);
     f("lanes", lanes);
+    f("fillLanes", fillLanes);
     f("totalCount", totalCount);
 }
 
@@ -63,7 +66,11 @@ void RecyclingList::SizeContent() {
         sample->SetActive(false);
         mSpare.push_back(sample);
     }
-    const int rows = (totalCount + lanes - 1) / lanes;
+    if (const int fitting = LanesThatFit(); fitting != mLanes) {
+        ReturnCellsOutside(0, 0);
+        mLanes = fitting;
+    }
+    const int rows = (totalCount + mLanes - 1) / mLanes;
     Vec2 sizeDelta(0);
     sizeDelta[Axis()] = std::max(static_cast<float>(rows) * Pitch() - spacing[Axis()], 0.0f) + padding.Total()[Axis()];
     const Vec2 pivot = horizontal ? Vec2(0, 0.5f) : Vec2(0.5f, 1);
@@ -73,13 +80,21 @@ void RecyclingList::SizeContent() {
     content->SetSizeDelta(sizeDelta);
 }
 
+int RecyclingList::LanesThatFit() const {
+    const int across = 1 - Axis();
+    const float room = content->Parent()->Size()[across] - padding.Total()[across] + spacing[across];
+    const float pitch = (cellSize + spacing)[across];
+    const int fitting = fillLanes && cellSize[across] > 0 ? static_cast<int>(std::floor(room / pitch)) : 0;
+    return std::max({lanes, fitting, 1});
+}
+
 void RecyclingList::ShowVisibleCells() {
     if (Pitch() <= 0) return;
     const Vec2 position = content->AnchoredPosition();
     const float viewStart = (horizontal ? -position.x : position.y) - Lead();
     const float viewEnd = viewStart + content->Parent()->Size()[Axis()];
-    const int first = std::max(static_cast<int>(std::floor(viewStart / Pitch())), 0) * lanes;
-    const int end = std::min(static_cast<int>(std::ceil(viewEnd / Pitch())) * lanes, totalCount);
+    const int first = std::max(static_cast<int>(std::floor(viewStart / Pitch())), 0) * mLanes;
+    const int end = std::min(static_cast<int>(std::ceil(viewEnd / Pitch())) * mLanes, totalCount);
 
     ReturnCellsOutside(first, end);
     for (int index = first; index < end && IsAlive(); ++index) {
@@ -120,7 +135,7 @@ Ref<Node> RecyclingList::TakeCell() {
 
 void RecyclingList::Place(Node& view, int index) const {
     const int across = 1 - Axis();
-    const float lane = static_cast<float>(index % lanes) - static_cast<float>(lanes - 1) / 2;
+    const float lane = static_cast<float>(index % mLanes) - static_cast<float>(mLanes - 1) / 2;
     // From the middle of the content's leading edge, to the right and down.
     Vec2 centre = Vec2(padding.left - padding.right, padding.top - padding.bottom) / 2.0f;
     centre[Axis()] = Lead() + static_cast<float>(Row(index)) * Pitch() + cellSize[Axis()] / 2;

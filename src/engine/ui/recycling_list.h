@@ -29,6 +29,8 @@ public:
     Padding padding;
     // Cells side by side across the direction of scrolling, where they are centred; more than one makes a grid.
     int lanes = 1;
+    // As many lanes as fit across the view within its padding, where it is wide enough for more than `lanes`.
+    bool fillLanes = false;
     // Changes show at the end of the tick.
     int totalCount = 0;
     // After the cell's own ScrollCellRefresh.
@@ -51,7 +53,8 @@ private:
     float Lead() const { return horizontal ? padding.left : padding.top; }
     float Pitch() const { return (cellSize + spacing)[Axis()]; }
     // The line of cells across the direction of scrolling that holds that index, counted from the start.
-    int Row(int index) const { return index / lanes; }
+    int Row(int index) const { return index / mLanes; }
+    int LanesThatFit() const;
     void SizeContent();
     void ShowVisibleCells();
     void ReturnCellsOutside(int first, int end);
@@ -59,6 +62,7 @@ private:
     void Place(Node& view, int index) const;
     void Refresh(Ref<Node> view, int index);
 
+    int mLanes = 1;
     std::map<int, Ref<Node>> mShown;
     std::vector<Ref<Node>> mSpare;
 };

@@ -94,6 +94,22 @@ TEST_F(ScrollTest, AGridMakesOnlyTheCellsInSightAndReusesThem) {
     EXPECT_EQ(PlaceOf(list->CellAt(1)), Vec2(0, 286));
 }
 
+TEST_F(ScrollTest, AGridThatFillsItsViewTakesAsManyLanesAsFitAndNeverFewerThanAsked) {
+    const Ref<RecyclingList> list = MakeList(100);
+    list->lanes = 3;
+    list->fillLanes = true;
+    Tick();
+    ASSERT_EQ(PlaceOf(list->CellAt(0)).y, PlaceOf(list->CellAt(3)).y) << "four cells of 176 fit across 760";
+    EXPECT_EQ(PlaceOf(list->CellAt(0)).x, -264);
+    EXPECT_EQ(PlaceOf(list->CellAt(4)), PlaceOf(list->CellAt(0)) - Vec2(0, 180));
+
+    list->node->SetSize({300, 760});
+    Tick();
+    EXPECT_EQ(PlaceOf(list->CellAt(2)).y, PlaceOf(list->CellAt(0)).y) << "still three";
+    EXPECT_EQ(PlaceOf(list->CellAt(3)).x, -176);
+    EXPECT_LE(std::ranges::count_if(list->content->ChildrenView(), &Node::IsActive), 18);
+}
+
 TEST_F(ScrollTest, ARowStartsWhereItIsRefilledAndIsDraggedByItsButtons) {
     const Ref<RecyclingList> list = MakeList(30);
     list->horizontal = true;
