@@ -105,9 +105,6 @@ class Model:
             primitives.append((material, {key: values[corners] for key, values in table.items()}))
         return primitives
 
-    def mesh_nodes(self):
-        return {node["mesh"]: node for node in self.json["nodes"] if "mesh" in node}
-
 
 def _sample(times, keys, time):
     after = int(np.clip(np.searchsorted(times, time), 1, len(times) - 1)) if len(times) > 1 else 0
@@ -137,8 +134,7 @@ def _matching(old, new):
 
 
 def _skinned(model, corners, world):
-    binds = model.binds()
-    index = model.index
+    binds, index = model.binds(), model.index
     result = np.zeros(corners["position"].shape)
     points = np.concatenate([corners["position"], np.ones(corners["position"].shape[:2] + (1,))], -1)
     for k in range(4):
@@ -169,10 +165,9 @@ def compare(old_path, new_path):
         if not np.allclose(old_binds[name], new_binds[name], atol=TOLERANCE["position"]):
             found.append(f"{name}: inverse bind differs")
 
-    old_meshes = {mesh["name"]: node for mesh, node in zip(old.json["meshes"], [old.mesh_nodes()[i] for i in range(len(old.json["meshes"]))])}
-    new_meshes = {mesh["name"]: node for mesh, node in zip(new.json["meshes"], [new.mesh_nodes()[i] for i in range(len(new.json["meshes"]))])}
-    if set(old_meshes) != set(new_meshes):
-        found.append(f"meshes: {sorted(set(old_meshes) ^ set(new_meshes))} in only one")
+    old_meshes, new_meshes = ({mesh["name"] for mesh in model.json["meshes"]} for model in (old, new))
+    if old_meshes != new_meshes:
+        found.append(f"meshes: {sorted(old_meshes ^ new_meshes)} in only one")
     old_clips, new_clips = old.clips(), new.clips()
     if set(old_clips) != set(new_clips):
         found.append(f"clips: {sorted(set(old_clips) ^ set(new_clips))} in only one")
@@ -183,7 +178,7 @@ def compare(old_path, new_path):
                 found.append(f"{name}: keys other bones")
 
     triangles, worst = 0, 0.0
-    for mesh_name in set(old_meshes) & set(new_meshes):
+    for mesh_name in old_meshes & new_meshes:
         old_parts, new_parts = old.corners(mesh_name), new.corners(mesh_name)
         if len(old_parts) != len(new_parts):
             found.append(f"{mesh_name}: {len(old_parts)} against {len(new_parts)} primitives")
