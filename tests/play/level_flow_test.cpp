@@ -261,8 +261,15 @@ TEST_F(LevelFlow, WhatEachGuestPaysIsShownWhollyOnThePhone) {
 TEST_F(LevelFlow, ABillWithoutStarsPassesTheLevelOnlyByItsVideo) {
     for (const bool watches : {false, true}) {
         Play(3, [watches](Driver& game) {
+            Level().mCurLevelAddCoin = 12;  // paid for, and still no star
             ASSERT_TRUE(PlayTo(game, Chef::Idle, "PopUpBill"));
-            if (watches) WatchVideo(game, "moreStars");
+            game.Step(1);
+            EXPECT_TRUE(game.Find("failText/ribbon") && !game.Find("successText/ribbon"));
+            EXPECT_TRUE(game.Find("PopUpBill/frame/replayNote")) << "nothing says how the next level opens";
+            if (watches) {
+                WatchVideo(game, "moreStars");
+                EXPECT_TRUE(game.Find("successText/ribbon") && !game.Find("replayNote"));
+            }
             if (!watches) ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
             EXPECT_TRUE(ReachesHome(game));
             EXPECT_EQ(MainData::instance().GetMainLevelStar(3), watches ? 3 : 0);
