@@ -146,8 +146,7 @@ TEST_F(Home, TheCoinOfferPaysFiftyForAWholeVideoOnly) {
         ASSERT_TRUE(Hammer(game, "getBtn"));
         SitThroughVideo(game);
         EXPECT_EQ(Coins(), 57);
-        ASSERT_TRUE(Hammer(game, "closeTextBtn"));
-        game.Step(2);
+        EXPECT_TRUE(Closes(game, "ClaimCoinScript")) << "it still asks after paying";
         EXPECT_THAT(events["popup"], ElementsAre("1,0,1", "1,1,1", "1,1,1", "1,2,1", "1,3,1"));
     });
 }

@@ -217,7 +217,8 @@ def home(camera):
         camera.tap("coins", "coin-offer", 2.5)
         camera.tap("getBtn", "video", 2)
         game.send("step 10")
-        game.tap_on("closeTextBtn")
+        camera.shot("coins-paid", 0.3)
+        game.wait(lambda: not game.last["popups"], "the offer to close")
         camera.tap("pearls", "pearl-offer", 2.5)
     with camera.launch(player_at(14, GiftUnlock13=0)) as game:
         game.wait_for_popup("ShowGift")
