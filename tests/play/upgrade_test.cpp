@@ -48,6 +48,19 @@ TEST_F(Upgrades, ABoughtLevelIsChargedOnceShowsInTheRoomAndIsKept) {
     });
 }
 
+TEST_F(Upgrades, TheShopLeadsHomeAsWellAsIntoTheLevelAndKeepsWhatWasBought) {
+    InShop({{"GameCoinNumber", 1000}}, [](Driver& game) {
+        const EventLog events;
+        TAP(game, "content/Steamer");
+        ASSERT_TRUE(Hammer(game, "2/Button"));
+        game.Step(3);
+        TAP(game, "Upgrade/frame/back");
+        EXPECT_TRUE(Reaches(game, "Main"));
+        EXPECT_EQ(Level("Steamer"), 2);
+        EXPECT_THAT(events["levelEnd"], testing::SizeIs(1)) << "the level that was left is reported once";
+    });
+}
+
 TEST_F(Upgrades, QuittingWhileTheCoinsFlyKeepsWhatWasPaidFor) {
     InShop({{"GameCoinNumber", 1000}}, [](Driver& game) { TAP(game, "2/Button"); });
     AtHome({}, [](Driver&) { EXPECT_EQ(std::pair(Level("Bun"), Coins()), std::pair(2, 1000 - Price("Bun_2"))); });

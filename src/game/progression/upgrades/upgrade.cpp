@@ -85,6 +85,7 @@ void Upgrade::Describe(Fields& f) {
     f("LVBarContents", LVBarContents);
     f("LVBarScrollViewTrans", LVBarScrollViewTrans);
     f("startObj", startObj);
+    f("backBtn", backBtn);
     f("arrow", arrow);
     f("arrowPos1", arrowPos1);
     f("arrowPos2", arrowPos2);
@@ -120,6 +121,9 @@ void Upgrade::OnStart() {
     IconClick();
     InitIconTips();
     BindButton(startObj, {this, [this] { Start(StartLevel()); }});
+    BindButton(backBtn, {this, [this] {
+                             if (State() == WindowState::ShowComplete) Leave.Raise();
+                         }});
     const auto bindTab = [this](Ref<Node> tab, void (Upgrade::*select)(), GameEvents::PopupStep step) {
         const auto click = [=, this] {
             (this->*select)();

@@ -14,6 +14,8 @@ class Upgrade : public PopupWindowBase {
 public:
     // Once it has hidden, however it was closed. UpgradeData::ChangeKey then holds what has changed.
     Event<> Action;
+    // The player would rather go home than play. What was bought stays bought.
+    Event<> Leave;
 
     void Describe(Fields& f) override;
     void OnCreate() override;
@@ -78,7 +80,7 @@ private:
     // One child for each level.
     Ref<Node> LVBarContents;
     Ref<ScrollView> LVBarScrollViewTrans;
-    Ref<Node> startObj;
+    Ref<Node> startObj, backBtn;
     // It shows while it is below the first of these and above the second.
     Ref<Node> arrow, arrowPos1, arrowPos2;
     Ref<Node> particlePos;
