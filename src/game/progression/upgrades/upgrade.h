@@ -57,6 +57,8 @@ private:
 
     // Levels
     void ShowLevelIcon(const std::string& key);
+    void ShowOwned(const std::string& key);
+    void RefreshAfterOffer();
     void AddRows(int count);
     void ShowLVIcon(const std::string& key, int level);
     void LVIconClick(const std::string& key, int level);
@@ -81,6 +83,8 @@ private:
     Ref<Node> LVBarContents;
     Ref<ScrollView> LVBarScrollViewTrans;
     Ref<Node> startObj, backBtn;
+    // The level that the selected item has now; and the abacus, on the rail of the counter's tab.
+    Ref<Node> owned, counterIcon;
     // It shows while it is below the first of these and above the second.
     Ref<Node> arrow, arrowPos1, arrowPos2;
     Ref<Node> particlePos;
