@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
+#include "engine/ui/image.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/level_tables.h"
 #include "game/progression/home/daily_gifts.h"
@@ -187,6 +188,28 @@ TEST_F(Home, TheDailyBonusGivesFiveItemsAndThenCoins) {
         });
         options.date = options.date.AddDays(1);
     }
+}
+
+// The offer of the next day's gift could be read as a price for the one just given, so it waits, and shows its own.
+TEST_F(Home, TheDayGiftIsSeenAloneBeforeTheNextDayIsOffered) {
+    AtHome({}, [](Driver& game) {
+        ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        ASSERT_TRUE(Opens(game, "DailyBonusMainScript"));
+        game.Step(4);
+        ASSERT_TRUE(Hammer(game, "day1/blockBg"));
+        float seconds = 0;
+        while (!game.Find("giftPanel/buttons/getMoreBtn") && seconds < 6) {
+            EXPECT_FALSE(game.Find("nextDay")) << "offered at " << seconds << " s";
+            game.Step(0.1f);
+            seconds += 0.1f;
+        }
+        EXPECT_GT(seconds, 2.2f) << "offered before the gift was seen";
+        EXPECT_TRUE(game.Find("giftPanel/card/note"));
+        const auto offered = game.Find("nextDay/gift"), tomorrow = game.Find("day2/item");
+        ASSERT_TRUE(offered && tomorrow);
+        EXPECT_EQ(offered->node->Get<Image>()->sprite, tomorrow->node->Get<Image>()->sprite);
+    });
 }
 
 TEST_F(Home, TheThirdReturnOffersAMakeover) {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "modules/dailybonus/bonus_item_script.h"
 #include "modules/dailybonus/finger_hint_script.h"
 #include "modules/panels/panel_tools.h"
@@ -38,6 +39,9 @@ void DailyBonusMainScript::Describe(Fields& f) {
     f("days", days);
     f("giftPanel", giftPanel);
     f("dayOffer", dayOffer);
+    f("nextDay", nextDay);
+    f("nextDayGift", nextDayGift);
+    f("nextDayName", nextDayName);
     f("blockBg", blockBg);
     f("itemBg", itemBg);
     f("boxPanel", boxPanel);
@@ -141,6 +145,7 @@ Routine DailyBonusMainScript::Decline(Offer offer, Ref<Node> button) {
     co_await PanelTools::ShakeScale(button, 0.2f, 0.3f, 50);
     fingerHint->HideFinger();
     Tweens::Fade(offer.buttons, 0, kFadeSeconds);
+    Tweens::Fade(nextDay, 0, kFadeSeconds);
     Tweens::Fade(boxPanelTitle->node->GetInParents<CanvasGroup>(), 0, kFadeSeconds);
     Tweens::Kill(offer.giftRoot);
     Tweens::Fade(offer.giftRoot, 0, kFadeSeconds);

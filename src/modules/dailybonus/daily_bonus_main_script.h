@@ -69,6 +69,8 @@ public:
 
 private:
     static constexpr float kMaskSeconds = 5;
+    // A gift that is the player's is seen alone for this long before anything more is offered.
+    static constexpr float kOwnGiftSeconds = 1.5f;
 
     // What either face shows with a claimed gift.
     struct Offer {
@@ -117,6 +119,10 @@ private:
     std::vector<Ref<BonusItemScript>> days;
     Ref<Node> giftPanel;
     Offer dayOffer;
+    // What "one more" would give on the days' face: the next day's gift and name.
+    Ref<CanvasGroup> nextDay;
+    Ref<Image> nextDayGift;
+    Ref<Label> nextDayName;
     // The look of the day to claim.
     Asset<Sprite> blockBg, itemBg;
 
