@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/level_tables.h"
@@ -210,6 +211,40 @@ TEST_F(Home, TheDayGiftIsSeenAloneBeforeTheNextDayIsOffered) {
         ASSERT_TRUE(offered && tomorrow);
         EXPECT_EQ(offered->node->Get<Image>()->sprite, tomorrow->node->Get<Image>()->sprite);
     });
+}
+
+TEST_F(Home, TheMascotOnTheNewestLevelNeverHidesTheStarsOfTheOneBefore) {
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (int newest = 2; newest <= MainData::kLastLevel; ++newest) {
+        Saved saved{{"MainLevel", newest},
+                    {"MainDataLockLevel", newest},
+                    {"LaunchIsFirstGameIn", 1},
+                    {"P001IsCompleteNewGuide", 1}};
+        for (int passed = 1; passed < newest; ++passed) {
+            saved.emplace(fmt::format("GiftUnlock{}", passed), 1);
+            saved.emplace(fmt::format("MainLevelStar_{}", passed), 3);
+        }
+        AtHome(saved, [&](Driver& game) {
+            SCOPED_TRACE(newest);
+            game.Step(2);
+            // Through a whole hop.
+            for (int moment = 0; moment < 10; ++moment, game.Step(0.1f)) {
+                const auto mascot = game.Find(fmt::format("level{:02}/Light/mascot/bun", newest));
+                ASSERT_TRUE(mascot);
+                for (int star = 1; star <= 3; ++star) {
+                    const auto earned = game.Find(fmt::format("level{:02}/star/star{}", newest - 1, star));
+                    ASSERT_TRUE(earned);
+                    const auto order = [](const playtest::ScreenObject& seen) {
+                        return seen.node->GetInParents<Canvas>()->sorting.order;
+                    };
+                    EXPECT_TRUE(!meet(mascot->rect, earned->rect) || order(*earned) > order(*mascot))
+                        << "star " << star;
+                }
+            }
+        });
+    }
 }
 
 TEST_F(Home, TheThirdReturnOffersAMakeover) {
