@@ -479,6 +479,13 @@ def daily_bonus_order(camera):
         camera.strip("one-more", 3, 0.6)
         game.tap_on("thanksBtn")
         camera.strip("closing", 4, 0.6)
+    with camera.at_home(player_at(4, bonus_key=4)) as game:
+        look_in(game)
+        look_in(game)
+        game.wait_for_popup("DailyBonusMainScript")
+        camera.shot("box", 3)
+        game.tap_on("chest/closed")
+        camera.strip("box-opened", 6, 0.6)
 
 
 @tour(PHONE, 300)

@@ -14,7 +14,6 @@ Routine DailyBonusMainScript::ShowDays() {
     SetPanelBtnActions(dayOffer, mDayGetFreeKey);
     giftPanel->SetActive(false);
     dayOffer.SetActive(false);
-    nextDay->node->SetActive(false);
 
     // The panel opens only while a day is to be claimed. That day stays the one to claim even if the clock moves
     // while the cells appear, for this face has no other way out.
@@ -52,7 +51,7 @@ void DailyBonusMainScript::ClaimDay() {
 
 Routine DailyBonusMainScript::ClaimExtraDay() {
     dayOffer.getMoreBtn->Collapse();
-    nextDay->node->SetActive(false);
+    dayOffer.strip->node->SetActive(false);
     if (mRequest.thanksBtnDelayShowTime != 0) co_await Tweens::Fade(dayOffer.thanksBtn, 0, 0.2f);
     co_await NextFrame();
     const Ref<BonusItemScript> shown = days.at(C::GotDayInx());
@@ -83,8 +82,7 @@ Routine DailyBonusMainScript::OfferNextDay() {
     const int next = C::GotDayInx() + 1;
     nextDayGift->sprite = mRequest.itemIcons.at(next);
     nextDayName->SetText(C::GetNameOfDay(next));
-    nextDay->alpha = 1;
-    nextDay->node->SetActive(true);
+    dayOffer.ShowStrip();
     dayOffer.getMoreBtn->RestartPulse();
     dayOffer.closeBtn->node->SetLocalScale(0);
     dayOffer.thanksBtn->SetAlpha(0);

@@ -81,9 +81,12 @@ private:
         Ref<VideoOfferButton> getMoreBtn;
         // Behind the gift, whose parent it is.
         Ref<Graphic> giftRoot;
+        // Says what "one more" would give, apart from the gift that is the player's already.
+        Ref<CanvasGroup> strip;
 
         void Describe(Fields& f);
         void SetActive(bool active) const;
+        void ShowStrip() const;
     };
 
     Routine Begin();
@@ -119,8 +122,7 @@ private:
     std::vector<Ref<BonusItemScript>> days;
     Ref<Node> giftPanel;
     Offer dayOffer;
-    // What "one more" would give on the days' face: the next day's gift and name.
-    Ref<CanvasGroup> nextDay;
+    // On the days' offer, the next day's gift and name.
     Ref<Image> nextDayGift;
     Ref<Label> nextDayName;
     // The look of the day to claim.
@@ -128,6 +130,8 @@ private:
 
     Ref<Node> boxPanel;
     Ref<Label> boxPanelTitle, boxCoinText;
+    // The card's words before the box is opened, and after.
+    Ref<Node> boxTapNote, boxKeepNote;
     Ref<Animator> boxAnim;
     Ref<Image> giftItem;
     Offer boxOffer;
