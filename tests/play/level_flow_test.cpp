@@ -139,7 +139,13 @@ TEST_F(LevelFlow, EveryPauseStopsPatienceAndLeavingSavesNothing) {
             EXPECT_NEAR(patience - guest->GetBleed(), 1.3f, 0.3f) << open;
         }
 
-        ASSERT_TRUE(game.TapOn("commonUI/home") && game.TapOn("leave"));
+        // What leaving gives up is in sight before the choice: here the coins, and no pearls to lose.
+        Level().mCurLevelAddCoin = 23;
+        ASSERT_TRUE(game.TapOn("commonUI/home"));
+        game.Step(0.5f);
+        const auto coins = game.Find("loss/coins/label");
+        EXPECT_TRUE(coins && coins->text == "23" && !game.Find("loss/pearls") && !game.Find("LeaveTip/frame/tip"));
+        ASSERT_TRUE(game.TapOn("leave"));
         EXPECT_TRUE(ReachesHome(game));
         EXPECT_THAT(events["levelEnd"], ElementsAre(MatchesRegex("1,[0-9]+,0,,,0,0,0,0")));
         EXPECT_EQ(MainData::instance().GetMainLevel(), 5);
@@ -261,8 +267,15 @@ TEST_F(LevelFlow, WhatEachGuestPaysIsShownWhollyOnThePhone) {
 TEST_F(LevelFlow, ABillWithoutStarsPassesTheLevelOnlyByItsVideo) {
     for (const bool watches : {false, true}) {
         Play(3, [watches](Driver& game) {
+            Level().mCurLevelAddCoin = 12;  // paid for, and still no star
             ASSERT_TRUE(PlayTo(game, Chef::Idle, "PopUpBill"));
-            if (watches) WatchVideo(game, "moreStars");
+            game.Step(1);
+            EXPECT_TRUE(game.Find("failText/ribbon") && !game.Find("successText/ribbon"));
+            EXPECT_TRUE(game.Find("PopUpBill/frame/replayNote")) << "nothing says how the next level opens";
+            if (watches) {
+                WatchVideo(game, "moreStars");
+                EXPECT_TRUE(game.Find("successText/ribbon") && !game.Find("replayNote"));
+            }
             if (!watches) ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
             EXPECT_TRUE(ReachesHome(game));
             EXPECT_EQ(MainData::instance().GetMainLevelStar(3), watches ? 3 : 0);

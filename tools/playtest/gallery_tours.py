@@ -217,7 +217,8 @@ def home(camera):
         camera.tap("coins", "coin-offer", 2.5)
         camera.tap("getBtn", "video", 2)
         game.send("step 10")
-        game.tap_on("closeTextBtn")
+        camera.shot("coins-paid", 0.3)
+        game.wait(lambda: not game.last["popups"], "the offer to close")
         camera.tap("pearls", "pearl-offer", 2.5)
     with camera.launch(player_at(14, GiftUnlock13=0)) as game:
         game.wait_for_popup("ShowGift")
@@ -431,6 +432,60 @@ def shop(camera):
             game.tap_on(f"content/{item}")
             camera.shot(item, 0.8, camera.band(0.1, 0.9))
         camera.tap("decoration", "Abacus")
+
+
+@tour()
+def trust(camera):
+    """Popups that say what they do: the shop's way home, what leaving and a starless day give up, the closing words."""
+    with camera.at_home(player_at(11, GameCoinNumber=100, **upgraded(2, 2))) as game:
+        game.tap_on("level11/level_icon")
+        game.wait_for_popup("Upgrade")
+        camera.shot("shop-owned-and-short", 2)
+        camera.tap("decoration", "shop-counter")
+        camera.tap("Upgrade/frame/back", "shop-way-home", 2)
+        game.wait_for_page("Main")
+        camera.shot("mascot-beside-the-stars", 2)
+        game.send("key escape")
+        camera.shot("quit")
+    with camera.at_home(player_at(4)) as game:
+        game.send("level 4")
+        game.send("bot good 40")
+        camera.tap("home", "leave-loses-earnings", 1)
+    with camera.at_home(player_at(2)) as game:
+        game.send("level 2")
+        camera.play_until(lambda: game.find("EndGame/ribbon"), "the day's end", chef="idle")
+        camera.shot("day-done", 0.3)
+        game.wait_for_popup("PopUpBill")
+        camera.shot("bill-without-a-star", 2)
+        camera.tap("frame/coins", "bill-tip", 1)
+    with camera.at_home(player_at(4, GamePearlNumber=10)) as game:
+        game.tap_on("cardGet")
+        camera.tap("book", "book-pieces", 2)
+
+
+@tour(height=420)
+def daily_bonus_order(camera):
+    """The gift is the player's before anything more is asked; the next day's offer shows its own gift."""
+    with camera.at_home(player_at(4, bonus_key=-1)) as game:
+        look_in(game)
+        look_in(game)
+        game.wait_for_popup("DailyBonusMainScript")
+        game.send("video complete")
+        camera.shot("days", 3)
+        game.tap_on("day1/blockBg")
+        camera.strip("claimed", 8, 0.4)
+        game.tap_on("getMoreBtn")
+        game.wait(lambda: "DailyBonusMainScript" in game.last["popups"] and game.can_tap("thanksBtn"), "the next offer", 40)
+        camera.strip("one-more", 3, 0.6)
+        game.tap_on("thanksBtn")
+        camera.strip("closing", 4, 0.6)
+    with camera.at_home(player_at(4, bonus_key=4)) as game:
+        look_in(game)
+        look_in(game)
+        game.wait_for_popup("DailyBonusMainScript")
+        camera.shot("box", 3)
+        game.tap_on("chest/closed")
+        camera.strip("box-opened", 6, 0.6)
 
 
 @tour(PHONE, 300)

@@ -8,6 +8,7 @@
 #include "game/frame/input/clicks.h"
 #include "game/frame/input/input_manager.h"
 #include "game/frame/input/pointer.h"
+#include "game/frame/page/loading_scene.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
@@ -16,6 +17,7 @@
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/main_data.h"
 #include "game/progression/scene/up_grade_base.h"
+#include "game/progression/upgrades/upgrade.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/level/popups/p001_task.h"
@@ -180,8 +182,11 @@ Routine P001::ShowUpgradeDialog() {
     co_await mDressingRoom;
     const UpgradeData& upgrades = UpgradeData::instance();
     if (!upgrades.PropsFinishDown() && !upgrades.PropsFinishDown3() && !upgrades.PropsFinishDown4()) {
-        const Ref<PopupWindowBase> shop = PopupWindowFactory::Open("Upgrade");
+        const Ref<Upgrade> shop = PopupWindowFactory::Open("Upgrade").As<Upgrade>();
+        if (shop) shop->Leave.Add(this, &P001::OnHomeYesClick);
         co_await Until{[shop] { return !shop; }};
+        // Gone with the page that the player left for.
+        if (LoadingScene::IsLoading) co_return;
     }
     CommonUI::Instance->homeButton->SetActive(true);
     SetSceneTouchEnable(true);

@@ -51,6 +51,7 @@ void PopUpBill::Describe(Fields& f) {
     f("pearl_tip", pearl_tip);
     f("Task", Task);
     f("specail_guest_tip", specail_guest_tip);
+    f("replayNote", replayNote);
 }
 
 void PopUpBill::OnCreate() {
@@ -74,9 +75,32 @@ void PopUpBill::ShowResult(bool isSuccess) {
     failText->SetActive(!isSuccess);
 }
 
+// Without a star the level is not passed, whatever the guests paid, so the bill does not thank as for a win; and when
+// the next level waits on this one, it says so.
+void PopUpBill::ShowStarlessResult() {
+    const bool starless = starCnt == 0;
+    if (starless) ShowResult(false);
+    const int level = MainData::instance().LevelLock;
+    replayNote->SetActive(starless && level == MainData::instance().GetMainLevel() && level < MainData::kLastLevel);
+    ShowTaskTip(Task->IsActiveSelf());
+    ShowSpecailGuestTip(specail_guest_tip->IsActiveSelf());
+}
+
+// The notes share one place under the earnings; the way to the next level comes first.
+void PopUpBill::ShowTaskTip(bool show) { Task->SetActive(show && !replayNote->IsActiveSelf()); }
+
+void PopUpBill::ShowSpecailGuestTip(bool show) { specail_guest_tip->SetActive(show && !replayNote->IsActiveSelf()); }
+
+// A bar's tip stands where the picture is, which steps aside while the tip is read.
+void PopUpBill::OnUpdate() {
+    PopupWindowBase::OnUpdate();
+    for (const Ref<Node> result : {successText, failText}) result->Find("picture")->SetActive(!CloneNode);
+}
+
 void PopUpBill::OnBeginShow() {
     PopupWindowBase::OnBeginShow();
     starCnt = ChefUI::Instance->mGetStarCount;
+    ShowStarlessResult();
     showAdsBtn->SetActive(starCnt >= kAllStars);
     show3StarAdsBtn->SetActive(starCnt < kAllStars);
     for (const Ref<Node> offer : {showAdsBtn, show3StarAdsBtn}) GameUtil::PlayBreathAction(offer, 1.2f, 0.5f);
@@ -114,6 +138,7 @@ void PopUpBill::StampNextStar() {
 
 void PopUpBill::Show3Star() {
     ShowResult(true);
+    replayNote->SetActive(false);
     while (std::ssize(realStarList) < kAllStars) StampNextStar();
 }
 
