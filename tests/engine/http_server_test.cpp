@@ -104,6 +104,7 @@ protected:
 TEST_F(HttpServerTest, IdlePeersHoldNoWorkerAndMakeWayForNewcomers) {
     Start({.connections = 12, .idle = 30s, .head = 30s});
     std::vector<std::unique_ptr<Peer>> idle;
+    idle.reserve(20);
     for (int each = 0; each < 20; ++each) idle.push_back(std::make_unique<Peer>(server->Port()));
 
     Peer newcomer(server->Port());
@@ -123,7 +124,8 @@ TEST_F(HttpServerTest, SilentAndSlowPeersAreCutOff) {
     bool wasCut = false;
     for (const char byte : Request("/slow", "X-Long: " + std::string(100, 'x') + "\r\n")) {
         std::this_thread::sleep_for(20ms);
-        if ((wasCut = !slow.Send({&byte, 1}))) break;
+        wasCut = !slow.Send({&byte, 1});
+        if (wasCut) break;
     }
     EXPECT_TRUE(wasCut || slow.IsCutOff());
 
