@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/random.h>
 
 #include "engine/core/strings.h"
 
@@ -47,6 +48,18 @@ std::string NewGuid() {
     constexpr unsigned kVersion4 = 0x4000, kVariant = 0x8000;
     return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:06x}{:06x}", entropy(), bits(16), kVersion4 | bits(12),
                        kVariant | bits(14), bits(24), bits(24));
+}
+
+std::string SecretHex(size_t bytes) {
+    std::string random(bytes, '\0');
+    for (size_t done = 0; done < bytes;) {
+        const ssize_t got = getrandom(random.data() + done, bytes - done, 0);
+        if (got < 0 && errno != EINTR) throw std::runtime_error("The system gives no random bytes");
+        done += std::max<ssize_t>(got, 0);
+    }
+    std::string hex;
+    for (const unsigned char byte : random) hex += fmt::format("{:02x}", byte);
+    return hex;
 }
 
 }  // namespace lk::Os

@@ -23,5 +23,8 @@ void ReleaseFreeMemory();
 
 // A new random identifier as 8-4-4-4-12 lower-case hexadecimal digits. It does not depend on the game's seed.
 std::string NewGuid();
+// `bytes` bytes from the system's random source, as twice as many lower-case hexadecimal digits. For secrets: throws
+// rather than answer anything weaker.
+std::string SecretHex(size_t bytes);
 
 }  // namespace lk::Os
