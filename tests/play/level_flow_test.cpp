@@ -270,11 +270,12 @@ TEST_F(LevelFlow, ABillWithoutStarsPassesTheLevelOnlyByItsVideo) {
             Level().mCurLevelAddCoin = 12;  // paid for, and still no star
             ASSERT_TRUE(PlayTo(game, Chef::Idle, "PopUpBill"));
             game.Step(1);
-            EXPECT_TRUE(game.Find("failText/ribbon") && !game.Find("successText/ribbon"));
+            // Guests who paid are thanked, and the note says that the level is not passed yet.
+            EXPECT_TRUE(game.Find("successText/ribbon") && !game.Find("failText/ribbon"));
             EXPECT_TRUE(game.Find("PopUpBill/frame/replayNote")) << "nothing says how the next level opens";
             if (watches) {
                 WatchVideo(game, "moreStars");
-                EXPECT_TRUE(game.Find("successText/ribbon") && !game.Find("replayNote"));
+                EXPECT_FALSE(game.Find("replayNote"));
             }
             if (!watches) ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
             EXPECT_TRUE(ReachesHome(game));

@@ -75,32 +75,36 @@ void PopUpBill::ShowResult(bool isSuccess) {
     failText->SetActive(!isSuccess);
 }
 
-// Without a star the level is not passed, whatever the guests paid, so the bill does not thank as for a win; and when
-// the next level waits on this one, it says so.
-void PopUpBill::ShowStarlessResult() {
-    const bool starless = starCnt == 0;
-    if (starless) ShowResult(false);
+// Without a star the level is not passed, whatever the guests paid. When the next level waits on this one, a note
+// says so, in the place under the earnings that the task and guest notes take when they are shown.
+void PopUpBill::ShowReplayNote() {
     const int level = MainData::instance().LevelLock;
-    replayNote->SetActive(starless && level == MainData::instance().GetMainLevel() && level < MainData::kLastLevel);
-    ShowTaskTip(Task->IsActiveSelf());
-    ShowSpecailGuestTip(specail_guest_tip->IsActiveSelf());
+    const bool nextWaits = level == MainData::instance().GetMainLevel() && level < MainData::kLastLevel;
+    replayNote->SetActive(starCnt == 0 && nextWaits && !Task->IsActiveSelf() && !specail_guest_tip->IsActiveSelf());
 }
 
-// The notes share one place under the earnings; the way to the next level comes first.
-void PopUpBill::ShowTaskTip(bool show) { Task->SetActive(show && !replayNote->IsActiveSelf()); }
+void PopUpBill::ShowTaskTip(bool show) {
+    Task->SetActive(show);
+    ShowReplayNote();
+}
 
-void PopUpBill::ShowSpecailGuestTip(bool show) { specail_guest_tip->SetActive(show && !replayNote->IsActiveSelf()); }
+void PopUpBill::ShowSpecailGuestTip(bool show) {
+    specail_guest_tip->SetActive(show);
+    ShowReplayNote();
+}
 
 // A bar's tip stands where the picture is, which steps aside while the tip is read.
 void PopUpBill::OnUpdate() {
     PopupWindowBase::OnUpdate();
-    for (const Ref<Node> result : {successText, failText}) result->Find("picture")->SetActive(!CloneNode);
+    for (const Ref<Node> result : {successText, failText}) {
+        if (const Ref<Node> picture = result->Find("picture")) picture->SetActive(!CloneNode);
+    }
 }
 
 void PopUpBill::OnBeginShow() {
     PopupWindowBase::OnBeginShow();
     starCnt = ChefUI::Instance->mGetStarCount;
-    ShowStarlessResult();
+    ShowReplayNote();
     showAdsBtn->SetActive(starCnt >= kAllStars);
     show3StarAdsBtn->SetActive(starCnt < kAllStars);
     for (const Ref<Node> offer : {showAdsBtn, show3StarAdsBtn}) GameUtil::PlayBreathAction(offer, 1.2f, 0.5f);

@@ -29,7 +29,7 @@ private:
     void StampNextStar();
     void Show3Star();
     void ShowResult(bool isSuccess);
-    void ShowStarlessResult();
+    void ShowReplayNote();
 
     void ClickAds();
     void OnGetFreeVideoCallback();
