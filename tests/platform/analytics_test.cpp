@@ -191,6 +191,31 @@ TEST_F(AnalyticsTest, TheOfflineQueueIsSentAfterARestart) {
     EXPECT_EQ(Prefs::GetString("FKJsonName"), "");
 }
 
+// Each resent request must be valid JSON, so a saved piece that is no event is dropped as the queue is loaded.
+TEST_F(AnalyticsTest, ASavedPieceThatIsNoEventIsDropped) {
+    const std::string event = R"({"$action":"kept"})", pair = event + "," + R"({"$action":"also"})";
+    EXPECT_EQ(BrokenNetworkLog::ReadSaved("x+++" + event + "+++]+++" + pair + "+++{}],[{}+++42+++\"a\"+++{\"open\":"),
+              (Texts{event, pair}));
+
+    RunApart([&] {
+        Launch offline(profile);
+        Prefs::Set("FKJsonName", "x+++" + event + "+++" + "{\"$action\":1}],\"$events\":[{}+++");
+        Prefs::Save();
+    });
+    Launch online(profile);
+    online.Start();
+    Texts resent;
+    for (const httplib::Request& request : online.Take()) {
+        if (request.method != "POST") continue;
+        const Json body = Json::parse(request.body, nullptr, false);
+        ASSERT_FALSE(body.is_discarded()) << request.body;
+        for (const Json& sent : body["$events"]) {
+            if (!sent.contains("$time")) resent.push_back(sent.dump());
+        }
+    }
+    EXPECT_EQ(resent, Texts{event});
+}
+
 TEST_F(AnalyticsTest, TheQueueDropsItsOldestAndResendsFiveAFrame) {
     Launch game(profile);
     Texts resent;
