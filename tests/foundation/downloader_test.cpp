@@ -1,5 +1,6 @@
 #include <atomic>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "foundation/download/image_downloader.h"
@@ -20,7 +21,7 @@ constexpr const char* kModified = "Sat, 07 Mar 2026 12:00:00 GMT";
 constexpr size_t kCutAt = 5000;
 
 struct DownloaderTest : EngineTest {
-    enum class Mood { Whole, Cut, Stalled, Unsized, Changed };
+    enum class Mood { Whole, Cut, Stalled, Unsized, Changed, Misplaced };
 
     DownloaderTest() {
         for (int i = 0; body.size() < 20000; ++i) body += std::to_string(i);
@@ -38,6 +39,12 @@ struct DownloaderTest : EngineTest {
         if (request.has_header("Range")) rangeFrom = request.ranges.at(0).first;
         if (mood != Mood::Changed && request.get_header_value("If-Modified-Since") == kModified) {
             answer.status = 304;
+        } else if (mood == Mood::Misplaced && request.has_header("Range")) {
+            // Otherwise the server cuts the body to the range that was asked for.
+            const_cast<httplib::Request&>(request).ranges.clear();
+            answer.status = 206;
+            answer.set_header("Content-Range", fmt::format("bytes 0-{}/{}", body.size() - 1, body.size()));
+            answer.set_content(body, "x/y");
         } else if (mood == Mood::Unsized) {
             answer.set_chunked_content_provider("x/y", [this](size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), body.size());
@@ -94,6 +101,24 @@ TEST_F(DownloaderTest, ACutDownloadKeepsTheOldFileAndResumes) {
     EXPECT_EQ(progress, 1);
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(FileHelper::Exists(temporary));
+}
+
+// A server that answers a resumed request from another offset must not leave its bytes after the kept ones.
+TEST_F(DownloaderTest, APartialAnswerFromTheWrongOffsetIsRefused) {
+    Download(Mood::Cut);
+    EXPECT_EQ(Download(Mood::Misplaced), Code::DownloadError);
+    EXPECT_EQ(rangeFrom, kCutAt);
+    EXPECT_FALSE(FileHelper::Exists(target) || FileHelper::Exists(temporary));
+    EXPECT_EQ(Download(Mood::Whole), Code::None);
+    EXPECT_EQ(ReadFileAllText(target), body);
+}
+
+TEST_F(DownloaderTest, ANameThatLeavesTheFolderIsRefused) {
+    for (const std::string name : {"../file", "a/../../file", "/file", ""}) {
+        EXPECT_EQ(Download(Mood::Whole, name), Code::DownloadError) << name;
+        EXPECT_FALSE(FileHelper::Exists(profile / "file") || FileHelper::Exists("/file")) << name;
+    }
+    EXPECT_EQ(errors, 4);
 }
 
 TEST_F(DownloaderTest, StartsAfreshWhenTheKeptBytesAreOfNoUse) {
