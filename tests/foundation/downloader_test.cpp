@@ -31,6 +31,9 @@ struct DownloaderTest : EngineTest {
         server.Get("/picture", [](auto&, httplib::Response& answer) {
             answer.set_content(Pixels{1, 2, std::vector<std::uint8_t>(8)}.EncodePng(), "image/png");
         });
+        server.Get("/wide", [](auto&, httplib::Response& answer) {
+            answer.set_content(Pixels{4000, 1, std::vector<std::uint8_t>(16000)}.EncodePng(), "image/png");
+        });
         url = server.Start() + "/";
     }
 
@@ -169,12 +172,13 @@ TEST_F(DownloaderTest, PicturesReachTheirCallbacksAndFailuresOnlyTheEvent) {
         images, [&](Asset<Texture> texture) { heard.push_back("own " + std::to_string(texture->Height())); });
     images->OnDone.Add(images, [&] { heard.emplace_back("done"); });
     images->OnError.Add(images, [&] { heard.emplace_back("error"); });
-    images->GetAll({url + "picture", url + "nothing", url + "file", url + "picture"}, {own, own, own});
-    Tick(6);
+    images->GetAll({url + "picture", url + "nothing", url + "file", url + "wide", url + "picture"},
+                   {own, own, own, own});
+    Tick(8);
     images->Start(CoroutineRunner::WebLoader(
         url + "secret", {images, [&](const WebRequest& done) { heard.push_back(std::to_string(done.Status())); }}));
     Tick(2);
-    EXPECT_THAT(heard, ElementsAre("own 2", "done", "error", "error", "done", "403"));
+    EXPECT_THAT(heard, ElementsAre("own 2", "done", "error", "error", "error", "done", "403"));
 }
 
 }  // namespace
