@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/os/background.h"
 #include "foundation/download/image_downloader.h"
 #include "foundation/download/web_request_download.h"
 #include "foundation/files/file_helper.h"
@@ -166,6 +167,7 @@ TEST_F(DownloaderTest, TheErrorCallbackMayTryAgain) {
 
 TEST_F(DownloaderTest, PicturesReachTheirCallbacksAndFailuresOnlyTheEvent) {
     WebRequest::SetLockstep(true);
+    Background::lockstep = true;
     std::vector<std::string> heard;
     const auto images = ImageDownloader::Instance();
     const ImageDownloader::OnTexture own(

@@ -14,6 +14,7 @@
 #include "engine/net/http.h"
 #include "engine/os/system_clock.h"
 #include "foundation/download/content_download.h"
+#include "foundation/files/file_helper.h"
 
 namespace lk {
 
@@ -50,10 +51,7 @@ std::int64_t ToTicks(const std::string& httpDate, const Clock& clock) {
 
 // Empty when the name is empty, or would lead out of the root.
 std::string JoinInside(const std::string& root, const std::string& name) {
-    const std::filesystem::path relative(name);
-    const bool staysInside = !relative.empty() && relative.is_relative() && !relative.has_root_directory() &&
-                             std::ranges::find(relative, "..") == relative.end();
-    return root.empty() || !staysInside ? "" : (std::filesystem::path(root) / relative).string();
+    return root.empty() || !FileHelper::LeadsBelow(name) ? "" : (std::filesystem::path(root) / name).string();
 }
 
 // A partial answer must go on where the kept bytes end: "bytes 5000-19999/20000".
