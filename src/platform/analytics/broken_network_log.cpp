@@ -25,6 +25,8 @@ Callback<const std::string&> sResend;
 constexpr size_t kLongestQuote = 80;
 
 bool IsEvents(std::string_view entry) {
+    // The parser takes a NUL for the end of its input, and would pass what follows unread.
+    if (entry.find('\0') != entry.npos) return false;
     const nlohmann::json events = nlohmann::json::parse("[" + std::string(entry) + "]", nullptr, false);
     return !events.is_discarded() && !events.empty() &&
            std::ranges::all_of(events, [](const nlohmann::json& event) { return event.is_object(); });
