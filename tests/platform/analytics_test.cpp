@@ -16,6 +16,7 @@
 #include "platform/analytics/ferrowick_setting_asset.h"
 #include "platform/recording_host.h"
 #include "support/engine_test.h"
+#include "support/log_lines.h"
 #include "support/loopback_server.h"
 
 namespace lk {
@@ -194,8 +195,14 @@ TEST_F(AnalyticsTest, TheOfflineQueueIsSentAfterARestart) {
 // Each resent request must be valid JSON, so a saved piece that is no event is dropped as the queue is loaded.
 TEST_F(AnalyticsTest, ASavedPieceThatIsNoEventIsDropped) {
     const std::string event = R"({"$action":"kept"})", pair = event + "," + R"({"$action":"also"})";
-    EXPECT_EQ(BrokenNetworkLog::ReadSaved("x+++" + event + "+++]+++" + pair + "+++{}],[{}+++42+++\"a\"+++{\"open\":"),
-              (Texts{event, pair}));
+    {
+        const LogLines log;
+        EXPECT_EQ(
+            BrokenNetworkLog::ReadSaved("x+++" + event + "+++]+++" + pair + "+++{}],[{}+++42+++\"a\"+++{\"open\":"),
+            (Texts{event, pair}));
+        EXPECT_EQ(log.Count("Dropped a saved analytics entry"), 6);
+        EXPECT_EQ(log.Count(R"("{\"open\":")"), 1);
+    }
 
     RunApart([&] {
         Launch offline(profile);

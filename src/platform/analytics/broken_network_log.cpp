@@ -64,7 +64,7 @@ std::vector<std::string> BrokenNetworkLog::ReadSaved(std::string_view text) {
         if (IsEvents(piece)) {
             entries.push_back(std::move(piece));
         } else {
-            Log::Warning("Dropped a saved analytics entry that is no JSON event: {}", piece.substr(0, kLongestQuote));
+            Log::Warning("Dropped a saved analytics entry that is no JSON event: {:?}", piece.substr(0, kLongestQuote));
         }
     }
     return entries;
