@@ -46,7 +46,7 @@ Ref<Canvas> UIRoot() { return sRoot; }
 
 Ref<Image> AddSprite(Ref<Node> go, Asset<Sprite> sprite) {
     const Ref<Image> image = go->Add<Image>();
-    go->name = sprite->name;
+    if (sprite) go->name = sprite->name;
     image->sprite = std::move(sprite);
     image->SetNativeSize();
     return image;

@@ -123,7 +123,9 @@ void P002::RevealGirl() {
 }
 
 void P002::CreatePicker() {
-    m_scroll = GameUtil::InstantiateDump(ScrollBaseLayer2::kBlueprint, GameUI)->Get<ScrollBaseLayer2>();
+    const Ref<Node> picker = GameUtil::InstantiateDump(ScrollBaseLayer2::kBlueprint, GameUI);
+    if (picker) m_scroll = picker->Get<ScrollBaseLayer2>();
+    if (!m_scroll) return;
     m_scroll->JudgeHasNew(kCategories);
     m_scroll->InitCategoryIcons(kCategories);
     m_scroll->OnItemCustomClick = {this, &P002::OnItemCustomClick};
@@ -168,6 +170,7 @@ Routine P002::ShowGuide() {
     DataManager::GetInstance().SaveGlobleData(kGuideShownKey, false);
     const Ref<Node> guide =
         GameUtil::InstantiateDump("UI/P002_Dress/UI/Guide.blueprint", m_scroll->m_uiLayer->Parent());
+    if (!guide) co_return;
     guide->SetLocalPosition({0, 440, 0});
     guide->SetLocalScale(0.1f);
 
@@ -217,8 +220,12 @@ void P002::PlayParticle(const std::string& category, int number) {
     Common::PlaySoundEffect("Common:041");
     const std::string effect = WearEffectName(category, number);
     if (category == kEarring) {
-        PlayEffect(effect, ParticlePos->Find("earringl_pos"))->SetPosition(model->earringLPos->Position());
-        PlayEffect(effect, ParticlePos->Find("earringr_pos"))->SetPosition(model->earringRPos->Position());
+        const auto sparkleAt = [&](std::string_view mark, Ref<Node> ear) {
+            const Ref<Node> sparkle = PlayEffect(effect, ParticlePos->Find(mark));
+            if (sparkle && ear) sparkle->SetPosition(ear->Position());
+        };
+        sparkleAt("earringl_pos", model->earringLPos);
+        sparkleAt("earringr_pos", model->earringRPos);
     } else {
         PlayEffect(effect, ParticlePos->Find(effect + "_pos"));
     }

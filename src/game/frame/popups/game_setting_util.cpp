@@ -1,5 +1,8 @@
 #include "game/frame/popups/game_setting_util.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/faults.h"
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/config/app_tables.h"
 #include "game/frame/layout/popup_fit.h"
@@ -13,6 +16,8 @@
 namespace lk::GameSettingUtil {
 
 namespace {
+
+constexpr std::string_view kConfigPath = "GameSetting/Configs/GameSettingConfig";
 
 // From the module's canvas, 768 wide, to the game's.
 constexpr float kModuleScale = 1.40625f;
@@ -66,13 +71,16 @@ void HideButtons(const GameSettingConfig& config) {
 
 void Show() {
     if (_script) return;
-    GameUtil::OnQVPopupOpen();
-    GameSettingConfig config = *Resources::Load<GameSettingConfig>("GameSetting/Configs/GameSettingConfig");
+    const Asset<GameSettingConfig> stored = Resources::Load<GameSettingConfig>(kConfigPath);
+    if (!stored) return Faults::Report(fmt::format("There is no {}", kConfigPath));
+    GameSettingConfig config = *stored;
     FillLinks(config);
     config.RenderCanvas = GameUtil::FindSceneNode(SceneRoots::kSystemPopupUI)->Get<Canvas>();
     if (!GameUtil::IsChannel("OPPO")) config.onClickHome = &CloseAsIfTapped;
 
+    GameUtil::OnQVPopupOpen();
     _script = GameSettingManager::Show(config);
+    if (!_script) return GameUtil::OnQVPopupClose();
     // The window pops in from nothing, so the whole panel grows about it.
     _script->node->SetLocalScale(kModuleScale * PopupFit::ScaleOf(*_script->container));
     _script->OnClosed.Add([] {

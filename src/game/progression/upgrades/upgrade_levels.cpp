@@ -82,6 +82,7 @@ void Upgrade::RefreshAfterOffer() {
 void Upgrade::AddRows(int count) {
     for (int level = LVBarContents->ChildCount() + 1; level <= count; ++level) {
         const Ref<Node> row = GameUtil::InstantiateDump("UI/P001_Chef/UI/Level.blueprint", LVBarContents);
+        if (!row) break;
         row->name = std::to_string(level);
         BindButton(row->FindDeep(kButton), {this, [this, level] { LVIconClick(selectKey->name, level); }}, 1);
     }

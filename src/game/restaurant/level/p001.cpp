@@ -242,6 +242,7 @@ void P001::BeginPlay() {
 void P001::ShowStartGameTxt() {
     constexpr float kDelay = 2, kSeconds = 2, kRise = 50;
     const Ref<Node> text = GameUtil::InstantiateDump("UI/P001_Chef/UI/StartGame.blueprint", GameUI);
+    if (!text) return;
     text->Get<lk::StartGame>()->RefreshTxt(mCurrentLevel);
     GameUtil::FadeUpwards(text, kDelay, kSeconds, kRise).OnComplete({text, &Node::Destroy});
 }

@@ -66,6 +66,7 @@ void ChefUI::Pause() {
     if (!mPauseOverlay) {
         mPauseOverlay = GameUtil::InstantiateDump("UI/P001_Chef/UI/pause.blueprint",
                                                   GameUtil::FindSceneNode(SceneRoots::kSystemPopupUI));
+        if (!mPauseOverlay) return;
         PopupFit::Fit(mPauseOverlay->Find("frame"));
         const Ref<Node> play = mPauseOverlay->FindDeep("start_icon");
         GameUtil::PlayBreathAction(play, 1.04f);

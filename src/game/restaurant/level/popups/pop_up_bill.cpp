@@ -137,7 +137,7 @@ void PopUpBill::StampNextStar() {
     const Ref<Node> star = GameUtil::InstantiateDump("UI/P001_Chef/UI/star.blueprint", place);
     realStarList.push_back(star);
     Common::PlaySoundEffect("Common:012");
-    star->Get<Animator>()->Play("star");
+    if (const Ref<Animator> shine = star ? star->Get<Animator>() : nullptr) shine->Play("star");
 }
 
 void PopUpBill::Show3Star() {

@@ -12,6 +12,7 @@ LK_COMPONENT(Hint);
 
 Ref<Hint> Hint::Create(Ref<Node> parent) {
     const Ref<Node> overlay = GameUtil::InstantiateDump("UI/P001_Chef/UI/Hint.blueprint", parent);
+    if (!overlay) return {};
     overlay->SetActive(false);
     return overlay->Get<Hint>();
 }
