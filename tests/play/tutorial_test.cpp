@@ -92,6 +92,25 @@ TEST_F(Tutorial, AGuestWhoIsAtTheCounterAtOnceIsNotMissed) {
     });
 }
 
+// The words, the dial and what a tap does agree: the hand asks for the bun only while it can be taken, also while the
+// magic card is still on its way to the burnt one.
+TEST_F(Tutorial, AsksForTheBunOnlyWhileItIsReady) {
+    Launch([](Driver& game) {
+        int askedTooEarly = 0;
+        const auto isServed = [&] {
+            const Ref<Hint> hint = Scenes::FindFirst<Hint>();
+            const auto bun = ChefDataManager::Instance ? ChefDataManager::Instance->GetFoodStatus(FoodTypeName::Bun01)
+                                                       : SteamingOrBakingFoodStatus::NotFire;
+            if (hint && hint->node->IsActive() && Step() == HintStep::ClickGoodBun &&
+                bun != SteamingOrBakingFoodStatus::GoodFood)
+                ++askedTooEarly;
+            return Step() == HintStep::ClickBunGiveToGuest;
+        };
+        ASSERT_TRUE(PlayUntil(game, Chef::Good, isServed));
+        EXPECT_EQ(askedTooEarly, 0);
+    });
+}
+
 TEST_F(Tutorial, ASecondBurntBunIsThrownAwayAndCookedAgain) {
     Launch([](Driver& game) {
         ASSERT_TRUE(PlayToStep(game, HintStep::ClickGoodBun));
