@@ -81,7 +81,7 @@ void ChefUI::OnClickProp(PropCardType card) {
 // The card hops up from its slot at the size at which it is seen there, and shrinks into the station it helps, so
 // that it never covers more of the room than the card itself did.
 void ChefUI::FlyPropsToDestination(PropCardType card, Vec3 to, Action onLanded) {
-    constexpr float kHopSeconds = 0.18f, kFlightSeconds = 0.45f;
+    constexpr float kHopSeconds = 0.12f, kFlightSeconds = 0.33f;
     constexpr float kHopScale = 1.35f, kLandingScale = 0.6f;
     const Ref<Node> icon = CardOf(card).image;
     const Ref<Node> flyer = GameUtil::CloneToNode(icon, node);
