@@ -295,6 +295,17 @@ TEST_F(LevelFlow, ABillWithoutStarsPassesTheLevelOnlyByItsVideo) {
     }
 }
 
+TEST_F(LevelFlow, AStoryWaitsUntilTheOpeningHasBeenRead) {
+    Enter(2, [](Driver& game) {
+        bool both = false;
+        ASSERT_TRUE(PlayUntil(game, Chef::Idle, [&] {
+            both = both || (game.Find("StartGame/ribbon") && !Said(game).empty());
+            return !Said(game).empty();
+        }));
+        EXPECT_FALSE(both);
+    });
+}
+
 TEST_F(LevelFlow, AStoryEndsByTimeByTapsOrBySkippingAndThenTheHudComes) {
     using Ending = std::function<void(Driver&)>;
     for (const Ending& end : std::vector<Ending>{

@@ -236,7 +236,7 @@ void P001::BeginPlay() {
 
 void P001::ShowStartGameTxt() {
     constexpr float kDelay = 2, kSeconds = 2, kRise = 50;
-    const Ref<Node> text = GameUtil::InstantiateDump("UI/P001_Chef/UI/StartGame.blueprint", GameUI);
+    const Ref<Node> text = mStartText = GameUtil::InstantiateDump("UI/P001_Chef/UI/StartGame.blueprint", GameUI);
     text->Get<lk::StartGame>()->RefreshTxt(mCurrentLevel);
     GameUtil::FadeUpwards(text, kDelay, kSeconds, kRise).OnComplete({text, &Node::Destroy});
 }

@@ -91,6 +91,8 @@ private:
     // In Time::Real, which runs on during pauses and ignores the calendar.
     double mNextArrival = 0;
     Ref<P001Guide> mGuide;
+    // "We're open!" while it is read; a story waits for it, so that two messages never speak at once.
+    Ref<Node> mStartText;
 };
 
 }  // namespace lk
