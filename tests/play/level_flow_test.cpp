@@ -146,6 +146,22 @@ TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
     });
 }
 
+TEST_F(LevelFlow, AWindowBehindOthersShowsThePauseAndWaitsForPlay) {
+    Play(5, [](Driver& game) {
+        game.Step(8);
+        const Ref<Player> guest = Guests().at(0);
+        game.SetFocused(false);
+        EXPECT_TRUE(game.Find("pause/frame/start_icon"));
+        game.SetFocused(true);
+        const float patience = guest->GetBleed();
+        game.Step(3);
+        EXPECT_EQ(guest->GetBleed(), patience);
+        ASSERT_TRUE(game.TapOn("start_icon"));
+        game.Step(1.5f);
+        EXPECT_LT(guest->GetBleed(), patience);
+    });
+}
+
 TEST_F(LevelFlow, EveryPauseStopsPatienceAndLeavingSavesNothing) {
     Play(5, [](Driver& game) {
         const EventLog events;
