@@ -182,15 +182,15 @@ def first_launch(camera):
         def photograph_hint():
             """The bot would tap a hint away unseen, so it plays on only once one is up, or none is coming.
 
-            Twice nobody takes a bun, for the hints of burnt food: at the clock's hint the first bun burns, which a magic
-            card saves, and at the next hint after the card's the second, which has to be thrown away.
+            Twice nobody takes a bun, for the hints of burnt food: at the first bun's hint it burns, which a magic card
+            saves, and at the next hint after the card's the second, which has to be thrown away.
             """
             nonlocal clock
             with suppress(TimeoutError):
                 if (text := game.wait(hint, "a hint", 8)) not in seen:
                     camera.shot("hint", 0.6)
                     seen.append(text)
-                    if clock is None and game.find("Content/bar_s3"):
+                    if clock is None and text == guide_text("15", camera.language):
                         clock = len(seen)
                     if clock and len(seen) in (clock, clock + 2):
                         game.wait(lambda: hint() not in ("", text), "a burnt bun", 40)
