@@ -311,13 +311,16 @@ TEST_F(LevelFlow, ABillWithoutStarsPassesTheLevelOnlyByItsVideo) {
     }
 }
 
-TEST_F(LevelFlow, AStoryWaitsUntilTheOpeningHasBeenRead) {
+TEST_F(LevelFlow, TheOpeningWordsWaitUntilTheStoryHasBeenTold) {
     Enter(2, [](Driver& game) {
-        bool both = false;
+        bool both = false, told = false;
         ASSERT_TRUE(PlayUntil(game, Chef::Idle, [&] {
-            both = both || (game.Find("StartGame/ribbon") && !Said(game).empty());
-            return !Said(game).empty();
+            const bool opening = game.Find("StartGame/ribbon").has_value();
+            told = told || !Said(game).empty();
+            both = both || (opening && !Said(game).empty());
+            return opening;
         }));
+        EXPECT_TRUE(told);
         EXPECT_FALSE(both);
     });
 }

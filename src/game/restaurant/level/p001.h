@@ -38,6 +38,7 @@ private:
     void OpenTaskTip(Action onClosed = {});
     void BeginPlay();
     void ShowStartGameTxt();
+    Routine ShowStartGameTxtAfterStory();
 
     // Showing the upgrade levels (p001_upgrades.cpp)
 
@@ -91,8 +92,6 @@ private:
     // In Time::Real, which runs on during pauses and ignores the calendar.
     double mNextArrival = 0;
     Ref<P001Guide> mGuide;
-    // "We're open!" while it is read; a story waits for it, so that two messages never speak at once.
-    Ref<Node> mStartText;
 };
 
 }  // namespace lk

@@ -33,7 +33,7 @@ Routine P001::MainLoop() {
         if (GuestManager::IsNewGuide()) {
             co_await mGuide->NewGuide();
         } else if (GuestManager::IsStory() && !GuestManager::s_IsShowStory) {
-            if (!mStartText) co_await GuestManager::ShowStoryBubble();
+            co_await GuestManager::ShowStoryBubble();
         } else if (!GuestManager::IsPauseGame() && !GuestManager::CheckGameFail(mCurrentLevel)) {
             co_await PlayCycle();
         }
