@@ -494,7 +494,7 @@ def tutorial_moments(camera):
 @tour(height=560)
 def level_moments(camera):
     """How the restaurant answers a child: the arrow that follows a second quick tap, the clock that says "not yet",
-    a new order's sparkle, the tea break while the window is behind others, and a story after the opening words."""
+    a new order's sparkle, the tea break while the window is behind others, and the opening words after a story."""
     with camera.at_home(player_at(3)) as game:
         game.send("level 3")
         camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening")
@@ -518,7 +518,7 @@ def level_moments(camera):
         game.send("focus on")
     with camera.at_home(player_at(2)) as game:
         game.send("level 2")
-        camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening", "idle")
-        camera.shot("opening", 0.3)
         camera.play_until(lambda: game.find("Dialog/mask"), "the story", "idle")
         camera.shot("story", 1)
+        camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening", "idle")
+        camera.shot("opening", 0.3)
