@@ -1,11 +1,15 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "engine/os/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/progression/cards/card_manager.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/level/tutorial/hint.h"
 #include "game/restaurant/simulation/actors/player.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "play/event_log.h"
 #include "play/restaurant_test.h"
@@ -54,6 +58,28 @@ TEST_P(TutorialInBothShapes, FollowingTheHandLeadsFromTheFirstLaunchToTheSecondL
         ASSERT_TRUE(ReachesHome(game));
         EXPECT_EQ(MainData::instance().GetMainLevel(), 2);
         EXPECT_EQ(MainData::instance().GetMainLevelStar(1), 3);
+    });
+}
+
+TEST_P(TutorialInBothShapes, TheHandAndTheWordsAreAlwaysWhollyOnTheScreen) {
+    Launch([](Driver& game) {
+        const Vec2 size = Screen::Size();
+        const Rect screen = game.ToPicture({0, 0, size.x, size.y});
+        const auto isWhollyOn = [&](const Rect& shown) {
+            return shown.x >= screen.x && shown.y >= screen.y && shown.Max().x <= screen.Max().x &&
+                   shown.Max().y <= screen.Max().y;
+        };
+        std::set<std::string> cut;
+        bool hasBegun = false;
+        ASSERT_TRUE(PlayUntil(game, Chef::Good, [&] {
+            for (const char* part : {"RefHand/hand/finger/HandClick", "Hint/Content"}) {
+                const auto shown = game.Find(part);
+                if (shown && !isWhollyOn(shown->rect)) cut.insert(fmt::format("{} at {}", part, EnumName(*Step())));
+            }
+            hasBegun = hasBegun || Step().has_value();
+            return hasBegun && !GuestManager::IsNewGuide();
+        }));
+        EXPECT_THAT(cut, testing::IsEmpty());
     });
 }
 
