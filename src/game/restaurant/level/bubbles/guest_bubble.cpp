@@ -22,7 +22,7 @@ LK_COMPONENT(GuestBubble);
 namespace {
 
 constexpr std::string_view kSpecialGlow = "Particles/Partical_Blueprint/P001_Chef/special_guest.blueprint";
-constexpr std::string_view kOrderSparkle = "Particles/Partical_Blueprint/P001_Chef/order_pops.blueprint";
+constexpr std::string_view kOrderSparkle = "Particles/Partical_Blueprint/P001_Chef/guest_demands.blueprint";
 
 // The tea's picture is smaller than the others.
 float IconScale(FoodTypeName food, size_t foodCount) {
