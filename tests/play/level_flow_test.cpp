@@ -89,6 +89,30 @@ TEST_F(LevelFlow, TeaIsMadeInOrderAndSurvivesAHastyTapElsewhere) {
     });
 }
 
+// A tap while she walks sends her elsewhere, and the arrow over where she is going says so before she gets there.
+TEST_F(LevelFlow, TheArrowShowsWhichOfTwoQuickTapsTheShopkeeperWillActOn) {
+    Play(3, [](Driver& game) {
+        // In the room, as the arrow floats above a thing and nearer the camera.
+        const auto arrowAbove = [](std::string_view thing) {
+            const Ref<Node> arrow = Node::FindActive("GameView/WalkMarker/arrow");
+            const Vec3 under = Node::FindActive("GameView")->FindDeep(thing)->Position();
+            return arrow && std::abs(arrow->Position().x - under.x) < 0.3f && arrow->Position().y > under.y + 1;
+        };
+        ASSERT_TRUE(game.TapOn("Bun01"));
+        EXPECT_TRUE(arrowAbove("Bun01"));
+        game.Step(0.3f);
+        ASSERT_TRUE(game.TapOn("teacup"));
+        EXPECT_TRUE(arrowAbove("teacup"));
+        EXPECT_FALSE(arrowAbove("Bun01"));
+
+        ASSERT_TRUE(game.StepUntil([] { return PlayerManager::Instance->GetPlayer(PlayerId::Manager)->HasArrived(); }));
+        game.Step(0.1f);
+        EXPECT_FALSE(Node::FindActive("GameView/WalkMarker/arrow"));
+        EXPECT_EQ(Level().GetFoodStatus(Bun01), Status::NotFire);
+        EXPECT_EQ(Level().mComposeBubble->NextPice(), TeaPice::Tea);
+    });
+}
+
 TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
     Play(4, [](Driver& game) {
         CardManager& cards = CardManager::Instance();
@@ -119,6 +143,22 @@ TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
         EXPECT_TRUE(play("CallVIP", "MustVIP"));
         ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
         EXPECT_GT(Level().mCurLevelPearl, 0);
+    });
+}
+
+TEST_F(LevelFlow, AWindowBehindOthersShowsThePauseAndWaitsForPlay) {
+    Play(5, [](Driver& game) {
+        game.Step(8);
+        const Ref<Player> guest = Guests().at(0);
+        game.SetFocused(false);
+        EXPECT_TRUE(game.Find("pause/frame/start_icon"));
+        game.SetFocused(true);
+        const float patience = guest->GetBleed();
+        game.Step(3);
+        EXPECT_EQ(guest->GetBleed(), patience);
+        ASSERT_TRUE(game.TapOn("start_icon"));
+        game.Step(1.5f);
+        EXPECT_LT(guest->GetBleed(), patience);
     });
 }
 
@@ -283,6 +323,20 @@ TEST_F(LevelFlow, ABillWithoutStarsPassesTheLevelOnlyByItsVideo) {
             EXPECT_EQ(MainData::instance().GetMainLevel(), watches ? 4 : 3);
         });
     }
+}
+
+TEST_F(LevelFlow, TheOpeningWordsWaitUntilTheStoryHasBeenTold) {
+    Enter(2, [](Driver& game) {
+        bool both = false, told = false;
+        ASSERT_TRUE(PlayUntil(game, Chef::Idle, [&] {
+            const bool opening = game.Find("StartGame/ribbon").has_value();
+            told = told || !Said(game).empty();
+            both = both || (opening && !Said(game).empty());
+            return opening;
+        }));
+        EXPECT_TRUE(told);
+        EXPECT_FALSE(both);
+    });
 }
 
 TEST_F(LevelFlow, AStoryEndsByTimeByTapsOrBySkippingAndThenTheHudComes) {

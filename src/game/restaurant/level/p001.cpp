@@ -215,6 +215,11 @@ Routine P001::StartGame() {
     }
 }
 
+Routine P001::ShowStartGameTxtAfterStory() {
+    co_await Until{[] { return GuestManager::s_IsShowStory && !GuestManager::IsStory(); }};
+    ShowStartGameTxt();
+}
+
 void P001::OpenTaskTip(Action onClosed) {
     const Ref<P001Task> task = PopupWindowFactory::Create<P001Task>();
     task->RefreshTaskTip(mCurrentLevel);
@@ -240,6 +245,12 @@ void P001::BeginPlay() {
 }
 
 void P001::ShowStartGameTxt() {
+    // On a story level the opening words wait until the story has been told, so that two messages never speak at
+    // once; the story itself keeps its time.
+    if (ChefDataManager::Instance->CanStoryPartyEnter() || GuestManager::IsStory()) {
+        Start(ShowStartGameTxtAfterStory());
+        return;
+    }
     constexpr float kDelay = 2, kSeconds = 2, kRise = 50;
     const Ref<Node> text = GameUtil::InstantiateDump("UI/P001_Chef/UI/StartGame.blueprint", GameUI);
     if (!text) return;
