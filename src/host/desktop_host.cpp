@@ -60,8 +60,11 @@ std::optional<std::string> ShippedPage(std::string_view url) {
     const std::string folder = Os::FileUrl(package) + "/";
     if (!url.starts_with(folder)) return std::nullopt;
     const std::string_view page = url.substr(folder.size());
-    const bool isPlainName = std::ranges::all_of(page, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '/' || c == '.'; });
-    if (!isPlainName || !page.ends_with(".html") || Strings::Contains(page, "..") || Strings::Contains(page, "//") || page.starts_with('/')) return std::nullopt;
+    const bool isPlainName = std::ranges::all_of(
+        page, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '/' || c == '.'; });
+    if (!isPlainName || !page.ends_with(".html") || Strings::Contains(page, "..") || Strings::Contains(page, "//") ||
+        page.starts_with('/'))
+        return std::nullopt;
     return package + "/" + std::string(page);
 }
 
