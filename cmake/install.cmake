@@ -43,4 +43,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The driver is loaded at run time, where the scan of the program's libraries does not see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1-mesa-dri)
+# The privacy policy and the settings' links open in the desktop's browser, through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)
