@@ -13,7 +13,8 @@ install(FILES CREDITS.md packaging/copyright DESTINATION ${LK_DOC})
 set(LK_MANUAL ${CMAKE_BINARY_DIR}/manual/lantern-kitchen.6.gz)
 set(LK_CHANGELOG ${CMAKE_BINARY_DIR}/manual/changelog.gz)
 add_custom_command(OUTPUT ${LK_MANUAL}
-    COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/manual/manpage.py $<TARGET_FILE:lantern-kitchen> ${LK_MANUAL}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+        python3 ${PROJECT_SOURCE_DIR}/tools/manual/manpage.py $<TARGET_FILE:lantern-kitchen> ${LK_MANUAL}
     DEPENDS lantern-kitchen ${PROJECT_SOURCE_DIR}/tools/manual/manpage.py
     COMMENT "Writing the manual page")
 add_custom_command(OUTPUT ${LK_CHANGELOG}

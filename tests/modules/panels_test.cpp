@@ -148,8 +148,8 @@ TEST_F(Panels, ConsentNeedsTheTickAndIsAskedForOnlyOnce) {
 
 // The policy page sums the policy up, and its last paragraph opens the whole of it where the game says it lies.
 TEST_F(Panels, ThePolicyPageOpensTheWholePolicyOnlyWhenTheGameGivesOne) {
-    for (const std::string url : {"file:///game/Docs/policy.html", ""}) {
-        H5PrivacyPolicyManager::GetPolicyUrl = [url] { return url; };
+    for (const std::string_view url : {"file:///game/Docs/policy.html", ""}) {
+        H5PrivacyPolicyManager::GetPolicyUrl = [url] { return std::string(url); };
         H5PrivacyPolicyManager::Show("Noodles", {}, {});
         Step(1);
         ASSERT_TRUE(TapLinkIn("contentTxt"));
@@ -157,7 +157,7 @@ TEST_F(Panels, ThePolicyPageOpensTheWholePolicyOnlyWhenTheGameGivesOne) {
         if (!url.empty()) {
             host.Take();
             ASSERT_TRUE(TapLinkIn("wholePolicy"));
-            EXPECT_THAT(host.Take(), ElementsAre("1 " + url + "|||1"));
+            EXPECT_THAT(host.Take(), ElementsAre("1 " + std::string(url) + "|||1"));
         }
         Node::FindActive("H5PrivacyPolicy")->Destroy();
         Step(0.1f);

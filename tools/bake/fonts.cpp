@@ -93,7 +93,8 @@ void BakeFonts(Bake& bake) {
         bake.Try(source, [&] {
             for (const auto& [name, entry] : MembersOf(LoadYaml(bake, source))) {
                 std::string font = MakeFont(bake, entry);
-                bake.Emit(FileNameOf(name, font), std::move(font));
+                const std::string file = FileNameOf(name, font);
+                bake.Emit(file, std::move(font));
                 bake.Emit("Fonts/" + name + ".licence", ReadFile(entry["licence"].as<std::string>()));
             }
         });
