@@ -19,8 +19,8 @@ constexpr int kSmallestSide = 64, kLargestSide = 8192;
 constexpr const char* kFooter = R"(Files:
   $XDG_CONFIG_HOME/lantern-kitchen/config.toml  The same options, one a line, as in language = "zh"
   $XDG_DATA_HOME/lantern-kitchen/               The progress (save.db and its last good copy), a random number
-                                                that stands for this computer (device_id), what the game
-                                                downloads (files/) and the log (game.log)
+                                                that stands for this computer (device_id), the game's unpacked
+                                                pictures and what it downloads (files/), and the log (game.log)
   $XDG_CACHE_HOME/lantern-kitchen/              Pictures of other games, kept for a while
   Without those variables the folders are ~/.config, ~/.local/share and ~/.cache; with --profile all but the
   first are under DIR.
