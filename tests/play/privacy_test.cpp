@@ -1,5 +1,7 @@
 // A parent finds the privacy policy from the settings panel, as a page of the installed package, in the player's
 // language.
+#include <filesystem>
+
 #include "engine/engine.h"
 #include "engine/os/os.h"
 #include "platform/bridge/qv_native_action.h"
