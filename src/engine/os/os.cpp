@@ -1,6 +1,7 @@
 #include "engine/os/os.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <random>
 
@@ -39,6 +40,21 @@ bool OpenUrl(std::string_view url) {
 }
 
 void SetUrlOpener(std::function<bool(const std::string&)> opener) { sUrlOpener = std::move(opener); }
+
+std::string FileUrl(std::string_view path) {
+    std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
+    if (absolute.size() > 1 && absolute.ends_with('/')) absolute.pop_back();
+    std::string url = "file://";
+    for (const unsigned char byte : absolute) {
+        const bool isPlain = std::isalnum(byte) || std::string_view("/-._~").find(byte) != std::string_view::npos;
+        url += isPlain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+    }
+    return url;
+}
+
+bool OpenFile(const std::string& path) {
+    return std::filesystem::is_regular_file(path) && sUrlOpener && sUrlOpener(FileUrl(path));
+}
 
 void ReleaseFreeMemory() { malloc_trim(0); }
 

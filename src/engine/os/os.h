@@ -17,6 +17,10 @@ std::string ExecutableFolder();
 // which the window does, so that tests and tools never start a browser.
 bool OpenUrl(std::string_view url);
 void SetUrlOpener(std::function<bool(const std::string&)> opener);
+// The file: link of a path, made absolute. Every byte but letters, digits and "/-._~" is escaped.
+std::string FileUrl(std::string_view path);
+// Hands an existing file to the desktop as its file: link, through the same opener; false for anything else.
+bool OpenFile(const std::string& path);
 
 // Hands what is free on the heap back to the system.
 void ReleaseFreeMemory();

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/core/faults.h"
+#include "engine/core/strings.h"
+#include "engine/engine.h"
+#include "engine/os/os.h"
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/config/app_tables.h"
 #include "game/frame/layout/popup_fit.h"
@@ -34,6 +37,14 @@ const OrderedMap<std::string_view, std::vector<std::string_view>> kHiddenByChann
 
 Ref<GameSettingScript> _script;
 
+std::string PageEnding() { return GameUtil::IsChinese() ? "_zh.html" : ".html"; }
+
+// A channel's link without a scheme is a page that the package ships.
+std::string LinkOf(const std::string& link) {
+    if (link.empty() || Strings::Contains(link, ":")) return link;
+    return Os::FileUrl(Engine::Get().Options().packageFolder + "/" + link);
+}
+
 void FillLinks(GameSettingConfig& config) {
     QVNative& native = QVNative::Instance();
     if (const CommonTemplate* channel = CommonTemplateByte::Tem(native.GetChannelName())) {
@@ -42,8 +53,8 @@ void FillLinks(GameSettingConfig& config) {
         if (!channel->EMAIL_FEEDBACK.empty()) config.contactUrl = channel->EMAIL_FEEDBACK + native.GetThisAppVerName();
         config.appId = channel->THIS_APP_ID;
     }
-    const std::string ending = GameUtil::IsChinese() ? "_zh.html" : ".html";
-    config.privacyUrl = config.PageUrl("privacy_policy" + ending);
+    const std::string ending = PageEnding();
+    config.privacyUrl = PrivacyUrl();
     config.userTermsUrl = config.PageUrl("terms_of_use" + ending);
     config.forParentsUrl = config.PageUrl("for_parents_android" + ending);
 }
@@ -68,6 +79,13 @@ void HideButtons(const GameSettingConfig& config) {
 }
 
 }  // namespace
+
+std::string PrivacyUrl() {
+    const CommonTemplate* channel = CommonTemplateByte::Tem(QVNative::Instance().GetChannelName());
+    if (channel && !channel->URL_PRIVACY.empty()) return LinkOf(channel->URL_PRIVACY);
+    const Asset<GameSettingConfig> config = Resources::Load<GameSettingConfig>(kConfigPath);
+    return config ? config->PageUrl("privacy_policy" + PageEnding()) : "";
+}
 
 void Show() {
     if (_script) return;
