@@ -30,6 +30,7 @@ namespace {
 
 using namespace QVNativeAction;
 using nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
 using namespace std::string_literals;
 
@@ -385,6 +386,17 @@ TEST_F(Promote, TheBigButtonStepsAsideWhileAnotherAdIsShown) {
         Reply(reply);
         EXPECT_EQ(button->IsActive(), shown) << reply;
     }
+}
+
+TEST_F(Promote, AnIconThatOutlivesTheClientStaysAndStillOpensTheDialog) {
+    VessaHelper::InstantiateBlueprint("Promotion/more_games_entry", page);
+    Tick(2);
+    Settings().IsParentControlEnable = false;
+    PromoteManager::Instance()->DestroySelf();
+    Step(11);
+    host.Take();
+    TapOn("en/icon");
+    EXPECT_THAT(host.Take(), Contains(fmt::format("{} ,", QVNativeAction::_ACTION_VOID_MOREGAME_SHOW_DIALOG)));
 }
 
 TEST_F(Promote, AFadingIconTakesEachNamedPictureInTurn) {
