@@ -145,6 +145,16 @@ TEST_F(Promote, SendsItsRequestsToTheByteAndStopsAskingOnceItHasEnough) {
     EXPECT_EQ(TimeZoneText(-5 * 3600), "-+05:00");
 }
 
+TEST_F(Promote, TheLaunchTimeStaysWhileTheGameTicksAndMovesOnByAPause) {
+    const auto launched = [] { return std::stod(PromoteManager::launchTime()); };
+    Step(1);
+    const double before = launched();
+    Step(2);
+    EXPECT_NEAR(launched(), before, 1);
+    clock.Skip(60);
+    EXPECT_NEAR(launched(), before + 60000, 1);
+}
+
 TEST_F(Promote, ReportsWaitOfflineSurviveTheirSeparatorAndGoFiveACycle) {
     PromoteManager& client = Connect();
     ReportQueue earlier;
