@@ -38,11 +38,19 @@ public:
     void Run() {
         while (!mEngine.IsQuitRequested()) {
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            TellScreen();
             mEngine.IsFocused() ? Play() : Rest();
         }
     }
 
 private:
+    // The screen saver is as the desktop and the library of the window leave it, unless the game keeps the screen
+    // awake.
+    void TellScreen() const {
+        Screen::device = Vec2(mWindow.SizeInPixels());
+        if (Screen::neverSleeps && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
+    }
+
     void Play() {
         if (mWindow.hurries) Hurry();
         const double now = Time::Real();

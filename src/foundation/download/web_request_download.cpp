@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "engine/os/screen.h"
 #include "engine/os/system_clock.h"
 #include "foundation/download/content_download.h"
 
@@ -231,6 +232,7 @@ WebRequestDownload::~WebRequestDownload() { Abort(); }
 
 void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, OnUpdate notify,
                                OnError error, std::int64_t speedLimit) {
+    Screen::neverSleeps = true;
     Abort();
     const auto attempt =
         std::make_shared<Attempt>(*this, root, localFileName, std::move(notify), std::move(error), speedLimit);
