@@ -11,6 +11,7 @@
 #include "foundation/settings/setting_asset.h"
 #include "foundation/widgets/culture_text.h"
 #include "foundation/widgets/floating_graphic.h"
+#include "foundation/widgets/focus_input_fields.h"
 #include "foundation/widgets/safe_area.h"
 #include "foundation/widgets/static_splash.h"
 #include "foundation/widgets/toggle_image.h"
@@ -180,6 +181,22 @@ TEST_F(Widgets, TextsFollowTheLanguageAndTogglesTheFinger) {
     toggle->OnSprite = Sprite::Whole(Texture::White());
     Tap({0, 0});
     EXPECT_EQ(toggle->sprite, toggle->OnSprite);
+}
+
+TEST_F(Widgets, AFieldIsEmptiedWhenItIsSelected) {
+    const Ref<Node> box = Picture({0, 300});
+    box->Add<FocusInputFields>();
+    const Ref<InputField> field = box->Add<InputField>();
+    field->SetText("Name");
+    Picture({0, -300})->Add<FocusInputFields>();
+    Tick();
+    Tap({0, 300});
+    EXPECT_EQ(field->Text(), "");
+    Input::QueueText("Mei");
+    Tick();
+    EXPECT_EQ(field->Text(), "Mei") << "what is typed after the tap stays";
+    Tap({0, -300});
+    EXPECT_EQ(field->Text(), "Mei") << "a node without a field has nothing to empty";
 }
 
 TEST_F(Widgets, AMadeRootStandsStillAndTakesTaps) {

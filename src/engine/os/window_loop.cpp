@@ -27,6 +27,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_MENU:
         case SDLK_APPLICATION: return Key::Menu;
         case SDLK_f: return Key::F;
+        case SDLK_BACKSPACE: return Key::Backspace;
         default: return std::nullopt;
     }
 }
@@ -102,6 +103,7 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
             case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
+            case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: HandleFinger(event.tfinger); break;
