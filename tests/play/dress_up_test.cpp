@@ -41,7 +41,7 @@ protected:
     static void Enter(Driver& game) {
         TAP(game, "p002");
         ASSERT_TRUE(Reaches(game, "P002_Dress"));
-        game.Step(10);
+        game.Step(12);
     }
     static void Leave(Driver& game) {
         TAP(game, "home");
