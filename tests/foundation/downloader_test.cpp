@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/os/background.h"
+#include "engine/os/screen.h"
 #include "foundation/download/image_downloader.h"
 #include "foundation/download/web_request_download.h"
 #include "foundation/files/file_helper.h"
@@ -163,6 +164,12 @@ TEST_F(DownloaderTest, TheErrorCallbackMayTryAgain) {
                    [this](WebRequestDownload& failed) { failed.Start(profile / "sub", "file"); });
     WaitUntil([&] { return download.IsDone(); });
     EXPECT_EQ(ReadFileAllText(target), body);
+}
+
+TEST_F(DownloaderTest, ADownloadKeepsTheScreenAwakeForTheRestOfTheRun) {
+    EXPECT_FALSE(Screen::neverSleeps);
+    EXPECT_EQ(Download(Mood::Whole), Code::None);
+    EXPECT_TRUE(Screen::neverSleeps);
 }
 
 TEST_F(DownloaderTest, PicturesReachTheirCallbacksAndFailuresOnlyTheEvent) {

@@ -6,8 +6,10 @@
 #include "engine/ui/image.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/level_tables.h"
+#include "game/frame/popups/popup_window_base.h"
 #include "game/progression/home/daily_gifts.h"
 #include "game/progression/main_data.h"
+#include "modules/promote/native_ads.h"
 #include "platform/sound/kd_sound_2d.h"
 #include "playtest/monkey.h"
 
@@ -163,6 +165,9 @@ TEST_F(Home, AfterTheDaysThreePearlVideosTheRestaurantIsOffered) {
         }
         TAP(game, "pearls");
         ASSERT_TRUE(Opens(game, "CardNoPearlTipPanel"));
+        const auto install =
+            PopupWindowBase::GetOpenedWind().back()->node->GetInChildren<NativeAdInstallBtn>(Search::All);
+        EXPECT_TRUE(install && !install->node->IsActiveSelf()) << "an ad's own install button, never shown here";
         game.Step(0.5f);
         ASSERT_TRUE(Hammer(game, "frame/go"));
         EXPECT_TRUE(Reaches(game, "P001_Chef"));

@@ -5,6 +5,7 @@
 
 #include "engine/os/screen.h"
 #include "game/frame/config/level_tables.h"
+#include "game/frame/popups/popup_window_base.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/cards/card_manager.h"
@@ -281,6 +282,24 @@ TEST_F(LevelFlow, TheBillsVideoAddsCoinsToThreeStars) {
                     ElementsAre(fmt::format("1,{0},{0}", earned), fmt::format("4,{},{}", bonus, earned + bonus)));
         EXPECT_EQ(AchievementManager::Instance().FindData(AchievementKey::kThreeStars)->currentTime, 1);
     });
+}
+
+// A quick tap just as the bill has come takes, in each of its first frames.
+TEST_F(LevelFlow, TheBillTakesATapFromItsFirstFrame) {
+    for (const int frames : {0, 1, 2, 3}) {
+        Play(20, [frames](Driver& game) {
+            ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+            const Ref<PopupWindowBase> bill = PopupWindowBase::GetOpenedWind().back();
+            ASSERT_EQ(bill->State(), WindowState::ShowComplete);
+            game.Step(static_cast<float>(frames) * Time::kDelta);
+            const auto close = game.Find("PopUpBill/frame/close");
+            ASSERT_TRUE(close && close->tappable);
+            ASSERT_TRUE(PBase::IsSceneTouchEable());
+            game.Down(close->rect.Center());
+            game.Up();
+            EXPECT_FALSE(PBase::IsSceneTouchEable()) << frames << " frames in, the bill is being paid";
+        });
+    }
 }
 
 // Guests who take their food away pay at the counter, by the phone's left edge.

@@ -133,7 +133,7 @@ def category_of(item):
 def enter_dressing_room(game):
     game.tap_on("Dress")
     game.wait_for_page(DRESSING_ROOM)
-    game.send("step 5")
+    game.send("step 12")
 
 
 def choose(camera, item):

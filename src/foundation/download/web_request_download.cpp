@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/net/http.h"
+#include "engine/os/screen.h"
 #include "engine/os/system_clock.h"
 #include "foundation/download/content_download.h"
 #include "foundation/files/file_helper.h"
@@ -262,6 +263,7 @@ WebRequestDownload::~WebRequestDownload() { Abort(); }
 
 void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, OnUpdate notify,
                                OnError error, std::int64_t speedLimit) {
+    Screen::neverSleeps = true;
     Abort();
     const auto attempt =
         std::make_shared<Attempt>(*this, root, localFileName, std::move(notify), std::move(error), speedLimit);

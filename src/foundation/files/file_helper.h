@@ -60,7 +60,7 @@ Routine ReadTexture(std::string fullPath, Callback<Asset<Texture>> onFinished);
 // The same for a path within the package.
 std::string ReadAppAssetsFileAllText(const std::string& path);
 Routine ReadAppAssetsFileAllText(const std::string& path, Callback<const std::string&> onFinished);
-Asset<Texture> ReadAppAssetsTexture(const std::string& path);
+Asset<Texture> ReadAppAssetsTexture(const std::string& path, float timeout = kBlockingSeconds);
 Routine ReadAppAssetsTexture(const std::string& path, Callback<Asset<Texture>> onFinished);
 // A property list as a JSON object, or array. These throw when its root is anything else.
 Json ReadAppAssetsPlist(const std::string& path);

@@ -47,7 +47,7 @@ constexpr float kGuideScale = 1.3f;
 constexpr float kBackgroundDepth = 15;
 // Degrees for each screen point of a drag, and of the flick that ends it.
 constexpr float kDragTurn = 0.5f, kFlickTurn = 10;
-constexpr float kResultSeconds = 3, kLeaveSeconds = 5;
+constexpr float kPickerSeconds = 2, kResultSeconds = 3, kLeaveSeconds = 5;
 // This page's number in the event "levelEnd".
 constexpr int kAnalyticsPage = 2;
 
@@ -131,8 +131,6 @@ void P002::CreatePicker() {
     m_scroll->OnItemCustomClick = {this, &P002::OnItemCustomClick};
     m_scroll->OnItemCustomEnd = {this, &P002::OnItemCustomEnd};
     m_scroll->SetSelectedIcons(model->GetIconDataMap());
-    // Ready under the loading cover, so that the page never shows an empty tray.
-    m_scroll->Open(kDress);
 }
 
 // Takes the home button back from the card draw.
@@ -159,9 +157,12 @@ void P002::OnFinishLoading() {
     CommonUI::Instance->SetNextClickCallback({this, [this] { Start(Finish()); }});
 }
 
-// The tabs run to their end and back, to show that there are more, and a first visit then shows how to dress her.
+// She has the page to herself for a moment. Then the tray slides in, its tabs run to their end and back to show that
+// there are more, and the dresses open; a first visit then shows how to dress her.
 Routine P002::OpenPicker() {
-    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(0));
+    co_await Seconds(kPickerSeconds);
+    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(m_scroll->Show(true, 0)));
+    m_scroll->ClickedCategoryByKey(kDress);
     co_await Seconds(2.2f);
     if (!DataManager::GetInstance().ContainsGlobleData(kGuideShownKey)) co_await ShowGuide();
 }

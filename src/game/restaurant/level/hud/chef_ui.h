@@ -42,7 +42,7 @@ public:
     bool IsUiMaxFood() const { return std::ssize(mFoodList) >= MaxFoodNum; }
     bool IsHaveFoodInTray() const { return !mFoodList.empty(); }
     bool IsHaveFood(FoodTypeName food) const { return GetFoodIndex(food) >= 0; }
-    // A food that is listed twice must be there twice.
+    // A food that is listed twice must be there twice: each food of a whole order flies from the tray on its own.
     bool IsHaveAllFood(const Foods& foods) const;
     // The first of them that the tray holds, or None.
     FoodTypeName HaveFood(const Foods& foods) const;
