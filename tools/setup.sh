@@ -1,8 +1,9 @@
 # Shared by ./play and ./check: installs what is missing, configures and builds.
 
+# install_packages [LIST]: the project's packages, or those of a tool's own list.
 install_packages() {
     local package missing=()
-    for package in $(cat packages.txt); do
+    for package in $(cat "${1:-packages.txt}"); do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
