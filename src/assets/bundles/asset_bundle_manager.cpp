@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <set>
 
 #include "assets/bundles/asset_bundle_download_helper.h"
@@ -39,25 +40,29 @@ Asset<void> TakeFrom(Ref<Bundle> bundle, const AssetKind& kind, std::string_view
 }
 
 // A local bundle that already equals the packaged one, by the manifest's size and CRC, is not copied again.
-bool IsCurrent(const AssetBundleInfo& info) {
-    const std::string file = Utils::GetFileFullName(info.fileName);
+bool IsCurrent(const fs::path& file, std::int64_t size, std::uint32_t crc) {
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(file, error))) return false;
-    if (FileHelper::GetFileSize(file) != info.size) return false;
+    if (static_cast<std::int64_t>(fs::file_size(file, error)) != size || error) return false;
     // Read a block at a time: a whole bundle in memory would raise the launch's peak.
     std::ifstream stream(file, std::ios::binary);
-    return Utils::ComputeCRC32(stream) == info.crc;
+    return Utils::ComputeCRC32(stream) == crc;
 }
 
 // Leaves in the bundle folders only the current bundles: every other file goes, as if the folders had been emptied and
 // refilled. All before any file is copied, since one folder may lie inside another.
 std::set<fs::path> KeepCurrentFiles(const ResourcesManifest& manifest) {
     std::set<fs::path> current, folders;
+    // The files are read side by side: each is read whole, and a launch waits for the slowest.
+    std::vector<std::pair<fs::path, std::future<bool>>> checks;
     for (const AssetBundleInfo& info : manifest.assetBundleInfos) {
         if (info.fileName.empty()) continue;
         const fs::path file = fs::path(Utils::GetFileFullName(info.fileName)).lexically_normal();
         folders.insert(file.parent_path());
-        if (IsCurrent(info)) current.insert(file);
+        checks.emplace_back(file, std::async(std::launch::async, IsCurrent, file, info.size, info.crc));
+    }
+    for (auto& [file, isCurrent] : checks) {
+        if (isCurrent.get()) current.insert(file);
     }
     const auto holdsCurrent = [&](const fs::path& folder) {
         const auto after = current.upper_bound(folder);
