@@ -104,6 +104,14 @@ def PeakMiB(pid):
     return 0.0
 
 
+def WrittenMiB(pid):
+    """What the process has handed to the kernel to write, to disk or not."""
+    for line in Path(f"/proc/{pid}/io").read_text().splitlines():
+        if line.startswith("wchar:"):
+            return int(line.split()[1]) / (1024 * 1024)
+    return 0.0
+
+
 def Watch(command, size, number, environment):
     screen = Screen(size, number)
     try:
@@ -116,7 +124,7 @@ def Watch(command, size, number, environment):
             pictures.append((time.monotonic() - start, picture))
         if program.poll() is not None:
             raise RuntimeError(f"{command[0]} ended early")
-        peak = PeakMiB(program.pid)
+        peak, written = PeakMiB(program.pid), WrittenMiB(program.pid)
         program.send_signal(signal.SIGTERM)
         try:
             program.wait(5)
@@ -134,7 +142,7 @@ def Watch(command, size, number, environment):
         if ChangedShare(grid, last) > SETTLED_SHARE:
             break
         settled = t
-    return {"drawn": drawn, "settled": settled, "peak": peak, "photographs": len(pictures)}
+    return {"drawn": drawn, "settled": settled, "peak": peak, "written": written, "photographs": len(pictures)}
 
 
 def PrepareGame(game, folder):
@@ -185,7 +193,7 @@ def main():
                 if round > 0:
                     results[name].append(figures)
                     print(f"{name} run {round}: drawn {figures['drawn']:.2f} s, settled "
-                          f"{figures['settled']:.2f} s, peak {figures['peak']:.0f} MiB, "
+                          f"{figures['settled']:.2f} s, peak {figures['peak']:.0f} MiB, written {figures['written']:.1f} MiB, "
                           f"{figures['photographs']} photographs", flush=True)
 
     peer = results.pop("SuperTux")
@@ -196,8 +204,9 @@ def main():
         settled = Median([r["settled"] for r in figures])
         drawn = Median([r["drawn"] for r in figures])
         peak = Median([r["peak"] for r in figures])
+        written = Median([r["written"] for r in figures])
         print(f"{name}: drawn {drawn:.2f} s, settled {settled:.2f} s ({settled / peerSettled:.2f}x), "
-              f"peak {peak:.0f} MiB ({peak / peerPeak:.2f}x)")
+              f"peak {peak:.0f} MiB ({peak / peerPeak:.2f}x), written {written:.1f} MiB")
 
 
 if __name__ == "__main__":
