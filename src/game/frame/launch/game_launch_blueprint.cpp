@@ -32,14 +32,13 @@ std::string FirstScene() {
 }
 
 // The launch screen outlives its scene, so that it fades into the first page instead of cutting to it. The page is
-// loaded behind it while the bar makes its last movement, and shows only once the bar is full. When the page cannot be
-// loaded, the screen stays to say so.
+// loaded behind it while the bar makes its last movement, and furnishes itself there; it shows only once the bar is
+// full. When the page cannot be loaded, the screen stays to say so.
 Routine OpenFirstPage(Ref<LaunchSceneScript> screen, Tween barFull, Callback<const std::string&> onError) {
     const std::string scene = FirstScene();
     screen->node->KeepAcrossScenes();
     co_await SceneManager::LoadSceneAsync(scene, SceneMode::Single, {}, {}, onError);
-    co_await Until([barFull] { return barFull.IsDone(); });
-    if (screen && Scenes::IsLoaded(scene)) screen->FadeAway();
+    if (screen && Scenes::IsLoaded(scene)) screen->FadeAway(barFull);
 }
 
 }  // namespace
