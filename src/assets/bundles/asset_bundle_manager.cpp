@@ -84,7 +84,7 @@ std::set<fs::path> KeepCurrentFiles(const ResourcesManifest& manifest) {
     return current;
 }
 
-// Each bundle costs the launch two ticks, and no progress is shown for them.
+// Each bundle that is copied costs the launch two ticks, and no progress is shown for them.
 void SetHurry(bool hurry) {
     if (Window* window = Window::Current()) window->hurries = hurry;
 }
