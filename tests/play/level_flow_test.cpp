@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/os/screen.h"
-#include "engine/render/object_renderer.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/progression/achievements/achievement_manager.h"
@@ -93,22 +92,14 @@ TEST_F(LevelFlow, TeaIsMadeInOrderAndSurvivesAHastyTapElsewhere) {
 // Leaves before a cup make her shake her head, and the cup shines meanwhile, so that a child sees what comes first.
 TEST_F(LevelFlow, APieceOfTeaOutOfItsTurnMakesTheNextOneShine) {
     Play(3, [](Driver& game) {
-        const auto isShining = [](std::string_view thing) {
-            const Ref<Node> found = Node::FindActive("GameView")->FindDeep(thing);
-            return std::ranges::any_of(found->GetAllInChildren<ObjectRenderer>(), [](Ref<ObjectRenderer> drawn) {
-                return std::ranges::any_of(drawn->materials, [](const Asset<Material>& material) {
-                    return material && material->GetFloat("_ShinyFreq") > 0;
-                });
-            });
-        };
         Visit(game, "tea");
-        EXPECT_TRUE(isShining("teacup"));
-        EXPECT_FALSE(isShining("water_bottle"));
+        EXPECT_TRUE(IsShining("teacup"));
+        EXPECT_FALSE(IsShining("water_bottle"));
         game.Step(2);
-        EXPECT_FALSE(isShining("teacup")) << "only for a moment";
+        EXPECT_FALSE(IsShining("teacup")) << "only for a moment";
         Visit(game, "teacup");
         Visit(game, "water_bottle");
-        EXPECT_TRUE(isShining("tea"));
+        EXPECT_TRUE(IsShining("tea"));
     });
 }
 
