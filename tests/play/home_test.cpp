@@ -37,8 +37,7 @@ TEST_F(Home, PassingALevelUnlocksTheNextAndGivesItsGift) {
         ASSERT_TRUE(Opens(game, "ShowGift"));
         const ScrollItemsConfig* gift = ScrollItemsConfigByte::Tem(GuestConfigByte::At(3).UnlockDress);
         ASSERT_TRUE(gift);
-        EXPECT_EQ(game.Find("cloth/name").value_or(playtest::ScreenObject{}).text,
-                  gift->ItemNameInDialog_En)
+        EXPECT_EQ(game.Find("cloth/name").value_or(playtest::ScreenObject{}).text, gift->ItemNameInDialog_En)
             << "something to wear is named, as it may look like something to eat";
         ASSERT_TRUE(Closes(game, "ShowGift"));
         EXPECT_TRUE(game.Find("level04/Light/glow"));
