@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/frame/config/collection_tables.h"
+#include "game/frame/config/dress_tables.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/popups/popup_window_base.h"
 #include "game/progression/home/daily_gifts.h"
@@ -36,6 +37,10 @@ TEST_F(Home, PassingALevelUnlocksTheNextAndGivesItsGift) {
         ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Good, 600) && game.IsOpen("PopUpBill"));
         TAP(game, "frame/close");
         ASSERT_TRUE(Opens(game, "ShowGift"));
+        const ScrollItemsConfig* gift = ScrollItemsConfigByte::Tem(GuestConfigByte::At(3).UnlockDress);
+        ASSERT_TRUE(gift);
+        EXPECT_EQ(game.Find("cloth/name").value_or(playtest::ScreenObject{}).text, gift->ItemNameInDialog_En)
+            << "something to wear is named, as it may look like something to eat";
         ASSERT_TRUE(Closes(game, "ShowGift"));
         EXPECT_TRUE(game.Find("level04/Light/glow"));
         EXPECT_FALSE(game.Find("level03/bubble_item"));

@@ -90,6 +90,20 @@ TEST_F(LevelFlow, TeaIsMadeInOrderAndSurvivesAHastyTapElsewhere) {
     });
 }
 
+// Leaves before a cup make her shake her head, and the cup shines meanwhile, so that a child sees what comes first.
+TEST_F(LevelFlow, APieceOfTeaOutOfItsTurnMakesTheNextOneShine) {
+    Play(3, [](Driver& game) {
+        Visit(game, "tea");
+        EXPECT_TRUE(IsShining("teacup"));
+        EXPECT_FALSE(IsShining("water_bottle"));
+        game.Step(2);
+        EXPECT_FALSE(IsShining("teacup")) << "only for a moment";
+        Visit(game, "teacup");
+        Visit(game, "water_bottle");
+        EXPECT_TRUE(IsShining("tea"));
+    });
+}
+
 // A tap while she walks sends her elsewhere, and the arrow over where she is going says so before she gets there.
 TEST_F(LevelFlow, TheArrowShowsWhichOfTwoQuickTapsTheShopkeeperWillActOn) {
     Play(3, [](Driver& game) {

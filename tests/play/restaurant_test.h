@@ -1,6 +1,7 @@
 // The fixture of the tests that play the restaurant.
 #pragma once
 
+#include "engine/render/object_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "game/frame/page/loading_scene.h"
@@ -37,6 +38,15 @@ protected:
         });
     }
 
+    // A thing of the room flashes to say that it is the one to tap.
+    static bool IsShining(std::string_view thing) {
+        const Ref<Node> found = Node::FindActive("GameView")->FindDeep(thing);
+        return std::ranges::any_of(found->GetAllInChildren<ObjectRenderer>(), [](Ref<ObjectRenderer> drawn) {
+            return std::ranges::any_of(drawn->materials, [](const Asset<Material>& material) {
+                return material && material->GetFloat("_ShinyFreq") > 0;
+            });
+        });
+    }
     static bool PlayUntil(Driver& game, Chef chef, const std::function<bool()>& test) {
         playtest::PlayLevel(game, chef, kLongestLevel, test);
         return test();

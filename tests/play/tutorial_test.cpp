@@ -9,6 +9,7 @@
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/level/tutorial/hint.h"
 #include "game/restaurant/simulation/actors/player.h"
+#include "game/restaurant/simulation/actors/player_manager.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "play/event_log.h"
@@ -25,6 +26,12 @@ protected:
     static std::optional<HintStep> Step() {
         const Ref<Hint> hint = Scenes::FindFirst<Hint>();
         return hint ? std::optional(hint->mHintStep) : std::nullopt;
+    }
+    // The box of the words shown, which is one of several styles.
+    static std::optional<Rect> Words(const Driver& game) {
+        for (const char* bar : {"Content/bar", "Content/bar_s", "Content/bar_s2", "Content/bar_s3", "Content/bar_s4"})
+            if (const auto shown = game.Find(bar)) return shown->rect;
+        return std::nullopt;
     }
     static bool PlayToStep(Driver& game, HintStep step) {
         return PlayUntil(game, Chef::Good, [step] { return Step() == step; });
@@ -72,14 +79,34 @@ TEST_P(TutorialInBothShapes, TheHandAndTheWordsAreAlwaysWhollyOnTheScreen) {
         std::set<std::string> cut;
         bool hasBegun = false;
         ASSERT_TRUE(PlayUntil(game, Chef::Good, [&] {
-            for (const char* part : {"RefHand/hand/finger/HandClick", "Hint/Content"}) {
-                const auto shown = game.Find(part);
-                if (shown && !isWhollyOn(shown->rect)) cut.insert(fmt::format("{} at {}", part, EnumName(*Step())));
-            }
+            if (const auto hand = game.Find("RefHand/hand/finger/HandClick"); hand && !isWhollyOn(hand->rect))
+                cut.insert(fmt::format("the hand at {}", EnumName(*Step())));
+            if (const auto words = Words(game); words && !isWhollyOn(*words))
+                cut.insert(fmt::format("the words at {}", EnumName(*Step())));
             hasBegun = hasBegun || Step().has_value();
             return hasBegun && !GuestManager::IsNewGuide();
         }));
         EXPECT_THAT(cut, testing::IsEmpty());
+    });
+}
+
+// "Tap your guest" points at the order bubble, and a child looks for the guest below it.
+TEST_P(TutorialInBothShapes, TheWordsNeverHideTheGuestThatTheyAskToBeTapped) {
+    Launch([](Driver& game) {
+        std::set<std::string> hidden, seen;
+        ASSERT_TRUE(PlayUntil(game, Chef::Good, [&] {
+            const std::optional<HintStep> step = Step();
+            if (step != HintStep::ClickSugarGiveToGuest && step != HintStep::ClickBunGiveToGuest) return false;
+            const auto guests = PlayerManager::Instance->GetAllGuestPlayers();
+            const auto words = Words(game);
+            if (guests.empty() || !words) return false;
+            const auto body = game.Find(guests.front()->node->name + "/overlay/click_box");
+            if (!body) return false;
+            seen.insert(std::string(EnumName(*step)));
+            if (words->Overlaps(body->rect)) hidden.insert(std::string(EnumName(*step)));
+            return seen.size() == 2;
+        }));
+        EXPECT_THAT(hidden, testing::IsEmpty());
     });
 }
 

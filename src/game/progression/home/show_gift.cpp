@@ -2,9 +2,12 @@
 
 #include "engine/scene/fields.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+#include "game/frame/config/dress_tables.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/sound/common_sound.h"
+#include "game/frame/util/device.h"
 #include "game/progression/rewards.h"
 
 namespace lk {
@@ -14,6 +17,7 @@ LK_COMPONENT(ShowGift);
 void ShowGift::Describe(Fields& f) {
     PopupWindowBase::Describe(f);
     f("cloth", cloth);
+    f("clothName", clothName);
     f("deco", deco);
     f("icon", icon);
     f("particlePos", particlePos);
@@ -27,6 +31,10 @@ Routine ShowGift::Present() {
     deco->SetActive(!IsCloth);
     if (IsCloth) {
         Rewards::ShowItemPicture(icon, level.UnlockDress);
+        if (const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(level.UnlockDress)) {
+            clothName->Get<Label>()->SetText(GameUtil::IsChinese() ? item->ItemNameInDialog_Zh
+                                                                   : item->ItemNameInDialog_En);
+        }
         Rewards::GiveItem(level.UnlockDress, FKUtils::UnlockItemType::LevelGet);
     } else {
         // The restaurant puts the decoration up itself.

@@ -5,6 +5,7 @@
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
+#include "game/restaurant/simulation/views/white_light_manager.h"
 
 namespace lk {
 
@@ -20,8 +21,17 @@ bool PutOnTray(FoodTypeName food, Vec3 from) {
     return true;
 }
 
+// A head shake alone does not tell a child what she needs, so the piece whose turn it is shines while she shakes it.
+void RefuseTeaPiece(Player& shopkeeper, const Kitchen& kitchen) {
+    constexpr float kShineSeconds = 1.5f;
+    for (const TeaPice next : {TeaPice::TeaCup, TeaPice::Tea, TeaPice::Water}) {
+        if (kitchen.IsRightOrderPice(next)) WhiteLightManager::Instance()->ShowWhiteLight(next, kShineSeconds);
+    }
+    shopkeeper.PlayAnimation(AnimationName::aniHeadShake);
+}
+
 void AddTeaPiece(Player& shopkeeper, const Kitchen& kitchen, TeaPice piece) {
-    if (!kitchen.IsRightOrderPice(piece)) return shopkeeper.PlayAnimation(AnimationName::aniHeadShake);
+    if (!kitchen.IsRightOrderPice(piece)) return RefuseTeaPiece(shopkeeper, kitchen);
     kitchen.ShowTeaBubble();
     if (ChefUI::Instance->IsUiMaxFood() && kitchen.IsLastPice()) return ChefUI::Instance->PlayMaxFoodAni();
 
