@@ -182,12 +182,15 @@ TEST_F(HttpServerTest, TheGateRefusesBeforeTheBodyAndEveryAnswerForbidsSniffing)
     Start({});
     httplib::Client client = Client();
     const auto refused = client.Post("/up?refuse", {{"file", "bytes", "a.html", "text/html"}});
+    ASSERT_TRUE(refused) << "the refusal was lost: " << httplib::to_string(refused.error());
     EXPECT_EQ(refused->status, 403);
     EXPECT_EQ(answered, 0);
     EXPECT_THAT(Spooled(), testing::IsEmpty());
 
-    for (const auto& answer : {client.Get("/any?refuse"), client.Get("/fine")})
+    for (const auto& answer : {client.Get("/any?refuse"), client.Get("/fine")}) {
+        ASSERT_TRUE(answer);
         EXPECT_EQ(answer->get_header_value("X-Content-Type-Options"), "nosniff") << answer->status;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/net/http_server.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -27,7 +28,7 @@ using Limits = HttpServer::Limits;
 // Only those whose heads are in take one, so a few serve any number of peers.
 constexpr size_t kThreads = 8;
 constexpr size_t kChunkBytes = 65536, kLingerBytes = 256 << 10;
-constexpr int kLingerMilliseconds = 100, kBacklog = 128;
+constexpr int kLingerMilliseconds = 1000, kBacklog = 128;
 constexpr int kBadRequest = 400, kForbidden = 403, kLengthRequired = 411, kTooLarge = 413;
 
 // The library knows a form by its type in lower case alone, and would cut our answers to a Range.
@@ -119,13 +120,19 @@ private:
 };
 
 // Reads a little of what the peer still sends, such as the body of a refused request, since closing with bytes unread
-// resets the connection, and the peer may lose the answer with it.
+// resets the connection, and the peer may lose the answer with it. It reads for a second at most, so that a peer that
+// trickles cannot hold the worker.
 void Linger(int socket) {
     shutdown(socket, SHUT_WR);
     char ignored[16384];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLingerMilliseconds);
     for (size_t left = kLingerBytes; left > 0;) {
+        const auto wait =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (wait.count() <= 0) break;
         pollfd watched{socket, POLLIN, 0};
-        const ssize_t got = poll(&watched, 1, kLingerMilliseconds) > 0 ? recv(socket, ignored, sizeof ignored, 0) : 0;
+        const int waitMillis = static_cast<int>(wait.count());
+        const ssize_t got = poll(&watched, 1, waitMillis) > 0 ? recv(socket, ignored, sizeof ignored, 0) : 0;
         if (got <= 0) break;
         left -= std::min<size_t>(left, got);
     }
