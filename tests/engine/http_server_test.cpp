@@ -89,7 +89,8 @@ protected:
         return names;
     }
 
-    const std::string spool = testing::TempDir() + "http_server_spool";
+    // Each test's own, since ctest runs them side by side.
+    const std::string spool = fmt::format("{}http_server_spool-{}", testing::TempDir(), getpid());
     std::atomic<int> answered = 0;
     std::optional<HttpServer> server;
 
@@ -97,7 +98,10 @@ protected:
         fs::remove_all(spool);
         fs::create_directories(spool);
     }
-    void TearDown() override { server.reset(); }
+    void TearDown() override {
+        server.reset();
+        fs::remove_all(spool);
+    }
 };
 
 // With the time-outs long, only the waiting room lets the last one in.

@@ -58,13 +58,32 @@ void BrokenNetworkLog::Save() {
     Prefs::Save();
 }
 
+namespace {
+
+// The start of a damaged entry for the log, in plain characters: any other byte, such as a part of a character that
+// the cut splits, is written as \xNN.
+std::string Quoted(std::string_view entry) {
+    std::string quoted;
+    for (const char c : entry.substr(0, kLongestQuote)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\' && c != '"') {
+            quoted += c;
+        } else {
+            quoted += fmt::format("\\x{:02X}", byte);
+        }
+    }
+    return quoted;
+}
+
+}  // namespace
+
 std::vector<std::string> BrokenNetworkLog::ReadSaved(std::string_view text) {
     std::vector<std::string> entries;
     for (std::string& piece : Strings::SplitNonEmpty(text, kSeparator)) {
         if (IsEvents(piece)) {
             entries.push_back(std::move(piece));
         } else {
-            Log::Warning("Dropped a saved analytics entry that is no JSON event: {:?}", piece.substr(0, kLongestQuote));
+            Log::Warning("Dropped a saved analytics entry that is no JSON event: \"{}\"", Quoted(piece));
         }
     }
     return entries;
