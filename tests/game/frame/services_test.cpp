@@ -67,6 +67,8 @@ TEST_F(FrameServices, SceneDataGoesWithItsScene) {
 
 TEST_F(FrameServices, RunAndSceneDataAreRemovedAndClearedApart) {
     DataManager& data = DataManager::GetInstance();
+    EXPECT_TRUE(Scenes::Exists("Loading"));
+    EXPECT_FALSE(Scenes::Exists("Cellar"));
     ASSERT_TRUE(Scenes::Load("Loading"));
     for (const char* key : {"a", "b"}) {
         data.SaveGlobleData(key, 1);
