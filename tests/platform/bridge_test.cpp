@@ -319,6 +319,11 @@ TEST_F(BridgeTest, TheOtherPlatformsStandWithoutAHost) {
     EXPECT_EQ(QVNative_H5::DeviceTypeOf({2436, 1125}), "iPhoneX");
     EXPECT_EQ(QVNative_H5::DeviceTypeOf({1080, 1920}), "unknown");
     EXPECT_THROW(h5.StartBanner(), std::logic_error);
+
+    QVNative_H5::GetTotalMemorySize.exported = [] { return 64u << 20; };
+    QVNative_H5::GetUsedMemorySize.exported = [] { return 24u << 19; };
+    EXPECT_EQ(QVNative_H5::GetFreeMemorySize(), 52u << 20);
+    EXPECT_EQ(QVNative_H5::GetUsedMemoryInfoStr(), "12MB");
 }
 
 TEST_F(BridgeTest, HelpersParseTuplesAndNestedMaps) {
@@ -331,6 +336,39 @@ TEST_F(BridgeTest, HelpersParseTuplesAndNestedMaps) {
     const Json maps = Json::parse(R"({"a": {"b": 3}})");
     EXPECT_EQ(QVVessaHelper::ReadDictIntByKeys(maps, {"a", "b"}), 3);
     EXPECT_EQ(QVVessaHelper::ReadDictObjectByKeys(maps, {"a", "b", "c"}), nullptr);
+}
+
+TEST_F(BridgeTest, HelpersReadFilesDatesNumbersAndTextsForTheOtherSide) {
+    bridge.WriteFileString("note.txt", "tea");
+    EXPECT_EQ(QVVessaHelper::ReadFileAllText(Platform::PERSISTENT_DATA_PATH() + "/note.txt"), "tea");
+    EXPECT_EQ(QVVessaHelper::ReadFileAllText(Platform::PERSISTENT_DATA_PATH() + "/none.txt"), "");
+    EXPECT_EQ(QVVessaHelper::GetSystemYMD(), QVVessaHelper::GetSystemYMDHMS().substr(0, 8));
+    for (int i = 0; i < 50; ++i) {
+        const int roll = QVVessaHelper::RandomInt(3);
+        EXPECT_TRUE(roll >= 0 && roll < 3) << roll;
+    }
+    // Keys of its own: the bridge's throttle does not hold these back.
+    EXPECT_TRUE(QVNative::CanClick("pot", 1));
+    EXPECT_TRUE(QVVessaHelper::CanClick("pot", 1));
+    EXPECT_FALSE(QVVessaHelper::CanClick("pot", 1));
+    EXPECT_EQ(QVVessaHelper::ParseVector2String("(3,4)"), Vec2(3, 4));
+
+    char* text = QVVessaHelper::CreateAnsi("bun");
+    EXPECT_EQ(QVVessaHelper::AnsiToStr(text), "bun");
+    QVVessaHelper::ReleaseAnsi(text);
+    EXPECT_EQ(QVVessaHelper::AnsiToStr(nullptr), "");
+
+    const Json maps = Json::parse(R"({"a": {"name": "tea", "price": 1.5}})");
+    EXPECT_EQ(QVVessaHelper::ReadDictStringByKeys(maps, {"a", "name"}), "tea");
+    EXPECT_EQ(QVVessaHelper::ReadDictStringByKeys(maps, {"a", "size"}), std::nullopt);
+    EXPECT_EQ(QVVessaHelper::ReadDictFloatByKeys(maps, {"a", "price"}), 1.5f);
+    EXPECT_ANY_THROW(QVVessaHelper::ReadDictFloatByKeys(maps, {"a", "name"}));
+
+    std::vector<QVVessaHelper::DebugLine> lines;
+    QVVessaHelper::OnDebugLine.Add(kNoOwner, [&](const QVVessaHelper::DebugLine& line) { lines.push_back(line); });
+    QVVessaHelper::DebugDrawBounds(Vec3(0), Vec3(1));
+    ASSERT_EQ(lines.size(), 12u);
+    for (const auto& line : lines) EXPECT_FLOAT_EQ(glm::distance(line.from, line.to), 1);
 }
 
 TEST_F(BridgeTest, ARayFindsAHiddenNodeOnlyWhenAskedToLookBehind) {
@@ -347,6 +385,10 @@ TEST_F(BridgeTest, ARayFindsAHiddenNodeOnlyWhenAskedToLookBehind) {
     EXPECT_FALSE(QVVessaHelper::IsScreenPointHitSceneNode(middle, far, {.hitInfo = &hit}));
     EXPECT_EQ(hit.value().collider->node, near);
     EXPECT_TRUE(QVVessaHelper::IsWorldPointHitSceneNode({0, 0, 9}, far, {.rayCastAll = true}));
+    const std::optional<RaycastHit> closest = QVVessaHelper::ScreenPointRaycastClosestPoint(middle);
+    ASSERT_TRUE(closest);
+    EXPECT_EQ(closest->collider->node, near);
+    EXPECT_FALSE(QVVessaHelper::ScreenPointRaycastClosestPoint(middle, Physics::kDefaultLayers, 2));
     EXPECT_FALSE(QVVessaHelper::IsScreenPointHitSceneNode(middle, near, {.camera = Ref<Camera>()}));
 }
 
