@@ -17,6 +17,8 @@
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/state/vn_data_manager.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
+#include "game/frame/util/device.h"
+#include "game/frame/util/extensions.h"
 #include "game/frame/util/outfit.h"
 #include "game/frame/util/particles.h"
 #include "game/frame/util/tween_effects.h"
@@ -419,6 +421,25 @@ TEST(FrameValues, TheShuffleMovesEveryItemAndEscapesAreResolved) {
         for (int i = 0; i < 5; ++i) ASSERT_NE(list[i], i);
     }
     EXPECT_EQ(GameUtil::DealString(R"(a\nb\t\\\u5305\.\)"), "a\nb\t\\包.\\");
+
+    const std::pair<std::pair<float, float>, bool> beyond[] = {{{5, 3}, true},    {{2, 3}, false}, {{-5, -3}, true},
+                                                               {{-2, -3}, false}, {{-9, 0}, true}, {{3, 3}, false}};
+    for (const auto& [numbers, expected] : beyond)
+        EXPECT_EQ(GameUtil::CompareAbs(numbers.first, numbers.second), expected)
+            << numbers.first << " " << numbers.second;
+}
+
+TEST_F(FrameServices, TheClockScreenAndNodeHelpersAnswerPlainly) {
+    EXPECT_EQ(GameUtil::GetTimeStamp(), std::to_string(GameUtil::GetTimeStampL()));
+    EXPECT_EQ(GameUtil::GetTimeStampMilliseconds(), std::to_string(GameUtil::GetTimeStampL() * 1000));
+    EXPECT_FLOAT_EQ(GameUtil::GetScreenWidthScaleUnit(1200), 2);
+
+    const Ref<Node> root = Node::Create("root"), child = Node::Create("child", root);
+    EXPECT_EQ(Ex::FirstChild(root), child);
+    EXPECT_FALSE(Ex::FirstChild(child) || Ex::FirstChild({}));
+    EXPECT_TRUE(Ex::IsVisible(child));
+    root->SetActive(false);
+    EXPECT_FALSE(Ex::IsVisible(child) || Ex::IsVisible({}));
 }
 
 }  // namespace
