@@ -362,6 +362,32 @@ TEST_F(FrameServices, SoundsIn3DPlayOnTheNodesOwnSources) {
     EXPECT_TRUE(Common::IsPlayingSoundEffect3D(stove, 0) && Common::IsPlayingSoundEffect3D(stove, 1));
     Common::StopSoundEffect3D(stove, -1);
     EXPECT_FALSE(Common::IsPlayingSoundEffect3D(stove, 0) || Common::IsPlayingSoundEffect3D(stove, 1));
+
+    const Ref<AudioSource> second = Common::PlaySoundEffect3DByIndex(stove, "P001:001", {.audioSourceIndex = 1}, 1);
+    ASSERT_TRUE(second);
+    Common::SetSoundEffectPitch3D(stove, 1, 1.5f);
+    EXPECT_EQ(second->pitch, 1.5f);
+    // A fade leaves the source playing, silent.
+    Common::FadeOutEffect3D(stove, 0.5f);
+    Step(0.6f);
+    EXPECT_EQ(second->volume, 0);
+
+    Common::FadeIn(second, 1, 0.8f);
+    EXPECT_EQ(second->volume, 0);
+    Step(1.1f);
+    EXPECT_FLOAT_EQ(second->volume, 0.8f);
+}
+
+TEST_F(FrameServices, AVoiceIsHeardAndAnEffectsPitchAndLengthAreItsOwn) {
+    OpenPage();
+    EXPECT_FALSE(SoundUtils::IsPlayVO());
+    Common::PlayVoice("Main:005");
+    EXPECT_TRUE(SoundUtils::IsPlayVO());
+    Common::PlaySoundEffect("Common:021");
+    Common::SetSoundEffectPitch("Common:021", 0.5f);
+    EXPECT_EQ(KDSound2D::GetAudioInfo("Common:021")->Source->pitch, 0.5f);
+    EXPECT_GT(SoundUtils::GetSoundLength("Common:021"), 0);
+    EXPECT_EQ(SoundUtils::GetSoundLength("No:such"), 0);
 }
 
 TEST_F(FrameServices, PlayTimeStandsStillDuringAnAd) {
