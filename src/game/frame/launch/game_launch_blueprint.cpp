@@ -10,6 +10,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/helpers/bool_text.h"
 #include "game/frame/config/app_tables.h"
+#include "game/frame/config/level_tables.h"
 #include "game/frame/launch/application_scene.h"
 #include "game/frame/launch/launch_scene_script.h"
 #include "game/frame/page/loading_scene.h"
@@ -31,13 +32,14 @@ std::string FirstScene() {
                                                                                     : PageNumber::P000);
 }
 
-// The launch screen outlives its scene, so that it fades into the first page instead of cutting to it. When the page
-// cannot be loaded, the screen stays to say so.
-Routine OpenFirstPage(Ref<LaunchSceneScript> screen, Callback<const std::string&> onError) {
+// The launch screen outlives its scene, so that it fades into the first page instead of cutting to it. The page is
+// loaded behind it while the bar makes its last movement, and furnishes itself there; it shows only once the bar is
+// full. When the page cannot be loaded, the screen stays to say so.
+Routine OpenFirstPage(Ref<LaunchSceneScript> screen, Tween barFull, Callback<const std::string&> onError) {
     const std::string scene = FirstScene();
     screen->node->KeepAcrossScenes();
     co_await SceneManager::LoadSceneAsync(scene, SceneMode::Single, {}, {}, onError);
-    if (screen && Scenes::IsLoaded(scene)) screen->FadeAway();
+    if (screen && Scenes::IsLoaded(scene)) screen->FadeAway(barFull);
 }
 
 }  // namespace
@@ -73,15 +75,18 @@ Routine GameLaunchBlueprint::InitSingleCoroutine() {
     QVNative::Instance().Start(ApplicationScene::ChannelInfo().PACKAGE_NAME);
     co_await RequestPreloads();
     if (mHasFailed) co_return;
+    // Neither the map nor the restaurant can be drawn without the levels, so their absence is told as a bundle's is.
+    if (!GuestConfigByte::Instance()) co_return Fail("the level table is missing or damaged");
 
     const auto showProgress = [this](float share) { mLaunchSceneScript->ProgressTo(Lerp(preloadRatio, 1, share)); };
     const WaitUntilSceneIsReady ready(FirstScene(), {this, showProgress}, LoadingScene::ExtraBundlesOf(FirstScene()));
     co_await ready;
     if (ready.Error()) co_return Fail(*ready.Error());
-    co_await mLaunchSceneScript->ProgressTo(1);
+    const Tween barFull = mLaunchSceneScript->ProgressTo(1);
 
     SoundUtils::Initialize();
-    AssetBundleManager::Instance()->Start(OpenFirstPage(mLaunchSceneScript, {this, &GameLaunchBlueprint::Fail}));
+    AssetBundleManager::Instance()->Start(
+        OpenFirstPage(mLaunchSceneScript, barFull, {this, &GameLaunchBlueprint::Fail}));
 }
 
 Routine GameLaunchBlueprint::RequestPreloads() {
