@@ -85,6 +85,44 @@ TEST_F(DynamicAssets, AChangeOfSheetShowsTheNewTextureAndLetsGoOfTheOld) {
     EXPECT_EQ(DynamicAssetManager::Instance()->GetUsedMemories(), 64 * 64 * 4);
 }
 
+TEST_F(DynamicAssets, ANewSheetForgetsTheSpriteAndTheEntryGivesRectAndPivot) {
+    const auto image = Make<Image>();
+    const Ref<DynamicAsset> asset = image->node->Add<DynamicAsset>();
+    EXPECT_EQ(asset->SpriteRect(), Rect{});
+    EXPECT_EQ(asset->Pivot(), Vec2(0.5f));
+    const Asset<DynamicAssetData> sheet = Sheet("Pictures/food");
+    sheet->Add("tea", {48, 0, 32, 32}, "", 300, 200).pivot = {0, 1};
+    asset->SetDynamicAssetData(sheet);
+    EXPECT_EQ(loads, 1);
+    asset->SetSpriteName("tea");
+    EXPECT_EQ(asset->SpriteRect(), (Rect{48, 0, 32, 32}));
+    EXPECT_EQ(asset->Pivot(), Vec2(0, 1));
+    asset->SetDynamicAssetData(sheet);
+    EXPECT_EQ(asset->SpriteName(), "tea");
+    asset->SetDynamicAssetData(Sheet("Pictures/other"));
+    EXPECT_EQ(asset->SpriteName(), "");
+    EXPECT_EQ(loads, 2);
+
+    EXPECT_EQ(sheet->GetImageName(), "food");
+    EXPECT_EQ(sheet->GetSprite("bun", asset->MainTexture())->rect, (Rect{0, 0, 32, 32}));
+    EXPECT_FALSE(sheet->GetSprite("cake", asset->MainTexture()));
+}
+
+TEST_F(DynamicAssets, TheClearSpriteIsTransparentAndUnreferencedTexturesAreLetGo) {
+    const Asset<Sprite> clear = DynamicAssetManager::transparentSprite();
+    EXPECT_EQ(clear, DynamicAssetManager::transparentSprite());
+    EXPECT_EQ(clear->texture->ReadPixels().rgba, Pixels::Filled(2, 2, {1, 1, 1, 0}).rgba);
+    EXPECT_EQ(clear->pivot, Vec2(0));
+
+    const auto image = Make<Image>();
+    Show(image->node, Sheet("first"), "bun");
+    image->node->Destroy();
+    Routines::Start(kNoOwner, DynamicAssetManager::Instance()->UnloadAllUnreferencedTextures());
+    Routines::Start(kNoOwner, DynamicAssetManager::Instance()->DisposeDynamicAsset());
+    Step(2);
+    EXPECT_EQ(DynamicAssetManager::Instance()->GetUsedMemories(), 0);
+}
+
 TEST_F(DynamicAssets, EachKindOfVisualIsFilledSizedAndMoved) {
     BinaryImageSettingAsset::Instance().isAutoSetOffset = true;
     const auto sheet = Sheet("food");

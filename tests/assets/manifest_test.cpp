@@ -51,6 +51,20 @@ TEST_F(Manifest, MatchesBySubstringOnlyWhenGreedy) {
         EXPECT_EQ(manifest.GetAllAssetBundleInfo("ui/ta").key, "ui/google/tab");
         EXPECT_TRUE(manifest.GetAllAssetBundleInfo("tea").bundles.empty());
     }
+    // The default asset and each variant's copy lead to their group.
+    EXPECT_EQ(manifest.AssetVariantDict().size(), 2u);
+    for (const char* asset : {"ui/tab", "ui/google/tab"})
+        EXPECT_EQ(manifest.AssetVariantDict().ValueOr(asset)->groupName, "g") << asset;
+}
+
+TEST_F(Manifest, GroupsTellOfThemselves) {
+    EXPECT_TRUE(manifest.variantGroups.IsEmpty() && !manifest.variantGroups.IsNotEmpty());
+    manifest.variantGroups.data = {{"g", {{"google", true, {}}}, {}}};
+    EXPECT_TRUE(manifest.variantGroups.IsNotEmpty() && !manifest.variantGroups.IsEmpty());
+    EXPECT_EQ(manifest.variantGroups.data[0].ToString(), "VariantGroup : g");
+    EXPECT_EQ(manifest.variantGroups.data[0].variants[0].ToString(), "Variant : google    isEnable : True");
+    EXPECT_EQ(ResourcesManifest::GetResVersion(), "20260307120000");
+    EXPECT_TRUE(manifest.Save());
 }
 
 using DiskMap = EngineTest;

@@ -102,6 +102,13 @@ TEST_F(LogViews, TextCommandsWriteKeysOrSayWhyNot) {
     for (const char* wrong : {"coins,many", "coins"})
         EXPECT_THAT(DaddyCommands::WriteKeyIntValue(wrong), StartsWith("Error"));
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
+    EXPECT_EQ(DaddyCommands::WriteKeyFloatValue("speed,1.5"), ">> speed : 0 --> 1.5");
+    EXPECT_EQ(Prefs::GetFloat("speed"), 1.5f);
+
+    EXPECT_EQ(DaddyCommands::CheckSceneNodeExist(""), ">>> DONE <<<\n");
+    EXPECT_THAT(DaddyCommands::LoadScene("Cellar"), StartsWith("Error"));
+    EXPECT_EQ(DaddyCommands::LoadScene("Loading"), ">>> DONE <<<\n");
+    EXPECT_EQ(DaddyCommands::ShowPlayingSound(""), ">> Audios:\n");
 }
 
 TEST_F(LogViews, TheAdsLogKeepsItsLastLines) {

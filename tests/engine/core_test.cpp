@@ -1,4 +1,6 @@
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/physics/collider.h"
 #include "engine/resource/bundle.h"
 #include "engine/scene/fields.h"
 #include "support/engine_test.h"
@@ -64,6 +66,17 @@ TEST(Rotations, EulerAnglesComeBackAndATiltLooksDown) {
     const Vec3 forward = Euler(30, 90, 0) * Vec3(0, 0, 1);
     EXPECT_LT(glm::distance(forward, Vec3(0.8660f, -0.5f, 0)), 1e-3);
     EXPECT_LT(glm::distance(EulerAngles(LookRotation(forward)), Vec3(30, 90, 0)), 1e-3);
+}
+
+TEST(Numbers, TurnsBlendsBoxesAndSlots) {
+    const std::pair<std::pair<float, float>, float> turns[] = {
+        {{10, 350}, -20}, {{350, 10}, 20}, {{0, 180}, 180}, {{0, -180}, 180}, {{720, 45}, 45}};
+    for (const auto& [fromTo, delta] : turns)
+        EXPECT_FLOAT_EQ(DeltaAngle(fromTo.first, fromTo.second), delta) << fromTo.first << " " << fromTo.second;
+    EXPECT_EQ(Lerp(Color{0, 0, 0, 0}, Color{1, 0.5f, 0, 1}, 0.5f), (Color{0.5f, 0.25f, 0, 0.5f}));
+    EXPECT_EQ((Bounds{{0, 0, 0}, {2, 4, -6}}).Center(), Vec3(1, 2, -3));
+    EXPECT_EQ(Strings::Fill("{1} buns for {0}, {2} and {x}", {"Mia", "3"}), "3 buns for Mia, {2} and {x}");
+    EXPECT_EQ(Strings::Fill("{0", {"a"}), "{0");
 }
 
 using BundleTest = EngineTest;

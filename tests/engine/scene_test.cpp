@@ -154,6 +154,8 @@ TEST_F(SceneTest, AnchorsFollowTheParentsRectangle) {
     bar->SetAnchors({0, 1}, {1, 1});
     bar->SetOffsets({10, -20}, {-30, 0});
     EXPECT_EQ(bar->Position(), Vec3(-10, 40, 0));
+    EXPECT_EQ(bar->OffsetMin(), Vec2(10, -20));
+    EXPECT_EQ(bar->OffsetMax(), Vec2(-30, 0));
 
     parent->SetSizeDelta({400, 300});
     parent->SetLocalScale(2);

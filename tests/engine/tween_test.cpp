@@ -38,6 +38,30 @@ TEST_F(TweenTest, EasesOutByDefaultAndIsKilledAfterCompleting) {
     EXPECT_EQ(Tweens::Count(), 0);
 }
 
+TEST_F(TweenTest, EachCallbackHasItsMoment) {
+    int updates = 0;
+    MoveX(2, 1)
+        .SetLoops(2, LoopType::Restart)
+        .OnStart(Note("start"))
+        .OnUpdate({kNoOwner, [&] { ++updates; }})
+        .OnStepComplete(Note("lap"))
+        .OnComplete(Note("complete"));
+    Tweens::Sequence().Wait(2).CallAt(0.5f, Note("at half")).SetId("calls");
+    Step(1);
+    EXPECT_THAT(notes, ElementsAre("start", "at half", "lap"));
+    EXPECT_GE(updates, 60);
+    notes.clear();
+    Step(1);
+    EXPECT_THAT(notes, ElementsAre("lap", "complete"));
+
+    notes.clear();
+    const Tween skipped = MoveX(6, 4).OnComplete(Note("skipped to the end"));
+    Step(0.5f);
+    skipped.Complete();
+    EXPECT_THAT(notes, ElementsAre("skipped to the end"));
+    EXPECT_EQ(node->LocalPosition().x, 6);
+}
+
 TEST_F(TweenTest, StepsStartFromWhereTheStepsBeforeEnded) {
     const Tween inner = Tweens::Sequence().Append(MoveX(2, 1).SetRelative()).Call(Note("inner"));
     const Tween all = Tweens::Sequence()
@@ -92,6 +116,24 @@ TEST_F(TweenTest, ADeadTargetEndsItsTweensButNotTheCallsAfterThem) {
     Step(1);
     EXPECT_THAT(notes, ElementsAre("input back on"));
     EXPECT_EQ(Tweens::Count(), 0);
+}
+
+TEST_F(TweenTest, ShakesAndPunchesComeBackAndAWorldMoveMovesTheWorldPlace) {
+    const Ref<Node> parent = Node::Create("parent");
+    parent->SetPosition({10, 0, 0});
+    node->SetParent(parent);
+    node->SetLocalPosition(Vec3(0));
+    Tweens::MoveX(node, 12, 1);
+    Tweens::ShakeRotation(node, {0, 0, 30}, 1);
+    const Ref<Node> other = Node::Create("other");
+    Tweens::PunchPosition(other, {2, 0, 0}, 1);
+    Step(0.5f);
+    EXPECT_NE(other->LocalPosition(), Vec3(0));
+    Step(0.6f);
+    EXPECT_NEAR(node->Position().x, 12, 1e-3);
+    EXPECT_NEAR(node->LocalPosition().x, 2, 1e-3);
+    EXPECT_NEAR(EulerAngles(node->LocalRotation()).z, 0, 1e-3);
+    EXPECT_EQ(other->LocalPosition(), Vec3(0));
 }
 
 TEST_F(TweenTest, PunchesAndJumpsLeaveAndLand) {

@@ -108,6 +108,19 @@ TEST_F(DownloaderTest, ACutDownloadKeepsTheOldFileAndResumes) {
     EXPECT_FALSE(FileHelper::Exists(temporary));
 }
 
+TEST_F(DownloaderTest, ARunningDownloadTellsItsTargetAndSize) {
+    WebRequestDownload download(url);
+    EXPECT_EQ(download.FullName(), "");
+    EXPECT_EQ(download.Length(), 0);
+    const RoutineHandle routine = Routines::Start(kNoOwner, download.StartYield(profile / "sub", "file", {}, {}));
+    EXPECT_EQ(download.RootPath(), profile / "sub");
+    EXPECT_EQ(download.LocalName(), "file");
+    EXPECT_EQ(download.FullName(), target);
+    WaitUntil([&] { return download.Length() > 0 || routine.IsDone(); });
+    EXPECT_EQ(download.Length(), static_cast<std::int64_t>(body.size()));
+    WaitUntil([&] { return routine.IsDone(); });
+}
+
 // A server that answers a resumed request from another offset must not leave its bytes after the kept ones.
 TEST_F(DownloaderTest, APartialAnswerFromTheWrongOffsetIsRefused) {
     Download(Mood::Cut);

@@ -75,6 +75,24 @@ TEST_F(SpriteDragTest, IsDraggedDroppedAndReturned) {
     }
 }
 
+TEST_F(SpriteDragTest, ThePressIsRememberedAndADragCanBeCalledOff) {
+    const Ref<Node> trigger = Node::Create("trigger");
+    trigger->SetPosition({1, 0, 0});
+    drag->triggerPos = trigger;
+    clock.Skip(5);
+    DragTo(2);
+    EXPECT_TRUE(drag->IsDragging());
+    EXPECT_GE(drag->MouseDownTime(), 5);
+    EXPECT_EQ(drag->MousePressPosition(), OnScreen(0.25f, 0));
+    EXPECT_NEAR(drag->OrginToTriggerOffset().x, 1, 1e-3);
+    drag->SetCanDrag(false);
+    EXPECT_FALSE(drag->IsDragging() || drag->CanDrag());
+    // No release runs: the bun stays where it was dragged to.
+    Input::QueuePointerUp(OnScreen(2, 0));
+    Step(0.6f);
+    EXPECT_NEAR(bun->Position().x, 2, 1e-3);
+}
+
 TEST_F(SpriteDragTest, AReleaseAmongTwoFingersStillFadesTheSpriteAway) {
     drag->backEffect = SpriteDrag::DragBackEffect::FadeOutDestroy;
     DragTo(2);

@@ -57,6 +57,8 @@ TEST_F(Files, NothingIsLostByCopyingOrMovingOntoItself) {
 }
 
 TEST(Paths, ARootIsCutOnlyAtTheStart) {
+    EXPECT_EQ(CreateFileName("shots/pic", 7, ".png", 3), "shots/pic007.png");
+    EXPECT_EQ(CreateFileName("pic", 1234, "", 0), "pic1234");
     EXPECT_EQ(AbsoluteToRelativePath("/a", "\\a\\b/a/c"), "b/a/c");
     EXPECT_EQ(AbsoluteToRelativePath("/a/", "/a"), "");
     EXPECT_EQ(AbsoluteToRelativePath("/a", "/ab/a/c"), "/ab/a/c");
@@ -80,6 +82,22 @@ TEST_F(Files, ArchivesRoundTripAndStayInsideTheirTarget) {
     EXPECT_EQ(ReadBytes(to + "/sub/b.txt"), "sub/b.txt");
     EXPECT_FALSE(Exists(profile / "evil.txt"));
     EXPECT_ANY_THROW(ZipHelper::UnzipFile(from + "/a.txt", to));
+}
+
+TEST_F(Files, SizesAreCountedAndChildrenClearedButForTheSpared) {
+    WriteBytesToFile(to + "/big.bin", std::string(3000, 'x'));
+    WriteBytesToFile(to + "/deep/small.bin", std::string(1500, 'x'));
+    WriteBytesToFile(to + "/.hidden", "kept");
+    EXPECT_EQ(GetAllFileSize(to), 3);
+    EXPECT_EQ(GetAllFileSize(to + "/none"), 0);
+    DeleteAllChild(to, kHidden);
+    EXPECT_FALSE(Exists(to + "/big.bin") || Exists(to + "/deep"));
+    EXPECT_EQ(ReadBytes(to + "/.hidden"), "kept");
+    EXPECT_EQ(GetCachesFolderPath("cache"), GetWritableFolderPath("cache"));
+
+    ZipHelper::CreateZip(from, profile / "from.zip");
+    ZipHelper::UnzipFile(profile / "from.zip", to + "/unzipped");
+    EXPECT_EQ(ReadBytes(to + "/unzipped/sub/b.txt"), "sub/b.txt");
 }
 
 TEST_F(Files, SourcesMayBeUrlsAndAFailedCopyLeavesTheTargetAlone) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "foundation/helpers/collection_helpers.h"
 #include "foundation/helpers/extensions.h"
 #include "foundation/helpers/ordered_dictionary.h"
@@ -89,6 +91,38 @@ TEST(Geometry, GivesTheKnownAnswers) {
     for (int hue = 0; hue < 360; hue += 25) EXPECT_NEAR(RGB2Hue(Hue2RGB(-hue, 1)), hue, 1e-3f);
 }
 
+TEST(Collections, DictionaryCountsAndCopiesBySlot) {
+    OrderedDictionary<char, int> map;
+    for (const char key : {'a', 'b', 'c'}) map.Add(key, key - 'a');
+    map.Remove('a');
+    map.Add('d', 3);
+    EXPECT_EQ(map.Count(), 3);
+    EXPECT_TRUE(map.Contains({'b', 99}));
+    EXPECT_FALSE(map.Contains({'a', 0}));
+    std::vector<std::pair<char, int>> pairs(4);
+    map.CopyTo(pairs, 1);
+    EXPECT_THAT(pairs,
+                ElementsAre(testing::Pair(0, 0), testing::Pair('d', 3), testing::Pair('b', 1), testing::Pair('c', 2)));
+    EXPECT_THROW(map.CopyTo(pairs, 2), std::invalid_argument);
+}
+
+TEST(Texts, NumbersDatesAndPowersFollowTheirRules) {
+    EXPECT_THAT(ToIntArray("3;-4;5", ";x"), ElementsAre(3, -4, 5));
+    EXPECT_THAT(ToFloatArray("0.5|2", "|"), ElementsAre(0.5f, 2));
+    EXPECT_ANY_THROW(ToFloatArray("1|a", "|"));
+    EXPECT_EQ(GetQorvelDateString({.year = 2026, .month = 1, .day = 9, .hour = 1, .minute = 2, .second = 3}),
+              "20260109010203");
+    const std::pair<int, std::pair<bool, bool>> powers[] = {
+        {0, {false, false}}, {1, {false, false}}, {2, {true, false}},  {8, {true, true}},
+        {12, {false, true}}, {64, {true, true}},  {-4, {false, false}}};
+    for (const auto& [value, twoAndFour] : powers) {
+        EXPECT_EQ(IsPowerOfTwo(value), twoAndFour.first) << value;
+        EXPECT_EQ(IsPowerOfFour(value), twoAndFour.second) << value;
+    }
+    EXPECT_EQ(IntersectionWith({0, 0, 4, 4}, {2, 1, 4, 1}), (Rect{2, 1, 2, 1}));
+    EXPECT_EQ(IntersectionWith({0, 0, 1, 1}, {3, 0, 1, 1}), (Rect{3, 0, -2, 1}));
+}
+
 TEST(Textures, AreFittedTrimmedAndCutWithRowsFromTheBottom) {
     const Texture wide(200, 100);
     EXPECT_EQ(BestFit(wide, 100, 100), (Rect{0, 25, 100, 50}));
@@ -108,6 +142,55 @@ TEST(Textures, AreFittedTrimmedAndCutWithRowsFromTheBottom) {
 }
 
 using NodeHelpers = EngineTest;
+
+TEST_F(NodeHelpers, PathsLayersShadersAndVisibility) {
+    const Ref<Node> root = Node::Create("root"), child = Node::Create("child", root);
+    EXPECT_EQ(GetHierarchyPath(child), "root/child");
+    EXPECT_EQ(GetRootedHierarchyPath(root), "/root");
+    const Ref<MeshRenderer> renderer = child->Add<MeshRenderer>();
+    renderer->mesh = Mesh::Quad();
+    renderer->materials = {Material::Create(Shader::Toon())};
+
+    EXPECT_EQ(CalcLayer({"UI", "Model"}).bits, LayerMask::Only(Layer::UI).bits | LayerMask::Only(Layer::Model).bits);
+    EXPECT_EQ(CalcLayer({"Nowhere"}).bits, 1u << 31);
+    SetAllRenderersLayer(root, "Model");
+    EXPECT_EQ(child->layer, Layer::Model);
+    EXPECT_EQ(root->layer, Layer::Default);
+
+    const Ref<Node> adopted = Node::Create("adopted");
+    adopted->SetLocalPosition({1, 2, 3});
+    adopted->SetLocalScale(2);
+    EXPECT_EQ(AddChild(child, adopted, true), adopted);
+    EXPECT_EQ(adopted->Parent(), child);
+    EXPECT_EQ(adopted->LocalPosition(), Vec3(0));
+    EXPECT_EQ(adopted->layer, Layer::Model);
+
+    const Asset<Material> shared = renderer->SharedMaterial();
+    child->SetActive(false);
+    SetShader(root, Shader::Unlit());
+    EXPECT_EQ(renderer->SharedMaterial()->shader, Shader::Unlit());
+    EXPECT_EQ(shared->shader, Shader::Toon());
+    child->SetActive(true);
+
+    const Ref<Camera> camera = Node::Create("camera")->Add<Camera>();
+    camera->node->SetPosition({0, 0, -10});
+    root->SetSize({2, 2});
+    EXPECT_TRUE(IsVisibleFrom(root, *camera));
+    root->SetPosition({1000, 0, 0});
+    EXPECT_FALSE(IsVisibleFrom(root, *camera));
+}
+
+TEST_F(NodeHelpers, TexturesEncodeAndAnswerNullForWhatIsNone) {
+    const Asset<Texture> red = Texture::FromPixels(Pixels::Filled(2, 1, {1, 0, 0}));
+    const std::string png = SafeEncodePNG(*red);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const std::vector<Asset<Texture>> textures = ToTextureArray({std::any(red), std::any(3), std::any()});
+    ASSERT_EQ(textures.size(), 3u);
+    EXPECT_EQ(textures[0], red);
+    EXPECT_FALSE(textures[1] || textures[2]);
+    EXPECT_FLOAT_EQ(CalcIncludedAngle(Vec3(0, 5, 1), Vec3(1, -5, 0)), -90);
+    EXPECT_NEAR(HighPerformanceCos(60), 0.5f, 1e-5f);
+}
 
 TEST_F(NodeHelpers, BoundsAndMergedCollidersCoverTheSubtree) {
     const Ref<Node> root = Node::Create("root"), child = Node::Create("child", root);

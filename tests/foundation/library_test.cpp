@@ -4,6 +4,7 @@
 #include "foundation/helpers/pooled_list.h"
 #include "foundation/helpers/tween_curve_utils.h"
 #include "foundation/routines/coroutine_manager.h"
+#include "foundation/routines/coroutine_runner.h"
 #include "foundation/serialization/simple_serializers.h"
 #include "support/engine_test.h"
 
@@ -57,6 +58,33 @@ TEST_F(LibraryTest, QueuesServeOneActionAFrameAndTheImmediateOneAll) {
     EXPECT_THAT(Ticks(1), ElementsAre("12"));
     manager.Dispose();
     EXPECT_THAT(Ticks(2), ElementsAre("3", ""));
+}
+
+TEST_F(LibraryTest, RunnerRoutinesSpaceTheirActionsOut) {
+    Routines::Start(kNoOwner, CoroutineRunner::ActionOneByOne({Note("1"), Note("2")}));
+    Routines::Start(kNoOwner, CoroutineRunner::DelayBetweenActions(Note("a"), 0.05f, Note("b")));
+    int left = 3;
+    Routines::Start(kNoOwner, CoroutineRunner::EveryFrameDoOneAction([&] {
+                        notes += "e";
+                        return --left > 0;
+                    }));
+    EXPECT_EQ(notes, "1a");
+    notes.clear();
+    EXPECT_THAT(Ticks(4), ElementsAre("2e", "e", "be", ""));
+}
+
+TEST_F(LibraryTest, APooledListAddsRangesAndEmpties) {
+    PooledList<int> list;
+    const std::vector more{4, 5, 6};
+    list.AddRange(more, 2);
+    list.AddRange(more, 9);
+    EXPECT_EQ(list.size(), 5);
+    EXPECT_TRUE(list.Contains(6));
+    EXPECT_FALSE(list.Contains(7));
+    list.Clear();
+    EXPECT_EQ(list.size(), 0);
+    EXPECT_FALSE(list.Contains(4));
+    EXPECT_GT(list.Capacity(), 0);
 }
 
 TEST_F(LibraryTest, PooledArraysAreReusedButNeverOneThatWasHandedOut) {

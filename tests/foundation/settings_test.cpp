@@ -1,6 +1,8 @@
+#include "foundation/g.h"
 #include "foundation/i18n.h"
 #include "foundation/sceno_singleton.h"
 #include "foundation/settings/setting_reader.h"
+#include "foundation/singleton.h"
 #include "support/engine_test.h"
 #include "support/log_lines.h"
 
@@ -30,6 +32,21 @@ TEST_F(Singletons, ShareOneBootNodeAndAreNotMadeAgainOnceDestroyed) {
     EXPECT_FALSE(Waiter::Instance());
 }
 
+struct Ledger : Singleton<Ledger> {
+    static inline int made = 0;
+    Ledger() { ++made; }
+    void Dispose() override {}
+};
+
+TEST_F(Singletons, APlainOneIsMadeOnFirstUseAndAgainAfterARelease) {
+    Ledger& first = Ledger::Instance();
+    EXPECT_EQ(&Ledger::Instance(), &first);
+    Ledger::Release();
+    Ledger::Instance();
+    EXPECT_EQ(Ledger::made, 2);
+    EXPECT_EQ(G::GetTimeString(), "2026-3-7-12-0-0");
+}
+
 class Packaged : public EngineTest {
 protected:
     void Mount(const OrderedMap<std::string, std::string>& files) {
@@ -50,6 +67,14 @@ TEST_F(Packaged, TheSubGameSettingsWinAndTheJsonOverridesOnlyWhatItNames) {
     SettingReader::ResetToAppAssetJson();
     EXPECT_EQ(Settings().GetBaseUrl(), "https://c//7/");
     EXPECT_EQ(Settings().GetLanguageName(), "chinese");
+
+    const LogLines log;
+    EXPECT_EQ(Settings().GetCurrent(), nullptr);
+    EXPECT_EQ(log.Count("No channel info set for current deploy target"), 1);
+    Settings().channels = {{.channelNameRemark = "vivo", .channelType = DeployTargetEnum::Vivo},
+                           {.channelNameRemark = "oppo", .channelType = DeployTargetEnum::Oppo}};
+    Settings().DeployTarget = DeployTargetEnum::Oppo;
+    EXPECT_EQ(Settings().GetCurrent()->channelNameRemark, "oppo");
 }
 
 TEST_F(Packaged, WordsAreReadLineByLineInTheChannelsLanguage) {
@@ -62,6 +87,10 @@ TEST_F(Packaged, WordsAreReadLineByLineInTheChannelsLanguage) {
     EXPECT_EQ(I18N::Get("B"), "alone");
     EXPECT_EQ(I18N::Get("#A"), "");
     EXPECT_EQ(log.Count("No text for :#A"), 1);
+    Mount({{"more.bytes", "C=tea|||茶"}});
+    I18N::AddDataToDic("more");
+    EXPECT_EQ(I18N::Get("C"), "茶");
+    EXPECT_EQ(I18N::Get("B"), "alone");
 
     Settings().PromoteGames = {{"tea_OPPO", "1"}, {"bun_VIVO_Huawei", "2"}};
     I18N::GetChannelName = [] { return "vivo"; };

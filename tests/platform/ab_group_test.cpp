@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "platform/abgroup/ab_group_manager.h"
+#include "platform/abgroup/eqp_util.h"
 #include "platform/recording_host.h"
 #include "support/engine_test.h"
 
@@ -49,6 +50,14 @@ TEST_F(ABGroupTest, OnlyListedDevicesOfTwoBrandsAreLowEnd) {
         EXPECT_EQ(manager.ConfVersion(), isLow ? "1230" : "1231");
     }
     EXPECT_EQ(Prefs::GetString("Vantrel_ConfVersion"), "1230");
+
+    const std::pair<const char*, EquipmentType> brands[] = {
+        {"OPPO", EquipmentType::Oppo}, {"vivo", EquipmentType::Vivo}, {"Other", EquipmentType::End}};
+    for (const auto& [brand, type] : brands) {
+        EqpUtil checker;
+        EXPECT_EQ(checker.InitEqp(brand, "X1"), type != EquipmentType::End) << brand;
+        EXPECT_EQ(checker.GetEquipmentType(), type) << brand;
+    }
 }
 
 }  // namespace

@@ -268,12 +268,35 @@ TEST_F(AnalyticsTest, ASessionEndsAfterAMinuteAwayAndAtMidnight) {
     EXPECT_EQ(Prefs::GetInt("SessionIndex"), 3);
 }
 
+TEST_F(AnalyticsTest, AnAdEventCarriesItsIdsAndPlayTimeLeavesTheBackgroundOut) {
+    Launch game(profile);
+    game.StartQuietly();
+    EXPECT_TRUE(game.client->IsFerrowickEnabled());
+    game.client->TrackAds("adShow", "banner", "home", AdsFailReason::None);
+    game.Step(3);
+    EXPECT_EQ(game.TakeNames(true), (Texts{"adShow banner home"}));
+
+    game.client->TimeStart();
+    game.Step(2);
+    game.engine.SetFocused(false);
+    game.clock.Skip(30);
+    game.engine.SetFocused(true);
+    game.Step(1);
+    EXPECT_NEAR(game.client->TimeEnd(), 3, 0.1);
+}
+
 TEST(AnalyticsFormatTest, VersionsZonesAndFormats) {
     EXPECT_EQ(FerrowickFormat::BaseConfVersion("10.2.30"), "10230");
     EXPECT_EQ(FerrowickFormat::TimeZone(20700), "GMT+05:45");
     EXPECT_EQ(FerrowickFormat::TimeZone(-12600), "GMT-03:30");
     EXPECT_EQ(FerrowickFormat::TextureFormats({1, 2, 3, 4, 5, 7, 10, 11}), "1-5|7|A-2");
     EXPECT_EQ(FerrowickFormat::TextureFormats({45, 46, 47, 48, 48, 49, 49}), "2D-4|30-2|31");
+
+    const DateTime noon{2026, 3, 7, 12, 0, 30, 250};
+    EXPECT_EQ(FerrowickHelper::ConvertToUnixTimestamp(noon), 1772884830);
+    EXPECT_EQ(FerrowickHelper::ConvertFromUnixTimestamp(1772884830.25), noon);
+    EXPECT_FALSE(FerrowickHelper::CheckDateChange(noon, noon.AddSeconds(3600)));
+    EXPECT_TRUE(FerrowickHelper::CheckDateChange(noon, noon.AddSeconds(43200)));
 }
 
 }  // namespace

@@ -50,6 +50,115 @@ TEST_F(BridgeTest, CallsCarryTheirExactTexts) {
                      "19 1,2,3,4,1,app,link,0", "30 top|1|0|0|1|1|more", "2000 5"}));
 }
 
+TEST_F(BridgeTest, TheRemainingSendersCarryTheirCodesAndTexts) {
+    bridge.Start("package");
+    host.Take();
+    const std::pair<std::function<void()>, std::string> sends[] = {
+        {[&] { bridge.RemoveBanner(); }, "35 "},
+        {[&] { bridge.PrepareAdsFullScreen("full"); }, "41 full"},
+        {[&] { bridge.ShowAdsFullScreen(); }, "42 "},
+        {[&] { bridge.ChartboostParentControlPass(true); }, "82 1"},
+        {[&] { bridge.ShowQorvelCrossInterstitial(); }, "135 "},
+        {[&] { bridge.StartFeedList(); }, "7004 "},
+        {[&] { bridge.ShowFloatAds(1.5f, 2); }, "7021 1.50,2.00"},
+        {[&] { bridge.HideFloaterAds(); }, "7022 "},
+        {[&] { bridge.TryGetNativeAdInfo(); }, "3005 "},
+        {[&] { bridge.ReportNativeAdShow("ad1"); }, "3007 ad1"},
+        {[&] { bridge.ReportNativeAdClick("ad2"); }, "3004 ad2"},
+        {[&] { bridge.NavigateToMiniGame("mini"); }, "3003 mini"},
+        {[&] { bridge.SetMaxUserID("user"); }, "7031 user"},
+        {[&] { bridge.SetGDPRAdsConsent(false); }, "132 0"},
+        {[&] { bridge.PlayUIImpactFeedback(2); }, "133 2"},
+        {[&] { bridge.ShowHuaweiSignInButton(); }, "115 "},
+        {[&] { bridge.HideHuaweiSignInButton(); }, "116 "},
+        {[&] { bridge.RegisterNotification(); }, "123 "},
+        {[&] { bridge.RichSharePhoto("photo", "words", "link", "#tag"); }, "125 photo|words|link|#tag"},
+        {[&] { bridge.CheckRatingOnStartup("title", "message", "link", true); }, "22 title,message,link,1"},
+        {[&] { bridge.SetRateClickCallbackEnabled(true); }, "86 1"},
+        {[&] { bridge.GameCenterLogin(); }, "58 "},
+        {[&] { bridge.GameCenterShowLeaderBoard(); }, "59 "},
+        {[&] { bridge.GameCenterShowAchievement(); }, "60 "},
+        {[&] { bridge.GameCenterSubmitScore(120, "cook"); }, "61 120,cook"},
+        {[&] { bridge.HideMoreGameButton(); }, "20 "},
+        {[&] { bridge.RequestMoreGameData(); }, "144 "},
+        {[&] { bridge.ShowForParentDialog("app", "link"); }, "63 app|link"},
+        {[] { KDAdUtils::SetAdSwitch("banner"); }, "2100 banner"},
+    };
+    for (const auto& [send, expected] : sends) {
+        send();
+        EXPECT_EQ(host.Take(), Calls{expected});
+    }
+}
+
+TEST_F(BridgeTest, QueriesReadTheHostsAnswers) {
+    EXPECT_FALSE(bridge.IsBannerVisible());
+    EXPECT_FALSE(bridge.IsInterstitialReady());
+    EXPECT_TRUE(bridge.IsMoreGameEnabled());
+    EXPECT_FALSE(KDChannelUtils::IsAllowRateUs());
+    EXPECT_EQ(KDChannelUtils::GetNotchWidth(), 0);
+
+    host.answers = {{36, "Y"}, {118, "1"}, {3006, "{\"id\": 3}"}, {134, "CN"}, {79, "0"}, {1502, "88"}};
+    for (const int channelSwitch : {1102, 1104, 1106, 1108, 1301, 1302, 1303, 1501}) host.answers[channelSwitch] = "Y";
+    EXPECT_TRUE(bridge.IsBannerVisible());
+    EXPECT_TRUE(bridge.IsInterstitialReady());
+    EXPECT_EQ(bridge.GetNativeAdInfo(), "{\"id\": 3}");
+    EXPECT_EQ(bridge.GetLocaleCountryCode(), "CN");
+    EXPECT_FALSE(bridge.IsMoreGameEnabled());
+    EXPECT_EQ(KDChannelUtils::GetNotchWidth(), 88);
+    const bool switches[] = {KDChannelUtils::IsAllowLikeUs(),
+                             KDChannelUtils::IsAllowRateUs(),
+                             KDChannelUtils::IsAllowReadBtn(),
+                             KDChannelUtils::IsAllowForParent(),
+                             KDChannelUtils::IsAllItemCanGetFreeUnlock(),
+                             KDChannelUtils::IsEnableGetFreeUnlockGame(),
+                             KDChannelUtils::IsForceGetFreeItem(),
+                             KDChannelUtils::IsNotchScreen()};
+    EXPECT_THAT(switches, testing::Each(true));
+    // A long phone has room for a notch; the tablet has none.
+    EXPECT_TRUE(bridge.IsAndroidNotchSupport());
+    Screen::shape = ScreenShape::Tablet;
+    EXPECT_FALSE(bridge.IsAndroidNotchSupport());
+    Screen::shape = ScreenShape::Phone;
+}
+
+TEST_F(BridgeTest, RewardedKeysAndFoldersAreKeptByTheBridge) {
+    bridge.Start("package");
+    bridge.ShowRewardedVideo("dress");
+    EXPECT_EQ(bridge.GetLastRewardedVideoLockKey(), "dress");
+    bridge.SetRewardItemUnlocked("dress", true);
+    bridge.SetRewardItemUnlocked("card", true);
+    bridge.ClearAllRewardItemUnlocked();
+    EXPECT_FALSE(bridge.IsRewardItemUnlocked("dress"));
+    EXPECT_FALSE(bridge.IsRewardItemUnlocked("card"));
+
+    EXPECT_TRUE(bridge.CreatePath("photos/new"));
+    EXPECT_TRUE(bridge.IsPathExist("photos/new"));
+    EXPECT_TRUE(bridge.CreatePath("photos/new"));
+    EXPECT_EQ(bridge.GetCachesFolderPath("photos"), Platform::PERSISTENT_DATA_PATH() + "/photos/");
+}
+
+TEST_F(BridgeTest, TheStubsOfOtherPlatformsSendNothingAndAnswerPlainly) {
+    bridge.Login();
+    bridge.InstallShortcut("shortcut");
+    bridge.CheckShortcutInstalled();
+    bridge.ShowMoreGame();
+    bridge.HideMoreGame();
+    bridge.ShowPromoteInter();
+    EXPECT_EQ(host.Take(), Calls{});
+    EXPECT_EQ(bridge.IsInReviewStatus(), QVNative::ReviewStatus::NotInReview);
+    const bool iosChecks[] = {bridge.IsIPhone(),
+                              bridge.IsIPad(),
+                              bridge.IsIphoneXSeries(),
+                              bridge.IsIPhone5(),
+                              bridge.IsIosLowPerformanceDevice(),
+                              bridge.IsIosLowPerformanceDeviceIPad2(),
+                              bridge.IsIosLowPerformanceDeviceIPad2Mini1(),
+                              bridge.IsIosRetina()};
+    EXPECT_THAT(iosChecks, testing::Each(false));
+    EXPECT_EQ(bridge.getIOSDisplayScaleTimes(), 1);
+    EXPECT_EQ(bridge.GetDeviceOSVersion(), 0);
+}
+
 TEST_F(BridgeTest, ABannerBeforeTheStartQuits) {
     bridge.ShowBanner("", '5', -2, -2);
     EXPECT_EQ(host.Take(), Calls{});
@@ -217,6 +326,11 @@ TEST_F(BridgeTest, TheOtherPlatformsStandWithoutAHost) {
     EXPECT_EQ(QVNative_H5::DeviceTypeOf({2436, 1125}), "iPhoneX");
     EXPECT_EQ(QVNative_H5::DeviceTypeOf({1080, 1920}), "unknown");
     EXPECT_THROW(h5.StartBanner(), std::logic_error);
+
+    QVNative_H5::GetTotalMemorySize.exported = [] { return 64u << 20; };
+    QVNative_H5::GetUsedMemorySize.exported = [] { return 24u << 19; };
+    EXPECT_EQ(QVNative_H5::GetFreeMemorySize(), 52u << 20);
+    EXPECT_EQ(QVNative_H5::GetUsedMemoryInfoStr(), "12MB");
 }
 
 TEST_F(BridgeTest, HelpersParseTuplesAndNestedMaps) {
@@ -229,6 +343,39 @@ TEST_F(BridgeTest, HelpersParseTuplesAndNestedMaps) {
     const Json maps = Json::parse(R"({"a": {"b": 3}})");
     EXPECT_EQ(QVVessaHelper::ReadDictIntByKeys(maps, {"a", "b"}), 3);
     EXPECT_EQ(QVVessaHelper::ReadDictObjectByKeys(maps, {"a", "b", "c"}), nullptr);
+}
+
+TEST_F(BridgeTest, HelpersReadFilesDatesNumbersAndTextsForTheOtherSide) {
+    bridge.WriteFileString("note.txt", "tea");
+    EXPECT_EQ(QVVessaHelper::ReadFileAllText(Platform::PERSISTENT_DATA_PATH() + "/note.txt"), "tea");
+    EXPECT_EQ(QVVessaHelper::ReadFileAllText(Platform::PERSISTENT_DATA_PATH() + "/none.txt"), "");
+    EXPECT_EQ(QVVessaHelper::GetSystemYMD(), QVVessaHelper::GetSystemYMDHMS().substr(0, 8));
+    for (int i = 0; i < 50; ++i) {
+        const int roll = QVVessaHelper::RandomInt(3);
+        EXPECT_TRUE(roll >= 0 && roll < 3) << roll;
+    }
+    // Keys of its own: the bridge's throttle does not hold these back.
+    EXPECT_TRUE(QVNative::CanClick("pot", 1));
+    EXPECT_TRUE(QVVessaHelper::CanClick("pot", 1));
+    EXPECT_FALSE(QVVessaHelper::CanClick("pot", 1));
+    EXPECT_EQ(QVVessaHelper::ParseVector2String("(3,4)"), Vec2(3, 4));
+
+    char* text = QVVessaHelper::CreateAnsi("bun");
+    EXPECT_EQ(QVVessaHelper::AnsiToStr(text), "bun");
+    QVVessaHelper::ReleaseAnsi(text);
+    EXPECT_EQ(QVVessaHelper::AnsiToStr(nullptr), "");
+
+    const Json maps = Json::parse(R"({"a": {"name": "tea", "price": 1.5}})");
+    EXPECT_EQ(QVVessaHelper::ReadDictStringByKeys(maps, {"a", "name"}), "tea");
+    EXPECT_EQ(QVVessaHelper::ReadDictStringByKeys(maps, {"a", "size"}), std::nullopt);
+    EXPECT_EQ(QVVessaHelper::ReadDictFloatByKeys(maps, {"a", "price"}), 1.5f);
+    EXPECT_ANY_THROW(QVVessaHelper::ReadDictFloatByKeys(maps, {"a", "name"}));
+
+    std::vector<QVVessaHelper::DebugLine> lines;
+    QVVessaHelper::OnDebugLine.Add(kNoOwner, [&](const QVVessaHelper::DebugLine& line) { lines.push_back(line); });
+    QVVessaHelper::DebugDrawBounds(Vec3(0), Vec3(1));
+    ASSERT_EQ(lines.size(), 12u);
+    for (const auto& line : lines) EXPECT_FLOAT_EQ(glm::distance(line.from, line.to), 1);
 }
 
 TEST_F(BridgeTest, ARayFindsAHiddenNodeOnlyWhenAskedToLookBehind) {
@@ -245,6 +392,10 @@ TEST_F(BridgeTest, ARayFindsAHiddenNodeOnlyWhenAskedToLookBehind) {
     EXPECT_FALSE(QVVessaHelper::IsScreenPointHitSceneNode(middle, far, {.hitInfo = &hit}));
     EXPECT_EQ(hit.value().collider->node, near);
     EXPECT_TRUE(QVVessaHelper::IsWorldPointHitSceneNode({0, 0, 9}, far, {.rayCastAll = true}));
+    const std::optional<RaycastHit> closest = QVVessaHelper::ScreenPointRaycastClosestPoint(middle);
+    ASSERT_TRUE(closest);
+    EXPECT_EQ(closest->collider->node, near);
+    EXPECT_FALSE(QVVessaHelper::ScreenPointRaycastClosestPoint(middle, Physics::kDefaultLayers, 2));
     EXPECT_FALSE(QVVessaHelper::IsScreenPointHitSceneNode(middle, near, {.camera = Ref<Camera>()}));
 }
 

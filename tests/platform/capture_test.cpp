@@ -58,6 +58,22 @@ TEST_F(CaptureTest, TheWatermarkShowsOnlyInItsPass) {
     EXPECT_EQ(LowerLeft(marked), kRed);
     EXPECT_FALSE(mark->IsActiveSelf());
     EXPECT_EQ(camera->depth, 0);
+
+    const Ref<Node> frame = Node::Create("frame");
+    Node::Create("plain", frame);
+    mark->SetParent(frame);
+    EXPECT_EQ(GetWatermarkTemplateTexture(frame), mark);
+    EXPECT_FALSE(GetWatermarkTemplateTexture(frame->Children().front()));
+    EXPECT_FALSE(GetWatermarkTemplateTexture({}));
+}
+
+TEST_F(CaptureTest, TheLastCaptureIsHeldUntilReleased) {
+    EXPECT_FALSE(GetLastScreenshotTexture2D());
+    const Asset<Texture> shot = CaptureScreen();
+    EXPECT_EQ(GetLastScreenshotTexture2D(), shot);
+    ReleaseLastScreenshot();
+    EXPECT_FALSE(GetLastScreenshotTexture2D());
+    EXPECT_EQ(SaveLastScreenshot(), std::nullopt);
 }
 
 TEST_F(CaptureTest, OnlyAScreenshotThatWasWrittenIsAnnouncedToTheAlbum) {

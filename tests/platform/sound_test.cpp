@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_low_pass_filter.h"
 #include "engine/scene/node.h"
 #include "engine/storage/prefs.h"
@@ -120,6 +121,55 @@ TEST_F(SoundTest, MusicFadesOutliveAPageSwitchAndYieldToNewMusic) {
     Sound::StopBackgroundMusic();
     Step(1.1f);
     EXPECT_FALSE(music->IsPlaying());
+}
+
+TEST_F(SoundTest, MusicPausesResumesAndRestarts) {
+    SoundBaseInfo st = Info("tune");
+    st.FadeOutTime = 1;
+    Routines::Start(kNoOwner, Sound::PlayBackgroundAsync(st));
+    EXPECT_TRUE(music->IsPlaying());
+    Step(1);
+    Sound::PauseBackgroundMusic();
+    EXPECT_FALSE(music->IsPlaying());
+    Sound::ResumeBackgroundMusic();
+    EXPECT_TRUE(music->IsPlaying());
+
+    // A restart calls off a fade that was to stop the music, at the volume that it had.
+    Sound::StopBackgroundMusic();
+    Step(0.5f);
+    EXPECT_LT(music->volume, 1);
+    Sound::PlayBackgroundMusic();
+    EXPECT_EQ(music->volume, 1);
+    Step(1);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->volume, 1);
+}
+
+TEST_F(SoundTest, EffectsByNameAsyncAndOnANodesOwnSources) {
+    const int id = Sound::PlayEffect("a");
+    EXPECT_TRUE(Sound::IsPlaySoundEffect(id));
+    EXPECT_EQ(ClipOf(id), "a");
+    EXPECT_EQ(Sound::PlayEffect("missing"), Sound::kNoEffect);
+    Sound::PlayEffectOneShot("b");
+    Routines::Start(kNoOwner, Sound::PlaySoundEffectAsync(Info("b")));
+    EXPECT_TRUE(Sound::IsPlaySoundEffect("b"));
+    Asset<AudioClip> loaded;
+    Routines::Start(kNoOwner, Sound::LoadAudioClip("tune", {kNoOwner, [&](Asset<AudioClip> clip) { loaded = clip; }}));
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->IsDataLoaded());
+
+    const Ref<Node> stove = Node::Create("stove");
+    Sound::PlaySoundEffect3D(stove, Info("a"), 1, 10, 1);
+    const auto sources = stove->GetAllInChildren<AudioSource>();
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_TRUE(sources[0]->IsPlaying());
+    Sound::StopSoundEffect3D(stove);
+    EXPECT_FALSE(sources[0]->IsPlaying());
+
+    Sound::CreateAudioListener();
+    EXPECT_TRUE(player->Get<AudioListener>());
+    Sound::RemoveAudioListener();
+    EXPECT_FALSE(player->Get<AudioListener>());
 }
 
 TEST_F(SoundTest, TheBackgroundFadeRestoresOnlyAVolumeThatItSaved) {

@@ -1,5 +1,5 @@
 // A dictionary that is walked from its oldest entry to its newest or, with AccessOrder, from the least recently read
-// to the most.
+// to the most. Its chain of entries and the walk over them are a std::list and its iterators.
 #pragma once
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // A growable list whose arrays are recycled through pools that all lists of one element type share. Main thread only.
+// The pools are a map of BufferPoolNode by array length, not a list type of their own.
 #pragma once
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // Helpers for nodes, plane geometry, numbers and colours. Angles are in degrees.
+// The polygon's ring and the float's bits need no types here: a vector and std::bit_cast serve.
 #pragma once
 
 #include <span>

@@ -1,4 +1,5 @@
 // A test group. It follows from the device's id alone, so a device keeps its group from run to run.
+// The assigner and its one kind, for every store alike, are this one record.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // Looks the device up in its brand's packaged lists of low-end devices. Other brands are never low-end.
+// Each brand's checker is this one class: mType says whose lists it reads, and whether names come before models.
 #pragma once
 
 #include <optional>

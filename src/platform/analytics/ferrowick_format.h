@@ -1,4 +1,5 @@
 // The texts that go to the analytics service. Their order and spacing are part of the format.
+// The JSON writing that the format needs is done by these records' own ToJson, with no helper type of its own.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The analytics client: turns what happens into numbered events, and keeps track of sessions.
+// There is one client, so its generic base and the client itself are this one class.
 //
 //     FerrowickHelper::Instance()->Track("unlockItem", way, category, itemKey);
 #pragma once

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/prefs.h"
+#include "game/frame/ads/ad_util.h"
 #include "game/frame/analytics/fk_utils.h"
 #include "game/frame/animation/animator_controller.h"
 #include "game/frame/animation/animator_over_call_mgr.h"
@@ -12,8 +13,12 @@
 #include "game/frame/sound/sound_3d.h"
 #include "game/frame/sound/sound_gather_info_config.h"
 #include "game/frame/state/data_manager.h"
+#include "game/frame/state/data_manager_shortcuts.h"
 #include "game/frame/state/pref_store_ex.h"
+#include "game/frame/state/vn_data_manager.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
+#include "game/frame/util/device.h"
+#include "game/frame/util/extensions.h"
 #include "game/frame/util/outfit.h"
 #include "game/frame/util/particles.h"
 #include "game/frame/util/tween_effects.h"
@@ -60,6 +65,178 @@ TEST_F(FrameServices, SceneDataGoesWithItsScene) {
     ASSERT_TRUE(Scenes::Load("Loading"));
     EXPECT_FALSE(data.ContainsSceneData("scene"));
     EXPECT_TRUE(data.ContainsGlobleData("run"));
+}
+
+TEST_F(FrameServices, RunAndSceneDataAreRemovedAndClearedApart) {
+    DataManager& data = DataManager::GetInstance();
+    EXPECT_TRUE(Scenes::Exists("Loading"));
+    EXPECT_FALSE(Scenes::Exists("Cellar"));
+    ASSERT_TRUE(Scenes::Load("Loading"));
+    for (const char* key : {"a", "b"}) {
+        data.SaveGlobleData(key, 1);
+        data.SaveSceneData(key, 2);
+    }
+    data.RemoveGlobleData("a");
+    data.RemoveSceneData("b");
+    EXPECT_FALSE(data.GetGlobleData("a").has_value());
+    EXPECT_EQ(std::any_cast<int>(data.GetGlobleData("b")), 1);
+    EXPECT_EQ(std::any_cast<int>(data.GetSceneData("a")), 2);
+    EXPECT_FALSE(data.GetSceneData("b").has_value());
+    data.ClearSceneData();
+    EXPECT_FALSE(data.ContainsSceneData("a"));
+    EXPECT_TRUE(data.ContainsGlobleData("b"));
+    data.ClearGlobleData();
+    EXPECT_FALSE(data.ContainsGlobleData("b"));
+}
+
+TEST_F(FrameServices, APlacementIsSavedOnceAndKeptUntilDeleted) {
+    using namespace DataManagerShortcuts;
+    ASSERT_TRUE(Scenes::Load("Loading"));
+    const Ref<Node> node = Node::Create("lantern");
+    node->SetLocalPosition({1, 2, 3});
+    node->SetLocalScale(2);
+    node->SetLocalRotation(Euler(0, 90, 0));
+    SaveUserData(node, "note", 5);
+    EXPECT_TRUE(ContainsUserData(node, "note"));
+    RemoveUserData(node, "note");
+    EXPECT_FALSE(ContainsUserData(node, "note"));
+
+    struct Kept {
+        void (*save)(Ref<Node>);
+        bool (*contains)(Ref<Node>);
+        void (*remove)(Ref<Node>);
+    };
+    const Kept kept[] = {
+        {SaveCurrentLocalPosition, ContainsSavedLocalPositon, DeleteSavedLocalPositon},
+        {SaveCurrentPosition, ContainsSavedPosition, DeleteSavedPosition},
+        {SaveCurrentLocalScale, ContainsSavedLocalScale, DeleteSavedLocalScale},
+        {SaveCurrentLossyScale, ContainsSavedLossyScale, DeleteSavedLossyScale},
+        {SaveCurrentLocalRotation, ContainsSavedLocalRotation, DeleteSavedLocalRotation},
+        {SaveCurrentRotation, ContainsSavedRotation, DeleteSavedRotation},
+    };
+    for (const Kept& property : kept) {
+        EXPECT_FALSE(property.contains(node));
+        property.save(node);
+        EXPECT_TRUE(property.contains(node));
+    }
+    node->SetLocalPosition({0, 0, 0});
+    node->SetLocalScale(1);
+    node->SetLocalRotation(Euler(0, 0, 0));
+    EXPECT_EQ(GetSavedLocalPositon(node), Vec3(1, 2, 3));
+    EXPECT_EQ(GetSavedPosition(node), Vec3(1, 2, 3));
+    EXPECT_EQ(GetSavedLocalScale(node), Vec3(2));
+    EXPECT_EQ(GetSavedLossyScale(node), Vec3(2));
+    EXPECT_EQ(GetSavedLocalRotation(node), Euler(0, 90, 0));
+    EXPECT_EQ(GetSavedRotation(node), Euler(0, 90, 0));
+    for (const Kept& property : kept) {
+        property.remove(node);
+        EXPECT_FALSE(property.contains(node));
+    }
+    // A read with nothing saved keeps what is there now.
+    EXPECT_EQ(GetSavedLocalScale(node), Vec3(1));
+    EXPECT_TRUE(ContainsSavedLocalScale(node));
+}
+
+TEST_F(FrameServices, SavedFlagsKeepTheirKeys) {
+    using namespace VNDataManager;
+    struct Flag {
+        const char* key;
+        bool (*get)();
+        std::function<void(bool)> set;
+    };
+    const Flag flags[] = {
+        {"tutorialMode", IsCompleteTutorialMode, SetIsCompleteTutorialMode},
+        {"Is_New_Guide", IsCompleteNewGuide, [](bool) { CompleteNewGuide(); }},
+        {"is_show_game_ui", GetShowMainGameUI, SetShowMainGameUI},
+        {"MiniGameTimePending", GetIsMiniGameTimePending, SetIsMiniGameTimePending},
+    };
+    for (const Flag& flag : flags) {
+        EXPECT_FALSE(flag.get()) << flag.key;
+        flag.set(true);
+        EXPECT_TRUE(flag.get()) << flag.key;
+        EXPECT_EQ(PrefStoreEx::GetInt(flag.key), 1) << flag.key;
+    }
+    SetIsCompleteTutorialMode(false);
+    EXPECT_EQ(PrefStoreEx::GetInt("tutorialMode", 9), 0);
+
+    EXPECT_EQ(GetLastTime(), "2026-03-07 12:00:00");
+    SetLastTime("2026-01-01 08:00:00");
+    EXPECT_EQ(GetLastTime(), "2026-01-01 08:00:00");
+
+    // The daily bonus waits for the second run, unless the player comes back from a level.
+    PrefStoreEx::SetInt("RunGameCount", 1);
+    EXPECT_FALSE(IsShowDialyBounds());
+    PBase::s_lastGameNumber = PageNumber::P001;
+    EXPECT_TRUE(IsShowDialyBounds());
+    PBase::s_lastGameNumber = PageNumber::P000;
+    PrefStoreEx::SetInt("RunGameCount", 2);
+    EXPECT_TRUE(IsShowDialyBounds());
+
+    EXPECT_FALSE(VNGameManagerTessel::IsGetFreePlayedParticles("hat_1"));
+    VNGameManagerTessel::SetGetFreePlayedParticles("hat_1");
+    EXPECT_TRUE(VNGameManagerTessel::IsGetFreePlayedParticles("hat_1"));
+}
+
+TEST_F(FrameServices, TheOlderAdCallsAskForAnInterstitialOrKeepAPlace) {
+    struct AdHost : Host {
+        void PerformAd(int action, const std::string&) override { actions.push_back(action); }
+    } adHost;
+    NativeHost::Attach(adHost);
+    AdUtil::ShowChartBoostOnStartUp();
+    AdUtil::ShowChartBoostOnClickPlayButton();
+    AdUtil::ShowChartBoostTakePhoto();
+    AdUtil::ShowChartBoostLoadingInGame();
+    AdUtil::ShowNativeAd(true);
+    Common::ShowChartBoostOutGame();
+    Common::ShowChartBoostInGame();
+    Common::ShowChartBoostResume();
+    EXPECT_EQ(adHost.Count(31), 4);
+    EXPECT_EQ(adHost.Count(2000), 3);
+    EXPECT_TRUE(AdUtil::IsShowChartBoost() && Common::isGameGetFreeEnable() && Common::IsGetFreeType1());
+    EXPECT_FALSE(Common::IsAdsReallyVisible());
+    EXPECT_FALSE(Common::IsNewAndroidRule());
+    EXPECT_FALSE(Common::IsGetFreeRewardVideoReady());
+
+    Common::ShowAds(Common::AdsPosition::Top);
+    EXPECT_EQ(Common::GetAdsLastPos(), Common::AdsPosition::Top);
+    Common::ShowAdsLastPos();
+    EXPECT_EQ(Common::GetAdsLastPos(), Common::AdsPosition::Top);
+    Common::s_lastAdPos = Common::AdsPosition::Bottom;
+
+    BannerUtil::ShowBannerAdH5(false);
+    BannerUtil::ShowLastBannerAdH5();
+    EXPECT_FALSE(AdUtil::s_isSmall);
+    AdUtil::s_isSmall = true;
+    BannerUtil::HideBannerAdH5();
+    EXPECT_EQ(adHost.Count(140), 1);
+    EXPECT_EQ(GameUtil::GetBannerHeight(), 0);
+    NativeHost::Attach(host);
+}
+
+TEST_F(FrameServices, TheRunClockAndTheDressUpRecord) {
+    const Ref<FKUtils> utils = FKUtils::Instance();
+    utils->StartGame("Lantern");
+    EXPECT_EQ(utils->gameName(), "Lantern");
+    clock.Skip(12);
+    utils->EndGame();
+    EXPECT_EQ(utils->playtime(), 12);
+    EXPECT_EQ(utils->gameName(), "");
+    utils->StartMiniGame("P002");
+    EXPECT_EQ(utils->minigameName(), "P002");
+    EXPECT_EQ(FKUtils::GetServerDateTimeNow(), DateTime::FromMillis(FKUtils::GetServerTimeNow() * 1000));
+
+    for (const char* key : {"hat_1", "waist_0", "hat_2"}) FKUtils::AddSelectedItemsToList(key);
+    FKUtils::removeItemsFromList("waist_0");
+    EXPECT_THAT(FKUtils::GetAllRecordSelectedItemsKey(), ElementsAre("hat_1", "hat_2"));
+    FKUtils::ClearAllRecordSelectedItemsKey();
+
+    // The numbers that are sent.
+    FKUtils::SetFKInterstitialAdsSource(FKInterstitialAdsSource::CategoryChange);
+    FKUtils::SetFKLevelStartSource(FKLevelStartSource::ClickLevel);
+    FKUtils::SetFKGetFreeAdsSource(FKGetFreeAdsSource::Get3StarByGetFree);
+    EXPECT_EQ(FKUtils::GetFKInterstitialAdsSource(), 4);
+    EXPECT_EQ(FKUtils::GetFKLevelStartSource(), 2);
+    EXPECT_EQ(FKUtils::GetFKGetFreeAdsSource(), 13);
 }
 
 TEST_F(FrameServices, LazyRequestsRunOneAFrameAndSkipTheCancelled) {
@@ -185,6 +362,32 @@ TEST_F(FrameServices, SoundsIn3DPlayOnTheNodesOwnSources) {
     EXPECT_TRUE(Common::IsPlayingSoundEffect3D(stove, 0) && Common::IsPlayingSoundEffect3D(stove, 1));
     Common::StopSoundEffect3D(stove, -1);
     EXPECT_FALSE(Common::IsPlayingSoundEffect3D(stove, 0) || Common::IsPlayingSoundEffect3D(stove, 1));
+
+    const Ref<AudioSource> second = Common::PlaySoundEffect3DByIndex(stove, "P001:001", {.audioSourceIndex = 1}, 1);
+    ASSERT_TRUE(second);
+    Common::SetSoundEffectPitch3D(stove, 1, 1.5f);
+    EXPECT_EQ(second->pitch, 1.5f);
+    // A fade leaves the source playing, silent.
+    Common::FadeOutEffect3D(stove, 0.5f);
+    Step(0.6f);
+    EXPECT_EQ(second->volume, 0);
+
+    Common::FadeIn(second, 1, 0.8f);
+    EXPECT_EQ(second->volume, 0);
+    Step(1.1f);
+    EXPECT_FLOAT_EQ(second->volume, 0.8f);
+}
+
+TEST_F(FrameServices, AVoiceIsHeardAndAnEffectsPitchAndLengthAreItsOwn) {
+    OpenPage();
+    EXPECT_FALSE(SoundUtils::IsPlayVO());
+    Common::PlayVoice("Main:005");
+    EXPECT_TRUE(SoundUtils::IsPlayVO());
+    Common::PlaySoundEffect("Common:021");
+    Common::SetSoundEffectPitch("Common:021", 0.5f);
+    EXPECT_EQ(KDSound2D::GetAudioInfo("Common:021")->Source->pitch, 0.5f);
+    EXPECT_GT(SoundUtils::GetSoundLength("Common:021"), 0);
+    EXPECT_EQ(SoundUtils::GetSoundLength("No:such"), 0);
 }
 
 TEST_F(FrameServices, PlayTimeStandsStillDuringAnAd) {
@@ -244,6 +447,25 @@ TEST(FrameValues, TheShuffleMovesEveryItemAndEscapesAreResolved) {
         for (int i = 0; i < 5; ++i) ASSERT_NE(list[i], i);
     }
     EXPECT_EQ(GameUtil::DealString(R"(a\nb\t\\\u5305\.\)"), "a\nb\t\\包.\\");
+
+    const std::pair<std::pair<float, float>, bool> beyond[] = {{{5, 3}, true},    {{2, 3}, false}, {{-5, -3}, true},
+                                                               {{-2, -3}, false}, {{-9, 0}, true}, {{3, 3}, false}};
+    for (const auto& [numbers, expected] : beyond)
+        EXPECT_EQ(GameUtil::CompareAbs(numbers.first, numbers.second), expected)
+            << numbers.first << " " << numbers.second;
+}
+
+TEST_F(FrameServices, TheClockScreenAndNodeHelpersAnswerPlainly) {
+    EXPECT_EQ(GameUtil::GetTimeStamp(), std::to_string(GameUtil::GetTimeStampL()));
+    EXPECT_EQ(GameUtil::GetTimeStampMilliseconds(), std::to_string(GameUtil::GetTimeStampL() * 1000));
+    EXPECT_FLOAT_EQ(GameUtil::GetScreenWidthScaleUnit(1200), 2);
+
+    const Ref<Node> root = Node::Create("root"), child = Node::Create("child", root);
+    EXPECT_EQ(Ex::FirstChild(root), child);
+    EXPECT_FALSE(Ex::FirstChild(child) || Ex::FirstChild({}));
+    EXPECT_TRUE(Ex::IsVisible(child));
+    root->SetActive(false);
+    EXPECT_FALSE(Ex::IsVisible(child) || Ex::IsVisible({}));
 }
 
 }  // namespace

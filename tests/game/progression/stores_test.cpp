@@ -53,8 +53,11 @@ TEST_F(Stores, UpgradesStartAtOneAndAreFinishedWithoutTheStationsThatAreStillShu
 TEST_F(Stores, AnAchievementCountsToItsTargetAndThenWaitsToBeReceived) {
     Prefs::SetString(AchievementManager::saveKey, R"({"data":[{"key":1,"totalTime":10,"currentTime":8}]})");
     AchievementManager& achievements = AchievementManager::Instance();
+    EXPECT_EQ(AchievementManager::GetDoneNum(achievements.FindData(1)), 8);
+    EXPECT_EQ(AchievementManager::GetDoneNum(nullptr), 0);
     achievements.IncreaseDoneNum(1);
     achievements.IncreaseDoneNum(2);
+    EXPECT_EQ(AchievementManager::GetDoneNum(achievements.FindData(1)), 9);
     EXPECT_FALSE(achievements.OwnNew());
     achievements.IncreaseDoneNum(1);
     achievements.IncreaseDoneNum(1);
@@ -97,6 +100,13 @@ TEST_F(Stores, AHelperCardsStockIsSpreadOverBothPools) {
     cards.AddToolCard("NoFail", 1);
     cards.GetCard("NoFail", POOLTYPE::HIGH)->SetCurrentPieces(1);
     EXPECT_EQ(cards.GetToolCardNum("NoFail"), 2);
+    EXPECT_EQ(cards.GetPropCard(PropCardType::NoFail), cards.GetCard("NoFail"));
+    EXPECT_EQ(cards.GetPropCard(PropCardType::NoFail)->key, "NoFail");
+    // The fuller of its two records.
+    cards.GetCard("NoFail", POOLTYPE::ORDINARY)->progress = 20;
+    cards.GetCard("NoFail", POOLTYPE::HIGH)->progress = 35;
+    EXPECT_EQ(cards.GetToolCardProgress("NoFail"), 35);
+    EXPECT_EQ(cards.GetToolCardProgress("Nothing"), 0);
     EXPECT_FALSE(cards.ReduceToolCard("NoFail", 2));
     EXPECT_TRUE(cards.ReduceToolCard("NoFail", 1));
     EXPECT_EQ(cards.GetCard("NoFail", POOLTYPE::ORDINARY)->currentPieces, 0);

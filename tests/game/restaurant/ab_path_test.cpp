@@ -50,6 +50,15 @@ TEST(ABPath, AnswersAndPaths) {
     }
 }
 
+TEST(ABPath, EveryCellIsVisitedAndOnlyTheFloorIsWalkable) {
+    const ABPath search = SearchOver({".#.", "..#"});
+    int cells = 0, walkable = 0;
+    search.GetNodes([&](const GraphNode&) { ++cells; });
+    search.GetFromCanWalkNodes([&](const GraphNode&) { ++walkable; });
+    EXPECT_EQ(cells, 6);
+    EXPECT_EQ(walkable, 4);
+}
+
 TEST(ABPath, AWayKeepsClearOfOthersWhereThereIsRoomAndPassesThemWhereThereIsNot) {
     const ABPath hall = SearchOver(std::vector<std::string>(5, "......"));
     const Vec3 inTheWay{2, 0, 2}, besideTheEnd{5, 0, 3};

@@ -23,7 +23,11 @@ TEST(GameStateMachine, AStateIsEnteredAgainOnlyAfterAStop) {
     for (const PlayerState id : {Idle, Runing}) machine.RegistState(std::make_unique<TracedState>(id, trace));
     machine.BetweenSwitchStateCallBack = {kNoOwner, [&] { trace += "|"; }};
 
+    EXPECT_EQ(machine.GetCurState(), nullptr);
+    EXPECT_EQ(machine.GetCurStateID(), Idle);
     EXPECT_TRUE(machine.SwitchState(Runing));
+    EXPECT_EQ(machine.GetCurState(), machine.GetState(Runing));
+    EXPECT_EQ(machine.GetCurStateID(), Runing);
     EXPECT_FALSE(machine.SwitchState(Runing));
     EXPECT_FALSE(machine.SwitchState(EatFood));
     EXPECT_FALSE(machine.CancelState(Runing));

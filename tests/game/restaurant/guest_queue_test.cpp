@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "game/frame/config/level_tables.h"
+#include "game/restaurant/simulation/record/party.h"
 
 namespace lk {
 namespace {
@@ -17,6 +18,20 @@ GuestQueue QueueOf(int groups, int takeOuts = 0, std::string vip = "", std::stri
     queue.InitRandomGuestArray(
         {.num = groups, .type = vip.empty() ? 0 : 1, .vip_id = vip, .take_out_num = takeOuts, .vip_dialog = story});
     return queue;
+}
+
+TEST(Parties, VipsAreDistinctAndAPairIsNamedByItsFirstMember) {
+    for (const int count : {0, 3, 7, 9}) {
+        std::vector<PlayerId> vips = GetRandomVipPlayerId(count);
+        EXPECT_EQ(vips.size(), static_cast<size_t>(std::min(count, 7))) << count;
+        std::ranges::sort(vips);
+        EXPECT_EQ(std::ranges::adjacent_find(vips), vips.end());
+        for (const PlayerId vip : vips) EXPECT_EQ(std::ranges::count(GetVIPList(), vip), 1);
+    }
+    using enum PlayerId;
+    EXPECT_EQ(GetPlayerIdListByString("VIP02#Guest01#VIP03#Nobody#VIP02"), (std::vector{VIP02, Guest01}));
+    // Only the leader, named first, keeps the companion out.
+    EXPECT_EQ(GetPlayerIdListByString("VIP03#VIP02#VIP03"), (std::vector{VIP03, VIP02}));
 }
 
 TEST(GuestQueue, TheStoryPartyComesFirstAndCountsAsOneGroup) {

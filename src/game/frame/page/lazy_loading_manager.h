@@ -1,4 +1,5 @@
 // Spreads small pieces of work, such as the cells of a list, over frames: one in each, in the order of asking.
+// Requests are shared records, so no pool of them is kept; the runner is a node that ticks this manager.
 #pragma once
 
 #include <deque>

@@ -1,4 +1,5 @@
 // What is sent to the promotion's services, and what they answer. Requests are written in the order of their fields.
+// The app list's wrapper is folded into its answer, and the report's empty answer has no type.
 #pragma once
 
 #include <string>

@@ -47,7 +47,6 @@ public:
     void CloseAll();
     // Takes the banners and rows whose pictures are cached, and starts the downloads of the others.
     bool IsDataValid();
-    bool IsOpen() const { return P2->IsActive(); }
 
     void Describe(Fields& f) override;
     void OnCreate() override;
