@@ -60,16 +60,19 @@ void BrokenNetworkLog::Save() {
 
 namespace {
 
-// The start of a damaged entry for the log, in plain characters: any other byte, such as a part of a character that
-// the cut splits, is written as \xNN.
+// The start of a damaged entry for the log, in plain characters: a quote or a backslash is escaped, and any other byte,
+// such as a part of a character that the cut splits, is written as \xNN.
 std::string Quoted(std::string_view entry) {
     std::string quoted;
     for (const char c : entry.substr(0, kLongestQuote)) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '\\' && c != '"') {
+        if (c == '\\' || c == '"') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte >= 0x20 && byte < 0x7F) {
             quoted += c;
         } else {
-            quoted += fmt::format("\\x{:02X}", byte);
+            quoted += fmt::format("\\x{:02x}", byte);
         }
     }
     return quoted;
