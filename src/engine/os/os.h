@@ -1,6 +1,7 @@
 // Small services of the operating system.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ std::string ExecutableFolder();
 // which the window does, so that tests and tools never start a browser.
 bool OpenUrl(std::string_view url);
 void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+// Whether the disk that holds `folder` has fewer than `bytes` free; false when that cannot be told.
+bool HasLessRoomThan(const std::string& folder, std::uintmax_t bytes);
+// What the files under `folder` take, all together.
+std::uintmax_t SizeOfFiles(const std::string& folder);
 
 // Hands what is free on the heap back to the system.
 void ReleaseFreeMemory();

@@ -16,6 +16,7 @@ int Check(sqlite3* connection, int result) {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         throw SaveDatabase::Damaged(sqlite3_errmsg(connection));
     }
+    if (result == SQLITE_FULL) throw SaveDatabase::NoRoom(sqlite3_errmsg(connection));
     throw std::runtime_error(sqlite3_errmsg(connection));
 }
 

@@ -5,6 +5,7 @@
 //     save.damaged-N.db   saves that failed their check, kept as they were found
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -28,6 +29,8 @@ public:
     void Submit(SaveDatabase::Changes changes);
     // False when something that was submitted could not be written.
     bool Wait();
+    // Since the last write that the disk refused, and until one succeeds. Any thread.
+    bool IsFailing() const { return mFailing; }
 
 private:
     // The system lets go of it when the process dies, so a crash leaves nothing to clean up.
@@ -53,7 +56,7 @@ private:
     // The worker's, once it runs.
     std::optional<SaveDatabase> mDatabase;
     std::chrono::steady_clock::time_point mCopiedAt;
-    bool mFailing = false;
+    std::atomic<bool> mFailing = false;
 
     std::mutex mMutex;
     std::condition_variable mChanged;

@@ -81,13 +81,18 @@ TEST_F(Stores, SavesThatCannotBeReadAreKept) {
         EXPECT_EQ(Prefs::GetString(key), "{\"data\":[");
 }
 
+// What a draw or a popup holds stays good while the collection grows.
 TEST_F(Stores, AHelperCardThatADamagedSaveLacksCanStillBeGiven) {
     Prefs::SetString(CardManager::saveKey, R"({"data":[{"key":"x","cardType":1}]})");
     CardManager& cards = CardManager::Instance();
-    cards.AddToolCard("NoFail", 1);
+    CardItemData* held = cards.GetCard("x");
+    for (const char* key : {"NoFail", "MustVIP", "ResetPatience", "FastFinish"}) cards.AddToolCard(key, 1);
     EXPECT_EQ(cards.GetToolCardNum("NoFail"), 1);
     EXPECT_EQ(cards.normalPool.size() + cards.highPool.size(), cards.GetCards().size());
     EXPECT_TRUE(cards.ReduceToolCard("NoFail", 1));
+    ASSERT_EQ(cards.GetCard("x"), held);
+    held->SetCurrentPieces(1);
+    EXPECT_THAT(Prefs::GetString(CardManager::saveKey), testing::HasSubstr(R"("key":"x")"));
 }
 
 TEST_F(Stores, AHelperCardsStockIsSpreadOverBothPools) {

@@ -43,12 +43,16 @@ int UpgradeData::MaxLevel(std::string_view key) {
     return Strings::ParseInt(UpgradeCategoryConfigByte::At(key).itemsCount).value();
 }
 
+// The mark can be lost to damage while the levels are still there, so a level that is saved already is kept.
 void UpgradeData::InitDefaults() {
     if (Prefs::GetInt(PrefKeys::kUpgradeDefault) != 0) return;
-    for (const char* item : UpgradeList) SetUpgradwLockLevel(item, 1);
+    const auto startAtOne = [this](std::string_view key) {
+        if (Prefs::GetInt(key) < 1) SetUpgradwLockLevel(key, 1);
+    };
+    for (const char* item : UpgradeList) startAtOne(item);
     for (const std::string decoration : UpgradeDecorateList) {
         VNGameManagerTessel::setItemGetted(decoration + "_1");
-        SetUpgradwLockLevel(decoration, 1);
+        startAtOne(decoration);
     }
     Prefs::SetInt(PrefKeys::kUpgradeDefault, 1);
 }
