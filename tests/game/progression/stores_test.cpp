@@ -2,6 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "game/frame/config/collection_tables.h"
+#include "game/frame/state/pref_keys.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
 #include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/cards/card_manager.h"
@@ -48,6 +49,24 @@ TEST_F(Stores, UpgradesStartAtOneAndAreFinishedWithoutTheStationsThatAreStillShu
     for (const char* item : {"Plate", "Pastry"}) upgrades.SetUpgradwLockLevel(item, 5);
     EXPECT_EQ(finishedAt(3), (std::array{false, false, true}));
     EXPECT_EQ(finishedAt(4), (std::array{false, false, false}));
+}
+
+// The mark of the first-run defaults may be lost to damage while the levels are still there.
+TEST_F(Stores, TheFirstRunDefaultsTakeNoSavedLevelBack) {
+    for (const std::optional<Prefs::Value>& damaged : {std::optional<Prefs::Value>{}, {0}, {1.0f}, {"1"}}) {
+        SCOPED_TRACE(damaged ? damaged->index() : 3);
+        Prefs::DeleteAll();
+        Prefs::SetInt("Steamer", 4);
+        Prefs::SetInt("Abacus", 3);
+        Prefs::SetString("Tea", "5");
+        if (damaged) Prefs::Set(PrefKeys::kUpgradeDefault, *damaged);
+        upgrades.InitDefaults();
+        EXPECT_EQ(Prefs::GetInt(PrefKeys::kUpgradeDefault), 1);
+        EXPECT_EQ(upgrades.GetUpgrageLockLevel("Steamer"), 4);
+        EXPECT_EQ(upgrades.GetUpgrageLockLevel("Abacus"), 3);
+        EXPECT_EQ(upgrades.GetUpgrageLockLevel("Tea"), 1);
+        EXPECT_EQ(upgrades.GetUpgrageLockLevel("Wall"), 1);
+    }
 }
 
 TEST_F(Stores, AnAchievementCountsToItsTargetAndThenWaitsToBeReceived) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
+#include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/frame/state/pref_keys.h"
+#include "game/frame/state/pref_store_ex.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
 #include "game/progression/main_data.h"
 
@@ -55,6 +57,17 @@ void UpgradeData::InitDefaults() {
         startAtOne(decoration);
     }
     Prefs::SetInt(PrefKeys::kUpgradeDefault, 1);
+}
+
+void UpgradeData::OwnGiftsOfDecoratedLevels() {
+    const int decorated = std::min(PrefStoreEx::GetInt(PrefKeys::kDecoratedLevel), MainData::instance().GetMainLevel());
+    for (const GuestConfig& row : GuestConfigByte::Rows()) {
+        if (row.UnlockDecoration <= 0 || Strings::ParseInt(row.key).value_or(0) > decorated) continue;
+        for (const std::string decoration : UpgradeDecorateList) {
+            const std::string gift = fmt::format("{}_{}", decoration, row.UnlockDecoration);
+            if (!VNGameManagerTessel::isItemGetted(gift)) VNGameManagerTessel::setItemGetted(gift);
+        }
+    }
 }
 
 bool UpgradeData::PropsFinishDown() const { return AreFinishedExcept({}); }

@@ -1,10 +1,8 @@
-#include "engine/core/strings.h"
 #include "game/frame/analytics/fk_utils.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
-#include "game/progression/main_data.h"
 #include "game/progression/scene/up_grade_base.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/hud/chef_ui.h"
@@ -23,9 +21,6 @@ namespace {
 constexpr std::array kDressingOrder{"Wall", "DTable", "CTable", "Steamer", "Bun",    "Counter", "Abacus", "BBQS",
                                     "BBQ",  "Table",  "Tea",    "Plate",   "Pastry", "SugarS",  "Sugar"};
 constexpr std::array kDecorations{"Wall", "DTable", "CTable", "Counter", "Abacus", "Table"};
-
-// The last level whose decorations have been put up.
-constexpr std::string_view kDecoratedLevelKey = "P001_Save_Level";
 
 // A station that opens in the course of the game. Its food and its tool are shown by the same objects.
 struct LateStation {
@@ -84,27 +79,10 @@ Routine P001::IntroduceStation(std::string tool, std::string food) {
     co_await Seconds(3);
 }
 
-namespace {
-
-// A level's gift is owned like a bought decoration, so that the upgrade popup offers it for use and not for a draw.
-// Saves that were made before gifts were owned get theirs on the next visit.
-void OwnGiftsUpTo(int lastDecoratedLevel) {
-    for (const GuestConfig& row : GuestConfigByte::Rows()) {
-        if (row.UnlockDecoration <= 0 || Strings::ParseInt(row.key).value_or(0) > lastDecoratedLevel) continue;
-        for (const char* key : kDecorations) {
-            const std::string gift = fmt::format("{}_{}", key, row.UnlockDecoration);
-            if (!VNGameManagerTessel::isItemGetted(gift)) VNGameManagerTessel::setItemGetted(gift);
-        }
-    }
-}
-
-}  // namespace
-
 Routine P001::UnlockDecorations() {
     const GuestConfig* row = GuestConfigByte::Tem(mCurrentLevel);
-    const int decoratedLevel = PrefStoreEx::GetInt(kDecoratedLevelKey);
-    OwnGiftsUpTo(std::min(decoratedLevel, MainData::instance().GetMainLevel()));
-    if (!row || row->UnlockDecoration <= 0 || decoratedLevel >= mCurrentLevel) co_return;
+    if (!row || row->UnlockDecoration <= 0 || PrefStoreEx::GetInt(PrefKeys::kDecoratedLevel) >= mCurrentLevel)
+        co_return;
 
     // All is saved before anything is shown, so that quitting meanwhile loses none of it. A decoration that the
     // player has raised already stays where it is.
@@ -112,11 +90,11 @@ Routine P001::UnlockDecorations() {
     for (const std::string key : kDecorations) {
         const std::string gift = fmt::format("{}_{}", key, row->UnlockDecoration);
         FKUtils::TrackItemUnlock(FKUtils::UnlockItemType::LevelGet, gift);
-        VNGameManagerTessel::setItemGetted(gift);
+        VNGameManagerTessel::setItemGetted(gift);  // like a bought one, so the upgrade popup offers it for use
         if (levels.GetUpgrageLockLevel(key) < row->UnlockDecoration)
             levels.SetUpgradwLockLevel(key, row->UnlockDecoration);
     }
-    PrefStoreEx::SetInt(kDecoratedLevelKey, mCurrentLevel);
+    PrefStoreEx::SetInt(PrefKeys::kDecoratedLevel, mCurrentLevel);
 
     for (const char* key : kDecorations) {
         co_await Until(KDApplication::HasTimeInFrame);
