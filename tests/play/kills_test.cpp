@@ -45,16 +45,6 @@ class SaveTest : public PlayTest {
 protected:
     ~SaveTest() override { munmap(journal, sizeof(Journal)); }
 
-    // Reads a copy, so that the next launch meets the files as they were left.
-    Prefs::Values Saved() const {
-        const ScratchFolder copy;
-        std::filesystem::copy(profile.Path(), copy.Path());
-        Prefs::Values values;
-        const SaveFolder folder(copy.Path(), values);
-        EXPECT_FALSE(std::filesystem::exists(copy / "save.damaged-1.db"));
-        return values;
-    }
-
     Journal* journal = static_cast<Journal*>(
         mmap(nullptr, sizeof(Journal), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 };
