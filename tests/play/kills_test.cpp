@@ -2,18 +2,26 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/os/os.h"
 #include "engine/storage/save_folder.h"
+#include "game/frame/state/game_data_manager.h"
 #include "play/play_test.h"
 #include "play/seeds.h"
 #include "play/toddler.h"
+#include "playtest/chef_bot.h"
 
 namespace lk {
 namespace {
@@ -123,6 +131,74 @@ TEST_F(SaveTest, AFullDiskLosesNothingAlreadySavedAndPlayGoesOn) {
         EXPECT_TRUE(FindsTheWayHome(game));
     });
     EXPECT_THAT(journal->SinceFlush(), testing::ElementsAre(Fingerprint(Saved())));
+}
+
+// A disk of its own and of a fixed size, seen by this process alone, for as long as it lives. Only root may mount it.
+bool MountSmallDisk(const std::string& folder, std::uintmax_t bytes) {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", bytes).c_str()) == 0;
+}
+
+// Takes whatever room is left.
+void Fill(const std::string& file) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const std::string block(1 << 16, 'x');
+    for (size_t size = block.size(); size > 0; size /= 2) {
+        while (write(descriptor, block.data(), size) == static_cast<ssize_t>(size)) {
+        }
+    }
+    close(descriptor);
+}
+
+TEST_F(SaveTest, AFullDiskDuringPlayIsToldToThePlayerAndLosesNothingOnceThereIsRoom) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a small disk";
+    Launch([](Driver& game) {
+        for (const char* key : {"P001IsCompleteNewGuide", "GiftUnlock1", "LaunchIsFirstGameIn"}) Prefs::SetInt(key, 1);
+        Prefs::SetInt("MainLevel", 2);
+        EXPECT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }));
+    });
+    const ScratchFolder disk;
+    const std::string filler = disk / "filler";
+    RunApart([&] {
+        ASSERT_TRUE(MountSmallDisk(disk.Path(), Os::SizeOfFiles(profile.Path()) + (4 << 20))) << std::strerror(errno);
+        options.game.profile = disk / "profile";
+        std::filesystem::copy(profile.Path(), options.game.profile, std::filesystem::copy_options::recursive);
+        Driver game(options);
+        const auto shows = [&](std::string_view note) { return game.Find(note).has_value(); };
+        const auto waitForTheWorker = [&](bool failing) {
+            for (int wait = 0; wait < 100 && Prefs::IsFailing() != failing; ++wait) {
+                game.Step(0.1f);
+                usleep(100'000);
+            }
+            game.Step(1);
+        };
+        ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }));
+        ASSERT_TRUE(Prefs::SaveAndWait());
+
+        Fill(filler);
+        const int coins = GameDataManager::GetCoinNumber();
+        playtest::OpenLevel(game, 2);
+        ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Good, 600) && game.IsOpen("PopUpBill"));
+        ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
+        ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }, 30));
+        waitForTheWorker(true);
+        EXPECT_GT(GameDataManager::GetCoinNumber(), coins);
+        EXPECT_TRUE(Prefs::IsFailing());
+        EXPECT_TRUE(shows("saveTrouble/trouble"));
+
+        std::filesystem::remove(filler);
+        waitForTheWorker(false);
+        EXPECT_TRUE(shows("saveTrouble/mended"));
+        game.Step(4);
+        EXPECT_FALSE(shows("saveTrouble/trouble") || shows("saveTrouble/mended"));
+        EXPECT_TRUE(Prefs::SaveAndWait());
+        EXPECT_EQ(SavedIn(options.game.profile), Prefs::All());
+
+        // A quit while the disk is full says that the last progress is lost.
+        Fill(filler);
+        Prefs::SetInt("GameCoinNumber", GameDataManager::GetCoinNumber() + 1);
+        EXPECT_FALSE(game.Quit());
+    });
 }
 
 }  // namespace

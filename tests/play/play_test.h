@@ -26,11 +26,12 @@ protected:
     }
 
     // What the profile holds now, read from a copy so that the next launch meets the files as they were left.
-    Prefs::Values Saved() const {
+    Prefs::Values Saved() const { return SavedIn(profile.Path()); }
+    static Prefs::Values SavedIn(const std::string& folder) {
         const ScratchFolder copy;
-        std::filesystem::copy(profile.Path(), copy.Path());
+        std::filesystem::copy(folder, copy.Path(), std::filesystem::copy_options::recursive);
         Prefs::Values values;
-        const SaveFolder folder(copy.Path(), values);
+        const SaveFolder opened(copy.Path(), values);
         EXPECT_FALSE(std::filesystem::exists(copy / "save.damaged-1.db"));
         return values;
     }
