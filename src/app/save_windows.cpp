@@ -16,20 +16,21 @@ struct Words {
 constexpr Words kTitle{"Lantern Kitchen", "灯笼小厨"};
 constexpr Words kOk{"OK", "好的"};
 
+// Broken into short lines by hand: some desktops' windows do not wrap them.
 constexpr Words kNoRoom{
-    "There is no room left on this computer to save the game. Ask a grown-up to make some room, then start the game "
-    "again.",
-    "这台电脑没有空间保存游戏了。请大人清理出一些空间，再重新打开游戏。"};
+    "There is no room left on this computer to save the game.\nAsk a grown-up to make some room, then start the "
+    "game again.",
+    "这台电脑没有空间保存游戏了。\n请大人清理出一些空间，再重新打开游戏。"};
 constexpr Words kInUse{"Lantern Kitchen is open already. Look for its window!",
                        "灯笼小厨已经打开啦，找一找它的窗口吧！"};
 constexpr Words kUnusable{
-    "The game cannot save its progress in its folder on this computer. Ask a grown-up to have a look.",
-    "游戏没法在这台电脑上保存进度。请大人来看一看。"};
+    "The game cannot save its progress in its folder on this computer.\nAsk a grown-up to have a look.",
+    "游戏没法在这台电脑上保存进度。\n请大人来看一看。"};
 
 constexpr Words kNotSaved{
-    "The latest progress could not be saved, because there is no room left on this computer. Ask a grown-up to make "
-    "some room, then try again.",
-    "电脑没有空间了，最新的进度还没能保存。请大人清理出一些空间，再试一次。"};
+    "The latest progress could not be saved: there is no room left on this computer.\nAsk a grown-up to make some "
+    "room, then try again.",
+    "电脑没有空间了，最新的进度还没能保存。\n请大人清理出一些空间，再试一次。"};
 constexpr Words kTryAgain{"Try again", "再试一次"};
 constexpr Words kCloseAnyway{"Close without saving", "不保存，直接关闭"};
 

@@ -201,5 +201,24 @@ TEST_F(SaveTest, AFullDiskDuringPlayIsToldToThePlayerAndLosesNothingOnceThereIsR
     });
 }
 
+TEST_F(SaveTest, AFreshProfileOnASmallDiskSaysThatTheDiskIsFull) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a small disk";
+    const ScratchFolder disk;
+    RunApart([&] {
+        ASSERT_TRUE(MountSmallDisk(disk.Path(), 1 << 20)) << std::strerror(errno);
+        options.game.profile = disk / "profile";
+        Fill(disk / "filler");
+        EXPECT_THAT([&] { Driver game(options); }, testing::Throws<Prefs::FolderError>(testing::Field(
+                                                       &Prefs::FolderError::cause, Prefs::FolderError::Cause::NoRoom)));
+
+        // Room for the save, but not for the game's files.
+        std::filesystem::remove_all(options.game.profile);
+        std::filesystem::resize_file(disk / "filler", 1 << 19);
+        Driver game(options);
+        EXPECT_TRUE(game.StepUntil([&] { return game.Find("failure/noRoom").has_value(); }));
+        EXPECT_FALSE(game.Find("failure/message"));
+    });
+}
+
 }  // namespace
 }  // namespace lk
