@@ -1,6 +1,7 @@
 // The save against a process that is killed and a disk that is full, in the middle of real play.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +34,32 @@ size_t Fingerprint(const Prefs::Values& values) {
     return sum;
 }
 
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// How far the player has come, at one moment of play.
+struct Standing {
+    // Of the game's clock, and of the wall's. The game runs here much faster than on a screen.
+    double seconds = 0, wallSeconds = 0;
+    int coins = 0, pearls = 0, stars = 0;
+
+    static Standing Of(const Prefs::Values& values, double seconds) {
+        Standing standing{.seconds = seconds, .wallSeconds = WallSeconds()};
+        for (const auto& [key, value] : values) {
+            const int* number = std::get_if<int>(&value);
+            if (!number) continue;
+            if (key == "GameCoinNumber") standing.coins = *number;
+            if (key == "GamePearlNumber") standing.pearls = *number;
+            if (key.starts_with("MainLevelStar_")) standing.stars += *number;
+        }
+        return standing;
+    }
+    bool IsAsFarAs(const Standing& other) const {
+        return std::tie(coins, pearls, stars) == std::tie(other.coins, other.pearls, other.stars);
+    }
+};
+
 // What a launch has asked to be saved, in memory that outlives its process.
 struct Journal {
     std::array<size_t, 1 << 16> fingerprints;
@@ -41,12 +68,31 @@ struct Journal {
     std::atomic<size_t> flushed;
     std::atomic<double> seconds;
     std::atomic<int> faults;
+    // After each tick.
+    std::array<Standing, 1 << 16> standings;
+    std::atomic<size_t> ticks;
 
     void Add(const Prefs::Values& values) {
         fingerprints.at(count) = Fingerprint(values);
         ++count;
     }
     std::vector<size_t> SinceFlush() const { return {fingerprints.begin() + flushed, fingerprints.begin() + count}; }
+
+    // How much play the save lacks: the seconds since the last tick that stood where the save stands, and what
+    // the player had gained or spent since.
+    Standing TakenBack(const Standing& saved) const {
+        if (ticks == 0) return {};
+        const Standing& last = standings.at(ticks - 1);
+        size_t match = ticks;
+        while (match > 0 && !standings.at(match - 1).IsAsFarAs(saved)) --match;
+        // Before the first tick stood where the save stands, nothing was played that it can lack.
+        const Standing& since = standings.at(match > 0 ? match - 1 : 0);
+        return {.seconds = last.seconds - since.seconds,
+                .wallSeconds = last.wallSeconds - since.wallSeconds,
+                .coins = std::abs(last.coins - saved.coins),
+                .pearls = std::abs(last.pearls - saved.pearls),
+                .stars = std::abs(last.stars - saved.stars)};
+    }
 };
 
 class SaveTest : public PlayTest {
@@ -61,13 +107,20 @@ class KillTest : public SaveTest, public testing::WithParamInterface<int> {
 protected:
     static constexpr int kKills = 10;
 
-    [[noreturn]] void PlayForever(bool isNewProfile) {
+    // A launch that confirms flushes now and then; one that does not shows what the game's own saving keeps.
+    [[noreturn]] void PlayForever(bool isNewProfile, bool confirms) {
         SaveFolder::OnSubmit.Add(kNoOwner, [this] { journal->Add(Prefs::All()); });
         Driver game(options);
+        // Between ticks, since one step of the toddler may be a whole level played by a parent.
+        Engine::Get().OnBetweenFrames.Add(kNoOwner, [this, &game] {
+            journal->standings.at(journal->ticks) = Standing::Of(Prefs::All(), game.Elapsed());
+            ++journal->ticks;
+        });
         RandomStream random(~options.seed);
-        if (isNewProfile) Toddler::ChooseProgress(random);
+        // Setting up a profile is not play, and none of it is to count as taken back.
+        if (isNewProfile) Toddler::ChooseProgress(random), Prefs::Save();
         for (Toddler toddler(game, random);; toddler.Play(Time::kDelta)) {
-            if (random.Value() < 0.05f && Prefs::SaveAndWait()) journal->flushed = journal->count - 1;
+            if (confirms && random.Value() < 0.05f && Prefs::SaveAndWait()) journal->flushed = journal->count - 1;
             journal->faults = Faults::Count();
             journal->seconds = game.Elapsed();
         }
@@ -90,13 +143,15 @@ TEST_P(KillTest, TheSaveIsAlwaysOneWholeFlushAndNoOlderThanTheLastConfirmed) {
     RandomStream random(GetParam());
     Toddler::ChooseDevice(options.game, random);
     Prefs::Values saved;
+    Standing mostTakenBack;
     for (int round = 0; round < kKills; ++round) {
         options.seed = random.Next();
         new (journal) Journal{};
         journal->Add(saved);
 
+        const bool confirms = random.Value() < 0.5f;
         const pid_t game = fork();
-        if (game == 0) PlayForever(saved.empty());
+        if (game == 0) PlayForever(saved.empty(), confirms);
         WaitForTheMoment(game, random);
         kill(game, SIGKILL);
         int status = 0;
@@ -106,7 +161,19 @@ TEST_P(KillTest, TheSaveIsAlwaysOneWholeFlushAndNoOlderThanTheLastConfirmed) {
         ASSERT_EQ(journal->faults, 0) << "launch " << round;
         saved = Saved();
         ASSERT_THAT(journal->SinceFlush(), testing::Contains(Fingerprint(saved))) << "kill " << round;
+        if (confirms) continue;
+        const Standing takenBack = journal->TakenBack(Standing::Of(saved, 0));
+        mostTakenBack = {
+            std::max(mostTakenBack.seconds, takenBack.seconds),
+            std::max(mostTakenBack.wallSeconds, takenBack.wallSeconds), std::max(mostTakenBack.coins, takenBack.coins),
+            std::max(mostTakenBack.pearls, takenBack.pearls), std::max(mostTakenBack.stars, takenBack.stars)};
     }
+    // A figure for the record, in seconds of game time: the game runs here faster than the clock on the wall.
+    RecordProperty("most_seconds_taken_back", std::to_string(mostTakenBack.seconds));
+    RecordProperty("most_wall_seconds_taken_back", std::to_string(mostTakenBack.wallSeconds));
+    RecordProperty("most_coins_taken_back", mostTakenBack.coins);
+    RecordProperty("most_pearls_taken_back", mostTakenBack.pearls);
+    RecordProperty("most_stars_taken_back", mostTakenBack.stars);
     Launch([](Driver& game) { EXPECT_TRUE(FindsTheWayHome(game)); });
 }
 

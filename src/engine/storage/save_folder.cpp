@@ -122,7 +122,6 @@ bool SaveFolder::Wait() {
 }
 
 void SaveFolder::Work() {
-    RenewGoodCopy();
     std::unique_lock lock(mMutex);
     const auto isAsked = [this] { return mWanted || mClosing; };
     while (true) {
@@ -157,7 +156,10 @@ bool SaveFolder::TryWrite(const SaveDatabase::Changes& changes) {
         return false;
     }
     if (mFailing.exchange(false)) Log::WriteAlways(LogKind::Info, "Saving again");
-    if (std::chrono::steady_clock::now() - mCopiedAt > kCopyInterval) RenewGoodCopy();
+    // The first write of a launch goes before the copy, which would keep it waiting.
+    if (std::exchange(mIsCopyDue, false) || std::chrono::steady_clock::now() - mCopiedAt > kCopyInterval) {
+        RenewGoodCopy();
+    }
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The save in a profile folder: held against other copies of the game, mended if need be, and written on a worker.
 //
 //     save.db             the save
-//     save.good.db        its last good copy, renewed at launch, at the end and about once a minute in between
+//     save.good.db        its last good copy, renewed after a launch's first write, at the end and about once a
+//                         minute in between
 //     save.damaged-N.db   saves that failed their check, kept as they were found
 #pragma once
 
@@ -56,6 +57,7 @@ private:
     // The worker's, once it runs.
     std::optional<SaveDatabase> mDatabase;
     std::chrono::steady_clock::time_point mCopiedAt;
+    bool mIsCopyDue = true;
     std::atomic<bool> mFailing = false;
 
     std::mutex mMutex;
