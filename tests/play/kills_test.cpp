@@ -230,7 +230,8 @@ TEST_F(SaveTest, AFullDiskDuringPlayIsToldToThePlayerAndLosesNothingOnceThereIsR
         ASSERT_TRUE(MountSmallDisk(disk.Path(), Os::SizeOfFiles(profile.Path()) + (4 << 20))) << std::strerror(errno);
         options.game.profile = disk / "profile";
         std::filesystem::copy(profile.Path(), options.game.profile, std::filesystem::copy_options::recursive);
-        Driver game(options);
+        std::optional<Driver> running(std::in_place, options);
+        Driver& game = *running;
         const auto shows = [&](std::string_view note) { return game.Find(note).has_value(); };
         const auto waitForTheWorker = [&](bool failing) {
             for (int wait = 0; wait < 100 && Prefs::IsFailing() != failing; ++wait) {
@@ -265,6 +266,8 @@ TEST_F(SaveTest, AFullDiskDuringPlayIsToldToThePlayerAndLosesNothingOnceThereIsR
         Fill(filler);
         Prefs::SetInt("GameCoinNumber", GameDataManager::GetCoinNumber() + 1);
         EXPECT_FALSE(game.Quit());
+        running.reset();
+        EXPECT_FALSE(std::filesystem::exists(options.game.profile + "/save.good.db.partial"));
     });
 }
 
