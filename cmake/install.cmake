@@ -1,17 +1,45 @@
 # `cmake --install build` and `cpack --config build/CPackConfig.cmake`. The game finds its package from where its
-# program lies, so it runs under any prefix.
-install(TARGETS lantern-kitchen RUNTIME DESTINATION bin)
+# program lies, so it runs under any prefix. The layout is a game's: the program in games/, its own library under
+# lib/games/.
+set(LK_DOC share/doc/lantern-kitchen)
+install(TARGETS lantern-kitchen RUNTIME DESTINATION games)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/package/ DESTINATION share/lantern-kitchen)
 install(FILES packaging/lantern-kitchen.desktop DESTINATION share/applications)
 install(FILES packaging/games.lanternkitchen.LanternKitchen.metainfo.xml DESTINATION share/metainfo)
 install(FILES content/UI/Window/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME lantern-kitchen.svg)
-install(FILES CREDITS.md DESTINATION share/doc/lantern-kitchen)
+install(FILES CREDITS.md packaging/copyright DESTINATION ${LK_DOC})
+
+# The manual page is the program's own --help, and the changelog is compressed as Debian keeps it.
+set(LK_MANUAL ${CMAKE_BINARY_DIR}/manual/lantern-kitchen.6.gz)
+set(LK_CHANGELOG ${CMAKE_BINARY_DIR}/manual/changelog.gz)
+add_custom_command(OUTPUT ${LK_MANUAL}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+        python3 ${PROJECT_SOURCE_DIR}/tools/manual/manpage.py $<TARGET_FILE:lantern-kitchen> ${LK_MANUAL}
+    DEPENDS lantern-kitchen ${PROJECT_SOURCE_DIR}/tools/manual/manpage.py
+    COMMENT "Writing the manual page")
+add_custom_command(OUTPUT ${LK_CHANGELOG}
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog > ${LK_CHANGELOG}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
+add_custom_target(manual ALL DEPENDS ${LK_MANUAL} ${LK_CHANGELOG})
+install(FILES ${LK_MANUAL} DESTINATION share/man/man6)
+install(FILES ${LK_CHANGELOG} DESTINATION ${LK_DOC})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lantern-kitchen)
-set(CPACK_PACKAGE_CONTACT "The Lantern Kitchen developers")
+set(CPACK_PACKAGE_VENDOR "The Lantern Kitchen developers")
+set(CPACK_PACKAGE_CONTACT "The Lantern Kitchen developers <developers@lanternkitchen.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Cook, serve and dress up in a little teahouse")
-set(CPACK_PACKAGE_DESCRIPTION "A restaurant game for children from five to nine, in English and Chinese.")
+# Debian shows the description as it stands, so its lines are kept under 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION "A restaurant game for children from five to nine, in English and Chinese.
+Steam buns, brew tea and serve the guests through twenty levels, turn a plain
+wooden room into a festival hall, collect cards and dress the shopkeeper.
+Everything is a tap or a click, and nothing is sent over the network unless
+the game is given the address of a service.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# Ours in place of CMake's templates, for whatever generator reads them.
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_RESOURCE_FILE_WELCOME ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -19,7 +47,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The driver is loaded at run time, where the scan of the program's libraries does not see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1-mesa-dri)
-# The few windows of the system's own, about a full disk, are drawn with it where the desktop has it, which shows
-# Chinese as well; without it they fall back on the display's core fonts.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS zenity)
+# The privacy policy and the settings' links open in the desktop's browser, through xdg-open. The few windows of the
+# system's own, about a full disk, are drawn with zenity where the desktop has it, which shows Chinese as well;
+# without it they fall back on the display's core fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, zenity")
 include(CPack)

@@ -33,17 +33,17 @@ function(lk_layer name)
     set(LK_LAYER_BELOW ${name} PARENT_SCOPE)
 endfunction()
 
-# lk_plugin(<folder of src> <name> <package>...) builds the sources in <folder>/plugin/ as lib/lantern-kitchen/<name>.so,
-# which the layer loads when it first needs it: a library that only a rare feature uses would otherwise cost every
-# launch its loading and its memory. The plugin sees the layers' headers, but none of their code.
+# lk_plugin(<folder of src> <name> <package>...) builds the sources in <folder>/plugin/ as
+# lib/games/lantern-kitchen/<name>.so, which the layer loads when it first needs it: a library that only a rare feature
+# uses would otherwise cost every launch its loading and its memory. The plugin sees the layers' headers, but none of their code.
 function(lk_plugin folder name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/plugin/*.cpp)
     add_library(lk_plugin_${name} MODULE ${sources})
     set_target_properties(lk_plugin_${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
-        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/lantern-kitchen)
+        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/games/lantern-kitchen)
     target_include_directories(lk_plugin_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     lk_use(lk_plugin_${name} PRIVATE fmt ${ARGN})
     string(REGEX MATCH "^[^/]+" layer ${folder})
     add_dependencies(lk_${layer} lk_plugin_${name})
-    install(TARGETS lk_plugin_${name} LIBRARY DESTINATION lib/lantern-kitchen)
+    install(TARGETS lk_plugin_${name} LIBRARY DESTINATION lib/games/lantern-kitchen)
 endfunction()

@@ -10,6 +10,8 @@
 #include "engine/scene/scenes.h"
 #include "foundation/i18n.h"
 #include "foundation/settings/setting_asset.h"
+#include "game/frame/popups/game_setting_util.h"
+#include "modules/privacy/h5_privacy_policy_script.h"
 #include "modules/promote/promote_manager.h"
 #include "platform/bridge/kd_channel_utils.h"
 #include "platform/bridge/qv_native.h"
@@ -63,6 +65,7 @@ Game::Game(Options options, ScreenShape shape, Clock& clock, std::uint64_t seed)
     ApplyToSettings(mOptions);
     I18N::GetLanguageByChannel = KDChannelUtils::GetLanguageByChannel;
     I18N::GetChannelName = [] { return QVNative::Instance().GetChannelName(); };
+    QORVEL::CommonUI::H5PrivacyPolicyManager::GetPolicyUrl = GameSettingUtil::PrivacyUrl;
     QVPromote::Initializer::InitLoader();
     Renderer::SetBackdrop(Resources::Load<Texture>(kBackdrop));
 }

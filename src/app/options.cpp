@@ -15,6 +15,20 @@ namespace {
 
 constexpr int kSmallestSide = 64, kLargestSide = 8192;
 
+// After the options. The manual page is made from the whole of --help, so what is said here is said there too.
+constexpr const char* kFooter = R"(Files:
+  $XDG_CONFIG_HOME/lantern-kitchen/config.toml  The same options, one a line, as in language = "zh"
+  $XDG_DATA_HOME/lantern-kitchen/               The progress (save.db and its last good copy), a random number
+                                                that stands for this computer (device_id), the game's unpacked
+                                                pictures and what it downloads (files/), and the log (game.log)
+  $XDG_CACHE_HOME/lantern-kitchen/              Pictures of other games, kept for a while
+  Without those variables the folders are ~/.config, ~/.local/share and ~/.cache; with --profile all but the
+  first are under DIR.
+
+Privacy:
+  Nothing is sent over the network unless --analytics-url or --promo-url gives an address. The privacy policy
+  says what the game keeps and what it then sends: the Privacy button of the game's settings opens it.)";
+
 std::string LanguageOfLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = std::getenv(variable);
@@ -68,8 +82,11 @@ void AddOptions(CLI::App& app, Options& options) {
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options,
                                 const std::function<void(CLI::App&)>& addMore) {
-    CLI::App app("Lantern Kitchen: cook, serve and dress up in a little teahouse.");
+    CLI::App app(
+        "Lantern Kitchen: cook, serve and dress up in a little teahouse.\n"
+        "A restaurant game for children from five to nine, in English and Chinese. Everything is a tap or a click.");
     app.set_version_flag("--version", "Lantern Kitchen " LK_VERSION);
+    app.footer(kFooter);
     app.set_config("--config", Os::ConfigFolder() + "/config.toml")->group("");
     app.allow_config_extras(CLI::config_extras_mode::error);
     options.language = LanguageOfLocale();

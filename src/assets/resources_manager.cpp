@@ -32,11 +32,12 @@ std::string BASE_PATH() {
 
 Asset<void> Load(const AssetKind& kind, std::string_view asset, bool logError) {
     const std::string path = Strings::ToLower(asset), base = BASE_PATH();
+    // The base ends with "/", so this compares whole components.
+    const bool isKeyed = path.starts_with(base);
     Asset<void> found;
-    if (const auto bundles = Bundles())
-        found = bundles->LoadAsset(kind, Strings::Contains(path, base) ? path : base + path, logError);
+    if (const auto bundles = Bundles()) found = bundles->LoadAsset(kind, isKeyed ? path : base + path, logError);
     // A key serves as well when the baker has left its asset in the store.
-    if (!found) found = kind.fromStore(path.starts_with(base) ? path.substr(base.size()) : path);
+    if (!found) found = kind.fromStore(isKeyed ? path.substr(base.size()) : path);
     if (!found && logError) Faults::Report(fmt::format("There is no {} {}", kind.name, asset));
     return found;
 }

@@ -33,7 +33,7 @@ void SwitchLogOn() {
 
 void OpenLogWindow() {
     SwitchLogOn();
-    ResourcesManager::Load<Blueprint>(ConsoleLogWindow::kBlueprint)->Instantiate();
+    if (const auto window = ResourcesManager::Load<Blueprint>(ConsoleLogWindow::kBlueprint)) window->Instantiate();
 }
 
 void OpenMenu() {

@@ -7,7 +7,7 @@ namespace lk {
 
 Ref<Node> AddGuiOverlay(Ref<Node> parent, Action draw) {
     const Ref<Node> overlay = GameUtil::InstantiateDumpByResourcesNew("kit/immediate_gui", parent);
-    overlay->GetInChildren<ImmediateGui>()->OnGui.Add(draw);
+    if (const Ref<ImmediateGui> gui = overlay ? overlay->GetInChildren<ImmediateGui>() : nullptr) gui->OnGui.Add(draw);
     return overlay;
 }
 

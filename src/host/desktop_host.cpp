@@ -54,8 +54,23 @@ std::string AlbumFolder(std::string_view name) {
     return Strings::Contains(name, "..") ? album : fmt::format("{}/{}", album, name);
 }
 
+// The path of a page that the package ships, such as the privacy policy, from its file: link. No other file opens.
+std::optional<std::string> ShippedPage(std::string_view url) {
+    const std::string& package = Engine::Get().Options().packageFolder;
+    const std::string folder = Os::FileUrl(package) + "/";
+    if (!url.starts_with(folder)) return std::nullopt;
+    const std::string_view page = url.substr(folder.size());
+    const bool isPlainName = std::ranges::all_of(
+        page, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '/' || c == '.'; });
+    if (!isPlainName || !page.ends_with(".html") || Strings::Contains(page, "..") || Strings::Contains(page, "//") ||
+        page.starts_with('/'))
+        return std::nullopt;
+    return package + "/" + std::string(page);
+}
+
 void OpenLink(std::string_view url) {
-    if (!Os::OpenUrl(url)) Log::Warning("The link was not opened: {}", url);
+    const std::optional<std::string> page = ShippedPage(url);
+    if (!(page ? Os::OpenFile(*page) : Os::OpenUrl(url))) Log::Warning("The link was not opened: {}", url);
 }
 
 // From "address|subject|body|attachment". In place of the address there may be a whole link.

@@ -25,6 +25,7 @@ protected:
             {"Food/Bun.bytes", "bun"},
             {"Food/Logo.bytes", "logo"},
             {"Hats/Cap.bytes", "cap"},
+            {"Hats/assets/res/Crown.bytes", "crown"},
             {"Hats/webgl/Cap.bytes", "Chinese cap"},
             {"Hats/google/Cap.bytes", "English cap"},
         };

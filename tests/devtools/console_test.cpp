@@ -8,6 +8,7 @@
 
 #include "devtools/console/console_routes.h"
 #include "devtools/console/console_server.h"
+#include "devtools/console/served_files.h"
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
 #include "foundation/files/file_helper.h"
@@ -47,13 +48,18 @@ protected:
         while (answer.wait_for(1ms) != std::future_status::ready) Tick();
         return answer.get();
     }
-    httplib::Response Get(const std::string& target) {
-        return Finish(Begin([=](httplib::Client& client) { return client.Get(target); }));
+    // With the secret of the link on the label.
+    std::string Keyed(const std::string& target) {
+        const std::string link = server->Link();
+        return target + (target.find('?') == target.npos ? "?" : "&") + link.substr(link.find("key="));
+    }
+    httplib::Response Get(const std::string& target, const httplib::Headers& headers = {}) {
+        return Finish(Begin([=, this](httplib::Client& client) { return client.Get(Keyed(target), headers); }));
     }
     httplib::Response Upload(const std::string& name, const std::string& bytes) {
         const httplib::MultipartFormDataItems form{{"file", bytes, "x", "application/octet-stream"},
                                                    {"filename", name}};
-        return Finish(Begin([=](httplib::Client& client) { return client.Post("/upload", form); }));
+        return Finish(Begin([=, this](httplib::Client& client) { return client.Post(Keyed("/upload"), form); }));
     }
     // Answers what the line added to the output.
     std::string Type(const std::string& line) {
@@ -84,6 +90,15 @@ protected:
         return paths;
     }
 
+    std::string Secret() {
+        const std::string link = server->Link();
+        return link.substr(link.find("key=") + 4);
+    }
+    // Without the secret.
+    httplib::Response Send(const std::string& target) {
+        return Finish(Begin([=](httplib::Client& client) { return client.Get(target); }));
+    }
+
     Ref<ConsoleServer> server;
     Console& console = Console::Instance();
 };
@@ -93,11 +108,17 @@ TEST_F(ConsoleTest, ServesItsOwnPagesThenTheCacheThenTheFiles) {
     EXPECT_THAT(Get("/").body + Get("/upload.html").body + Get("/console.css").body, Not(HasSubstr("src=")));
     EXPECT_THAT(Get("/favicon.ico").body, testing::StartsWith("\x89PNG"));
 
+    EXPECT_EQ(Get("/").get_header_value("Content-Type"), "text/html");
+
+    // A page among the files, which anybody may have uploaded, is only ever a download.
     Put("cache/index.html", "cached");
     EXPECT_EQ(Get("/").body, "cached");
     Put("files/index.html", "kept");
-    EXPECT_EQ(Get("/").body, "kept");
-    EXPECT_EQ(Get("/").get_header_value("Content-Type"), "text/html");
+    const httplib::Response kept = Get("/");
+    EXPECT_EQ(kept.body, "kept");
+    EXPECT_EQ(kept.get_header_value("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(kept.get_header_value("Content-disposition"), R"(attachment; filename="index.html")");
+    EXPECT_EQ(kept.get_header_value("X-Content-Type-Options"), "nosniff");
 
     const std::string large(200'000, 'x');
     Put("files/sub/a \"b\".bin", large);
@@ -106,6 +127,70 @@ TEST_F(ConsoleTest, ServesItsOwnPagesThenTheCacheThenTheFiles) {
     EXPECT_EQ(download.body, large);
     EXPECT_EQ(download.get_header_value("Content-Type"), "application/octet-stream");
     EXPECT_EQ(download.get_header_value("Content-disposition"), R"(attachment; filename="a \"b\".bin")");
+}
+
+TEST_F(ConsoleTest, EveryRouteWantsThisRunsSecret) {
+    Put("files/x.txt", "x");
+    Prefs::SetString("kept", "1");
+    const std::string first = Secret(), wrong = first.substr(0, 31) + (first.back() == '0' ? '1' : '0');
+    EXPECT_EQ(first.size(), 32u);
+    EXPECT_THAT(server->node->GetInChildren<Label>()->Text(), HasSubstr(server->Link()));
+
+    const char* routes[] = {"/",
+                            "/upload.html",
+                            "/console.css",
+                            "/favicon.ico",
+                            "/console/out",
+                            "/console/run?command=cp",
+                            "/console/commandHistory?index=0",
+                            "/console/complete?command=c",
+                            "/download/x.txt",
+                            "/x.txt",
+                            "/missing.txt"};
+    for (const std::string route : routes) {
+        const char separator = route.find('?') == route.npos ? '?' : '&';
+        for (const std::string& key : {""s, "key="s, "key=" + wrong, "key=" + first + "0", "KEY=" + first}) {
+            const httplib::Response refused = Send(route + separator + key);
+            EXPECT_EQ(refused.status, 403) << route << separator << key;
+            EXPECT_EQ(refused.body, "") << route;
+        }
+        EXPECT_NE(Get(route).status, 403) << route;
+    }
+    EXPECT_EQ(Prefs::GetString("kept"), "");
+
+    Prefs::SetString("kept", "1");
+    server->Stop();
+    server->StartServer(0, true);
+    EXPECT_NE(Secret(), first);
+    EXPECT_EQ(Send("/console/run?command=cp&key=" + first).status, 403);
+    EXPECT_EQ(Prefs::GetString("kept"), "1");
+
+    auto upload = Begin([](httplib::Client& client) {
+        return client.Post("/upload", {{"file", "evil", "x", "text/html"}, {"filename", "evil.html"}});
+    });
+    EXPECT_EQ(Finish(std::move(upload)).status, 403);
+    EXPECT_THAT(ServedFiles::List(profile / "files"), testing::Each(Not(HasSubstr("evil"))));
+    EXPECT_THAT(ServedFiles::List(profile / "files"), testing::Each(Not(HasSubstr("incoming"))));
+
+    // Neither in the log, nor in the save, nor among the files.
+    Log::Info("{}", Type("help"));
+    for (const fs::path& path : fs::recursive_directory_iterator(profile.Path())) {
+        const std::string bytes = FileHelper::ReadBytes(path).value_or("");
+        EXPECT_THAT(bytes, Not(HasSubstr(first)));
+        EXPECT_THAT(bytes, Not(HasSubstr(Secret()))) << path;
+    }
+}
+
+TEST_F(ConsoleTest, OnlyItsOwnNamesReachIt) {
+    const std::string port = std::to_string(server->Port());
+    const std::pair<std::string, int> hosts[] = {{"127.0.0.1:" + port, 200},
+                                                 {"localhost:" + port, 200},
+                                                 {"LocalHost", 200},
+                                                 {"evil.example:" + port, 403},
+                                                 {"127.0.0.1.evil.example", 403},
+                                                 {"localhost.evil.example:" + port, 403},
+                                                 {"", 403}};
+    for (const auto& [host, status] : hosts) EXPECT_EQ(Get("/console/out", {{"Host", host}}).status, status) << host;
 }
 
 TEST_F(ConsoleTest, HostilePathsReadNothingOutsideTheRoots) {
@@ -257,13 +342,13 @@ TEST_F(ConsoleTest, AStalledUploadHoldsUpNeitherRequestsNorTheStop) {
     std::promise<void> begun;
     std::atomic<bool> isOver = false;
     // A byte now and then, so that no time-out comes to the rescue.
-    auto upload = Begin([&](httplib::Client& client) {
+    auto upload = Begin([&, target = Keyed("/upload")](httplib::Client& client) {
         const auto trickle = [&](size_t offset, size_t, httplib::DataSink& sink) {
             if (offset == 1) begun.set_value();
             std::this_thread::sleep_for(20ms);
             return !isOver && sink.write("-", 1);
         };
-        return client.Post("/upload", 1 << 20, trickle, "text/plain");
+        return client.Post(target, 1 << 20, trickle, "multipart/form-data; boundary=b");
     });
     begun.get_future().wait();
     EXPECT_THAT(Type("lp x"), HasSubstr("has not a key: x"));
@@ -273,7 +358,8 @@ TEST_F(ConsoleTest, AStalledUploadHoldsUpNeitherRequestsNorTheStop) {
 }
 
 TEST_F(ConsoleTest, StopEndsAWaitForTheMainThread) {
-    auto answer = Begin([](httplib::Client& client) { return client.Get("/console/run?command=as+late+1"); });
+    auto answer = Begin(
+        [target = Keyed("/console/run?command=as+late+1")](httplib::Client& client) { return client.Get(target); });
     while (!console.PreviousCommand(0)) std::this_thread::yield();
     server->Stop();
     EXPECT_NE(answer.get().status, 200);

@@ -46,5 +46,16 @@ TEST(OsTest, OpensOnlyWebAndMailLinks) {
     EXPECT_EQ(opened, allowed);
 }
 
+TEST(OsTest, AFileLinkEscapesAllButPlainCharactersAndOpensOnlyWhatExists) {
+    EXPECT_EQ(Os::FileUrl("/opt/my games/灯#1/"), "file:///opt/my%20games/%E7%81%AF%231");
+    EXPECT_EQ(Os::FileUrl("/a/./b/../c.html"), "file:///a/c.html");
+    std::vector<std::string> opened;
+    Os::SetUrlOpener([&](const std::string& url) { return !opened.emplace_back(url).empty(); });
+    EXPECT_FALSE(Os::OpenFile("/no/such/page.html"));
+    EXPECT_FALSE(Os::OpenFile("/"));
+    EXPECT_TRUE(Os::OpenFile("/etc/hostname"));
+    EXPECT_EQ(opened, std::vector<std::string>{"file:///etc/hostname"});
+}
+
 }  // namespace
 }  // namespace lk

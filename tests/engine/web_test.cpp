@@ -1,6 +1,7 @@
 #include <atomic>
 #include <future>
 
+#include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/net/web_request.h"
 #include "support/engine_test.h"
@@ -81,6 +82,22 @@ TEST_F(WebTest, RefusesWhatIsUnsafeOrTooLong) {
     Network::SetReachability(Reachability::ReachableViaCarrierDataNetwork);
     EXPECT_TRUE(Finish(WebRequest::Send({.url = url + "/digits"}, 10)).Succeeded());
     EXPECT_TRUE(Finish(WebRequest::Send({.url = url + "/digits"}, 9)).IsNetworkError());
+}
+
+TEST_F(WebTest, ARequestKeptToItsHostFollowsNoRedirectAway) {
+    LoopbackServer elsewhere;
+    std::atomic<int> servedElsewhere = 0;
+    elsewhere.Get("/digits", [&](auto&, auto&) { ++servedElsewhere; });
+    const std::string away = elsewhere.Start() + "/digits";
+    const auto hop = [&](const std::string& to) {
+        return Finish(WebRequest::Send({.url = url + "/hop?to=" + Http::Escape(to), .keepToHost = true}));
+    };
+    EXPECT_EQ(hop("/digits").Body(), "0123456789");
+    EXPECT_EQ(hop(url + "/digits").Body(), "0123456789");
+    EXPECT_TRUE(hop(away).IsNetworkError());
+    EXPECT_EQ(servedElsewhere, 0);
+    EXPECT_TRUE(Finish(WebRequest::Get(url + "/hop?to=" + Http::Escape(away))).Succeeded());
+    EXPECT_EQ(servedElsewhere, 1);
 }
 
 TEST_F(WebTest, ARangeStreamsTheRestAfterItsHead) {

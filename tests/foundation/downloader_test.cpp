@@ -1,7 +1,10 @@
 #include <atomic>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/os/background.h"
+#include "engine/os/screen.h"
 #include "foundation/download/image_downloader.h"
 #include "foundation/download/web_request_download.h"
 #include "foundation/files/file_helper.h"
@@ -20,7 +23,7 @@ constexpr const char* kModified = "Sat, 07 Mar 2026 12:00:00 GMT";
 constexpr size_t kCutAt = 5000;
 
 struct DownloaderTest : EngineTest {
-    enum class Mood { Whole, Cut, Stalled, Unsized, Changed };
+    enum class Mood { Whole, Cut, Stalled, Unsized, Changed, Misplaced };
 
     DownloaderTest() {
         for (int i = 0; body.size() < 20000; ++i) body += std::to_string(i);
@@ -30,6 +33,9 @@ struct DownloaderTest : EngineTest {
         server.Get("/picture", [](auto&, httplib::Response& answer) {
             answer.set_content(Pixels{1, 2, std::vector<std::uint8_t>(8)}.EncodePng(), "image/png");
         });
+        server.Get("/wide", [](auto&, httplib::Response& answer) {
+            answer.set_content(Pixels{4000, 1, std::vector<std::uint8_t>(16000)}.EncodePng(), "image/png");
+        });
         url = server.Start() + "/";
     }
 
@@ -38,6 +44,12 @@ struct DownloaderTest : EngineTest {
         if (request.has_header("Range")) rangeFrom = request.ranges.at(0).first;
         if (mood != Mood::Changed && request.get_header_value("If-Modified-Since") == kModified) {
             answer.status = 304;
+        } else if (mood == Mood::Misplaced && request.has_header("Range")) {
+            // Otherwise the server cuts the body to the range that was asked for.
+            const_cast<httplib::Request&>(request).ranges.clear();
+            answer.status = 206;
+            answer.set_header("Content-Range", fmt::format("bytes 0-{}/{}", body.size() - 1, body.size()));
+            answer.set_content(body, "x/y");
         } else if (mood == Mood::Unsized) {
             answer.set_chunked_content_provider("x/y", [this](size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), body.size());
@@ -96,6 +108,24 @@ TEST_F(DownloaderTest, ACutDownloadKeepsTheOldFileAndResumes) {
     EXPECT_FALSE(FileHelper::Exists(temporary));
 }
 
+// A server that answers a resumed request from another offset must not leave its bytes after the kept ones.
+TEST_F(DownloaderTest, APartialAnswerFromTheWrongOffsetIsRefused) {
+    Download(Mood::Cut);
+    EXPECT_EQ(Download(Mood::Misplaced), Code::DownloadError);
+    EXPECT_EQ(rangeFrom, kCutAt);
+    EXPECT_FALSE(FileHelper::Exists(target) || FileHelper::Exists(temporary));
+    EXPECT_EQ(Download(Mood::Whole), Code::None);
+    EXPECT_EQ(ReadFileAllText(target), body);
+}
+
+TEST_F(DownloaderTest, ANameThatLeavesTheFolderIsRefused) {
+    for (const std::string name : {"../file", "a/../../file", "/file", ""}) {
+        EXPECT_EQ(Download(Mood::Whole, name), Code::DownloadError) << name;
+        EXPECT_FALSE(FileHelper::Exists(profile / "file") || FileHelper::Exists("/file")) << name;
+    }
+    EXPECT_EQ(errors, 4);
+}
+
 TEST_F(DownloaderTest, StartsAfreshWhenTheKeptBytesAreOfNoUse) {
     Download(Mood::Cut);
     EXPECT_EQ(Download(Mood::Changed), Code::None);
@@ -136,20 +166,28 @@ TEST_F(DownloaderTest, TheErrorCallbackMayTryAgain) {
     EXPECT_EQ(ReadFileAllText(target), body);
 }
 
+TEST_F(DownloaderTest, ADownloadKeepsTheScreenAwakeForTheRestOfTheRun) {
+    EXPECT_FALSE(Screen::neverSleeps);
+    EXPECT_EQ(Download(Mood::Whole), Code::None);
+    EXPECT_TRUE(Screen::neverSleeps);
+}
+
 TEST_F(DownloaderTest, PicturesReachTheirCallbacksAndFailuresOnlyTheEvent) {
     WebRequest::SetLockstep(true);
+    Background::lockstep = true;
     std::vector<std::string> heard;
     const auto images = ImageDownloader::Instance();
     const ImageDownloader::OnTexture own(
         images, [&](Asset<Texture> texture) { heard.push_back("own " + std::to_string(texture->Height())); });
     images->OnDone.Add(images, [&] { heard.emplace_back("done"); });
     images->OnError.Add(images, [&] { heard.emplace_back("error"); });
-    images->GetAll({url + "picture", url + "nothing", url + "file", url + "picture"}, {own, own, own});
-    Tick(6);
+    images->GetAll({url + "picture", url + "nothing", url + "file", url + "wide", url + "picture"},
+                   {own, own, own, own});
+    Tick(8);
     images->Start(CoroutineRunner::WebLoader(
         url + "secret", {images, [&](const WebRequest& done) { heard.push_back(std::to_string(done.Status())); }}));
     Tick(2);
-    EXPECT_THAT(heard, ElementsAre("own 2", "done", "error", "error", "done", "403"));
+    EXPECT_THAT(heard, ElementsAre("own 2", "done", "error", "error", "error", "done", "403"));
 }
 
 }  // namespace

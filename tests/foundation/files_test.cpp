@@ -60,11 +60,20 @@ TEST(Paths, ARootIsCutOnlyAtTheStart) {
     EXPECT_EQ(AbsoluteToRelativePath("/a", "\\a\\b/a/c"), "b/a/c");
     EXPECT_EQ(AbsoluteToRelativePath("/a/", "/a"), "");
     EXPECT_EQ(AbsoluteToRelativePath("/a", "/ab/a/c"), "/ab/a/c");
+
+    for (const auto& [path, folder, below] : {std::tuple{"/a/b", "/a", true},
+                                              {"/a", "/a/", true},
+                                              {"/ab", "/a", false},
+                                              {"x/a/b", "/a", false},
+                                              {"/a-old/b", "/a", false}})
+        EXPECT_EQ(StartsWithFolder(path, folder), below) << path << " " << folder;
 }
 
 TEST_F(Files, ArchivesRoundTripAndStayInsideTheirTarget) {
     WriteTextToFile(from + "/../evil.txt", "evil");
-    ZipHelper::CreateZip({from + "/sub", from + "/../evil.txt", profile / "evil.txt"}, from, profile / "all.zip");
+    for (const std::string& outside : {from + "/../evil.txt", profile / "evil.txt", from + "/sub/../../evil.txt"})
+        EXPECT_ANY_THROW(ZipHelper::CreateZip({from + "/sub", outside}, from, profile / "all.zip")) << outside;
+    ZipHelper::CreateZip({from + "/sub"}, from, profile / "all.zip");
     DeleteFile(profile / "evil.txt");
 
     ZipHelper::UnzipFile(profile / "all.zip", to);

@@ -127,6 +127,7 @@ TEST_F(LibraryTest, SerializersRoundTripThroughFilesAndAnswerNoneForTheRest) {
 TEST_F(LibraryTest, FindsCurvesAndAnAddress) {
     EXPECT_TRUE(TweenCurveUtils::GetCurve("QTan"));
     EXPECT_FALSE(TweenCurveUtils::Get("Q"));
+    EXPECT_FALSE(TweenCurveUtils::Get("qtan")) << "names match letter for letter";
     EXPECT_THAT(NetWorkUtils::GetIP(NetWorkUtils::ADDRESSFAM::IPv4), testing::MatchesRegex("([0-9]+\\.){3}[0-9]+"));
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/settings/setting_asset.h"
 #include "foundation/widgets/culture_text.h"
 #include "foundation/widgets/floating_graphic.h"
+#include "foundation/widgets/focus_input_fields.h"
 #include "foundation/widgets/safe_area.h"
 #include "foundation/widgets/static_splash.h"
 #include "foundation/widgets/toggle_image.h"
@@ -53,6 +54,25 @@ TEST_F(Widgets, TheHiddenSwitchNeedsItsWholeSequenceInOrder) {
     EXPECT_TRUE(states.empty());
     for (int i = 0; i < 2; ++i) tap({top, left, right, bottom, corner});
     EXPECT_THAT(states, ElementsAre(true, false));
+}
+
+// The areas lie around the corners and edges of the device's own screen, with a fifth of its width as their radius,
+// also where the game's frame takes only part of it.
+TEST_F(Widgets, TheHiddenSwitchCountsInTheDevicesPixels) {
+    Screen::device = {1080, 1920};
+    const Rect frame = Screen::FrameIn(Screen::device);
+    const auto onDevice = [&](Vec2 pixel) { return (pixel - frame.Min()) / frame.Size() * Screen::Size(); };
+    int changes = 0;
+    RuntimeDebug::CreateRuntimeCommand("TopSwitcher", {RuntimeDebug::CommandPosEnum::Top},
+                                       {kNoOwner, [&](bool) { ++changes; }});
+    Tick();
+    for (const auto& [distance, counts] : {std::pair{200, true}, {220, false}}) {
+        const Vec2 point = onDevice({540, 1920.0f - static_cast<float>(distance)});
+        Input::QueuePointerDown(point);
+        Input::QueuePointerUp(point);
+        Tick(3);
+        EXPECT_EQ(std::exchange(changes, 0), counts ? 1 : 0) << distance;
+    }
 }
 
 TEST_F(Widgets, ARelayReportsATapInOrderUnlessDisabled) {
@@ -120,6 +140,9 @@ TEST_F(Widgets, LongScreensLoseTheirEnds) {
     EXPECT_EQ(SafeAreaVUI::UsableArea({1080, 1974}), (Rect{0, 0, 1080, 1974}));
     EXPECT_EQ(SafeAreaVUI::UsableArea({2340, 1080}), (Rect{100, 0, 2140, 1080}));
     EXPECT_FLOAT_EQ(Picture()->Add<SafeAreaVUI>()->node->AnchorMax().y, 2300 / 2400.0f);
+    Screen::device = {1080, 1920};
+    EXPECT_FLOAT_EQ(Picture()->Add<SafeAreaVUI>()->node->AnchorMax().y, 1) << "the device's screen is not long";
+    Screen::device = {};
 
     const auto anchor = Node::Create("anchored")->Add<GameViewAnchor>();
     Tick();
@@ -160,7 +183,25 @@ TEST_F(Widgets, TextsFollowTheLanguageAndTogglesTheFinger) {
     EXPECT_EQ(toggle->sprite, toggle->OnSprite);
 }
 
+TEST_F(Widgets, AFieldIsEmptiedWhenItIsSelected) {
+    const Ref<Node> box = Picture({0, 300});
+    box->Add<FocusInputFields>();
+    const Ref<InputField> field = box->Add<InputField>();
+    field->SetText("Name");
+    Picture({0, -300})->Add<FocusInputFields>();
+    Tick();
+    Tap({0, 300});
+    EXPECT_EQ(field->Text(), "");
+    Input::QueueText("Mei");
+    Tick();
+    EXPECT_EQ(field->Text(), "Mei") << "what is typed after the tap stays";
+    Tap({0, -300});
+    EXPECT_EQ(field->Text(), "Mei") << "a node without a field has nothing to empty";
+}
+
 TEST_F(Widgets, AMadeRootStandsStillAndTakesTaps) {
+    VUITools::SetUI(Node::Create("bare"));
+    EXPECT_EQ(VUITools::UIRoot()->match, 0.5f) << "a root without a canvas gets one that scales as the made one";
     VUITools::SetUI();
     page = VUITools::UIRoot()->node;
     VUITools::AddButton(page, Resources::Load<Sprite>("UI/Kit/kit_Atlas/close"), {kNoOwner, Note("click")});

@@ -3,6 +3,7 @@
 #include <optional>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
 #include <zlib.h>
 
 #include "assets/manifest/resources_manifest.h"
@@ -15,6 +16,7 @@
 #include "game/progression/achievements/achievement_data.h"
 #include "game/progression/cards/card_data.h"
 #include "modules/promote/client/wire_models.h"
+#include "platform/analytics/broken_network_log.h"
 
 namespace lk::fuzz {
 
@@ -180,13 +182,33 @@ Samples AnswerSamples() {
         app + R"("materialType":"vid","materials":{"vid":"v.mp4","name":"n","pic":"p.png","desc":"d"}}})"};
 }
 
+// The saved analytics queue
+
+// Every entry that is kept goes out inside a request's list of events, which must stay valid JSON.
+bool ReadOfflineQueue(std::string_view bytes) {
+    const std::vector<std::string> entries = BrokenNetworkLog::ReadSaved(bytes);
+    for (const std::string& entry : entries) {
+        const nlohmann::json request = nlohmann::json::parse(R"({"$events": [)" + entry + "]}", nullptr, false);
+        Require(!request.is_discarded() && request["$events"].size() >= 1);
+    }
+    return !entries.empty();
+}
+
+Samples OfflineQueueSamples() {
+    return {R"({"$action":"cook","v1":"a\u002b\u002b\u002bb"}+++{"$action":"serve"},{"$action":"pay"}+++)"};
+}
+
 }  // namespace
 
 std::span<const Target> Targets() {
     static const Target kTargets[] = {
-        {"tables", ReadTable, TableSamples},          {"bundles", ReadBundle, BundleSamples},
-        {"manifest", ReadManifest, ManifestSamples},  {"saved_json", ReadSavedJson, SavedJsonSamples},
-        {"rich_text", ReadRichText, RichTextSamples}, {"answers", ReadAnswer, AnswerSamples},
+        {"tables", ReadTable, TableSamples},
+        {"bundles", ReadBundle, BundleSamples},
+        {"manifest", ReadManifest, ManifestSamples},
+        {"saved_json", ReadSavedJson, SavedJsonSamples},
+        {"rich_text", ReadRichText, RichTextSamples},
+        {"answers", ReadAnswer, AnswerSamples},
+        {"offline_queue", ReadOfflineQueue, OfflineQueueSamples},
     };
     return kTargets;
 }

@@ -160,6 +160,23 @@ TEST_F(DesktopHostTest, LinksAndMailGoToTheSystem) {
     EXPECT_EQ(opened, (Texts{"https://a.test", "mailto:a@a.test?subject=tea%20%26%20buns&body=hi"}));
 }
 
+// The privacy policy is a page of the package, and a link that names a page of the package reaches no other file.
+TEST_F(DesktopHostTest, OnlyThePackagesOwnPagesOpenAsFiles) {
+    Texts opened;
+    Os::SetUrlOpener([&](const std::string& url) { return !opened.emplace_back(url).empty(); });
+    const std::string package = Os::FileUrl(kPackage);
+    const std::string page = Os::FileUrl(std::string(kPackage) + "/Docs/privacy_policy_zh.html");
+    for (const std::string& url :
+         {package + "/Docs/../../CMakeCache.txt", package + "/Docs/%2E%2E/checksums.txt", package + "/checksums.txt",
+          package + "/Docs/missing.html", package + "//Docs/privacy_policy.html",
+          package + "-copy/Docs/privacy_policy.html", Os::FileUrl("/etc/hostname")}) {
+        bridge.OpenURL(url, true);
+    }
+    EXPECT_EQ(opened, Texts{});
+    bridge.OpenURL(page, true);
+    EXPECT_EQ(opened, Texts{page});
+}
+
 TEST_F(DesktopHostTest, TheDeviceIdStaysWithTheProfile) {
     const std::string id = bridge.GetDeviceUID();
     EXPECT_EQ(id.size(), 36u);

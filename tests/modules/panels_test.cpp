@@ -36,6 +36,23 @@ protected:
         return {kNoOwner, [this] { ++calls; }};
     }
 
+    // Taps the middle of the points of the label that a link covers; false when none does.
+    bool TapLinkIn(std::string_view path) {
+        const Ref<Node> node = Node::FindActive(path);
+        const Ref<Label> text = node->Get<Label>();
+        const Vec2 centre = Vec2(page->ToLocal(node->Position())), half = node->Size() / 2.0f;
+        std::vector<Vec2> onLink;
+        for (float y = centre.y + half.y; y > centre.y - half.y; y -= 10) {
+            for (float x = centre.x - half.x; x < centre.x + half.x; x += 10) {
+                if (text->LinkAt(OnScreen({x, y}))) onLink.emplace_back(x, y);
+            }
+        }
+        if (onLink.empty()) return false;
+        Tap(onLink[onLink.size() / 2]);
+        Step(0.3f);
+        return true;
+    }
+
     int calls = 0;
 };
 
@@ -113,12 +130,8 @@ TEST_F(Panels, TheGateReportsOnlyTheRightDigitsInOrder) {
 TEST_F(Panels, ConsentNeedsTheTickAndIsAskedForOnlyOnce) {
     H5PrivacyPolicyManager::Show("Noodles", Count(), {});
     Step(1);
-    const Ref<Label> text = Node::FindActive("contentTxt")->Get<Label>();
-    EXPECT_THAT(text->Text(), testing::HasSubstr("Noodles"));
-    Vec2 link(0, 200);
-    while (link.y > -200 && !text->LinkAt(OnScreen(link)))
-        link = link.x < 400 ? link + Vec2(20, 0) : Vec2(-400, link.y - 20);
-    Tap(link);
+    EXPECT_THAT(Node::FindActive("contentTxt")->Get<Label>()->Text(), testing::HasSubstr("Noodles"));
+    ASSERT_TRUE(TapLinkIn("contentTxt"));
     EXPECT_EQ(Node::FindActive("policy")->Get<CanvasGroup>()->alpha, 1);
     TapOn("close");
 
@@ -131,6 +144,25 @@ TEST_F(Panels, ConsentNeedsTheTickAndIsAskedForOnlyOnce) {
     H5PrivacyPolicyManager::Show("Noodles", Count(), {});
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(Node::FindActive("H5PrivacyPolicy"));
+}
+
+// The policy page sums the policy up, and its last paragraph opens the whole of it where the game says it lies.
+TEST_F(Panels, ThePolicyPageOpensTheWholePolicyOnlyWhenTheGameGivesOne) {
+    for (const std::string_view url : {"file:///game/Docs/policy.html", ""}) {
+        H5PrivacyPolicyManager::GetPolicyUrl = [url] { return std::string(url); };
+        H5PrivacyPolicyManager::Show("Noodles", {}, {});
+        Step(1);
+        ASSERT_TRUE(TapLinkIn("contentTxt"));
+        EXPECT_EQ(static_cast<bool>(Node::FindActive("wholePolicy")), !url.empty());
+        if (!url.empty()) {
+            host.Take();
+            ASSERT_TRUE(TapLinkIn("wholePolicy"));
+            EXPECT_THAT(host.Take(), ElementsAre("1 " + std::string(url) + "|||1"));
+        }
+        Node::FindActive("H5PrivacyPolicy")->Destroy();
+        Step(0.1f);
+    }
+    H5PrivacyPolicyManager::GetPolicyUrl = nullptr;
 }
 
 TEST_F(Panels, AnIconButtonKeepsWhatItIsNotGiven) {

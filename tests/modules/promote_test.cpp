@@ -30,6 +30,7 @@ namespace {
 
 using namespace QVNativeAction;
 using nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
 using namespace std::string_literals;
 
@@ -142,6 +143,16 @@ TEST_F(Promote, SendsItsRequestsToTheByteAndStopsAskingOnceItHasEnough) {
             R"("videoName":"","videoId":"","pictureName":"","adLocation":"","localTime":"2026-03-07 12:00:00","localTimeZone":"+00:00"})"));
     EXPECT_EQ(TimeZoneText(5 * 3600 + 1800), "+05:00");
     EXPECT_EQ(TimeZoneText(-5 * 3600), "-+05:00");
+}
+
+TEST_F(Promote, TheLaunchTimeStaysWhileTheGameTicksAndMovesOnByAPause) {
+    const auto launched = [] { return std::stod(PromoteManager::launchTime()); };
+    Step(1);
+    const double before = launched();
+    Step(2);
+    EXPECT_NEAR(launched(), before, 1);
+    clock.Skip(60);
+    EXPECT_NEAR(launched(), before + 60000, 1);
 }
 
 TEST_F(Promote, ReportsWaitOfflineSurviveTheirSeparatorAndGoFiveACycle) {
@@ -385,6 +396,17 @@ TEST_F(Promote, TheBigButtonStepsAsideWhileAnotherAdIsShown) {
         Reply(reply);
         EXPECT_EQ(button->IsActive(), shown) << reply;
     }
+}
+
+TEST_F(Promote, AnIconThatOutlivesTheClientStaysAndStillOpensTheDialog) {
+    VessaHelper::InstantiateBlueprint("Promotion/more_games_entry", page);
+    Tick(2);
+    Settings().IsParentControlEnable = false;
+    PromoteManager::Instance()->DestroySelf();
+    Step(11);
+    host.Take();
+    TapOn("en/icon");
+    EXPECT_THAT(host.Take(), Contains(fmt::format("{} ,", QVNativeAction::_ACTION_VOID_MOREGAME_SHOW_DIALOG)));
 }
 
 TEST_F(Promote, AFadingIconTakesEachNamedPictureInTurn) {

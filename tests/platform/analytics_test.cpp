@@ -16,6 +16,7 @@
 #include "platform/analytics/ferrowick_setting_asset.h"
 #include "platform/recording_host.h"
 #include "support/engine_test.h"
+#include "support/log_lines.h"
 #include "support/loopback_server.h"
 
 namespace lk {
@@ -189,6 +190,37 @@ TEST_F(AnalyticsTest, TheOfflineQueueIsSentAfterARestart) {
     online.Start();
     EXPECT_EQ(online.TakeNames(true), (Texts{"$damnit", "batched 1", "awkward a++++b", "$login"}));
     EXPECT_EQ(Prefs::GetString("FKJsonName"), "");
+}
+
+// Each resent request must be valid JSON, so a saved piece that is no event is dropped as the queue is loaded.
+TEST_F(AnalyticsTest, ASavedPieceThatIsNoEventIsDropped) {
+    const std::string event = R"({"$action":"kept"})", pair = event + "," + R"({"$action":"also"})";
+    {
+        const LogLines log;
+        EXPECT_EQ(
+            BrokenNetworkLog::ReadSaved("x+++" + event + "+++]+++" + pair + "+++{}],[{}+++42+++\"a\"+++{\"open\":"),
+            (Texts{event, pair}));
+        EXPECT_EQ(log.Count("Dropped a saved analytics entry"), 6);
+        EXPECT_EQ(log.Count(R"("{\"open\":")"), 1);
+    }
+
+    RunApart([&] {
+        Launch offline(profile);
+        Prefs::Set("FKJsonName", "x+++" + event + "+++" + "{\"$action\":1}],\"$events\":[{}+++");
+        Prefs::Save();
+    });
+    Launch online(profile);
+    online.Start();
+    Texts resent;
+    for (const httplib::Request& request : online.Take()) {
+        if (request.method != "POST") continue;
+        const Json body = Json::parse(request.body, nullptr, false);
+        ASSERT_FALSE(body.is_discarded()) << request.body;
+        for (const Json& sent : body["$events"]) {
+            if (!sent.contains("$time")) resent.push_back(sent.dump());
+        }
+    }
+    EXPECT_EQ(resent, Texts{event});
 }
 
 TEST_F(AnalyticsTest, TheQueueDropsItsOldestAndResendsFiveAFrame) {

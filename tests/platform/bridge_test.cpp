@@ -7,6 +7,7 @@
 #include "engine/os/system_info.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "foundation/files/file_helper.h"
 #include "foundation/files/platform.h"
 #include "platform/bridge/kd_ad_utils.h"
 #include "platform/bridge/kd_application.h"
@@ -189,6 +190,12 @@ TEST_F(BridgeTest, FilesLiveInThePersistentFolder) {
 
     bridge.DeleteFile("notes/a.txt");
     EXPECT_EQ(bridge.ReadFileString("notes/a.txt"), std::nullopt);
+
+    // A relative path that merely holds the data folder's path is still below it.
+    bridge.WriteFile("copy" + Platform::PERSISTENT_DATA_PATH() + "/c.txt", "kept");
+    EXPECT_EQ(
+        FileHelper::ReadBytes(Platform::PERSISTENT_DATA_PATH() + "/copy" + Platform::PERSISTENT_DATA_PATH() + "/c.txt"),
+        "kept");
 }
 
 TEST_F(BridgeTest, TheOtherPlatformsStandWithoutAHost) {

@@ -187,7 +187,7 @@ private:
             game.Drag({340, 800}, {740, 800}, 1);
         }
         ASSERT_TRUE(Reaches(game, "P002_Dress"));
-        game.Step(5);
+        game.Step(12);
         if (game.IsOpen("ModelTransformPanel")) TAP(game, "frame/close");
         for (const std::string& item : clothes) {
             Choose(game, item);

@@ -44,9 +44,12 @@ TEST_F(DevToolsPlay, TheTapSequenceOpensAndClosesTheConsolesPort) {
             for (const Vec2& at : {Vec2(0.99, 0.5), {0.01, 0.01}, {0.5, 0.99}, {0.01, 0.5}, {0.5, 0.01}})
                 game.Tap(at * Screen::Size());
         };
+        // The secret comes from the link on the label.
+        std::string key;
         const auto run = [&] {
             auto answer = std::async(std::launch::async, [&] {
-                return httplib::Client(options.game.consoleAddress, 55055).Get("/console/run?command=as visitor me");
+                return httplib::Client(options.game.consoleAddress, 55055)
+                    .Get("/console/run?command=as visitor me&" + key);
             });
             while (answer.wait_for(1ms) != std::future_status::ready) game.Step(Time::kDelta);
             return answer.get().error();
@@ -54,6 +57,11 @@ TEST_F(DevToolsPlay, TheTapSequenceOpensAndClosesTheConsolesPort) {
 
         EXPECT_EQ(run(), httplib::Error::Connection);
         tapSequence();
+        game.Step(Time::kDelta);
+        const std::string label = game.Find("status/canvas/label").value_or(playtest::ScreenObject{}).text;
+        const std::string link = fmt::format("http://{}:55055/?key=", options.game.consoleAddress);
+        ASSERT_THAT(label, HasSubstr(link));
+        key = label.substr(label.find("key="));
         game.SetFocused(false);  // As when the browser is on the same desktop.
         EXPECT_EQ(run(), httplib::Error::Success);
         EXPECT_EQ(Prefs::GetString("visitor"), "me");

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/os/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -36,10 +37,11 @@ protected:
         });
     }
 
+    // Until the tray has come and the first visit's hint has gone.
     static void Enter(Driver& game) {
         TAP(game, "p002");
         ASSERT_TRUE(Reaches(game, "P002_Dress"));
-        game.Step(5);
+        game.Step(12);
     }
     static void Leave(Driver& game) {
         TAP(game, "home");
@@ -92,18 +94,31 @@ protected:
     }
 };
 
-// The tray fills under the loading cover: the page's first frame has it in place, with its tabs and dresses.
-TEST_F(DressUp, TheTrayIsReadyWhenTheCoverLifts) {
+// The page is hers for a moment. Then the tray slides in from below, its tabs run to their end and back, and it opens
+// on the dresses.
+TEST_F(DressUp, TheTraySlidesInAfterAMomentAndOpensOnTheDresses) {
     AtHome({}, [](Driver& game) {
         TAP(game, "p002");
         ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "P002_Dress" && !LoadingScene::IsLoading; }));
-        const auto tray = game.Find("SideBar2/layer/tray"), dress = game.Find("dress_1/icon");
-        ASSERT_TRUE(tray && game.Find("tab_dress/icon") && dress && dress->tappable);
-        EXPECT_EQ(dress->node->Get<Image>()->sprite->name, ScrollItemsConfigByte::At("dress_1").IconName);
+        const auto trayTop = [&] {
+            const auto tray = game.Find("SideBar2/layer/tray");
+            return tray ? tray->rect.y : 1e6f;
+        };
+        const float bottom = Screen::Size().y;
+        game.Step(1.8f);
+        EXPECT_GE(trayTop(), bottom) << "not yet";
+        game.Step(1);
+        const float shown = trayTop();
+        EXPECT_LT(shown, bottom);
+        EXPECT_FALSE(game.Find("items/content/dress_1")) << "the tabs are still on their run";
 
-        game.Step(5);
-        EXPECT_EQ(game.Find("SideBar2/layer/tray")->rect, tray->rect);
-        EXPECT_EQ(game.Find("dress_1/icon")->rect, dress->rect);
+        game.Step(2);
+        EXPECT_EQ(trayTop(), shown);
+        EXPECT_TRUE(game.Find("items/content/dress_1"));
+        const auto dress = game.Find("dress_1/icon");
+        ASSERT_TRUE(dress && dress->tappable);
+        EXPECT_EQ(dress->node->Get<Image>()->sprite->name, ScrollItemsConfigByte::At("dress_1").IconName);
+        EXPECT_TRUE(Shown("dress_1").isClick) << "what she wears is marked";
     });
 }
 

@@ -2,10 +2,14 @@
 
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/level_tables.h"
+#include "game/frame/popups/popup_window_base.h"
 #include "game/progression/home/daily_gifts.h"
 #include "game/progression/main_data.h"
+#include "modules/promote/native_ads.h"
 #include "platform/sound/kd_sound_2d.h"
 #include "playtest/monkey.h"
 
@@ -146,8 +150,7 @@ TEST_F(Home, TheCoinOfferPaysFiftyForAWholeVideoOnly) {
         ASSERT_TRUE(Hammer(game, "getBtn"));
         SitThroughVideo(game);
         EXPECT_EQ(Coins(), 57);
-        ASSERT_TRUE(Hammer(game, "closeTextBtn"));
-        game.Step(2);
+        EXPECT_TRUE(Closes(game, "ClaimCoinScript")) << "it still asks after paying";
         EXPECT_THAT(events["popup"], ElementsAre("1,0,1", "1,1,1", "1,1,1", "1,2,1", "1,3,1"));
     });
 }
@@ -162,6 +165,9 @@ TEST_F(Home, AfterTheDaysThreePearlVideosTheRestaurantIsOffered) {
         }
         TAP(game, "pearls");
         ASSERT_TRUE(Opens(game, "CardNoPearlTipPanel"));
+        const auto install =
+            PopupWindowBase::GetOpenedWind().back()->node->GetInChildren<NativeAdInstallBtn>(Search::All);
+        EXPECT_TRUE(install && !install->node->IsActiveSelf()) << "an ad's own install button, never shown here";
         game.Step(0.5f);
         ASSERT_TRUE(Hammer(game, "frame/go"));
         EXPECT_TRUE(Reaches(game, "P001_Chef"));
@@ -187,6 +193,75 @@ TEST_F(Home, TheDailyBonusGivesFiveItemsAndThenCoins) {
             EXPECT_TRUE(Closes(game, "DailyBonusMainScript"));
         });
         options.date = options.date.AddDays(1);
+    }
+}
+
+// An offer of one more gift could be read as a price for the one just given, so it waits, and shows its own gift.
+TEST_F(Home, TheDailyGiftIsSeenAloneBeforeOneMoreIsOffered) {
+    struct Face {
+        int claimedDays;
+        // The cell whose gift the offer shows, if any.
+        const char *claim, *offer, *offered, *offeredCell;
+    };
+    for (const Face& face :
+         {Face{0, "day1/blockBg", "giftPanel/buttons/getMoreBtn", "nextDay/gift", "day2/item"},
+          Face{static_cast<int>(kDailyGifts.size()), "chest/closed", "boxPanel/buttons/getMoreBtn", "nextBox", ""}}) {
+        AtHome({{"bonus_key", face.claimedDays - 1}}, [&](Driver& game) {
+            SCOPED_TRACE(face.claim);
+            ASSERT_NO_FATAL_FAILURE(LookIn(game));
+            ASSERT_NO_FATAL_FAILURE(LookIn(game));
+            ASSERT_TRUE(Opens(game, "DailyBonusMainScript"));
+            game.Step(4);
+            ASSERT_TRUE(Hammer(game, face.claim));
+            float seconds = 0;
+            for (; seconds < 8 && !game.Find(face.offer); seconds += 0.1f) {
+                EXPECT_FALSE(game.Find(face.offered)) << "offered at " << seconds << " s";
+                game.Step(0.1f);
+            }
+            EXPECT_GT(seconds, 2.2f) << "offered before the gift was seen";
+            EXPECT_TRUE(game.Find("card/note") || game.Find("card/keepNote")) << "the gift is not said to be kept";
+            EXPECT_FALSE(game.Find("boxPanel/card/note")) << "the open box still asks to be opened";
+            ASSERT_TRUE(game.Find(face.offered));
+            if (*face.offeredCell) {
+                EXPECT_EQ(game.Find(face.offered)->node->Get<Image>()->sprite,
+                          game.Find(face.offeredCell)->node->Get<Image>()->sprite);
+            }
+        });
+        options.date = options.date.AddDays(1);
+    }
+}
+
+TEST_F(Home, TheMascotOnTheNewestLevelNeverHidesTheStarsOfTheOneBefore) {
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (int newest = 2; newest <= MainData::kLastLevel; ++newest) {
+        Saved saved{{"MainLevel", newest},
+                    {"MainDataLockLevel", newest},
+                    {"LaunchIsFirstGameIn", 1},
+                    {"P001IsCompleteNewGuide", 1}};
+        for (int passed = 1; passed < newest; ++passed) {
+            saved.emplace(fmt::format("GiftUnlock{}", passed), 1);
+            saved.emplace(fmt::format("MainLevelStar_{}", passed), 3);
+        }
+        AtHome(saved, [&](Driver& game) {
+            SCOPED_TRACE(newest);
+            game.Step(2);
+            // Through a whole hop.
+            for (int moment = 0; moment < 10; ++moment, game.Step(0.1f)) {
+                const auto mascot = game.Find(fmt::format("level{:02}/Light/mascot/bun", newest));
+                ASSERT_TRUE(mascot);
+                for (int star = 1; star <= 3; ++star) {
+                    const auto earned = game.Find(fmt::format("level{:02}/star/star{}", newest - 1, star));
+                    ASSERT_TRUE(earned);
+                    const auto order = [](const playtest::ScreenObject& seen) {
+                        return seen.node->GetInParents<Canvas>()->sorting.order;
+                    };
+                    EXPECT_TRUE(!meet(mascot->rect, earned->rect) || order(*earned) > order(*mascot))
+                        << "star " << star;
+                }
+            }
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/os/screen.h"
 #include "game/frame/config/level_tables.h"
+#include "game/frame/popups/popup_window_base.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
 #include "game/progression/achievements/achievement_manager.h"
@@ -90,6 +91,30 @@ TEST_F(LevelFlow, TeaIsMadeInOrderAndSurvivesAHastyTapElsewhere) {
     });
 }
 
+// A tap while she walks sends her elsewhere, and the arrow over where she is going says so before she gets there.
+TEST_F(LevelFlow, TheArrowShowsWhichOfTwoQuickTapsTheShopkeeperWillActOn) {
+    Play(3, [](Driver& game) {
+        // In the room, as the arrow floats above a thing and nearer the camera.
+        const auto arrowAbove = [](std::string_view thing) {
+            const Ref<Node> arrow = Node::FindActive("GameView/WalkMarker/arrow");
+            const Vec3 under = Node::FindActive("GameView")->FindDeep(thing)->Position();
+            return arrow && std::abs(arrow->Position().x - under.x) < 0.3f && arrow->Position().y > under.y + 1;
+        };
+        ASSERT_TRUE(game.TapOn("Bun01"));
+        EXPECT_TRUE(arrowAbove("Bun01"));
+        game.Step(0.3f);
+        ASSERT_TRUE(game.TapOn("teacup"));
+        EXPECT_TRUE(arrowAbove("teacup"));
+        EXPECT_FALSE(arrowAbove("Bun01"));
+
+        ASSERT_TRUE(game.StepUntil([] { return PlayerManager::Instance->GetPlayer(PlayerId::Manager)->HasArrived(); }));
+        game.Step(0.1f);
+        EXPECT_FALSE(Node::FindActive("GameView/WalkMarker/arrow"));
+        EXPECT_EQ(Level().GetFoodStatus(Bun01), Status::NotFire);
+        EXPECT_EQ(Level().mComposeBubble->NextPice(), TeaPice::Tea);
+    });
+}
+
 TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
     Play(4, [](Driver& game) {
         CardManager& cards = CardManager::Instance();
@@ -123,6 +148,22 @@ TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
     });
 }
 
+TEST_F(LevelFlow, AWindowBehindOthersShowsThePauseAndWaitsForPlay) {
+    Play(5, [](Driver& game) {
+        game.Step(8);
+        const Ref<Player> guest = Guests().at(0);
+        game.SetFocused(false);
+        EXPECT_TRUE(game.Find("pause/frame/start_icon"));
+        game.SetFocused(true);
+        const float patience = guest->GetBleed();
+        game.Step(3);
+        EXPECT_EQ(guest->GetBleed(), patience);
+        ASSERT_TRUE(game.TapOn("start_icon"));
+        game.Step(1.5f);
+        EXPECT_LT(guest->GetBleed(), patience);
+    });
+}
+
 TEST_F(LevelFlow, EveryPauseStopsPatienceAndLeavingSavesNothing) {
     Play(5, [](Driver& game) {
         const EventLog events;
@@ -140,7 +181,13 @@ TEST_F(LevelFlow, EveryPauseStopsPatienceAndLeavingSavesNothing) {
             EXPECT_NEAR(patience - guest->GetBleed(), 1.3f, 0.3f) << open;
         }
 
-        ASSERT_TRUE(game.TapOn("commonUI/home") && game.TapOn("leave"));
+        // What leaving gives up is in sight before the choice: here the coins, and no pearls to lose.
+        Level().mCurLevelAddCoin = 23;
+        ASSERT_TRUE(game.TapOn("commonUI/home"));
+        game.Step(0.5f);
+        const auto coins = game.Find("loss/coins/label");
+        EXPECT_TRUE(coins && coins->text == "23" && !game.Find("loss/pearls") && !game.Find("LeaveTip/frame/tip"));
+        ASSERT_TRUE(game.TapOn("leave"));
         EXPECT_TRUE(ReachesHome(game));
         EXPECT_THAT(events["levelEnd"], ElementsAre(MatchesRegex("1,[0-9]+,0,,,0,0,0,0")));
         EXPECT_EQ(MainData::instance().GetMainLevel(), 5);
@@ -238,6 +285,24 @@ TEST_F(LevelFlow, TheBillsVideoAddsCoinsToThreeStars) {
     });
 }
 
+// A quick tap just as the bill has come takes, in each of its first frames.
+TEST_F(LevelFlow, TheBillTakesATapFromItsFirstFrame) {
+    for (const int frames : {0, 1, 2, 3}) {
+        Play(20, [frames](Driver& game) {
+            ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+            const Ref<PopupWindowBase> bill = PopupWindowBase::GetOpenedWind().back();
+            ASSERT_EQ(bill->State(), WindowState::ShowComplete);
+            game.Step(static_cast<float>(frames) * Time::kDelta);
+            const auto close = game.Find("PopUpBill/frame/close");
+            ASSERT_TRUE(close && close->tappable);
+            ASSERT_TRUE(PBase::IsSceneTouchEable());
+            game.Down(close->rect.Center());
+            game.Up();
+            EXPECT_FALSE(PBase::IsSceneTouchEable()) << frames << " frames in, the bill is being paid";
+        });
+    }
+}
+
 // Guests who take their food away pay at the counter, by the phone's left edge.
 TEST_F(LevelFlow, WhatEachGuestPaysIsShownWhollyOnThePhone) {
     Play(3, [](Driver& game) {
@@ -262,14 +327,36 @@ TEST_F(LevelFlow, WhatEachGuestPaysIsShownWhollyOnThePhone) {
 TEST_F(LevelFlow, ABillWithoutStarsPassesTheLevelOnlyByItsVideo) {
     for (const bool watches : {false, true}) {
         Play(3, [watches](Driver& game) {
+            Level().mCurLevelAddCoin = 12;  // paid for, and still no star
             ASSERT_TRUE(PlayTo(game, Chef::Idle, "PopUpBill"));
-            if (watches) WatchVideo(game, "moreStars");
+            game.Step(1);
+            // Guests who paid are thanked, and the note says that the level is not passed yet.
+            EXPECT_TRUE(game.Find("successText/ribbon") && !game.Find("failText/ribbon"));
+            EXPECT_TRUE(game.Find("PopUpBill/frame/replayNote")) << "nothing says how the next level opens";
+            if (watches) {
+                WatchVideo(game, "moreStars");
+                EXPECT_FALSE(game.Find("replayNote"));
+            }
             if (!watches) ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
             EXPECT_TRUE(ReachesHome(game));
             EXPECT_EQ(MainData::instance().GetMainLevelStar(3), watches ? 3 : 0);
             EXPECT_EQ(MainData::instance().GetMainLevel(), watches ? 4 : 3);
         });
     }
+}
+
+TEST_F(LevelFlow, TheOpeningWordsWaitUntilTheStoryHasBeenTold) {
+    Enter(2, [](Driver& game) {
+        bool both = false, told = false;
+        ASSERT_TRUE(PlayUntil(game, Chef::Idle, [&] {
+            const bool opening = game.Find("StartGame/ribbon").has_value();
+            told = told || !Said(game).empty();
+            both = both || (opening && !Said(game).empty());
+            return opening;
+        }));
+        EXPECT_TRUE(told);
+        EXPECT_FALSE(both);
+    });
 }
 
 TEST_F(LevelFlow, AStoryEndsByTimeByTapsOrBySkippingAndThenTheHudComes) {

@@ -14,17 +14,34 @@ protected:
 
     const int level = std::get<int>(GetParam());
 };
+std::string NameOf(const testing::TestParamInfo<std::tuple<int, ScreenShape>>& test) {
+    return fmt::format("{}{}", EnumName(std::get<1>(test.param)), std::get<0>(test.param));
+}
 INSTANTIATE_TEST_SUITE_P(, EachLevel,
                          testing::Combine(testing::Range(1, MainData::kLastLevel + 1),
                                           testing::Values(ScreenShape::Phone, ScreenShape::Tablet)),
-                         [](const auto& test) {
-                             return fmt::format("{}{}", EnumName(std::get<1>(test.param)), std::get<0>(test.param));
-                         });
+                         NameOf);
+
+class FirstLevels : public EachLevel {};
+INSTANTIATE_TEST_SUITE_P(, FirstLevels,
+                         testing::Combine(testing::Range(1, 6),
+                                          testing::Values(ScreenShape::Phone, ScreenShape::Tablet)),
+                         NameOf);
 
 TEST_P(EachLevel, AChildsPacePassesWithoutAnUpgradeAndWinsEveryStarOfTheFirstHalf) {
     Enter(level, [this](Driver& game) {
         ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
         EXPECT_GE(ChefUI::Instance->mGetStarCount, level <= MainData::kLastLevel / 2 ? 3 : 2);
+    });
+}
+
+// The youngest players tap once every two seconds and do not wait for the shopkeeper to stop.
+TEST_P(FirstLevels, TheYoungestPlayerWinsAStar) {
+    Enter(level, [this](Driver& game) {
+        ASSERT_TRUE(PlayTo(game, Chef::Young, "PopUpBill"));
+        fmt::print("| {} | {:.1f} | {}/{} | {} |\n", level, game.Elapsed() / 60, ChefUI::Instance->mCompelteGuestCount,
+                   GuestConfigByte::At(level).num, ChefUI::Instance->mGetStarCount);
+        EXPECT_GE(ChefUI::Instance->mGetStarCount, 1);
     });
 }
 

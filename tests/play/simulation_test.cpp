@@ -27,8 +27,8 @@ using enum FoodTypeName;
 
 constexpr int kLevel = 2;
 
-// A story level that only the Princess and her General ever enter, for tea and a bun.
-GuestConfig& OpenLevel(Driver& game) {
+// A story level that only the Princess and her General ever enter, by default for tea and a bun.
+GuestConfig& OpenLevel(Driver& game, const char* order = "Tea#Bun01") {
     // With nothing left to buy, no shop opens before play.
     UpgradeData::instance().InitDefaults();
     for (const char* item : UpgradeData::UpgradeList) {
@@ -38,7 +38,7 @@ GuestConfig& OpenLevel(Driver& game) {
     game.StepUntil([] { return bool(ChefDataManager::Instance); });
     auto& row = const_cast<GuestConfig&>(GuestConfigByte::At(kLevel));
     row.vip_id = "VIP02#VIP03";
-    row.plot_food = "Tea#Bun01";
+    row.plot_food = order;
     row.GuestTime = 9999;
     Record().level = kLevel;
     Record().InitRandomGuestArray();
@@ -99,6 +99,45 @@ TEST_F(Simulation, APartyIsServedFoodByFoodEatsPaysAndLeavesDishes) {
         EXPECT_FALSE(Record().IsTableEmpty(2));
         game.TapOn("Table02");
         EXPECT_TRUE(game.StepUntil([] { return Record().IsTableEmpty(2).has_value(); }));
+    });
+}
+
+// One tea on the tray is not a whole order of two: it goes alone, and the party eats once the second has come.
+TEST_F(Simulation, AFoodOrderedTwiceIsServedTwice) {
+    Launch([](Driver& game) {
+        OpenLevel(game, "Tea#Tea");
+        ASSERT_TRUE(AwaitOrder(game));
+        PutOnTray(Tea);
+        EXPECT_FALSE(ChefUI::Instance->IsHaveAllFood({Tea, Tea}));
+        game.TapOn("Table02");
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->mFoodList == Foods{Tea}; }));
+        game.Step(2);
+        PutOnTray(Tea);
+        EXPECT_TRUE(game.StepUntil([] { return Companion()->mGuestStatus == GuestStatus::EatFood; }));
+        EXPECT_TRUE(Leader()->mFoodList.empty());
+    });
+}
+
+// On the last plate, a stand, the pastry sits further forward, at a table and on the tray.
+TEST_F(Simulation, APastrySitsForwardOnTheLastPlate) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        for (const int plate : {4, 5}) {
+            UpgradeData::instance().SetUpgradwLockLevel("Plate", plate);
+            const Ref<Node> onTable = GuestManager::CreateFood(Pastry, Node::FindActive("GameView"));
+            PutOnTray(Pastry);
+            game.Step(0.5f);
+            const Ref<Node> onTray = Node::FindActive("Pastry_ui");
+            ASSERT_TRUE(onTable && onTray);
+            const bool forward = plate == 5;
+            EXPECT_EQ(onTable->FindDeep("pastry")->LocalPosition(),
+                      forward ? Vec3(0, -0.12f, -0.16f) : Vec3(0, -0.12f, -0.04f));
+            EXPECT_EQ(onTray->FindDeep("pastry")->LocalPosition(), forward ? Vec3(0, -14, -0.16f) : Vec3(0, -12, 0));
+            onTable->Destroy();
+            ChefUI::Instance->RemoveFoodFromUI(Pastry, false);
+            game.Step(1);
+        }
     });
 }
 

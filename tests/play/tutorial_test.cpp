@@ -1,11 +1,15 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "engine/os/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/progression/cards/card_manager.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/level/tutorial/hint.h"
 #include "game/restaurant/simulation/actors/player.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "play/event_log.h"
 #include "play/restaurant_test.h"
@@ -57,6 +61,28 @@ TEST_P(TutorialInBothShapes, FollowingTheHandLeadsFromTheFirstLaunchToTheSecondL
     });
 }
 
+TEST_P(TutorialInBothShapes, TheHandAndTheWordsAreAlwaysWhollyOnTheScreen) {
+    Launch([](Driver& game) {
+        const Vec2 size = Screen::Size();
+        const Rect screen = game.ToPicture({0, 0, size.x, size.y});
+        const auto isWhollyOn = [&](const Rect& shown) {
+            return shown.x >= screen.x && shown.y >= screen.y && shown.Max().x <= screen.Max().x &&
+                   shown.Max().y <= screen.Max().y;
+        };
+        std::set<std::string> cut;
+        bool hasBegun = false;
+        ASSERT_TRUE(PlayUntil(game, Chef::Good, [&] {
+            for (const char* part : {"RefHand/hand/finger/HandClick", "Hint/Content"}) {
+                const auto shown = game.Find(part);
+                if (shown && !isWhollyOn(shown->rect)) cut.insert(fmt::format("{} at {}", part, EnumName(*Step())));
+            }
+            hasBegun = hasBegun || Step().has_value();
+            return hasBegun && !GuestManager::IsNewGuide();
+        }));
+        EXPECT_THAT(cut, testing::IsEmpty());
+    });
+}
+
 TEST_P(TutorialInBothShapes, CanBeFinishedAfterAMinuteOfRandomTaps) {
     for (const HintStep from : {HintStep::ClickBleed, HintStep::ClickTeaCup, HintStep::ClickToolToGoodBun}) {
         const ScratchFolder newPlayer;
@@ -89,6 +115,25 @@ TEST_F(Tutorial, AGuestWhoIsAtTheCounterAtOnceIsNotMissed) {
         for (const char* door : {"startPos1", "startPos2"})
             Node::FindActive("GameView")->FindDeep(door)->SetPosition(counter);
         EXPECT_TRUE(PlayToStep(game, HintStep::ClickSugar));
+    });
+}
+
+// The words, the dial and what a tap does agree: the hand asks for the bun only while it can be taken, also while the
+// magic card is still on its way to the burnt one.
+TEST_F(Tutorial, AsksForTheBunOnlyWhileItIsReady) {
+    Launch([](Driver& game) {
+        int askedTooEarly = 0;
+        const auto isServed = [&] {
+            const Ref<Hint> hint = Scenes::FindFirst<Hint>();
+            const auto bun = ChefDataManager::Instance ? ChefDataManager::Instance->GetFoodStatus(FoodTypeName::Bun01)
+                                                       : SteamingOrBakingFoodStatus::NotFire;
+            if (hint && hint->node->IsActive() && Step() == HintStep::ClickGoodBun &&
+                bun != SteamingOrBakingFoodStatus::GoodFood)
+                ++askedTooEarly;
+            return Step() == HintStep::ClickBunGiveToGuest;
+        };
+        ASSERT_TRUE(PlayUntil(game, Chef::Good, isServed));
+        EXPECT_EQ(askedTooEarly, 0);
     });
 }
 

@@ -1,6 +1,8 @@
 #include "assets/dynamic/dynamic_asset.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/config/upgrade_tables.h"
+#include "game/frame/state/game_data_manager.h"
+#include "game/frame/util/values.h"
 #include "game/progression/cards/card_manager.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "play/home_test.h"
@@ -45,6 +47,37 @@ TEST_F(Upgrades, ABoughtLevelIsChargedOnceShowsInTheRoomAndIsKept) {
         EXPECT_EQ(Coins(), 1000 - Price("Steamer_2"));
         TAP(game, "frame/start");
         EXPECT_TRUE(RoomShows(game, "Steamer02"));
+    });
+}
+
+TEST_F(Upgrades, TheShopLeadsHomeAsWellAsIntoTheLevelAndKeepsWhatWasBought) {
+    InShop({{"GameCoinNumber", 1000}}, [](Driver& game) {
+        const EventLog events;
+        TAP(game, "content/Steamer");
+        ASSERT_TRUE(Hammer(game, "2/Button"));
+        game.Step(3);
+        TAP(game, "Upgrade/frame/back");
+        EXPECT_TRUE(Reaches(game, "Main"));
+        EXPECT_EQ(Level("Steamer"), 2);
+        EXPECT_THAT(events["levelEnd"], testing::SizeIs(1)) << "the level that was left is reported once";
+    });
+}
+
+TEST_F(Upgrades, TheListShowsWhatIsOwnedAndGreysWhatTheCoinsCannotPay) {
+    InShop({}, [](Driver& game) {
+        GameDataManager::SetCoinNumber(Price("Bun_2"));
+        TAP(game, "content/Bun");
+        const auto owned = [&game] {
+            const auto name = game.Find("owned/name");
+            return name ? name->text : "";
+        };
+        const auto greyed = [&game](int level) { return game.Find(fmt::format("{}/Button/upgrade/short", level)); };
+        EXPECT_EQ(owned(), GameUtil::DealString(UpgradelItemsConfigByte::At("Bun_1").name));
+        EXPECT_FALSE(greyed(2));
+        ASSERT_TRUE(Hammer(game, "2/Button"));
+        game.Step(4);
+        EXPECT_EQ(owned(), GameUtil::DealString(UpgradelItemsConfigByte::At("Bun_2").name));
+        EXPECT_TRUE(greyed(3)) << "the next level looks affordable with no coins left";
     });
 }
 

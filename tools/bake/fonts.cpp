@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <set>
 
+#include <fmt/core.h>
 #include <hb-subset.h>
 #include <iconv.h>
 
@@ -80,13 +81,20 @@ std::string MakeFont(const Bake& bake, const YAML::Node& entry) {
     return bake.Cached(inputs, [&] { return SubsetFont(file, face, characters); });
 }
 
+// A font file says by its name what it holds: TrueType outlines or, with the "OTTO" tag, OpenType's.
+std::string FileNameOf(std::string_view name, std::string_view bytes) {
+    return fmt::format("Fonts/{}{}", name, bytes.starts_with("OTTO") ? ".otf" : ".ttf");
+}
+
 }  // namespace
 
 void BakeFonts(Bake& bake) {
     for (const std::string& source : bake.Take("Fonts/fonts.yaml")) {
         bake.Try(source, [&] {
             for (const auto& [name, entry] : MembersOf(LoadYaml(bake, source))) {
-                bake.Emit("Fonts/" + name + ".font", MakeFont(bake, entry));
+                std::string font = MakeFont(bake, entry);
+                const std::string file = FileNameOf(name, font);
+                bake.Emit(file, std::move(font));
                 bake.Emit("Fonts/" + name + ".licence", ReadFile(entry["licence"].as<std::string>()));
             }
         });

@@ -38,7 +38,13 @@ struct Pace {
     float reactionSeconds;
 };
 
-Pace PaceOf(Chef chef) { return chef == Chef::Slow ? Pace{2.5f, 1.2f} : Pace{1, 0.4f}; }
+Pace PaceOf(Chef chef) {
+    switch (chef) {
+        case Chef::Slow: return {2.5f, 1.2f};
+        case Chef::Young: return {2, 0};
+        default: return {1, 0.4f};
+    }
+}
 
 bool IsLevelOver() {
     return std::ranges::any_of(PopupWindowBase::GetOpenedWind(), [](Ref<PopupWindowBase> popup) {
@@ -91,10 +97,7 @@ public:
 
     // Cheap, unlike NextTap, which searches the whole screen.
     void WatchShopkeeper() {
-        const Ref<Player> shopkeeper =
-            PlayerManager::Instance ? PlayerManager::Instance->GetPlayer(PlayerId::Manager) : nullptr;
-        if (shopkeeper && shopkeeper->playerController->EndPos && !shopkeeper->HasArrived())
-            mLastSeenWalking = mDriver.Elapsed();
+        if (IsShopkeeperWalking()) mLastSeenWalking = mDriver.Elapsed();
     }
 
     std::optional<Vec2> NextTap() const {
@@ -105,14 +108,25 @@ public:
         if (GuestManager::IsNewGuide()) return Fingertip();
         if (mChef == Chef::Idle || !IsShopkeeperFree()) return std::nullopt;
 
-        for (const Ref<Node> target : ThingsWorthTapping()) {
+        std::vector<Ref<Node>> targets = ThingsWorthTapping(mChef == Chef::Young);
+        // While she is on her way, the youngest already taps what comes after.
+        if (mChef == Chef::Young && IsShopkeeperWalking() && targets.size() > 1) targets.erase(targets.begin());
+        for (const Ref<Node> target : targets) {
             if (const auto point = TapPointOf(target)) return point;
         }
         return std::nullopt;
     }
 
 private:
-    bool IsShopkeeperFree() const { return mDriver.Elapsed() >= mLastSeenWalking + PaceOf(mChef).reactionSeconds; }
+    static bool IsShopkeeperWalking() {
+        const Ref<Player> shopkeeper =
+            PlayerManager::Instance ? PlayerManager::Instance->GetPlayer(PlayerId::Manager) : nullptr;
+        return shopkeeper && shopkeeper->playerController->EndPos && !shopkeeper->HasArrived();
+    }
+
+    bool IsShopkeeperFree() const {
+        return mChef == Chef::Young || mDriver.Elapsed() >= mLastSeenWalking + PaceOf(mChef).reactionSeconds;
+    }
 
     const Driver& mDriver;
     Chef mChef;

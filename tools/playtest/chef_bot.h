@@ -6,8 +6,10 @@
 namespace lk::playtest {
 
 // All get through the popups before play, the dialogues and the tutorial. Then Good serves guests at one tap a second
-// at most, Slow does the same at a younger child's pace, and Idle waits.
-enum class Chef { Good, Slow, Idle };
+// at most, Slow does the same at a younger child's pace, and Idle waits. Good and Slow wait for the shopkeeper to stop
+// before they choose again; Young, the youngest, taps once every two seconds whether she has stopped or not, so that a
+// tap may send her elsewhere before she has arrived, and minds one guest at a time.
+enum class Chef { Good, Slow, Young, Idle };
 
 // Until the bill or the lose popup is open, or `stop` holds; false when the time ran out first.
 bool PlayLevel(Driver& driver, Chef chef, float seconds, const std::function<bool()>& stop = {});

@@ -4,6 +4,7 @@
 
 #include "engine/net/web_request.h"
 #include "engine/os/background.h"
+#include "engine/os/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/popups/popup_window_base.h"
@@ -41,6 +42,7 @@ Driver::Driver(const DriverOptions& options)
       mGame(options.game, Screen::NearestShape(mPictureSize.x, mPictureSize.y), mClock, options.seed) {
     WebRequest::SetLockstep(true);
     Background::lockstep = true;
+    Screen::device = Vec2(mPictureSize);
 }
 
 void Driver::Tick() {

@@ -1,4 +1,5 @@
 """The gallery's tours. Each reaches its screens as a player would, by taps, from a preset save."""
+import json
 import re
 import socket
 import subprocess
@@ -132,7 +133,7 @@ def category_of(item):
 def enter_dressing_room(game):
     game.tap_on("Dress")
     game.wait_for_page(DRESSING_ROOM)
-    game.send("step 5")
+    game.send("step 12")
 
 
 def choose(camera, item):
@@ -181,15 +182,15 @@ def first_launch(camera):
         def photograph_hint():
             """The bot would tap a hint away unseen, so it plays on only once one is up, or none is coming.
 
-            Twice nobody takes a bun, for the hints of burnt food: at the clock's hint the first bun burns, which a magic
-            card saves, and at the next hint after the card's the second, which has to be thrown away.
+            Twice nobody takes a bun, for the hints of burnt food: at the first bun's hint it burns, which a magic card
+            saves, and at the next hint after the card's the second, which has to be thrown away.
             """
             nonlocal clock
             with suppress(TimeoutError):
                 if (text := game.wait(hint, "a hint", 8)) not in seen:
                     camera.shot("hint", 0.6)
                     seen.append(text)
-                    if clock is None and game.find("Content/bar_s3"):
+                    if clock is None and text == guide_text("15", camera.language):
                         clock = len(seen)
                     if clock and len(seen) in (clock, clock + 2):
                         game.wait(lambda: hint() not in ("", text), "a burnt bun", 40)
@@ -217,7 +218,8 @@ def home(camera):
         camera.tap("coins", "coin-offer", 2.5)
         camera.tap("getBtn", "video", 2)
         game.send("step 10")
-        game.tap_on("closeTextBtn")
+        camera.shot("coins-paid", 0.3)
+        game.wait(lambda: not game.last["popups"], "the offer to close")
         camera.tap("pearls", "pearl-offer", 2.5)
     with camera.launch(player_at(14, GiftUnlock13=0)) as game:
         game.wait_for_popup("ShowGift")
@@ -433,6 +435,60 @@ def shop(camera):
         camera.tap("decoration", "Abacus")
 
 
+@tour()
+def trust(camera):
+    """Popups that say what they do: the shop's way home, what leaving and a starless day give up, the closing words."""
+    with camera.at_home(player_at(11, GameCoinNumber=100, **upgraded(2, 2))) as game:
+        game.tap_on("level11/level_icon")
+        game.wait_for_popup("Upgrade")
+        camera.shot("shop-owned-and-short", 2)
+        camera.tap("decoration", "shop-counter")
+        camera.tap("Upgrade/frame/back", "shop-way-home", 2)
+        game.wait_for_page("Main")
+        camera.shot("mascot-beside-the-stars", 2)
+        game.send("key escape")
+        camera.shot("quit")
+    with camera.at_home(player_at(4)) as game:
+        game.send("level 4")
+        game.send("bot good 40")
+        camera.tap("home", "leave-loses-earnings", 1)
+    with camera.at_home(player_at(2)) as game:
+        game.send("level 2")
+        camera.play_until(lambda: game.find("EndGame/ribbon"), "the day's end", chef="idle")
+        camera.shot("day-done", 0.3)
+        game.wait_for_popup("PopUpBill")
+        camera.shot("bill-without-a-star", 2)
+        camera.tap("frame/coins", "bill-tip", 1)
+    with camera.at_home(player_at(4, GamePearlNumber=10)) as game:
+        game.tap_on("cardGet")
+        camera.tap("book", "book-pieces", 2)
+
+
+@tour(height=420)
+def daily_bonus_order(camera):
+    """The gift is the player's before anything more is asked; the next day's offer shows its own gift."""
+    with camera.at_home(player_at(4, bonus_key=-1)) as game:
+        look_in(game)
+        look_in(game)
+        game.wait_for_popup("DailyBonusMainScript")
+        game.send("video complete")
+        camera.shot("days", 3)
+        game.tap_on("day1/blockBg")
+        camera.strip("claimed", 8, 0.4)
+        game.tap_on("getMoreBtn")
+        game.wait(lambda: "DailyBonusMainScript" in game.last["popups"] and game.can_tap("thanksBtn"), "the next offer", 40)
+        camera.strip("one-more", 3, 0.6)
+        game.tap_on("thanksBtn")
+        camera.strip("closing", 4, 0.6)
+    with camera.at_home(player_at(4, bonus_key=4)) as game:
+        look_in(game)
+        look_in(game)
+        game.wait_for_popup("DailyBonusMainScript")
+        camera.shot("box", 3)
+        game.tap_on("chest/closed")
+        camera.strip("box-opened", 6, 0.6)
+
+
 @tour(PHONE, 300)
 def motion(camera):
     """Strips of successive moments."""
@@ -458,3 +514,66 @@ def motion(camera):
         film("paying", "BillTXT", hall)
         film("eating", "Anchors/Bun", hall, 0.4)
         film("leaving", "Waste", hall)
+
+
+def guide_text(key, language):
+    """A hint of the tutorial, in the words that the screen shows."""
+    row = re.search(rf'key: "{key}".*?{language}: ("(?:[^"\\]|\\.)*")', (CONFIG / "NewGuideConfigByte.table.yaml").read_text())
+    return json.loads(row[1])
+
+
+@tour(height=560)
+def tutorial_moments(camera):
+    """The moments of the tutorial where words, pictures and taps must agree: the hint over the serving, the first bun,
+    which burns, the magic card on its way to it, and the bun that it brings back."""
+    with camera.launch({}) as game:
+        game.wait_for_page(RESTAURANT)
+
+        def says(key):
+            return guide_text(key, camera.language) in "".join(each["text"] for each in game.objects() if "/Hint/" in each["path"])
+
+        camera.play_until(lambda: says("2"), "the sweets")
+        game.tap_at(game.find("Stations/stick")[0])
+        game.wait(lambda: says("3"), "serving the sweets")
+        camera.shot("serve-hint", 1)
+        camera.play_until(lambda: says("15"), "the first bun")
+        camera.shot("first-bun", 0.5)
+        game.wait(lambda: says("14"), "the magic card", 10)
+        camera.shot("magic-card", 0.6)
+        game.tap_at(game.find("Props/Burnt")[0])
+        camera.strip("card-flying", 6, 0.1)
+        game.wait(lambda: says("10"), "the saved bun", 5)
+        camera.shot("saved-bun", 0.3)
+
+
+@tour(height=560)
+def level_moments(camera):
+    """How the restaurant answers a child: the arrow that follows a second quick tap, the clock that says "not yet",
+    a new order's sparkle, the tea break while the window is behind others, and the opening words after a story."""
+    with camera.at_home(player_at(3)) as game:
+        game.send("level 3")
+        camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening")
+        camera.play_until(lambda: not game.find("StartGame/ribbon"), "the opening read", "idle")
+        game.tap_at(game.find("Stations/Bun01")[0])
+        camera.shot("walk-steamer", 0.1)
+        game.tap_at(game.find("TeaSet/teacup")[0])
+        camera.strip("walk-cup", 5, 0.25)
+        game.tap_at(game.find("Stations/Bun02")[0])
+        game.wait(lambda: game.find("Timing/clock/face"), "the steamer lit", 10)
+        game.tap_at(game.find("Stations/Bun02")[0])
+        camera.strip("not-yet", 3, 0.2)
+        def orders():
+            return sum(each["path"].endswith("Guest_pao/click_box/bg") for each in game.objects())
+
+        shown = orders()
+        game.wait(lambda: orders() > shown, "a new order", 30)
+        camera.strip("new-order", 5, 0.12)
+        game.send("focus off")
+        camera.shot("tea-break", 0)
+        game.send("focus on")
+    with camera.at_home(player_at(2)) as game:
+        game.send("level 2")
+        camera.play_until(lambda: game.find("Dialog/mask"), "the story", "idle")
+        camera.shot("story", 1)
+        camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening", "idle")
+        camera.shot("opening", 0.3)

@@ -202,13 +202,18 @@ Protocol::Action Protocol::ReadQuery(const std::string& command) {
 }
 
 Protocol::Action Protocol::ReadBot(Arguments& arguments) {
-    enum class Kind { Monkey, Good, Idle };
-    const Kind kind = arguments.OneOf<Kind>({{"monkey", Kind::Monkey}, {"good", Kind::Good}, {"idle", Kind::Idle}});
+    // None is the monkey.
+    using Kind = std::optional<Chef>;
+    const Kind kind = arguments.OneOf<Kind>({{"monkey", std::nullopt},
+                                             {"good", Chef::Good},
+                                             {"slow", Chef::Slow},
+                                             {"young", Chef::Young},
+                                             {"idle", Chef::Idle}});
     return [this, kind, seconds = arguments.Seconds()](Json&) {
-        if (kind == Kind::Monkey) {
-            PlayLikeAMonkey(mDriver, mMonkeyRandom, seconds);
+        if (kind) {
+            PlayLevel(mDriver, *kind, seconds);
         } else {
-            PlayLevel(mDriver, kind == Kind::Good ? Chef::Good : Chef::Idle, seconds);
+            PlayLikeAMonkey(mDriver, mMonkeyRandom, seconds);
         }
     };
 }

@@ -36,8 +36,9 @@ bool TakeOne(Foods& foods, FoodTypeName food) {
 
 class Plan {
 public:
-    Plan() {
+    explicit Plan(bool oneGuestAtATime) {
         FindGuests();
+        if (oneGuestAtATime && mGuests.size() > 1) mGuests.resize(1);
         CountDishes();
     }
 
@@ -154,6 +155,6 @@ private:
 
 }  // namespace
 
-std::vector<Ref<Node>> ThingsWorthTapping() { return Plan().Make(); }
+std::vector<Ref<Node>> ThingsWorthTapping(bool oneGuestAtATime) { return Plan(oneGuestAtATime).Make(); }
 
 }  // namespace lk::playtest

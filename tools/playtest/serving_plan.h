@@ -8,7 +8,8 @@
 
 namespace lk::playtest {
 
-// The stations, guests, tables and tray slots that it would be useful to tap now, the most pressing first.
-std::vector<Ref<Node>> ThingsWorthTapping();
+// The stations, guests, tables and tray slots that it would be useful to tap now, the most pressing first. A player who
+// minds one guest at a time cooks only for the least patient one.
+std::vector<Ref<Node>> ThingsWorthTapping(bool oneGuestAtATime = false);
 
 }  // namespace lk::playtest

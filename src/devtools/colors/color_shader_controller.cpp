@@ -61,7 +61,7 @@ void ColorShaderController::OnUpdate() {
 // A material keeps its texture from one shader to the next, so there is none to put back.
 void ColorShaderController::SwitchShader(ColorShaderType type, const Asset<Material>& material, bool isForceChange) {
     if (std::exchange(_preShaderType, type) == type && !isForceChange) return;
-    const Asset<Shader> shader = ColorShaderManager::GetInstance()->GetShader(type);
+    const Asset<Shader> shader = ColorShaderManager::FindShader(type);
     if (shader && material) material->shader = shader;
 }
 

@@ -16,6 +16,7 @@ using Response = HttpServer::Response;
 
 constexpr int kOk = 200, kBadRequest = 400, kNotFound = 404, kFailed = 500;
 constexpr const char* kAnyBytes = "application/octet-stream";
+constexpr const char* kPage = "text/html";
 
 const std::map<std::string, std::string> fileTypes{
     {"js", "application/javascript"},
@@ -118,10 +119,6 @@ void ConsoleRoutes::Dispatch(RequestContext& context) const {
 void ConsoleRoutes::SendFile(RequestContext& context, bool download) const {
     const std::string relative = context.match[1];
     Response response{.contentType = download ? kAnyBytes : fileTypes.at(context.match[2])};
-    if (download)
-        response.headers["Content-disposition"] =
-            "attachment; filename=" + Quoted(relative.substr(relative.rfind('/') + 1));
-
     if (const auto kept = ServedFiles::Find(fileRoot, relative)) {
         response.file = *kept;
     } else if (const auto cached = ServedFiles::Find(cacheRoot, relative)) {
@@ -132,16 +129,27 @@ void ConsoleRoutes::SendFile(RequestContext& context, bool download) const {
         context.pass = true;
         return;
     }
+    // A page among the files, uploaded or logged, would run with the console's rights; only its own pages do.
+    if (!response.file.empty() && response.contentType == kPage) {
+        response.contentType = kAnyBytes;
+        download = true;
+    }
+    if (download)
+        response.headers["Content-disposition"] =
+            "attachment; filename=" + Quoted(relative.substr(relative.rfind('/') + 1));
     context.response = std::move(response);
 }
 
 void ConsoleRoutes::Upload(RequestContext& context) const try {
-    const HttpServer::Values& form = context.request.form;
+    const HttpServer::Values &form = context.request.form, &files = context.request.files;
     const std::string name = Strings::Replace(form.ValueOr("filename"), "\n", "");
-    if (!ServedFiles::IsPlainName(name) || !form.Contains("file"))
+    if (!ServedFiles::IsPlainName(name) || !(files.Contains("file") || form.Contains("file")))
         return WriteString(context.response, "BadRequest", kBadRequest);
 
-    ServedFiles::Write(fileRoot, name, form.ValueOr("file"));
+    if (files.Contains("file"))
+        ServedFiles::Adopt(fileRoot, name, files.ValueOr("file"));
+    else
+        ServedFiles::Write(fileRoot, name, form.ValueOr("file"));
     const std::string target = fileRoot + "/" + name;
     WriteString(context.response, "Received successfully: " + target);
     if (Strings::ToLower(name).ends_with(".zip")) ConsoleServer::Invoke([&] { Unzip(target, context.response); });

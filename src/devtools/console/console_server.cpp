@@ -1,15 +1,15 @@
 #include "devtools/console/console_server.h"
 
-#include <imgui.h>
-
 #include "devtools/console/console.h"
+#include "devtools/console/console_guard.h"
 #include "devtools/console/console_routes.h"
 #include "devtools/console/main_thread_queue.h"
-#include "devtools/gui_overlay.h"
 #include "engine/engine.h"
 #include "engine/net/local_addresses.h"
 #include "engine/scene/scenes.h"
+#include "foundation/files/platform.h"
 #include "foundation/settings/setting_asset.h"
+#include "game/frame/util/scene_objects.h"
 
 namespace lk {
 
@@ -18,7 +18,7 @@ LK_COMPONENT(ConsoleServer);
 namespace {
 
 constexpr const char* kEveryInterface = "0.0.0.0";
-constexpr float kStatusTextSize = 24;
+constexpr const char* kStatusBlueprint = "DevTools/Console/status";
 
 MainThreadQueue sQueue;
 
@@ -27,6 +27,12 @@ std::string PrivateAddress() {
         if (address.starts_with("10.") || address.starts_with("192.") || address.starts_with("172.")) return address;
     }
     return "localhost";
+}
+
+// The names by which a browser may ask for the console, beside localhost.
+std::vector<std::string> OwnHosts(const std::string& listensOn) {
+    if (listensOn != kEveryInterface) return {listensOn};
+    return LocalAddresses(IpVersion::V4);
 }
 
 }  // namespace
@@ -61,10 +67,18 @@ void ConsoleServer::Listen(int port) try {
     Console::Instance().NoteTime();
     sQueue.Open();
     const auto routes = std::make_shared<ConsoleRoutes>();
-    listener =
-        std::make_unique<HttpServer>(Settings().ConsoleAddress, port, std::bind_front(&ConsoleRoutes::Answer, routes));
+    const auto guard = std::make_shared<ConsoleGuard>(OwnHosts(Settings().ConsoleAddress));
+    HttpServer::Options options{.gate = std::bind_front(&ConsoleGuard::Admits, guard),
+                                .spoolFolder = Platform::PERSISTENT_DATA_PATH()};
+    listener = std::make_unique<HttpServer>(Settings().ConsoleAddress, port,
+                                            std::bind_front(&ConsoleRoutes::Answer, routes), std::move(options));
     mPort = listener->Port();
-    if (!mStatusOverlay) mStatusOverlay = AddGuiOverlay(node, {this, &ConsoleServer::DrawStatus});
+    mLink = guard->Link(IP(), mPort);
+    if (!mStatusOverlay) {
+        mStatusOverlay = GameUtil::InstantiateDumpByResourcesNew(kStatusBlueprint, node);
+        mStatus = mStatusOverlay->GetInChildren<Label>();
+    }
+    ShowStatus();
 } catch (const std::runtime_error& error) {
     Log::Error("{}", error.what());
 }
@@ -75,6 +89,7 @@ void ConsoleServer::Stop() {
     // First, since the listener waits for its workers, and one of them may be waiting for this thread.
     sQueue.Close();
     listener.reset();
+    mLink.clear();
     if (mStatusOverlay) std::exchange(mStatusOverlay, {})->Destroy();
 }
 
@@ -91,6 +106,7 @@ void ConsoleServer::InvokeAsync(std::function<void()> action) { sQueue.InvokeAsy
 
 void ConsoleServer::RunQueuedActions() {
     if (listener) Console::Instance().NoteTime();
+    if (mStatusOverlay) ShowStatus();
     sQueue.RunAll();
 }
 
@@ -105,12 +121,10 @@ ConsoleServer::Hook ConsoleServer::FindCustomAction(const std::string& key) {
     return found == customActions.end() ? nullptr : found->second;
 }
 
-void ConsoleServer::DrawStatus() const {
-    const char* text = isRunning() ? "Console Server ：Running" : "Console Server ：Stopped";
-    ImDrawList& screen = *ImGui::GetForegroundDrawList();
-    for (const ImVec2 at : {ImVec2(4, 4), ImVec2(5, 4), ImVec2(4, 5)})
-        screen.AddText(nullptr, kStatusTextSize, at, IM_COL32_BLACK, text);
-    screen.AddText(nullptr, kStatusTextSize, {4, 3}, IM_COL32_WHITE, text);
+// Whoever holds the device may open the console, so the link shows on its screen, and nowhere else.
+void ConsoleServer::ShowStatus() {
+    std::string text = isRunning() ? "Console Server ：Running\n" + mLink : "Console Server ：Stopped";
+    if (mStatus && mStatus->Text() != text) mStatus->SetText(std::move(text));
 }
 
 }  // namespace lk

@@ -1,10 +1,12 @@
-// The web console's server, which a hidden tap sequence switches on. It has no login: see docs/devtools.md.
+// The web console's server, which a hidden tap sequence switches on. Only the link on its label opens it: see
+// docs/devtools.md.
 #pragma once
 
 #include <map>
 
 #include "engine/net/http_server.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
 
 namespace lk {
 
@@ -30,6 +32,8 @@ public:
     int Port() const { return mPort; }
     // Where a browser on the same network finds it.
     std::string IP() const;
+    // The address to open, with this run's secret; empty while it is off.
+    const std::string& Link() const { return mLink; }
 
     // From any thread. The main thread runs the action between two ticks, and also while the game is paused. Invoke
     // waits for that, and throws when the action fails or the server stops first.
@@ -47,7 +51,7 @@ public:
 private:
     void Listen(int port);
     void RunQueuedActions();
-    void DrawStatus() const;
+    void ShowStatus();
 
     static inline Ref<ConsoleServer> mInstance;
     static inline std::map<std::string, Hook> customActions;
@@ -55,8 +59,10 @@ private:
     std::unique_ptr<HttpServer> listener;
     int mPort = 0;
     bool mRegisterLogCallback = false;
+    std::string mLink;
     // Exists for as long as the listener does.
     Ref<Node> mStatusOverlay;
+    Ref<Label> mStatus;
 };
 
 }  // namespace lk

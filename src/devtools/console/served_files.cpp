@@ -19,6 +19,16 @@ bool IsInside(const fs::path& path, const fs::path& root) {
     return std::ranges::mismatch(root, path).in1 == root.end();
 }
 
+// Where a file of that path goes, once its folder is made.
+fs::path Target(const std::string& root, const std::string& relative) {
+    fs::create_directories(root);
+    const fs::path realRoot = fs::canonical(root), target = (realRoot / relative).lexically_normal();
+    const fs::path folder = fs::weakly_canonical(target.parent_path());
+    if (!IsRelative(relative) || !IsInside(folder, realRoot)) throw std::runtime_error("The path leads out of " + root);
+    fs::create_directories(folder);
+    return folder / target.filename();
+}
+
 }  // namespace
 
 std::optional<std::string> Find(const std::string& root, const std::string& relative) {
@@ -43,22 +53,21 @@ std::vector<std::string> List(const std::string& root) {
 }
 
 void Write(const std::string& root, const std::string& relative, std::string_view bytes) {
-    fs::create_directories(root);
-    const fs::path realRoot = fs::canonical(root), target = (realRoot / relative).lexically_normal();
-    const fs::path folder = fs::weakly_canonical(target.parent_path());
-    if (!IsRelative(relative) || !IsInside(folder, realRoot)) throw std::runtime_error("The path leads out of " + root);
-    fs::create_directories(folder);
-
+    const fs::path target = Target(root, relative);
     // A rename replaces a link of that name, where a write would follow it.
-    const fs::path draft = folder / (".incoming-" + Os::NewGuid());
+    const fs::path draft = target.parent_path() / (".incoming-" + Os::NewGuid());
     try {
         if (!std::ofstream(draft, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
             throw std::runtime_error("Cannot write " + target.string());
-        fs::rename(draft, folder / target.filename());
+        fs::rename(draft, target);
     } catch (...) {
         fs::remove(draft);
         throw;
     }
+}
+
+void Adopt(const std::string& root, const std::string& relative, const std::string& file) {
+    fs::rename(file, Target(root, relative));
 }
 
 bool HasControlCharacter(std::string_view text) {

@@ -13,6 +13,8 @@ std::optional<std::string> Find(const std::string& root, const std::string& rela
 std::vector<std::string> List(const std::string& root);
 // Replaces the file whole or not at all, and makes missing folders. Throws on a failure and on a path that leads out.
 void Write(const std::string& root, const std::string& relative, std::string_view bytes);
+// As Write, with a file that lies on the root's disk already, which is moved there.
+void Adopt(const std::string& root, const std::string& relative, const std::string& file);
 
 bool HasControlCharacter(std::string_view text);
 // One step of a path that is safe to repeat in a header.

@@ -79,6 +79,7 @@ void ConsoleLogWindow::CreateText() {
     const Ref<Node> block = contentGo->ChildCount() >= kMostBlocks
                                 ? contentGo->Children().back()
                                 : GameUtil::InstantiateDump("ConsoleLogWindow/LogText", contentGo);
+    if (!block) return;
     block->SetSiblingIndex(0);
     currentLogText = block->Get<Label>();
     currentLogText->SetText("");

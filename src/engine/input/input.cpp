@@ -8,12 +8,13 @@ namespace lk::Input {
 namespace {
 
 struct Happening {
-    enum class Kind { Down, Move, Up, Wheel, Cancel, KeyDown, KeyUp };
+    enum class Kind { Down, Move, Up, Wheel, Cancel, KeyDown, KeyUp, Text };
     Kind kind;
     int source = 0;
     Vec2 position{0};
     Key key = Key::Escape;
     float notches = 0;
+    std::string text;
 };
 using Kind = Happening::Kind;
 
@@ -25,6 +26,7 @@ struct State {
     std::map<Key, bool> keysHeld;
     Vec2 pointer{0};
     float wheelTurn = 0;
+    std::string typed;
 } sState;
 
 Touch* Listed(int fingerId) {
@@ -79,6 +81,7 @@ bool Apply(const Happening& event) {
         case Kind::KeyUp: return sState.keyChanges.emplace(event.key, event.kind).second;
         case Kind::Wheel: sState.wheelTurn += event.notches; return true;
         case Kind::Cancel: return CancelTouches();
+        case Kind::Text: sState.typed += event.text; return true;
         default: return ApplyPointer(event);
     }
 }
@@ -104,6 +107,8 @@ bool IsPointerHeld() { return Listed(0) && !Listed(0)->IsLifted(); }
 bool PointerWentUp() { return Listed(0) && Listed(0)->IsLifted(); }
 float WheelTurn() { return sState.wheelTurn; }
 
+const std::string& TypedText() { return sState.typed; }
+
 bool KeyWentDown(Key key) { return KeyChanged(key, Kind::KeyDown); }
 bool IsKeyHeld(Key key) { return sState.keysHeld[key]; }
 bool KeyWentUp(Key key) { return KeyChanged(key, Kind::KeyUp); }
@@ -114,6 +119,7 @@ void QueuePointerUp(Vec2 position, int source) { sState.queue.push_back({Kind::U
 void QueueWheel(float notches) { sState.queue.push_back({.kind = Kind::Wheel, .notches = notches}); }
 void QueueCancel() { sState.queue.push_back({Kind::Cancel}); }
 void QueueKey(Key key, bool down) { sState.queue.push_back({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = key}); }
+void QueueText(std::string_view utf8) { sState.queue.push_back({.kind = Kind::Text, .text = std::string(utf8)}); }
 
 void Swallow() {
     sState.touches.clear();
@@ -125,6 +131,7 @@ void Swallow() {
 void BeginTick() {
     AgeTouches();
     sState.wheelTurn = 0;
+    sState.typed.clear();
     sState.keyChanges.clear();
     while (!sState.queue.empty() && Apply(sState.queue.front())) sState.queue.pop_front();
     for (const auto& [key, change] : sState.keyChanges) sState.keysHeld[key] = change == Kind::KeyDown;

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 
 namespace lk {
 
-enum class Key { Escape, Menu, F };
+enum class Key { Escape, Menu, F, Backspace };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -38,6 +39,9 @@ bool PointerWentUp();
 // Notches that the mouse wheel turned in this tick; positive is down, or to the right.
 float WheelTurn();
 
+// What was typed in this tick, in UTF-8.
+const std::string& TypedText();
+
 bool KeyWentDown(Key key);
 bool IsKeyHeld(Key key);
 bool KeyWentUp(Key key);
@@ -51,6 +55,7 @@ void QueueWheel(float notches);
 // Cancels every finger, as when the focus is lost.
 void QueueCancel();
 void QueueKey(Key key, bool down);
+void QueueText(std::string_view utf8);
 
 // Forgets the fingers that are down, until they come down anew, and this tick's keys.
 void Swallow();

@@ -19,6 +19,22 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kPollMillis = 50;
 constexpr const char* kProtocols = "http,https";
 
+// "host:port" in lower case, the port filled in from the scheme; empty when `url` is no address. A relative `url` is
+// read against `base`.
+std::string HostOf(const std::string& url, const std::string& base = "") {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+    if (!base.empty() && curl_url_set(parts.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK) return "";
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "";
+    const auto part = [&](CURLUPart which, unsigned flags) {
+        char* text = nullptr;
+        if (curl_url_get(parts.get(), which, &text, flags) != CURLUE_OK) return std::string();
+        std::string copy = text;
+        curl_free(text);
+        return copy;
+    };
+    return Strings::ToLower(part(CURLUPART_HOST, 0) + ":" + part(CURLUPART_PORT, CURLU_DEFAULT_PORT));
+}
+
 // One exchange. It is driven through a multi handle so that it can be cancelled while it waits.
 class Transfer {
 public:
@@ -123,8 +139,18 @@ private:
         HttpHead& head = mResult.head;
         head.status = static_cast<int>(status);
         head.contentLength = Strings::ParseInt64(head.headers.ValueOr("content-length"));
-        const bool isInterim = status / 100 == 1 || (status / 100 == 3 && head.headers.Contains("location"));
-        if (!isInterim) Ask(mListener.onHead, head);
+        const bool isRedirect = status / 100 == 3 && head.headers.Contains("location");
+        if (isRedirect && mRequest.keepToHost && LeavesHost(head.headers.ValueOr("location"))) {
+            Fail(HttpFailure::Transport, "A redirect leads to another host");
+        }
+        if (!isRedirect && status / 100 != 1) Ask(mListener.onHead, head);
+    }
+
+    bool LeavesHost(const std::string& location) const {
+        char* current = nullptr;
+        curl_easy_getinfo(mEasy, CURLINFO_EFFECTIVE_URL, &current);
+        const std::string host = HostOf(mRequest.url);
+        return host.empty() || HostOf(location, current ? current : mRequest.url) != host;
     }
 
     void OnData(std::string_view bytes) { Ask(mListener.onData, bytes); }

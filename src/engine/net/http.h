@@ -25,6 +25,8 @@ struct HttpRequest {
     float timeout = 0;
     float stallTimeout = 30;
     int maxRedirects = 8;
+    // A redirect to another host or port then ends the exchange as a transport failure.
+    bool keepToHost = false;
     bool http10 = false;
 };
 

@@ -1,11 +1,13 @@
 #include "engine/os/os.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <random>
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/random.h>
 
 #include "engine/core/strings.h"
 
@@ -55,6 +57,21 @@ bool OpenUrl(std::string_view url) {
 
 void SetUrlOpener(std::function<bool(const std::string&)> opener) { sUrlOpener = std::move(opener); }
 
+std::string FileUrl(std::string_view path) {
+    std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
+    if (absolute.size() > 1 && absolute.ends_with('/')) absolute.pop_back();
+    std::string url = "file://";
+    for (const unsigned char byte : absolute) {
+        const bool isPlain = std::isalnum(byte) || std::string_view("/-._~").find(byte) != std::string_view::npos;
+        url += isPlain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+    }
+    return url;
+}
+
+bool OpenFile(const std::string& path) {
+    return std::filesystem::is_regular_file(path) && sUrlOpener && sUrlOpener(FileUrl(path));
+}
+
 void ReleaseFreeMemory() { malloc_trim(0); }
 
 std::string NewGuid() {
@@ -63,6 +80,18 @@ std::string NewGuid() {
     constexpr unsigned kVersion4 = 0x4000, kVariant = 0x8000;
     return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:06x}{:06x}", entropy(), bits(16), kVersion4 | bits(12),
                        kVariant | bits(14), bits(24), bits(24));
+}
+
+std::string SecretHex(size_t bytes) {
+    std::string random(bytes, '\0');
+    for (size_t done = 0; done < bytes;) {
+        const ssize_t got = getrandom(random.data() + done, bytes - done, 0);
+        if (got < 0 && errno != EINTR) throw std::runtime_error("The system gives no random bytes");
+        done += std::max<ssize_t>(got, 0);
+    }
+    std::string hex;
+    for (const unsigned char byte : random) hex += fmt::format("{:02x}", byte);
+    return hex;
 }
 
 }  // namespace lk::Os

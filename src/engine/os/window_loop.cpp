@@ -27,6 +27,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_MENU:
         case SDLK_APPLICATION: return Key::Menu;
         case SDLK_f: return Key::F;
+        case SDLK_BACKSPACE: return Key::Backspace;
         default: return std::nullopt;
     }
 }
@@ -38,11 +39,19 @@ public:
     void Run() {
         while (!mEngine.IsQuitRequested()) {
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            TellScreen();
             mEngine.IsFocused() ? Play() : Rest();
         }
     }
 
 private:
+    // The screen saver is as the desktop and the library of the window leave it, unless the game keeps the screen
+    // awake.
+    void TellScreen() const {
+        Screen::device = Vec2(mWindow.SizeInPixels());
+        if (Screen::neverSleeps && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
+    }
+
     void Play() {
         if (mWindow.hurries) Hurry();
         const double now = Time::Real();
@@ -94,6 +103,7 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
             case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
+            case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: HandleFinger(event.tfinger); break;

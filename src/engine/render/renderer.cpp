@@ -84,12 +84,7 @@ void SetBackdrop(Asset<Texture> pattern) { gBackdrop = std::move(pattern); }
 
 void SetSamples(int samples) { gSamples = samples; }
 
-Rect Viewport(int pixelWidth, int pixelHeight) {
-    const Vec2 window(pixelWidth, pixelHeight), fit = window / Screen::Size();
-    const Vec2 size = glm::round(Screen::Size() * std::min(fit.x, fit.y));
-    const Vec2 corner = glm::floor((window - size) / 2.0f);
-    return {corner.x, corner.y, size.x, size.y};
-}
+Rect Viewport(int pixelWidth, int pixelHeight) { return Screen::FrameIn(Vec2(pixelWidth, pixelHeight)); }
 
 void DrawFrame(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return;

@@ -36,6 +36,8 @@ public:
         return bytes;
     }
 
+    std::string Spelling(const std::string& key) const override { return mFiles.at(key).generic_string(); }
+
     const auto& Files() const { return mFiles; }
 
 private:
@@ -61,6 +63,12 @@ std::optional<AssetFile> FindIn(std::shared_ptr<const AssetFile::Source> source,
 }  // namespace
 
 std::string AssetFile::Name() const { return fs::path(mKey).stem(); }
+
+// The stem of "a.asset.yaml" would keep ".asset".
+std::string AssetFile::SpelledName() const {
+    const std::string file = fs::path(mSource->Spelling(mKey)).filename();
+    return file.substr(0, file.size() - fs::path(mKey).filename().string().size() + Name().size());
+}
 
 namespace Resources {
 

@@ -22,6 +22,8 @@ public:
         virtual bool Has(const std::string& key) const = 0;
         // Throws when the file cannot be read.
         virtual std::string Read(const std::string& key) const = 0;
+        // The path as it was written, where the source still knows it.
+        virtual std::string Spelling(const std::string& key) const { return key; }
     };
 
     AssetFile(std::string key, std::shared_ptr<const Source> source)
@@ -31,6 +33,8 @@ public:
     const std::string& Key() const { return mKey; }
     // The key's last part, without the extension.
     std::string Name() const;
+    // The same in the letters of the file's own name.
+    std::string SpelledName() const;
     std::string Read() const { return mSource->Read(mKey); }
     const Source* From() const { return mSource.get(); }
 

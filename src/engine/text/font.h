@@ -24,7 +24,9 @@ struct GlyphField {
 
 class Font {
 public:
-    static constexpr std::string_view kExtension = ".font";
+    // A font's file is named for its outlines, TrueType or OpenType, so the package names both of its faces in full.
+    static constexpr std::string_view kExtension = ".ttf";
+    static constexpr std::string_view kLatinFile = "Fonts/latin.ttf", kChineseFile = "Fonts/chinese.otf";
     static Asset<Font> Decode(const AssetFile& file) { return std::make_shared<Font>(file.Read()); }
 
     static constexpr int kFieldPixelsPerEm = 64;

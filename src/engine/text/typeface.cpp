@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/faults.h"
+#include "engine/core/strings.h"
 #include "engine/render/alpha_texture.h"
 #include "engine/text/rich_text.h"
 
@@ -56,7 +57,7 @@ struct State {
 } sState;
 
 const Font& Loaded(Asset<Font>& font, std::string_view path) {
-    if (!font) font = Resources::Load<Font>(path);
+    if (!font) font = Resources::Decode<Font>(Resources::FindInStore(Strings::ToLower(path)));
     if (!font) throw std::runtime_error(fmt::format("The font {} is missing", path));
     return *font;
 }
@@ -64,9 +65,9 @@ const Font& Loaded(Asset<Font>& font, std::string_view path) {
 }  // namespace
 
 const Font& FontFor(char32_t character) {
-    const Font& latin = Loaded(sState.latin, "Fonts/latin");
+    const Font& latin = Loaded(sState.latin, Font::kLatinFile);
     if (character < U' ' || latin.Has(character)) return latin;
-    const Font& chinese = Loaded(sState.chinese, "Fonts/chinese");
+    const Font& chinese = Loaded(sState.chinese, Font::kChineseFile);
     if (chinese.Has(character)) return chinese;
     if (sState.reported.insert(character).second) {
         Faults::Report(fmt::format("No font has the character U+{:04X}", static_cast<unsigned>(character)));
@@ -75,8 +76,8 @@ const Font& FontFor(char32_t character) {
 }
 
 std::string Showable(std::string_view text, size_t mostCharacters) {
-    const Font& latin = Loaded(sState.latin, "Fonts/latin");
-    const Font& chinese = Loaded(sState.chinese, "Fonts/chinese");
+    const Font& latin = Loaded(sState.latin, Font::kLatinFile);
+    const Font& chinese = Loaded(sState.chinese, Font::kChineseFile);
     const auto continues = [](char byte) { return (byte & 0xC0) == 0x80; };
     std::string shown;
     for (; !text.empty() && mostCharacters > 0; --mostCharacters) {

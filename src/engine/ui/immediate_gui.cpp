@@ -3,7 +3,9 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/text/font.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -34,7 +36,7 @@ struct ImmediateGui::Fonts {
     }
 
     Fonts() {
-        std::string latin = Read("Fonts/latin"), chinese = Read("Fonts/chinese");
+        std::string latin = Read(Font::kLatinFile), chinese = Read(Font::kChineseFile);
         Add(latin);
         Add(chinese);
         unsigned char* rgba = nullptr;
@@ -44,9 +46,9 @@ struct ImmediateGui::Fonts {
         atlas.ClearTexData();
     }
 
-    static std::string Read(const std::string& path) {
-        const std::optional<AssetFile> file = Resources::FindInStore(Resources::KeyOf(path, ".font"));
-        if (!file) throw std::runtime_error("The font " + path + " is missing");
+    static std::string Read(std::string_view path) {
+        const std::optional<AssetFile> file = Resources::FindInStore(Strings::ToLower(path));
+        if (!file) throw std::runtime_error("The font " + std::string(path) + " is missing");
         return file->Read();
     }
 

@@ -10,8 +10,9 @@ namespace lk {
 
 namespace {
 
-// From the programs' folder, in the build folder and once installed.
-constexpr const char* kLibrary = "/../lib/lantern-kitchen/video.so";
+// From the programs' folder, in the build folder and once installed. A game's own library lies under lib/games/, out
+// of the linker's search, so that a package need not refresh its cache.
+constexpr const char* kLibrary = "/../lib/games/lantern-kitchen/video.so";
 constexpr int kNoLibrary = -1;
 
 // Loaded by the first call from any thread, and kept to the end of the process.

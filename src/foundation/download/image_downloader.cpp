@@ -1,6 +1,7 @@
 #include "foundation/download/image_downloader.h"
 
 #include "engine/core/log.h"
+#include "foundation/download/web_picture.h"
 
 namespace lk {
 
@@ -14,23 +15,22 @@ void ImageDownloader::OnUpdate() {
     mQueue.pop_front();
 }
 
+// The picture is bounded and decoded as the promotion's are, so a large or hostile answer cannot hold the frame.
 Routine ImageDownloader::Download(TaskInfo task) {
     Log::Info("Start: {}", task.url);
     ++mCurrentCount;
-    const WebRequest request = WebRequest::Get(task.url);
-    co_await request;
-    --mCurrentCount;
-
-    auto pixels = request.Succeeded() ? Pixels::Decode(request.Body()) : std::nullopt;
-    if (pixels) {
-        const Asset<Texture> texture = Texture::FromPixels(std::move(*pixels), task.url);
-        task.callback(texture);
-        OnDone.Raise(request, texture);
-    } else {
-        const std::string error = request.Succeeded() ? "The answer is not a picture" : request.Error();
+    const auto report = [this, task](const WebRequest& request, Asset<Texture> texture) {
+        --mCurrentCount;
+        if (texture) {
+            task.callback(texture);
+            return OnDone.Raise(request, texture);
+        }
+        const std::string error =
+            request.Succeeded() ? "The answer is no picture, or too large a one" : request.Error();
         Log::Info("{}", error);
         OnError.Raise(request, error);
-    }
+    };
+    co_await WebPicture::Download({.url = task.url}, {this, report});
 }
 
 }  // namespace lk

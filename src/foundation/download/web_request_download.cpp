@@ -7,10 +7,15 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/net/http.h"
+#include "engine/os/screen.h"
 #include "engine/os/system_clock.h"
 #include "foundation/download/content_download.h"
+#include "foundation/files/file_helper.h"
 
 namespace lk {
 
@@ -45,6 +50,19 @@ std::int64_t ToTicks(const std::string& httpDate, const Clock& clock) {
     return (seconds + clock.UtcOffsetSeconds() + kSecondsBefore1970) * kTicksPerSecond;
 }
 
+// Empty when the name is empty, or would lead out of the root.
+std::string JoinInside(const std::string& root, const std::string& name) {
+    return root.empty() || !FileHelper::LeadsBelow(name) ? "" : (std::filesystem::path(root) / name).string();
+}
+
+// A partial answer must go on where the kept bytes end: "bytes 5000-19999/20000".
+bool StartsAt(const HttpHead& head, std::int64_t offset) {
+    const std::string range = head.headers.ValueOr("content-range");
+    const size_t dash = range.find('-');
+    if (!range.starts_with("bytes ") || dash == range.npos) return false;
+    return Strings::ParseInt64(std::string_view(range).substr(6, dash - 6)) == offset;
+}
+
 Code CodeOfStatus(int status) {
     switch (status) {
         case kNotModified: return Code::Abort;
@@ -63,7 +81,7 @@ public:
             std::int64_t speedLimit)
         : rootPath(root),
           localName(name),
-          fullName(root.empty() || name.empty() ? "" : (std::filesystem::path(root) / name).string()),
+          fullName(JoinInside(root, name)),
           mOwner(owner),
 
           mNotify(std::move(notify)),
@@ -100,6 +118,12 @@ public:
 
 private:
     void Run() {
+        if (fullName.empty()) {
+            LogFailure("The file has no name, or one that leads out of its folder");
+            Report(Code::DownloadError);
+            done = true;
+            return;
+        }
         ContentDownload file(fullName);
         HttpResult result = Download(file, 0);
         if (result.head.status == kNotModified && file.lastModified)
@@ -137,6 +161,10 @@ private:
 
     void Attach(ContentDownload& file, const HttpHead& head) {
         if (head.status != kOk && head.status != kPartial) return;
+        if (head.status == kPartial && !StartsAt(head, file.lastTimeCompletedLength)) {
+            LogFailure(fmt::format("The answer does not go on from byte {}", file.lastTimeCompletedLength));
+            return Stop(Code::DownloadError);
+        }
         file.BeginWriting(head.status == kOk);
         received = file.lastTimeCompletedLength;
         length = head.contentLength ? received + *head.contentLength : 0;
@@ -190,7 +218,6 @@ private:
     }
 
     void Fail(ContentDownload& file, Code code) {
-        Log::Error("OnFailed: {}", EnumName(code));
         try {
             if (mServerTicks) {
                 file.KeepForResume(*mServerTicks);
@@ -200,6 +227,11 @@ private:
         } catch (const std::system_error&) {
             file.Discard();
         }
+        Report(code);
+    }
+
+    void Report(Code code) {
+        Log::Error("OnFailed: {}", EnumName(code));
         error = code;
         Log::Error("{}{}\n==>ERROR_CODE:{}", mOwner.mUrl, localName, EnumName(code));
         if (mOnError) mOnError(mOwner);
@@ -231,6 +263,7 @@ WebRequestDownload::~WebRequestDownload() { Abort(); }
 
 void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, OnUpdate notify,
                                OnError error, std::int64_t speedLimit) {
+    Screen::neverSleeps = true;
     Abort();
     const auto attempt =
         std::make_shared<Attempt>(*this, root, localFileName, std::move(notify), std::move(error), speedLimit);

@@ -143,6 +143,17 @@ bool IsIgnoreFolder(const std::string& fullName, const Names& ignoreFolders) {
     return IsListed(ignoreFolders, fs::path(Strings::WithoutSuffix(fullName, "/")).filename());
 }
 
+bool LeadsBelow(const std::string& name) {
+    const fs::path path(name);
+    return !path.empty() && path.is_relative() && !path.has_root_directory() &&
+           std::ranges::find(path, "..") == path.end();
+}
+
+bool StartsWithFolder(std::string_view path, std::string_view folder) {
+    const std::string_view root = Strings::WithoutSuffix(folder, "/");
+    return path.starts_with(root) && (path.size() == root.size() || path[root.size()] == '/');
+}
+
 std::string AbsoluteToRelativePath(std::string_view rootPath, std::string_view absolutePath) {
     const std::string path = Strings::Replace(absolutePath, "\\", "/");
     const std::string root = std::string(Strings::WithoutSuffix(Strings::Replace(rootPath, "\\", "/"), "/")) + "/";

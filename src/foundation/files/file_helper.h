@@ -60,7 +60,7 @@ Routine ReadTexture(std::string fullPath, Callback<Asset<Texture>> onFinished);
 // The same for a path within the package.
 std::string ReadAppAssetsFileAllText(const std::string& path);
 Routine ReadAppAssetsFileAllText(const std::string& path, Callback<const std::string&> onFinished);
-Asset<Texture> ReadAppAssetsTexture(const std::string& path);
+Asset<Texture> ReadAppAssetsTexture(const std::string& path, float timeout = kBlockingSeconds);
 Routine ReadAppAssetsTexture(const std::string& path, Callback<Asset<Texture>> onFinished);
 // A property list as a JSON object, or array. These throw when its root is anything else.
 Json ReadAppAssetsPlist(const std::string& path);
@@ -91,6 +91,11 @@ void ConfirmDirectory(const std::string& folder);
 // Extensions are listed with their dot.
 bool IsIgnoreFile(const std::string& fileName, const Names& ignoreExtensions);
 bool IsIgnoreFolder(const std::string& fullName, const Names& ignoreFolders);
+// True when the name, joined to any folder, leads below that folder: it is neither empty nor absolute, and has no ".."
+// among its parts. It says nothing of links inside the folder.
+bool LeadsBelow(const std::string& name);
+// True when `path` is `folder` or lies below it: "/data/a" is below "/data", "/data-old/a" is not.
+bool StartsWithFolder(std::string_view path, std::string_view folder);
 // A path that does not start with the root is answered whole.
 std::string AbsoluteToRelativePath(std::string_view rootPath, std::string_view absolutePath);
 std::string GetPathWithoutExtension(std::string_view fullName);

@@ -188,7 +188,9 @@ Routine ReadAppAssetsFileAllText(const std::string& path, Callback<const std::st
     return ReadFileAllText(InPackage(path), onFinished);
 }
 
-Asset<Texture> ReadAppAssetsTexture(const std::string& path) { return TextureOf(FetchNow(InPackage(path))); }
+Asset<Texture> ReadAppAssetsTexture(const std::string& path, float timeout) {
+    return TextureOf(FetchNow(InPackage(path), timeout));
+}
 
 Routine ReadAppAssetsTexture(const std::string& path, Callback<Asset<Texture>> onFinished) {
     return ReadTexture(std::string(kFileScheme) + InPackage(path), onFinished);

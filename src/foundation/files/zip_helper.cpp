@@ -36,6 +36,8 @@ void AddTree(const Archive& archive, const fs::path& path, const std::string& ro
         return;
     }
     const std::string name = FileHelper::AbsoluteToRelativePath(root, path.string());
+    // A name that climbs or starts at the top would let an unpacker write outside its folder.
+    if (!FileHelper::LeadsBelow(name)) throw std::runtime_error(path.string() + " is not below " + root);
     zip_source_t* source = zip_source_file(archive.get(), path.c_str(), 0, 0);
     const zip_int64_t index = source ? zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) zip_source_free(source);
@@ -46,7 +48,7 @@ void AddTree(const Archive& archive, const fs::path& path, const std::string& ro
 
 // Also through a link that is in the folder already.
 bool StaysInside(const fs::path& folder, const fs::path& name) {
-    if (name.is_absolute() || std::ranges::find(name, "..") != name.end()) return false;
+    if (!FileHelper::LeadsBelow(name)) return false;
     return *fs::weakly_canonical(folder / name).lexically_relative(folder).begin() != "..";
 }
 

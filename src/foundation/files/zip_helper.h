@@ -6,7 +6,7 @@
 
 namespace lk::ZipHelper {
 
-// Only files become entries. They are named by their path, less `parentPath` where it starts with that.
+// Only files become entries. They are named by their path less `parentPath`, so each file must lie below it.
 void CreateZip(const std::vector<std::string>& filesAndFolders, const std::string& parentPath, const std::string& dest);
 inline void CreateZip(const std::string& folder, const std::string& dest) { CreateZip({folder}, folder, dest); }
 

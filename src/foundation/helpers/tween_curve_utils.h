@@ -6,16 +6,17 @@
 
 namespace lk::TweenCurveUtils {
 
-// By name in lower case, as the store knows them.
+// By name, spelled as their files are.
 inline const OrderedMap<std::string, Asset<AnimationCurveAsset>>& CurveAssets() {
     static OrderedMap<std::string, Asset<AnimationCurveAsset>> cached;
     if (!cached.empty()) return cached;
     for (const AssetFile& file : Resources::ListStore("AnimationCurves"))
-        cached[file.Name()] = Resources::Decode<AnimationCurveAsset>(file);
+        cached[file.SpelledName()] = Resources::Decode<AnimationCurveAsset>(file);
     return cached;
 }
 
-inline Asset<AnimationCurveAsset> Get(std::string_view name) { return CurveAssets().ValueOr(Strings::ToLower(name)); }
+// Letter for letter.
+inline Asset<AnimationCurveAsset> Get(std::string_view name) { return CurveAssets().ValueOr(std::string(name)); }
 
 inline std::optional<Curve> GetCurve(std::string_view name) {
     const auto asset = Get(name);

@@ -21,12 +21,14 @@ bool RuntimeDebug::ValidateClickPos(CommandPosEnum target) const {
     static const Vec2 kPoints[] = {{0, 1}, {0.5f, 1}, {1, 1}, {1, 0.5f}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 0.5f}};
     const auto index = static_cast<size_t>(target);
     return index < std::size(kPoints) &&
-           glm::distance(Input::PointerPosition(), kPoints[index] * Screen::Size()) <= static_cast<float>(areaInPixel);
+           glm::distance(Screen::ToDevice(Input::PointerPosition()), kPoints[index] * Screen::DeviceSize()) <=
+               static_cast<float>(areaInPixel);
 }
 
 void RuntimeDebug::OnStart() {
     node->KeepAcrossScenes();
-    areaInPixel = static_cast<int>(areaRatio * Screen::Size().x);
+    // In the device's pixels, around the corners and edges of its own screen, wherever the game's frame lies on it.
+    areaInPixel = static_cast<int>(areaRatio * Screen::DeviceSize().x);
 }
 
 void RuntimeDebug::OnUpdate() {

@@ -52,8 +52,8 @@ struct SettingAsset {
     bool IsLogEnabled = false;
     // The hidden switches "LogSwitcher", "ConsoleServerSwitcher" and "PromoteLogSwitcher".
     RuntimeDebug::Sequence CommandPostions, ConsoleCommandPositions, PromoteLogCommandPositions;
-    // Where the console server listens once it is switched on. It has no login.
-    std::string ConsoleAddress = "0.0.0.0";
+    // Where the console server listens once it is switched on: this machine alone unless it says otherwise.
+    std::string ConsoleAddress = "127.0.0.1";
     bool IsParentControlEnable = false;
     bool showHealthNotice = false;
     bool showQorvelGameCode = false;

@@ -1,11 +1,13 @@
 #include "foundation/widgets/focus_input_fields.h"
 
-#include "engine/ui/label.h"
-
 namespace lk {
 
 LK_COMPONENT(FocusInputFields);
 
-void FocusInputFields::OnPointerDown(const PointerEvent&) { node->GetInChildren<Label>()->SetText(""); }
+// Without a field it does nothing.
+void FocusInputFields::OnStart() {
+    inputField = node->Get<InputField>();
+    if (inputField) inputField->onSelect.Add(this, [this] { inputField->SetText(""); });
+}
 
 }  // namespace lk

@@ -1,13 +1,16 @@
-// Empties a field of text whenever it is selected. The field is the first label at or under its node.
+// Empties the input field on its node whenever that field is selected.
 #pragma once
 
-#include "engine/ui/pointer_handler.h"
+#include "engine/ui/input_field.h"
 
 namespace lk {
 
-class FocusInputFields : public Component, public PointerHandler {
+class FocusInputFields : public Component {
 public:
-    void OnPointerDown(const PointerEvent&) override;
+    void OnStart() override;
+
+private:
+    Ref<InputField> inputField;
 };
 
 }  // namespace lk

@@ -15,17 +15,20 @@ constexpr float kNotch = 100;
 
 bool IsLong(Vec2 screen, float ratio) { return std::max(screen.x, screen.y) / std::min(screen.x, screen.y) > ratio; }
 
-}  // namespace
-
-bool SafeAreaFollower::IsIphoneXSeries() { return IsLong(Screen::Size(), kLongScreen); }
-
-bool SafeArea::IsNotchScreen() { return IsLong(Screen::Size(), kNotchScreen); }
-
-Rect SafeAreaFollower::UsableArea(Vec2 screen, float longRatio) {
+Rect Inside(Vec2 screen, bool isLong) {
     Vec2 inset(0);
-    if (IsLong(screen, longRatio)) (screen.x > screen.y ? inset.x : inset.y) = kNotch;
+    if (isLong) (screen.x > screen.y ? inset.x : inset.y) = kNotch;
     return Rect::Between(inset, screen - inset);
 }
+
+}  // namespace
+
+// The device's own screen decides, and not the shape of the frame that the game sees on it.
+bool SafeAreaFollower::IsIphoneXSeries() { return IsLong(Screen::DeviceSize(), kLongScreen); }
+
+bool SafeArea::IsNotchScreen() { return IsLong(Screen::DeviceSize(), kNotchScreen); }
+
+Rect SafeAreaFollower::UsableArea(Vec2 screen, float longRatio) { return Inside(screen, IsLong(screen, longRatio)); }
 
 void SafeAreaFollower::Describe(Fields& f) {
     f("ConformX", ConformX);
@@ -33,8 +36,9 @@ void SafeAreaFollower::Describe(Fields& f) {
 }
 
 void SafeAreaFollower::Refresh() {
+    // The device's screen has the notches or not; the frame that the game sees is where they are taken away.
     const Vec2 screen = Screen::Size();
-    Rect area = UsableArea(screen, LongRatio());
+    Rect area = Inside(screen, IsLong(Screen::DeviceSize(), LongRatio()));
     if (std::exchange(mLastSafeArea, area) == area && !IsStale()) return;
     if (!ConformX) area = {0, area.y, screen.x, area.height};
     if (!ConformY) area = {area.x, 0, area.width, screen.y};

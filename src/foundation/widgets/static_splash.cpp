@@ -16,6 +16,8 @@ const Vec3 kPlace(1000);
 constexpr Layer kLayer = Layer::IgnoreRaycast;
 constexpr int kCameraDepth = 99;
 constexpr float kFadeDelay = 0.15f, kFadeSeconds = 0.3f;
+// A picture from the web that takes longer is not worth holding the launch for.
+constexpr float kPictureWaitSeconds = 3;
 
 Ref<SpriteRenderer> sShown;
 
@@ -35,7 +37,7 @@ void Show(const std::string& splashPath) {
     if (sShown) return Log::Error("仅能存在一个静态Splash!");
     const std::string file = Screen::Aspect() > 1 ? "Default-Landscape.png" : "Default-Portrait.png";
     const Asset<Texture> picture =
-        FileHelper::ReadAppAssetsTexture(splashPath.empty() ? file : splashPath + "/" + file);
+        FileHelper::ReadAppAssetsTexture(splashPath.empty() ? file : splashPath + "/" + file, kPictureWaitSeconds);
 
     const Ref<Camera> camera = CreateCamera();
     sShown = Node::Create("__splashQuad", camera->node)->Add<SpriteRenderer>();

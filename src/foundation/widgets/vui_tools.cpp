@@ -34,7 +34,13 @@ void SetUI(Ref<Node> root) {
     // A canvas follows its camera, so the camera cannot stay below it.
     camera->node->SetParent({});
     camera->node->KeepAcrossScenes();
-    sRoot = root->GetOrAdd<Canvas>();
+    sRoot = root->Get<Canvas>();
+    if (!sRoot) {
+        // Scaled with the screen, halfway between keeping its width and its height. Its units are those of the
+        // sprites' pixels, a hundred to a world unit.
+        sRoot = root->Add<Canvas>();
+        sRoot->match = 0.5f;
+    }
     sRoot->world = false;
     sRoot->camera = camera;
     root->KeepAcrossScenes();
@@ -46,7 +52,7 @@ Ref<Canvas> UIRoot() { return sRoot; }
 
 Ref<Image> AddSprite(Ref<Node> go, Asset<Sprite> sprite) {
     const Ref<Image> image = go->Add<Image>();
-    go->name = sprite->name;
+    if (sprite) go->name = sprite->name;
     image->sprite = std::move(sprite);
     image->SetNativeSize();
     return image;

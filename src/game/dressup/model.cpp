@@ -258,7 +258,7 @@ void Model::FitDress(MeshRenderer& renderer, int number, int changeColorIndex) {
     const Asset<Texture> texture = ResourcesManager::Load<Texture>(
         fmt::format("Entities/Character/Texture/pr_dress{:02}{}_d", number, changeColorIndex == 1 ? "s" : ""));
     for (size_t i = 0; i < renderer.materials.size(); ++i) {
-        if (IsDressCopyMaterial) renderer.SetMaterial(renderer.materials[i]->Copy(), i);
+        if (IsDressCopyMaterial && renderer.materials[i]) renderer.SetMaterial(renderer.materials[i]->Copy(), i);
         renderer.OwnMaterial(i)->SetMainTexture(texture);
     }
 

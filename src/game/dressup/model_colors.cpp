@@ -1,6 +1,9 @@
 // Hair and skin are painted in greys and coloured by a shader; shoes take ready-made materials. The hair table says
 // how.
+#include <fmt/core.h>
+
 #include "assets/resources_manager.h"
+#include "engine/core/faults.h"
 #include "engine/core/strings.h"
 #include "game/dressup/model.h"
 #include "game/dressup/recolor/color_shader_manager.h"
@@ -20,9 +23,7 @@ ColorShaderType TypeOf(const HairConfig& row) {
     return ParseEnum<ColorShaderType>(row.type).value_or(ColorShaderType::None);
 }
 
-void UseShader(Material& material, ColorShaderType type) {
-    material.shader = ColorShaderManager::GetInstance()->GetShader(type);
-}
+void UseShader(Material& material, ColorShaderType type) { material.shader = ColorShaderManager::FindShader(type); }
 
 void SetProperties(Material& material, const std::string& properties) {
     for (const std::string& piece : Strings::SplitNonEmpty(Strings::Replace(properties, "__", "#_"), "#")) {
@@ -77,7 +78,11 @@ std::string ShoesMaterialBase(int number, size_t order) {
 }  // namespace
 
 Model::Materials Model::ChangeColor(Materials materials, const std::string& key, size_t matIndex, bool isTransparent) {
-    const Asset<Material> copy = materials.at(matIndex) = materials.at(matIndex)->Copy();
+    if (matIndex >= materials.size() || !materials[matIndex]) {
+        Faults::Report(fmt::format("{} has no material {} to recolour", key, matIndex));
+        return materials;
+    }
+    const Asset<Material> copy = materials[matIndex] = materials[matIndex]->Copy();
     if (const HairConfig* row = HairConfigByte::Tem(key)) {
         Recolor(*copy, *row);
     } else if (IsInRestaurant() && !isTransparent) {

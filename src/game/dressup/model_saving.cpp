@@ -1,4 +1,5 @@
 // The saved outfit: a list of the worn categories, and under each one's name its model number and its item index.
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "game/dressup/model.h"
 #include "game/frame/config/dress_tables.h"
@@ -18,7 +19,11 @@ std::string DressColorKey(int number) { return DressKey(kDress, number) + "chang
 
 Categories SavedCategories() {
     Categories listed = Strings::SplitNonEmpty(PrefStoreEx::GetString(PrefKeys::kDressInfos), "#");
-    std::erase_if(listed, [](const std::string& category) { return !ScrollCategoryConfigByte::Tem(category); });
+    std::erase_if(listed, [](const std::string& category) {
+        if (ScrollCategoryConfigByte::Tem(category)) return false;
+        Log::Warning("The saved outfit lists the unknown category \"{}\", which is left off", category);
+        return true;
+    });
     return listed;
 }
 
@@ -30,6 +35,8 @@ int SavedNumber(const std::string& category) {
     for (int index = 1; const auto* item = ScrollItemsConfigByte::Tem(DressKey(category, index)); ++index) {
         if (item->ModelNumber() == number) return number;
     }
+    Log::Warning("The saved outfit wears {} {}, which the wardrobe lacks, so it wears {} 1 instead", category, number,
+                 category);
     return 1;
 }
 

@@ -47,7 +47,7 @@ constexpr float kGuideScale = 1.3f;
 constexpr float kBackgroundDepth = 15;
 // Degrees for each screen point of a drag, and of the flick that ends it.
 constexpr float kDragTurn = 0.5f, kFlickTurn = 10;
-constexpr float kResultSeconds = 3, kLeaveSeconds = 5;
+constexpr float kPickerSeconds = 2, kResultSeconds = 3, kLeaveSeconds = 5;
 // This page's number in the event "levelEnd".
 constexpr int kAnalyticsPage = 2;
 
@@ -123,14 +123,14 @@ void P002::RevealGirl() {
 }
 
 void P002::CreatePicker() {
-    m_scroll = GameUtil::InstantiateDump(ScrollBaseLayer2::kBlueprint, GameUI)->Get<ScrollBaseLayer2>();
+    const Ref<Node> picker = GameUtil::InstantiateDump(ScrollBaseLayer2::kBlueprint, GameUI);
+    if (picker) m_scroll = picker->Get<ScrollBaseLayer2>();
+    if (!m_scroll) return;
     m_scroll->JudgeHasNew(kCategories);
     m_scroll->InitCategoryIcons(kCategories);
     m_scroll->OnItemCustomClick = {this, &P002::OnItemCustomClick};
     m_scroll->OnItemCustomEnd = {this, &P002::OnItemCustomEnd};
     m_scroll->SetSelectedIcons(model->GetIconDataMap());
-    // Ready under the loading cover, so that the page never shows an empty tray.
-    m_scroll->Open(kDress);
 }
 
 // Takes the home button back from the card draw.
@@ -157,9 +157,12 @@ void P002::OnFinishLoading() {
     CommonUI::Instance->SetNextClickCallback({this, [this] { Start(Finish()); }});
 }
 
-// The tabs run to their end and back, to show that there are more, and a first visit then shows how to dress her.
+// She has the page to herself for a moment. Then the tray slides in, its tabs run to their end and back to show that
+// there are more, and the dresses open; a first visit then shows how to dress her.
 Routine P002::OpenPicker() {
-    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(0));
+    co_await Seconds(kPickerSeconds);
+    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(m_scroll->Show(true, 0)));
+    m_scroll->ClickedCategoryByKey(kDress);
     co_await Seconds(2.2f);
     if (!DataManager::GetInstance().ContainsGlobleData(kGuideShownKey)) co_await ShowGuide();
 }
@@ -168,6 +171,7 @@ Routine P002::ShowGuide() {
     DataManager::GetInstance().SaveGlobleData(kGuideShownKey, false);
     const Ref<Node> guide =
         GameUtil::InstantiateDump("UI/P002_Dress/UI/Guide.blueprint", m_scroll->m_uiLayer->Parent());
+    if (!guide) co_return;
     guide->SetLocalPosition({0, 440, 0});
     guide->SetLocalScale(0.1f);
 
@@ -217,8 +221,12 @@ void P002::PlayParticle(const std::string& category, int number) {
     Common::PlaySoundEffect("Common:041");
     const std::string effect = WearEffectName(category, number);
     if (category == kEarring) {
-        PlayEffect(effect, ParticlePos->Find("earringl_pos"))->SetPosition(model->earringLPos->Position());
-        PlayEffect(effect, ParticlePos->Find("earringr_pos"))->SetPosition(model->earringRPos->Position());
+        const auto sparkleAt = [&](std::string_view mark, Ref<Node> ear) {
+            const Ref<Node> sparkle = PlayEffect(effect, ParticlePos->Find(mark));
+            if (sparkle && ear) sparkle->SetPosition(ear->Position());
+        };
+        sparkleAt("earringl_pos", model->earringLPos);
+        sparkleAt("earringr_pos", model->earringRPos);
     } else {
         PlayEffect(effect, ParticlePos->Find(effect + "_pos"));
     }

@@ -1,5 +1,6 @@
 // The panel's second face: the box that follows the five days.
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas_group.h"
 #include "modules/dailybonus/bonus_item_script.h"
 #include "modules/dailybonus/daily_bonus_main_script.h"
 #include "modules/dailybonus/finger_hint_script.h"
@@ -54,8 +55,10 @@ void DailyBonusMainScript::ClaimExtraBox() {
 
 Routine DailyBonusMainScript::OpenBox(float wait) {
     const Ref<Node> box = boxAnim->node, gift = boxOffer.giftRoot->node;
+    // The offer of another box waits until this one's gift has been seen.
     boxOffer.SetActive(true);
-    boxOffer.getMoreBtn->RestartPulse();
+    boxOffer.strip->node->SetActive(false);
+    boxOffer.getMoreBtn->Collapse();
     boxOffer.closeBtn->color.a = boxOffer.thanksBtn->color.a = mRequest.boxThanksBtnDelayShowTime == 0 ? 1 : 0;
     fingerHint->HideFinger();
     PlaySound("bling1");
@@ -72,11 +75,17 @@ Routine DailyBonusMainScript::OpenBox(float wait) {
     boxAnim->Play("aniOpen");
     co_await Tweens::Scale(gift, 1, kRevealSeconds).SetEase(Ease::OutBack);
     panelMask->SetActive(false);
+    boxTapNote->SetActive(false);
+    boxKeepNote->SetActive(true);
     mTheGift = giftItem;
     Breathe(giftItem->node);
     co_await Tweens::AnchoredMove(box, kBelowScreen, 0.5f).SetDelay(0.2f).SetEase(Ease::InBack);
 
     Cheer(C::Voice::AUDIO_CHEERS_BOX);
+    co_await Seconds(kOwnGiftSeconds);
+    if (mLeaving) co_return;
+    boxOffer.ShowStrip();
+    boxOffer.getMoreBtn->RestartPulse();
     Tweens::Fade(boxOffer.closeBtn, 1, 0.5f).SetDelay(0.4f);
     co_await Tweens::Fade(boxOffer.thanksBtn, 1, 0.5f).SetDelay(mRequest.boxThanksBtnDelayShowTime);
     PointAtOffer(boxOffer);

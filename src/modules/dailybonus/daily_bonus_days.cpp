@@ -51,6 +51,7 @@ void DailyBonusMainScript::ClaimDay() {
 
 Routine DailyBonusMainScript::ClaimExtraDay() {
     dayOffer.getMoreBtn->Collapse();
+    dayOffer.strip->node->SetActive(false);
     if (mRequest.thanksBtnDelayShowTime != 0) co_await Tweens::Fade(dayOffer.thanksBtn, 0, 0.2f);
     co_await NextFrame();
     const Ref<BonusItemScript> shown = days.at(C::GotDayInx());
@@ -70,11 +71,18 @@ Routine DailyBonusMainScript::PresentGift(Ref<BonusItemScript> day) {
     if (mLeaving) co_return;
     Cheer(C::Voice::AUDIO_CHEERS_GIFT);
     const bool daysRemain = C::GotDayInx() < C::kLastDay;
+    if (daysRemain) co_await Seconds(kOwnGiftSeconds);
+    if (mLeaving) co_return;
     dayOffer.SetActive(daysRemain);
     co_await (daysRemain ? OfferNextDay() : ClosePanel());
 }
 
+// The offer shows the gift that it is for, so that the one just given is plainly not in question.
 Routine DailyBonusMainScript::OfferNextDay() {
+    const int next = C::GotDayInx() + 1;
+    nextDayGift->sprite = mRequest.itemIcons.at(next);
+    nextDayName->SetText(C::GetNameOfDay(next));
+    dayOffer.ShowStrip();
     dayOffer.getMoreBtn->RestartPulse();
     dayOffer.closeBtn->node->SetLocalScale(0);
     dayOffer.thanksBtn->SetAlpha(0);

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "modules/dailybonus/bonus_item_script.h"
 #include "modules/dailybonus/finger_hint_script.h"
 #include "modules/panels/panel_tools.h"
@@ -28,9 +29,18 @@ void DailyBonusMainScript::Offer::Describe(Fields& f) {
     f("thanksBtn", thanksBtn);
     f("getMoreBtn", getMoreBtn);
     f("giftRoot", giftRoot);
+    f("strip", strip);
 }
 
-void DailyBonusMainScript::Offer::SetActive(bool active) const { buttons->node->SetActive(active); }
+void DailyBonusMainScript::Offer::SetActive(bool active) const {
+    buttons->node->SetActive(active);
+    if (!active) strip->node->SetActive(false);
+}
+
+void DailyBonusMainScript::Offer::ShowStrip() const {
+    strip->alpha = 1;
+    strip->node->SetActive(true);
+}
 
 void DailyBonusMainScript::Describe(Fields& f) {
     f("dayPanel", dayPanel);
@@ -38,11 +48,15 @@ void DailyBonusMainScript::Describe(Fields& f) {
     f("days", days);
     f("giftPanel", giftPanel);
     f("dayOffer", dayOffer);
+    f("nextDayGift", nextDayGift);
+    f("nextDayName", nextDayName);
     f("blockBg", blockBg);
     f("itemBg", itemBg);
     f("boxPanel", boxPanel);
     f("boxPanelTitle", boxPanelTitle);
     f("boxCoinText", boxCoinText);
+    f("boxTapNote", boxTapNote);
+    f("boxKeepNote", boxKeepNote);
     f("boxAnim", boxAnim);
     f("giftItem", giftItem);
     f("boxOffer", boxOffer);
@@ -141,6 +155,7 @@ Routine DailyBonusMainScript::Decline(Offer offer, Ref<Node> button) {
     co_await PanelTools::ShakeScale(button, 0.2f, 0.3f, 50);
     fingerHint->HideFinger();
     Tweens::Fade(offer.buttons, 0, kFadeSeconds);
+    Tweens::Fade(offer.strip, 0, kFadeSeconds);
     Tweens::Fade(boxPanelTitle->node->GetInParents<CanvasGroup>(), 0, kFadeSeconds);
     Tweens::Kill(offer.giftRoot);
     Tweens::Fade(offer.giftRoot, 0, kFadeSeconds);

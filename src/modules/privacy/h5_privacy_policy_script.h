@@ -1,6 +1,8 @@
 // Asks, once, for consent to the privacy policy. Accepting is remembered for good; refusing quits.
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
@@ -35,6 +37,8 @@ private:
     Ref<CanvasGroup> windowCanvasGroup, tipCanvasGroup, policyCanvasGroup;
     Ref<Label> contentTxt;
     Ref<GlyphTextVUIHyperLinkClicker> linkClicker;
+    // On the policy page: the whole policy, in the browser. Hidden when the game gives no address for it.
+    Ref<GlyphTextVUIHyperLinkClicker> policyLink;
     Ref<Toggle> toggle;
     Ref<Button> disagreeBtn, agreeBtn, policyCloseBtn;
 
@@ -49,6 +53,8 @@ namespace H5PrivacyPolicyManager {
 bool IsUserConfirm();
 // Saves at once.
 void SetUserConfirm(bool confirmed);
+// The address of the whole policy, which the policy page's link opens; the game sets it.
+inline std::function<std::string()> GetPolicyUrl;
 // After an earlier consent there is no panel, and the callback runs at once.
 void Show(std::string_view gameNameCn, Action onUserAgreeCallback, const FontAsset& tmpFont, float size = 1.25f);
 

@@ -109,8 +109,11 @@ Routine PromoteManager::RequestInterstitial() {
     co_await Requests::RequestInfo(C::InterstitialUrl(), request, {this, accept});
 }
 
+// The date now, less the time that the game has ticked since its start: a pause in the background, which ticks
+// nothing, moves it on.
 std::string PromoteManager::launchTime() {
-    return fmt::format("{:.15g}", static_cast<double>(Time::LocalNow().ToMillis()) - Time::Real() * 1000);
+    const double ticked = static_cast<double>(Time::Frame()) * 1000 / Time::kTicksPerSecond;
+    return fmt::format("{:.15g}", static_cast<double>(Time::LocalNow().ToMillis()) - ticked);
 }
 
 int PromoteManager::sessionId() {

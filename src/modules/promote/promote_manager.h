@@ -35,7 +35,7 @@ public:
     // Counts the runs in which it is asked for.
     int sessionId();
     std::string sessionFlag() { return std::to_string(sessionId()); }
-    // Milliseconds since 1970 by the local clock.
+    // When the run began, in milliseconds since 1970 by the local clock.
     static std::string launchTime();
 
     void Init() override;

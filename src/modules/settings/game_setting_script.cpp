@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/core/faults.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
@@ -27,7 +28,13 @@ bool IsSilent() { return AudioListener::volume < std::numeric_limits<float>::eps
 
 Ref<GameSettingScript> GameSettingManager::Show(GameSettingConfig config) {
     if (!config.RenderCanvas) config.RenderCanvas = Scenes::FindFirst<Canvas>();
-    const auto panel = config.blueprint->Instantiate(config.RenderCanvas->node)->Get<GameSettingScript>();
+    const Ref<Node> made = config.blueprint ? config.blueprint->Instantiate(config.RenderCanvas->node) : nullptr;
+    const Ref<GameSettingScript> panel = made ? made->Get<GameSettingScript>() : nullptr;
+    if (!panel) {
+        Faults::Report("The settings panel has no blueprint, or one without its script");
+        if (made) made->DestroyNow();
+        return {};
+    }
     panel->Show(std::move(config));
     return panel;
 }

@@ -1,7 +1,11 @@
 #include "platform/analytics/broken_network_log.h"
 
+#include <algorithm>
 #include <deque>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
 #include "engine/scene/node.h"
@@ -17,6 +21,16 @@ constexpr std::string_view kSeparator = "+++", kEscapedSeparator = R"(\u002b\u00
 Ref<BrokenNetworkLog> sInstance;
 std::deque<std::string> sEntries;
 Callback<const std::string&> sResend;
+
+constexpr size_t kLongestQuote = 80;
+
+bool IsEvents(std::string_view entry) {
+    // The parser takes a NUL for the end of its input, and would pass what follows unread.
+    if (entry.find('\0') != entry.npos) return false;
+    const nlohmann::json events = nlohmann::json::parse("[" + std::string(entry) + "]", nullptr, false);
+    return !events.is_discarded() && !events.empty() &&
+           std::ranges::all_of(events, [](const nlohmann::json& event) { return event.is_object(); });
+}
 
 }  // namespace
 
@@ -44,10 +58,20 @@ void BrokenNetworkLog::Save() {
     Prefs::Save();
 }
 
-void BrokenNetworkLog::OnCreate() {
-    for (std::string& entry : Strings::SplitNonEmpty(Prefs::GetString(FKKeyName), kSeparator)) {
-        sEntries.push_back(std::move(entry));
+std::vector<std::string> BrokenNetworkLog::ReadSaved(std::string_view text) {
+    std::vector<std::string> entries;
+    for (std::string& piece : Strings::SplitNonEmpty(text, kSeparator)) {
+        if (IsEvents(piece)) {
+            entries.push_back(std::move(piece));
+        } else {
+            Log::Warning("Dropped a saved analytics entry that is no JSON event: {:?}", piece.substr(0, kLongestQuote));
+        }
     }
+    return entries;
+}
+
+void BrokenNetworkLog::OnCreate() {
+    for (std::string& entry : ReadSaved(Prefs::GetString(FKKeyName))) sEntries.push_back(std::move(entry));
 }
 
 void BrokenNetworkLog::OnUpdate() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -20,6 +21,9 @@ public:
     static void AddNewLog(std::string json);
     // For a post that failed: tries it again at once, unless the server found fault with it.
     static void AddNewLog(std::string_view error, const std::string& json);
+    // The entries of a saved text. A piece that is not one or more JSON events joined by "," is dropped with a log
+    // line, since it would make the whole request that carries it invalid.
+    static std::vector<std::string> ReadSaved(std::string_view text);
 
     void OnCreate() override;
     void OnUpdate() override;

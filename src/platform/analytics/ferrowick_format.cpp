@@ -44,8 +44,8 @@ std::string DeviceProps() {
         .Add("$gpu_type", info.gpuType)
         .Add("$gpu_version", info.gpuVersion)
         .Add("$language", Settings().GetLanguageName())
-        .Add("$screen_width", Screen::Width())
-        .Add("$screen_height", Screen::Height())
+        .Add("$screen_width", static_cast<int>(Screen::DeviceSize().x))
+        .Add("$screen_height", static_cast<int>(Screen::DeviceSize().y))
         .Finish();
 }
 

@@ -71,6 +71,7 @@ Routine FerrowickSender::Post(std::string events) {
         .headers = {{"Content-Type", "application/json"}, {"sign", FerrowickFormat::Sign(body, Setting().appKey)}},
         .timeout = static_cast<float>(Setting().timeOut),
         .stallTimeout = 0,
+        .keepToHost = true,
     };
     for (int attempt = 1;; ++attempt) {
         Log::Info("POST网络状态:{}", EnumName(Network::GetReachability()));
@@ -112,7 +113,8 @@ void FerrowickSender::TrackDomesticActiveUser() {
 }
 
 Routine FerrowickSender::Get(std::string url, std::string sign) {
-    const WebRequest request = WebRequest::Send({.url = std::move(url), .headers = {{"sign", sign}}}, kAnswerLimit);
+    const WebRequest request =
+        WebRequest::Send({.url = std::move(url), .headers = {{"sign", sign}}, .keepToHost = true}, kAnswerLimit);
     co_await request;
     if (request.Succeeded()) co_return Log::Info("FK Get Method succeeds.");
     Log::Info("FK Get Method Error is {}", request.Error());

@@ -26,7 +26,7 @@ constexpr int kWakingHour = 6, kNoon = 12, kEvening = 18, kBedtime = 22;
 
 std::string Rooted(std::string_view path) {
     const std::string root = Platform::PERSISTENT_DATA_PATH();
-    return Strings::Contains(path, root) ? std::string(path) : fmt::format("{}/{}", root, path);
+    return FileHelper::StartsWithFolder(path, root) ? std::string(path) : fmt::format("{}/{}", root, path);
 }
 
 DateTime AtHour(DateTime day, int hour) { return {day.year, day.month, day.day, hour}; }

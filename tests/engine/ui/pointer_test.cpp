@@ -2,6 +2,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -154,6 +156,34 @@ TEST_F(PointerTest, TogglesAndSlidersFollowTheFingerWhileInteractable) {
     EXPECT_TRUE(toggle->whenOn->IsActive());
     EXPECT_NEAR(slider->Value(), 0.75f, 1e-3f);
     EXPECT_NEAR(slider->fill->Size().x, 442, 1);
+}
+
+TEST_F(PointerTest, AFieldTakesTypingOnceTappedUntilAPressElsewhere) {
+    const Ref<Node> box = Box(page, {400, 100}, {0, 300});
+    box->Add<Image>();
+    const Ref<Label> label = Node::Create("label", box)->Add<Label>();
+    const Ref<InputField> field = box->Add<InputField>();
+    int selections = 0;
+    field->onSelect.Add(kNoOwner, [&] { ++selections; });
+    const auto type = [&](std::string_view text, bool erase = false) {
+        Input::QueueText(text);
+        if (erase) Input::QueueKey(Key::Backspace, true);
+        Tick();
+        if (erase) Input::QueueKey(Key::Backspace, false);
+        Tick();
+    };
+    type("not yet");
+    EXPECT_EQ(field->Text(), "");
+
+    Tap({0, 300});
+    type("Tea 茶", true);
+    EXPECT_EQ(field->Text(), "Tea ") << "the last character goes whole";
+    EXPECT_EQ(label->Text(), "Tea ");
+
+    Tap({0, -300});
+    type("x");
+    EXPECT_EQ(field->Text(), "Tea ");
+    EXPECT_EQ(selections, 1);
 }
 
 }  // namespace

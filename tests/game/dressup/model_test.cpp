@@ -12,6 +12,7 @@
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/frame_test.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
+#include "support/log_lines.h"
 
 namespace lk {
 namespace {
@@ -76,6 +77,17 @@ TEST_F(Shopkeeper, ASaveWithoutNumbersStillShowsHer) {
     const Ref<Model> girl = Make(State::Dressed);
     EXPECT_EQ(girl->GetDataMap(), (OutfitMap{{"dress", 1}}));
     EXPECT_TRUE(IsDrawn(girl));
+}
+
+TEST_F(Shopkeeper, WhatASaveNamesThatTheWardrobeLacksIsChangedAndLogged) {
+    const LogLines log;
+    Prefs::SetString("dressInfos", "#cape#dress#face");
+    Prefs::SetInt("dress", 99);
+    Prefs::SetInt("face", 1);
+    EXPECT_EQ(Make(State::Dressed)->GetDataMap(), (OutfitMap{{"dress", 1}, {"face", 1}}));
+    EXPECT_EQ(log.Count("unknown category \"cape\""), 1);
+    EXPECT_EQ(log.Count("wears dress 99"), 1);
+    EXPECT_EQ(log.Count("wears face"), 0);
 }
 
 TEST_F(Shopkeeper, OutsideTheRestaurantAnAnimationIsNotInterruptedUnlessForced) {

@@ -59,6 +59,7 @@ TEST_P(DamagedLaunch, TellsThePlayerInsteadOfHanging) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundles, DamagedLaunch, testing::Values("interface", "restaurant"));
+INSTANTIATE_TEST_SUITE_P(Tables, DamagedLaunch, testing::Values("GuestConfigByte"));
 
 using DamagedRestaurant = DamagedLaunch;
 

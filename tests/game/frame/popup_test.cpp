@@ -3,6 +3,7 @@
 #include "game/frame/frame_test.h"
 #include "game/frame/popups/module_popups.h"
 #include "game/frame/popups/popup_window_factory.h"
+#include "game/frame/util/particles.h"
 
 namespace lk {
 namespace {
@@ -106,6 +107,18 @@ TEST_F(PopupTest, TheFactoryAnswersNoneForWhatDoesNotLoad) {
     EXPECT_FALSE(PopupWindowFactory::Create<PlainPopup>());
     EXPECT_FALSE(PopupWindowFactory::Create<PlainPopup>("kit/popup"));
     EXPECT_FALSE(PopupWindowFactory::Create<PlainPopup>("no/such"));
+    EXPECT_EQ(Faults::Count(), 3);
+    Faults::Forget();
+}
+
+// Missing content is one fault, and what would have been done with it is skipped.
+TEST_F(PopupTest, AMissingBlueprintIsOneFaultAndAnEmptyHandle) {
+    OpenPage();
+    const Ref<Node> root = Node::FindActive("PopupUI");
+    EXPECT_FALSE(GameUtil::InstantiateDump("no/such", root));
+    EXPECT_FALSE(GameUtil::PlayParticleFromResourceNew("no/such", root, {}, false));
+    EXPECT_FALSE(GameUtil::InstantiateDumpByResourcesNew("no/such", root));
+    EXPECT_THAT(Faults::First(), testing::Contains(testing::HasSubstr("There is no blueprint no/such")));
     EXPECT_EQ(Faults::Count(), 3);
     Faults::Forget();
 }

@@ -152,8 +152,12 @@ def _garden_view():
     body = fade(box(-200, 320, 400, 240), (0, "#7F68B4"), (.6, "#F0A0A8"), (1, "#FFD2A0")) + glow(62, 420, 70, 70, "#FFF0C8", .7) + fill(oval(62, 420, 27), "#FFF8DC")
     body += at(-104, 530, far_house(110, 62, "#B995C0", "#5C5494"), .9) + at(128, 534, far_house(110, 52, "#B995C0", "#5C5494"), .8)
     body += fill(box(-200, 528, 400, 40), "#86A6DC") + fill("M-70,540Q10,452 90,540H56Q10,492 -36,540Z", "#8670AE")
-    body += fade(box(-200, 556, 400, 110), (0, "#BBA9BE"), (1, "#EBCFB0")) + line("M-200,556H200", "#8670AE", 5)
-    body += "".join(line(box(x + row % 2 * 36, 562 + row * 30, 68, 26, 9), "#A08CA8", 2.4, .6) for row in range(3) for x in range(-216, 200, 72))
+    # A garden path runs from the threshold to the canal, so that the door reads as a way in and not as a window.
+    body += fade(box(-200, 556, 400, 120), (0, "#93C08E"), (1, "#C4DFA2")) + line("M-200,556H200", "#8670AE", 5)
+    body += fade("M-30,558H30L150,676H-150Z", (0, "#D9C2B4"), (1, "#F6E0BC"))
+    body += "".join(line(f"M{-30 - (y - 558) * 1.02:.0f},{y}H{30 + (y - 558) * 1.02:.0f}", "#A08CA8", 2.4, .7) for y in (572, 590, 614, 644))
+    body += line("M-30,558L-150,676M30,558L150,676", "#8E7A9C", 3, .8)
+    body += "".join(blossom(x, y, r, "#FFB9CC") for x, y, r in ((-128, 600, 9), (-96, 628, 7), (122, 592, 8), (150, 630, 10)))
     twig = rod("M-170,440Q-110,420 -60,366M-120,418Q-90,430 -62,418", "#7A4C44", 5, 1.5, INK)
     return body + twig + "".join(blossom(x, y, r, "#FFB9CC") for x, y, r in ((-60, 368, 13), (-92, 394, 15), (-62, 418, 12), (-130, 424, 14), (-98, 432, 9), (-118, 396, 8)))
 

@@ -41,7 +41,7 @@ void ColorShader::SetMaterialData(const ColorShaderData& data) {
 void ColorShader::SwitchShader(ColorShaderType type) {
     if (type == ColorShaderType::None || type == savedShaderType) return;
     savedShaderType = type;
-    const Asset<Shader> shader = ColorShaderManager::GetInstance()->GetShader(type);
+    const Asset<Shader> shader = ColorShaderManager::FindShader(type);
     if (!shader) return;
 
     if (!mMaterial) mMaterial = Material::Create();

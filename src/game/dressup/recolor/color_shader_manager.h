@@ -21,6 +21,8 @@ public:
     static Ref<ColorShaderManager> GetInstance();
     // Null when the list has none of that type.
     Asset<Shader> GetShader(ColorShaderType type) const;
+    // Null also when the registry could not be made, which is a fault already.
+    static Asset<Shader> FindShader(ColorShaderType type);
 
     void Describe(Fields& f) override;
 

@@ -58,11 +58,7 @@ bool OpenPopup(std::string_view throttleKey, std::string_view popup, Clicked but
 Ref<CommonUI> CommonUI::Create() {
     if (Instance) return Instance;
     const Ref<Node> hud = GameUtil::InstantiateDump(kBlueprint, GameUtil::FindSceneNode(SceneRoots::kGameUI));
-    if (hud) {
-        hud->SetOffsets({}, {});
-    } else {
-        Faults::Report(std::string("No HUD at ").append(kBlueprint));
-    }
+    if (hud) hud->SetOffsets({}, {});
     return Instance;
 }
 

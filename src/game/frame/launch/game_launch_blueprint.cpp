@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/helpers/bool_text.h"
 #include "game/frame/config/app_tables.h"
+#include "game/frame/config/level_tables.h"
 #include "game/frame/launch/application_scene.h"
 #include "game/frame/launch/launch_scene_script.h"
 #include "game/frame/page/loading_scene.h"
@@ -75,6 +76,8 @@ Routine GameLaunchBlueprint::InitSingleCoroutine() {
     QVNative::Instance().Start(ApplicationScene::ChannelInfo().PACKAGE_NAME);
     co_await RequestPreloads();
     if (mHasFailed) co_return;
+    // Neither the map nor the restaurant can be drawn without the levels, so their absence is told as a bundle's is.
+    if (!GuestConfigByte::Instance()) co_return Fail("the level table is missing or damaged");
 
     const auto showProgress = [this](float share) { mLaunchSceneScript->ProgressTo(Lerp(preloadRatio, 1, share)); };
     const WaitUntilSceneIsReady ready(FirstScene(), {this, showProgress}, LoadingScene::ExtraBundlesOf(FirstScene()));

@@ -1,5 +1,11 @@
 #include "game/frame/popups/game_setting_util.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/faults.h"
+#include "engine/core/strings.h"
+#include "engine/engine.h"
+#include "engine/os/os.h"
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/config/app_tables.h"
 #include "game/frame/layout/popup_fit.h"
@@ -13,6 +19,8 @@
 namespace lk::GameSettingUtil {
 
 namespace {
+
+constexpr std::string_view kConfigPath = "GameSetting/Configs/GameSettingConfig";
 
 // From the module's canvas, 768 wide, to the game's.
 constexpr float kModuleScale = 1.40625f;
@@ -29,6 +37,14 @@ const OrderedMap<std::string_view, std::vector<std::string_view>> kHiddenByChann
 
 Ref<GameSettingScript> _script;
 
+std::string PageEnding() { return GameUtil::IsChinese() ? "_zh.html" : ".html"; }
+
+// A channel's link without a scheme is a page that the package ships.
+std::string LinkOf(const std::string& link) {
+    if (link.empty() || Strings::Contains(link, ":")) return link;
+    return Os::FileUrl(Engine::Get().Options().packageFolder + "/" + link);
+}
+
 void FillLinks(GameSettingConfig& config) {
     QVNative& native = QVNative::Instance();
     if (const CommonTemplate* channel = CommonTemplateByte::Tem(native.GetChannelName())) {
@@ -37,8 +53,8 @@ void FillLinks(GameSettingConfig& config) {
         if (!channel->EMAIL_FEEDBACK.empty()) config.contactUrl = channel->EMAIL_FEEDBACK + native.GetThisAppVerName();
         config.appId = channel->THIS_APP_ID;
     }
-    const std::string ending = GameUtil::IsChinese() ? "_zh.html" : ".html";
-    config.privacyUrl = config.PageUrl("privacy_policy" + ending);
+    const std::string ending = PageEnding();
+    config.privacyUrl = PrivacyUrl();
     config.userTermsUrl = config.PageUrl("terms_of_use" + ending);
     config.forParentsUrl = config.PageUrl("for_parents_android" + ending);
 }
@@ -64,15 +80,25 @@ void HideButtons(const GameSettingConfig& config) {
 
 }  // namespace
 
+std::string PrivacyUrl() {
+    const CommonTemplate* channel = CommonTemplateByte::Tem(QVNative::Instance().GetChannelName());
+    if (channel && !channel->URL_PRIVACY.empty()) return LinkOf(channel->URL_PRIVACY);
+    const Asset<GameSettingConfig> config = Resources::Load<GameSettingConfig>(kConfigPath);
+    return config ? config->PageUrl("privacy_policy" + PageEnding()) : "";
+}
+
 void Show() {
     if (_script) return;
-    GameUtil::OnQVPopupOpen();
-    GameSettingConfig config = *Resources::Load<GameSettingConfig>("GameSetting/Configs/GameSettingConfig");
+    const Asset<GameSettingConfig> stored = Resources::Load<GameSettingConfig>(kConfigPath);
+    if (!stored) return Faults::Report(fmt::format("There is no {}", kConfigPath));
+    GameSettingConfig config = *stored;
     FillLinks(config);
     config.RenderCanvas = GameUtil::FindSceneNode(SceneRoots::kSystemPopupUI)->Get<Canvas>();
     if (!GameUtil::IsChannel("OPPO")) config.onClickHome = &CloseAsIfTapped;
 
+    GameUtil::OnQVPopupOpen();
     _script = GameSettingManager::Show(config);
+    if (!_script) return GameUtil::OnQVPopupClose();
     // The window pops in from nothing, so the whole panel grows about it.
     _script->node->SetLocalScale(kModuleScale * PopupFit::ScaleOf(*_script->container));
     _script->OnClosed.Add([] {

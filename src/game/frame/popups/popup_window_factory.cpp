@@ -47,7 +47,8 @@ Ref<PopupWindowBase> Create(std::string_view typeName, std::string_view path, Re
     const Ref<Node> made = path.empty() ? nullptr : GameUtil::InstantiateDump(path, parent);
     const Ref<PopupWindowBase> popup = made ? made->Get<PopupWindowBase>() : nullptr;
     if (!popup) {
-        Faults::Report(fmt::format("No popup {} at \"{}\"", typeName, path));
+        // A blueprint that is missing altogether has been reported as it was asked for.
+        if (made || path.empty()) Faults::Report(fmt::format("No popup {} at \"{}\"", typeName, path));
         if (made) made->DestroyNow();
         return {};
     }

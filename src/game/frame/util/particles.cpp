@@ -20,7 +20,6 @@ namespace {
 
 Ref<Node> LoadEffect(std::string_view path, Ref<Node> parent, bool autoDestroy) {
     const Ref<Node> effect = InstantiateDump(path, parent);
-    if (!effect) Faults::Report(fmt::format("No particle effect [{}]", path));
     if (effect && autoDestroy) effect->Add<ParticleAutoDestruction>();
     return effect;
 }

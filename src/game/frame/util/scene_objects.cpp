@@ -1,5 +1,8 @@
 #include "game/frame/util/scene_objects.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/faults.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -35,8 +38,19 @@ Ref<Node> FindSceneNode(std::string_view name, Ref<Node> parent) {
 Ref<Node> Show(std::string_view name, Ref<Node> parent) { return Ex::ShowGracefully(FindSceneNode(name, parent)); }
 Ref<Node> Hide(std::string_view name, Ref<Node> parent) { return Ex::HideGracefully(FindSceneNode(name, parent)); }
 
+namespace {
+
+// Null, with a fault, when there is no such blueprint.
+Asset<Blueprint> Wanted(std::string_view path) {
+    Asset<Blueprint> blueprint = ResourcesManager::TryLoad<Blueprint>(path);
+    if (!blueprint) Faults::Report(fmt::format("There is no blueprint {}", path));
+    return blueprint;
+}
+
+}  // namespace
+
 Ref<Node> InstantiateDump(std::string_view path, Ref<Node> parent) {
-    const Asset<Blueprint> blueprint = ResourcesManager::TryLoad<Blueprint>(path);
+    const Asset<Blueprint> blueprint = Wanted(path);
     return blueprint ? AddChild(parent, blueprint->Instantiate(parent)) : nullptr;
 }
 
@@ -45,7 +59,7 @@ Ref<Node> InstantiateDumpByResources(std::string_view path, Ref<Node> parent) {
 }
 
 Ref<Node> InstantiateDumpByResourcesNew(std::string_view path, Ref<Node> parent) {
-    const Asset<Blueprint> blueprint = parent ? ResourcesManager::TryLoad<Blueprint>(path) : nullptr;
+    const Asset<Blueprint> blueprint = parent ? Wanted(path) : nullptr;
     return blueprint ? blueprint->Instantiate(parent) : nullptr;
 }
 

@@ -26,7 +26,8 @@ inline Ref<Node> FindSceneNodeByName(Ref<Node> parent, std::string_view name) { 
 Ref<Node> Show(std::string_view name, Ref<Node> parent = {});
 Ref<Node> Hide(std::string_view name, Ref<Node> parent = {});
 
-// The copy sits unturned at its parent's origin, on its parent's layer.
+// The copy sits unturned at its parent's origin, on its parent's layer. A missing blueprint is a fault, and answers
+// an empty handle, which the caller checks before it goes on.
 Ref<Node> InstantiateDump(std::string_view path, Ref<Node> parent);
 // These need a parent. The second keeps the blueprint's own placement and layer.
 Ref<Node> InstantiateDumpByResources(std::string_view path, Ref<Node> parent);

@@ -21,10 +21,12 @@ void CardNoPearlTipPanel::Describe(Fields& f) {
     PopupWindowBase::Describe(f);
     f("btnGo", btnGo);
     f("btnCancel", btnCancel);
+    f("adsBtn", adsBtn);
 }
 
 void CardNoPearlTipPanel::OnBeginShow() {
     PopupWindowBase::OnBeginShow();
+    if (adsBtn) adsBtn->node->SetActive(false);
     PopWindowCanvas()->sorting.layer = SortingLayer::PopupUI3;
     GameUtil::PlayBreathAction4(btnGo, 1.2f, 0.3f);
     Track(PopupStep::Shown);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/frame/popups/popup_window_base.h"
+#include "modules/promote/native_ads.h"
 
 namespace lk {
 
@@ -28,6 +29,7 @@ private:
     void Track(GameEvents::PopupStep step) const;
 
     Ref<Node> btnGo, btnCancel;
+    Ref<NativeAdInstallBtn> adsBtn;
 };
 
 }  // namespace lk

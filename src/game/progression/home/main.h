@@ -42,6 +42,7 @@ private:
     void ClickLevel(int level);
     void ShowLockedNote();
     void MarkNewestLevel();
+    static void StandMascotAsideFrom(Ref<Node> level, Ref<Node> before);
     Routine PlayUnlock(int level);
     void LimitScrollView();
     Ref<Node> LevelNode(int level) const { return LevelPatent->Child(level - 1); }

@@ -101,7 +101,11 @@ void Main::PointOut(Guide guide) {
 }
 
 void Main::PlayNewHandAnim(Ref<Node> RefHand, int order) {
-    if (!mHand) mHand = GameUtil::InstantiateDump("Blueprints/hand", handDressPos)->Get<Hand>();
+    if (!mHand) {
+        const Ref<Node> hand = GameUtil::InstantiateDump("Blueprints/hand", handDressPos);
+        if (hand) mHand = hand->Get<Hand>();
+        if (!mHand) return;
+    }
     GameUtil::AddChild(RefHand, mHand->node);
     mHand->node->SetActive(true);
     mHand->node->SetLocalScale(100);

@@ -82,9 +82,26 @@ void Main::ShowLockedNote() {
 void Main::MarkNewestLevel() {
     const Ref<Node> level = LevelNode(NewestLevel());
     level->FindDeep("Light")->SetActive(true);
+    StandMascotAsideFrom(level, NewestLevel() > 1 ? LevelNode(NewestLevel() - 1) : Ref<Node>{});
     if (const Ref<Node> sparkles = Rewards::PlayEffect("Main/show_newlevel", level, kOnTheMap)) {
         sparkles->Find("an")->Get<ParticleSystem>()->sorting.order = kOnTheMap.order - 1;
     }
+}
+
+// The mascot hops over its pin on the side away from the level before, so as to keep clear of that level's stars; where
+// the pins stand nearly one above the other it would leave the screen first, and the stars are drawn over it. A gift's
+// bubble on its side steps out beyond it.
+void Main::StandMascotAsideFrom(Ref<Node> level, Ref<Node> before) {
+    constexpr float kLeast = 40, kClearOfStars = 110, kBubbleX = 104, kBubbleBeyondMascot = 150;
+    const float dx = before ? before->LocalPosition().x - level->LocalPosition().x : -kClearOfStars;
+    const float x = dx <= 0 ? std::max(kLeast, dx + kClearOfStars) : std::min(-kLeast, dx - kClearOfStars);
+    const auto setX = [](Ref<Node> part, float at) {
+        const Vec3 was = part->LocalPosition();
+        part->SetLocalPosition({at, was.y, was.z});
+    };
+    setX(level->FindDeep("mascot"), x);
+    if (const Ref<Node> bubble = level->FindDeep("bubble_item"))
+        setX(bubble, std::max(kBubbleX, x + kBubbleBeyondMascot));
 }
 
 Routine Main::PlayUnlock(int level) {

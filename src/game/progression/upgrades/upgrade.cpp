@@ -85,6 +85,9 @@ void Upgrade::Describe(Fields& f) {
     f("LVBarContents", LVBarContents);
     f("LVBarScrollViewTrans", LVBarScrollViewTrans);
     f("startObj", startObj);
+    f("backBtn", backBtn);
+    f("owned", owned);
+    f("counterIcon", counterIcon);
     f("arrow", arrow);
     f("arrowPos1", arrowPos1);
     f("arrowPos2", arrowPos2);
@@ -108,7 +111,7 @@ void Upgrade::OnCreate() {
 
     UpgradeData::instance().OnUpgradeDataChange.Add(this, &Upgrade::AddListenerDataChange);
     QVNative::Instance().OnRewardedVideoReward.Add(this, [this](const std::string& key, int) { WatchAD(key); });
-    NoHeartDialogUtil::OnCloseCallback.Add(this, &Upgrade::InitIconTips);
+    NoHeartDialogUtil::OnCloseCallback.Add(this, &Upgrade::RefreshAfterOffer);
     CardManager::Instance().CardGetCloseBeginCallback.Add(this, [this] {
         if (selectKey) ShowLevelIcon(selectKey->name);
         InitIconTips();
@@ -120,6 +123,9 @@ void Upgrade::OnStart() {
     IconClick();
     InitIconTips();
     BindButton(startObj, {this, [this] { Start(StartLevel()); }});
+    BindButton(backBtn, {this, [this] {
+                             if (State() == WindowState::ShowComplete) Leave.Raise();
+                         }});
     const auto bindTab = [this](Ref<Node> tab, void (Upgrade::*select)(), GameEvents::PopupStep step) {
         const auto click = [=, this] {
             (this->*select)();
@@ -155,10 +161,15 @@ void Upgrade::InitIcon() {
 }
 
 void Upgrade::IconClick() {
-    for (const Ref<Node> icon : IconBarContents->Children()) {
-        const std::string& sprite = UpgradeCategoryConfigByte::At(icon->name).IconName;
+    const auto showPictures = [](Ref<Node> icon, const std::string& key) {
+        const std::string& sprite = UpgradeCategoryConfigByte::At(key).IconName;
         Rewards::ShowPicture(icon->Find("Selected")->Child(0), kIconSheet, sprite);
         Rewards::ShowPicture(icon->Find("Unselected")->Child(0), kIconSheet, sprite + "_01");
+    };
+    showPictures(counterIcon, "Abacus");
+    SetSelected(counterIcon, true);
+    for (const Ref<Node> icon : IconBarContents->Children()) {
+        showPictures(icon, icon->name);
         const auto click = [this, icon] {
             ShowLevelIcon(icon->name);
             DestroyTipsObj();
@@ -191,6 +202,7 @@ bool Upgrade::SelectTab(Tab tab) {
 
 void Upgrade::PropsClick() {
     if (!SelectTab(Tab::Props)) return;
+    counterIcon->SetActive(false);
     InitIcon();
     if (!SelectSpecialDemand()) IconBarChange();
 }
@@ -199,6 +211,7 @@ void Upgrade::PropsClick() {
 void Upgrade::DecorationClick() {
     if (!SelectTab(Tab::Decoration)) return;
     for (const Ref<Node> icon : IconBarContents->Children()) icon->SetActive(false);
+    counterIcon->SetActive(true);
     ShowLevelIcon("Abacus");
 }
 

@@ -14,6 +14,8 @@ class Upgrade : public PopupWindowBase {
 public:
     // Once it has hidden, however it was closed. UpgradeData::ChangeKey then holds what has changed.
     Event<> Action;
+    // The player would rather go home than play. What was bought stays bought.
+    Event<> Leave;
 
     void Describe(Fields& f) override;
     void OnCreate() override;
@@ -55,6 +57,8 @@ private:
 
     // Levels
     void ShowLevelIcon(const std::string& key);
+    void ShowOwned(const std::string& key);
+    void RefreshAfterOffer();
     void AddRows(int count);
     void ShowLVIcon(const std::string& key, int level);
     void LVIconClick(const std::string& key, int level);
@@ -78,7 +82,9 @@ private:
     // One child for each level.
     Ref<Node> LVBarContents;
     Ref<ScrollView> LVBarScrollViewTrans;
-    Ref<Node> startObj;
+    Ref<Node> startObj, backBtn;
+    // The level that the selected item has now; and the abacus, on the rail of the counter's tab.
+    Ref<Node> owned, counterIcon;
     // It shows while it is below the first of these and above the second.
     Ref<Node> arrow, arrowPos1, arrowPos2;
     Ref<Node> particlePos;

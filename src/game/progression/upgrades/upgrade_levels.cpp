@@ -59,11 +59,30 @@ void Upgrade::ShowLevelIcon(const std::string& key) {
         Row(level)->SetActive(level <= maxLevel);
         if (level <= maxLevel) ShowLVIcon(key, level);
     }
+    ShowOwned(key);
+}
+
+// The list leaves out the levels that are reached, so what the item is now stands above it.
+void Upgrade::ShowOwned(const std::string& key) {
+    const int level = LevelOf(key);
+    const UpgradelItemsConfig* now = UpgradelItemsConfigByte::Tem(LevelKey(key, level));
+    owned->SetActive(now != nullptr);
+    if (!now) return;
+    Rewards::ShowPicture(owned->FindDeep("picture"), now->iconPath, now->IconName);
+    Rewards::ShowStars(owned->FindDeep("stars"), level);
+    SetText(owned, "name", now->name);
+}
+
+// Coins may have come in.
+void Upgrade::RefreshAfterOffer() {
+    InitIconTips();
+    if (selectKey && !mIsCelebrating) ShowLevelIcon(selectKey->name);
 }
 
 void Upgrade::AddRows(int count) {
     for (int level = LVBarContents->ChildCount() + 1; level <= count; ++level) {
         const Ref<Node> row = GameUtil::InstantiateDump("UI/P001_Chef/UI/Level.blueprint", LVBarContents);
+        if (!row) break;
         row->name = std::to_string(level);
         BindButton(row->FindDeep(kButton), {this, [this, level] { LVIconClick(selectKey->name, level); }}, 1);
     }
@@ -98,6 +117,10 @@ void Upgrade::ShowLVIcon(const std::string& key, int level) {
         return step == kVideoStep ? Mark::AD : Mark::before;
     }();
     ShowMark(row->FindDeep(kButton), mark);
+    if (mark == Mark::upgrade) {
+        row->FindDeep("short")->SetActive(GameDataManager::GetCoinNumber() < offer.num);
+        SetText(row, "shortPrice", std::to_string(offer.num));
+    }
     row->SetActive(mark != Mark::gained);
 }
 

@@ -8,6 +8,7 @@
 #include "game/frame/input/clicks.h"
 #include "game/frame/input/input_manager.h"
 #include "game/frame/input/pointer.h"
+#include "game/frame/page/loading_scene.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
@@ -16,6 +17,7 @@
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/main_data.h"
 #include "game/progression/scene/up_grade_base.h"
+#include "game/progression/upgrades/upgrade.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/level/popups/p001_task.h"
@@ -180,8 +182,11 @@ Routine P001::ShowUpgradeDialog() {
     co_await mDressingRoom;
     const UpgradeData& upgrades = UpgradeData::instance();
     if (!upgrades.PropsFinishDown() && !upgrades.PropsFinishDown3() && !upgrades.PropsFinishDown4()) {
-        const Ref<PopupWindowBase> shop = PopupWindowFactory::Open("Upgrade");
+        const Ref<Upgrade> shop = PopupWindowFactory::Open("Upgrade").As<Upgrade>();
+        if (shop) shop->Leave.Add(this, &P001::OnHomeYesClick);
         co_await Until{[shop] { return !shop; }};
+        // Gone with the page that the player left for.
+        if (LoadingScene::IsLoading) co_return;
     }
     CommonUI::Instance->homeButton->SetActive(true);
     SetSceneTouchEnable(true);
@@ -210,6 +215,11 @@ Routine P001::StartGame() {
     }
 }
 
+Routine P001::ShowStartGameTxtAfterStory() {
+    co_await Until{[] { return GuestManager::s_IsShowStory && !GuestManager::IsStory(); }};
+    ShowStartGameTxt();
+}
+
 void P001::OpenTaskTip(Action onClosed) {
     const Ref<P001Task> task = PopupWindowFactory::Create<P001Task>();
     task->RefreshTaskTip(mCurrentLevel);
@@ -235,8 +245,15 @@ void P001::BeginPlay() {
 }
 
 void P001::ShowStartGameTxt() {
+    // On a story level the opening words wait until the story has been told, so that two messages never speak at
+    // once; the story itself keeps its time.
+    if (ChefDataManager::Instance->CanStoryPartyEnter() || GuestManager::IsStory()) {
+        Start(ShowStartGameTxtAfterStory());
+        return;
+    }
     constexpr float kDelay = 2, kSeconds = 2, kRise = 50;
     const Ref<Node> text = GameUtil::InstantiateDump("UI/P001_Chef/UI/StartGame.blueprint", GameUI);
+    if (!text) return;
     text->Get<lk::StartGame>()->RefreshTxt(mCurrentLevel);
     GameUtil::FadeUpwards(text, kDelay, kSeconds, kRise).OnComplete({text, &Node::Destroy});
 }

@@ -38,6 +38,7 @@ private:
     void OpenTaskTip(Action onClosed = {});
     void BeginPlay();
     void ShowStartGameTxt();
+    Routine ShowStartGameTxtAfterStory();
 
     // Showing the upgrade levels (p001_upgrades.cpp)
 

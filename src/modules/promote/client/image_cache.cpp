@@ -65,7 +65,8 @@ void ImageCache::Feed(Ref<WebImage> image, const std::string& url) {
 }
 
 void ImageCache::OnTextureFetched(Asset<Texture> texture, const std::string& url) {
-    if (IsAcceptableUrl(url) && !mWriting.contains(url)) Routines::Start(this, SaveImage(std::move(texture), url));
+    if (texture && IsAcceptableUrl(url) && !mWriting.contains(url))
+        Routines::Start(this, SaveImage(std::move(texture), url));
 }
 
 Routine ImageCache::SaveImage(Asset<Texture> texture, std::string url) {

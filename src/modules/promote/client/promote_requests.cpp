@@ -51,9 +51,13 @@ Routine CommonRequests::RequestInfo(std::string url, std::string data, std::stri
     if (!CheckNetwork()) co_return;
     HttpHeaders headers{{"Content-Type", "application/json;charset=utf-8"}};
     if (!signKeyValue.empty()) headers[signKey] = signKeyValue;
-    const WebRequest request = WebRequest::Send(
-        {.url = url, .body = data, .headers = headers, .timeout = kTimeoutSeconds, .maxRedirects = kMaxRedirects},
-        kLongestAnswer);
+    const WebRequest request = WebRequest::Send({.url = url,
+                                                 .body = data,
+                                                 .headers = headers,
+                                                 .timeout = kTimeoutSeconds,
+                                                 .maxRedirects = kMaxRedirects,
+                                                 .keepToHost = true},
+                                                kLongestAnswer);
     co_await request;
     if (!request.Succeeded()) co_return Log::Error("{}", Complaint(request));
     try {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr size_t kLongestStub = 9, kLongestFailure = 10;
 constexpr size_t kMostBytes = 32 << 20;
+// However slowly a server sends, a download ends within this; a trickle of bytes would otherwise hold it for ever.
+constexpr float kMostSeconds = 180;
 
 std::string FileName(std::string_view url) {
     const std::string segment = CacheFiles::LastSegment(url);
@@ -40,7 +42,7 @@ bool IsCached(std::string_view url) { return FileHelper::Exists(GetVideoFullLoca
 
 Routine CacheVideo(std::string url) {
     if (!IsAcceptableUrl(url)) co_return LogError("refused to fetch " + url);
-    const WebRequest request = WebRequest::Send({.url = url}, kMostBytes);
+    const WebRequest request = WebRequest::Send({.url = url, .timeout = kMostSeconds}, kMostBytes);
     co_await request;
     if (!request.Succeeded()) co_return LogError("failed to fetch video: " + url + "\n" + request.Error());
     if (request.Body().size() <= kLongestFailure) co_return;

@@ -94,7 +94,8 @@ void EmbededMoreGameScript::OnStart() {
 
 void EmbededMoreGameScript::OnUpdate() {
     if (Time::Frame() % kFramesPerClick == 0) isClickable = true;
-    if (Time::Frame() % kFramesPerIcon == 0) SetGameIcon();
+    // The button may outlive the client, at the end of the run.
+    if (Time::Frame() % kFramesPerIcon == 0 && _rawImage && PromoteManager::Instance()) SetGameIcon();
 }
 
 void EmbededMoreGameScript::SetGameIcon() {
@@ -133,7 +134,8 @@ void EmbededMoreGameScript::OnRelease(bool canceled) {
 
 void EmbededMoreGameScript::OnMoreGameClicked() {
     QVNative::Instance().ShowMoreGameDialog("", "");
-    if (PromoteManager::Instance()->IsEntryDataReady()) QVNative::Instance().ReportMoreGameClick(EnumName(mType));
+    const Ref<PromoteManager> client = PromoteManager::Instance();
+    if (client && client->IsEntryDataReady()) QVNative::Instance().ReportMoreGameClick(EnumName(mType));
 }
 
 void EmbededMoreGameScript::PlayClickSound() {

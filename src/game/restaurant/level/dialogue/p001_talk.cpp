@@ -33,6 +33,7 @@ std::string SoundOfVoice(const std::string& voice) {
 
 Ref<P001_Talk> P001_Talk::Create(Ref<Node> parent) {
     const Ref<Node> box = GameUtil::InstantiateDump("UI/P001_Chef/UI/Dialog.blueprint", parent);
+    if (!box) return {};
     box->SetLocalScale(0.8f);
     box->SetSiblingIndex(1);
     return box->Get<P001_Talk>();

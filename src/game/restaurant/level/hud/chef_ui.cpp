@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "game/frame/analytics/game_events.h"
 #include "game/frame/layout/popup_fit.h"
+#include "game/frame/popups/popup_window_base.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
@@ -66,12 +67,18 @@ void ChefUI::Pause() {
     if (!mPauseOverlay) {
         mPauseOverlay = GameUtil::InstantiateDump("UI/P001_Chef/UI/pause.blueprint",
                                                   GameUtil::FindSceneNode(SceneRoots::kSystemPopupUI));
+        if (!mPauseOverlay) return;
         PopupFit::Fit(mPauseOverlay->Find("frame"));
         const Ref<Node> play = mPauseOverlay->FindDeep("start_icon");
         GameUtil::PlayBreathAction(play, 1.04f);
         play->Get<Button>()->onClick.Add(this, &ChefUI::Resume);
     }
     mPauseOverlay->SetActive(true);
+}
+
+void ChefUI::OnPause(bool paused) {
+    const bool isInPlay = node->IsActive() && !GuestManager::s_IsGameEnd && PopupWindowBase::GetOpenedWind().empty();
+    if (paused && isInPlay && !GuestManager::IsPauseGame() && !GuestManager::IsNewGuide()) Pause();
 }
 
 void ChefUI::Resume() {

@@ -24,6 +24,8 @@ public:
     void Describe(Fields& f) override;
     void OnCreate() override;
     void OnStart() override;
+    // A game that stops while its window is behind others says so, and waits there for the play button.
+    void OnPause(bool paused) override;
 
     // Slides in, unless it is shown already; then it does not call back either.
     void Show(Action onShown = {});
@@ -40,7 +42,7 @@ public:
     bool IsUiMaxFood() const { return std::ssize(mFoodList) >= MaxFoodNum; }
     bool IsHaveFoodInTray() const { return !mFoodList.empty(); }
     bool IsHaveFood(FoodTypeName food) const { return GetFoodIndex(food) >= 0; }
-    // A food that is listed twice must be there twice.
+    // A food that is listed twice must be there twice: each food of a whole order flies from the tray on its own.
     bool IsHaveAllFood(const Foods& foods) const;
     // The first of them that the tray holds, or None.
     FoodTypeName HaveFood(const Foods& foods) const;

@@ -78,18 +78,33 @@ void ChefUI::OnClickProp(PropCardType card) {
     RefreshPropsText();
 }
 
+// The card hops up from its slot at the size at which it is seen there, and shrinks into the station it helps, so
+// that it never covers more of the room than the card itself did.
 void ChefUI::FlyPropsToDestination(PropCardType card, Vec3 to, Action onLanded) {
-    constexpr float kSeconds = 0.4f;
-    const Ref<Node> flyer = GameUtil::CloneToNode(CardOf(card).image, node);
-    Tweens::Move(flyer, to, kSeconds).OnComplete({this, [this, flyer, onLanded] {
-                                                      constexpr std::string_view kSparkle =
-                                                          "Particles/Partical_Blueprint/Common/click01.blueprint";
-                                                      if (GameUtil::PlayParticleFromResourceNew(kSparkle, node,
-                                                                                                flyer->LocalPosition()))
-                                                          Common::PlaySoundEffect("Common:041");
-                                                      flyer->Destroy();
-                                                      onLanded();
-                                                  }});
+    constexpr float kHopSeconds = 0.12f, kFlightSeconds = 0.33f;
+    constexpr float kHopScale = 1.35f, kLandingScale = 0.6f;
+    const Ref<Node> icon = CardOf(card).image;
+    const Ref<Node> flyer = GameUtil::CloneToNode(icon, node);
+    // The icon fills its card; away from the card it would fill the whole HUD.
+    flyer->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    flyer->SetSize(icon->Size());
+    const Vec3 seen = icon->WorldScale() / node->WorldScale();
+    flyer->SetLocalScale(seen);
+    flyer->SetPosition(icon->Position());
+
+    const auto land = [this, flyer, onLanded] {
+        constexpr std::string_view kSparkle = "Particles/Partical_Blueprint/Common/click01.blueprint";
+        if (GameUtil::PlayParticleFromResourceNew(kSparkle, node, flyer->LocalPosition()))
+            Common::PlaySoundEffect("Common:041");
+        flyer->Destroy();
+        onLanded();
+    };
+    Tweens::Sequence()
+        .Append(Tweens::Scale(flyer, seen * kHopScale, kHopSeconds).SetEase(Ease::OutBack))
+        .Append(Tweens::Move(flyer, to, kFlightSeconds).SetEase(Ease::InOutSine))
+        .Join(Tweens::Scale(flyer, seen * kLandingScale, kFlightSeconds).SetEase(Ease::InSine))
+        .OnComplete({this, land})
+        .SetTarget(flyer);
 }
 
 void ChefUI::ShowVipTip() { ReplaceFadingTip(CloneProps, vip_tip, 50); }

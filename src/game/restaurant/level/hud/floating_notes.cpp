@@ -15,6 +15,8 @@ Rect WorldRect(const Node& node, float margin = 0) {
 
 }  // namespace
 
+Rect VisibleArea(const Node& note) { return WorldRect(*note.GetInParents<Canvas>()->Root().node); }
+
 void KeepOnScreen(Ref<Node> note) {
     constexpr float kMargin = 16;
     Layout::RebuildOn(*note);

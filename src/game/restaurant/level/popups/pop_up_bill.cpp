@@ -51,6 +51,7 @@ void PopUpBill::Describe(Fields& f) {
     f("pearl_tip", pearl_tip);
     f("Task", Task);
     f("specail_guest_tip", specail_guest_tip);
+    f("replayNote", replayNote);
 }
 
 void PopUpBill::OnCreate() {
@@ -74,9 +75,36 @@ void PopUpBill::ShowResult(bool isSuccess) {
     failText->SetActive(!isSuccess);
 }
 
+// Without a star the level is not passed, whatever the guests paid. When the next level waits on this one, a note
+// says so, in the place under the earnings that the task and guest notes take when they are shown.
+void PopUpBill::ShowReplayNote() {
+    const int level = MainData::instance().LevelLock;
+    const bool nextWaits = level == MainData::instance().GetMainLevel() && level < MainData::kLastLevel;
+    replayNote->SetActive(starCnt == 0 && nextWaits && !Task->IsActiveSelf() && !specail_guest_tip->IsActiveSelf());
+}
+
+void PopUpBill::ShowTaskTip(bool show) {
+    Task->SetActive(show);
+    ShowReplayNote();
+}
+
+void PopUpBill::ShowSpecailGuestTip(bool show) {
+    specail_guest_tip->SetActive(show);
+    ShowReplayNote();
+}
+
+// A bar's tip stands where the picture is, which steps aside while the tip is read.
+void PopUpBill::OnUpdate() {
+    PopupWindowBase::OnUpdate();
+    for (const Ref<Node> result : {successText, failText}) {
+        if (const Ref<Node> picture = result->Find("picture")) picture->SetActive(!CloneNode);
+    }
+}
+
 void PopUpBill::OnBeginShow() {
     PopupWindowBase::OnBeginShow();
     starCnt = ChefUI::Instance->mGetStarCount;
+    ShowReplayNote();
     showAdsBtn->SetActive(starCnt >= kAllStars);
     show3StarAdsBtn->SetActive(starCnt < kAllStars);
     for (const Ref<Node> offer : {showAdsBtn, show3StarAdsBtn}) GameUtil::PlayBreathAction(offer, 1.2f, 0.5f);
@@ -109,11 +137,12 @@ void PopUpBill::StampNextStar() {
     const Ref<Node> star = GameUtil::InstantiateDump("UI/P001_Chef/UI/star.blueprint", place);
     realStarList.push_back(star);
     Common::PlaySoundEffect("Common:012");
-    star->Get<Animator>()->Play("star");
+    if (const Ref<Animator> shine = star ? star->Get<Animator>() : nullptr) shine->Play("star");
 }
 
 void PopUpBill::Show3Star() {
     ShowResult(true);
+    replayNote->SetActive(false);
     while (std::ssize(realStarList) < kAllStars) StampNextStar();
 }
 

@@ -14,8 +14,8 @@ public:
     void Describe(Fields& f) override;
     void OnCreate() override;
 
-    void ShowTaskTip(bool show) { Task->SetActive(show); }
-    void ShowSpecailGuestTip(bool show) { specail_guest_tip->SetActive(show); }
+    void ShowTaskTip(bool show);
+    void ShowSpecailGuestTip(bool show);
 
     // Optional.
     Action onCloseClick, onAdsBtnClick, onPlayAdsSuccess;
@@ -23,11 +23,13 @@ public:
 private:
     void OnBeginShow() override;
     void OnShowComplete() override;
+    void OnUpdate() override;
 
     Routine RevealStars();
     void StampNextStar();
     void Show3Star();
     void ShowResult(bool isSuccess);
+    void ShowReplayNote();
 
     void ClickAds();
     void OnGetFreeVideoCallback();
@@ -47,6 +49,8 @@ private:
     // The copy of a bar's tip that is fading now.
     Ref<Node> CloneNode;
     Ref<Node> Task, specail_guest_tip;
+    // Says that a star opens the next level.
+    Ref<Node> replayNote;
 
     int addCoin = 0;
     int addPearl = 0;

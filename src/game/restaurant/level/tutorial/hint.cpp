@@ -12,6 +12,7 @@ LK_COMPONENT(Hint);
 
 Ref<Hint> Hint::Create(Ref<Node> parent) {
     const Ref<Node> overlay = GameUtil::InstantiateDump("UI/P001_Chef/UI/Hint.blueprint", parent);
+    if (!overlay) return {};
     overlay->SetActive(false);
     return overlay->Get<Hint>();
 }
@@ -71,9 +72,14 @@ void Hint::HideHandTip() {
     RefHand->SetActive(false);
 }
 
+// The hand reaches down and to the right from its fingertip; near the right edge it would be cut off there, so it
+// reaches in from the left instead.
 void Hint::RefreshHintHand(float degrees, float scale) {
-    RefHand->SetRotation(Euler(0, 0, degrees));
-    RefHand->SetLocalScale(scale);
+    constexpr float kReach = 0.2f;  // of the screen's width
+    const Rect screen = VisibleArea(*RefHand);
+    const bool isMirrored = RefHand->Position().x > screen.Max().x - kReach * screen.Size().x;
+    RefHand->SetRotation(Euler(0, 0, isMirrored ? -degrees : degrees));
+    RefHand->SetLocalScale(Vec3(isMirrored ? -scale : scale, scale, scale));
 }
 
 void Hint::SetClickEnable(bool enable) { EventTriggerListener::Get(Mask)->SetEnabled(enable); }

@@ -25,10 +25,10 @@ constexpr std::string_view kIsCompleteKey = "P001IsCompleteNewGuide";
 
 Ref<Player> Shopkeeper() { return PlayerManager::Instance->GetPlayer(PlayerId::Manager); }
 
-// The first bun is ready for so short a time that it always burns, which is the lesson for the NoFail card.
-bool IsFirstBun() { return PrefStoreEx::GetInt(PrefKeys::kIsFirstDoBun, 1) == 1; }
-
 }  // namespace
+
+// The first bun is ready for so short a time that it always burns, which is the lesson for the NoFail card.
+bool P001Guide::IsFirstBun() { return PrefStoreEx::GetInt(PrefKeys::kIsFirstDoBun, 1) == 1; }
 
 bool P001Guide::IsComplete() { return PrefStoreEx::GetInt(kIsCompleteKey) == 1; }
 
@@ -187,7 +187,9 @@ void P001Guide::OnNoFailCardTapped() {
     ReportLesson(LessonState::Done, Lesson::NoFailCard);
     ChefDataManager::Instance->RefreshTimerBg(FoodTypeName::Bun01);
     mHint->SetMaskVisible(true);
-    GoTo(HintBunGoodTime);
+    // "It's ready" waits for the bun that the card brings back, and a second tap on the card meanwhile does nothing.
+    mHint->mHintStep = HintBunWarningTimeComplete;
+    mHint->Hide();
 }
 
 void P001Guide::GuestChecktOut() {

@@ -20,7 +20,9 @@ Routine PlayerManager::Create(PlayerId id, std::string blueprint, Ref<Node> pos)
         Log::Error("[PlayerManager] PlayerId：{}已经存在。", EnumName(id));
         co_return;
     }
-    const Ref<Player> player = GameUtil::InstantiateDump(blueprint, PlayerParent)->Get<Player>();
+    const Ref<Node> made = GameUtil::InstantiateDump(blueprint, PlayerParent);
+    const Ref<Player> player = made ? made->Get<Player>() : nullptr;
+    if (!player) co_return;
     player->mPlayerId = id;
     player->node->name = EnumName(id);
     player->node->SetPosition(pos->Position());

@@ -4,6 +4,7 @@
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
 
 namespace lk {
 
@@ -36,7 +37,7 @@ void TendStation(const Kitchen& kitchen, FoodTypeName food) {
     using enum SteamingOrBakingFoodStatus;
     switch (kitchen.GetFoodStatus(food)) {
         case NotFire: kitchen.Fire(food); break;
-        case NotGoodFood: break;
+        case NotGoodFood: kitchen.StationOf(food)->ShowNotReadyYet(); break;
         case GoodFood:
             if (PutOnTray(food, kitchen.GetNewFoodPos(food)->Position())) kitchen.ResetFood(food);
             break;

@@ -92,6 +92,8 @@ void EndLevel() {
     PauseGame();
     ClearScreenForBill();
     const Ref<Node> cheer = GameUtil::InstantiateDump("UI/P001_Chef/UI/EndGame.blueprint", Actors().GameUI);
+    // Without the cheer the bill still has to come.
+    if (!cheer) return OpenBill();
     cheer->Get<EndGame>()->RefreshTxt(Record().level, {ChefDataManager::Instance, &OpenBill});
 }
 

@@ -63,6 +63,8 @@ void SteamingOrBakingFoodBase::RefreshTimerBg() {
 
 void SteamingOrBakingFoodBase::StopTimer() { mTimer->StopTimer(); }
 
+void SteamingOrBakingFoodBase::ShowNotReadyYet() { mTimer->Nudge(); }
+
 void SteamingOrBakingFoodBase::ResetFood() {
     mTimer->node->SetActive(false);
     mTimer->Reset();

@@ -29,6 +29,7 @@ public:
     // A dial that is shown is never restarted.
     void StartTimer();
     void StopTimer();
+    void ShowNotReadyYet();
 
     // Where cooked food leaves the station.
     Ref<Node> GetNewFoodPos() const { return NewFoodPos; }

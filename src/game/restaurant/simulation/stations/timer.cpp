@@ -98,6 +98,11 @@ void Timer::StartAlarm() {
                  .SetTarget(this);
 }
 
+void Timer::Nudge() {
+    if (mAlarm || mNudge) return;
+    mNudge = Tweens::PunchRotation(TipExAnimation, {0, 0, 16}, 0.6f, 8).SetTarget(this);
+}
+
 void Timer::StopAlarm() {
     mAlarm.Kill();
     TipExAnimation->SetLocalRotation(Euler(0, 0, 0));

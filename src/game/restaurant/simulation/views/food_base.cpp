@@ -18,7 +18,10 @@ constexpr float kCrossSeconds = 0.2f;
 
 }  // namespace
 
-void FoodBase::Describe(Fields& f) { f("cha", cha); }
+void FoodBase::Describe(Fields& f) {
+    f("IsUI", IsUI);
+    f("cha", cha);
+}
 
 void FoodBase::OnCreate() {
     DefaultIcon = node->FindDeep("default");
@@ -50,6 +53,7 @@ void FoodBase::RefreshIcon() {
         part.node->SetActive(false);
         WhiteLightManager::Instance()->AddObjectToMap(mRegistered.emplace_back(part.node));
     }
+    Arrange();
     WhenSheetLoaded(Sheet(), {this, &FoodBase::Draw});
 }
 

@@ -34,6 +34,8 @@ public:
 
     // Draws the level that the special guest asks for, from the next RefreshIcon on.
     bool IsSpecailFood = false;
+    // On the tray, in the interface's units; at a table, in the room's.
+    bool IsUI = false;
 
 protected:
     // One picture of the view.
@@ -43,6 +45,8 @@ protected:
         bool isShown = true;
     };
     virtual std::vector<Part> Parts() const = 0;
+    // Moves parts for the levels that need it, before the pictures come.
+    virtual void Arrange() {}
     virtual std::string Sheet() const;
     // The name of a picture at the level of the food itself, and at that of its dish.
     std::string AtFoodLevel(std::string_view prefix) const;

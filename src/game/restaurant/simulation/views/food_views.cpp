@@ -1,6 +1,7 @@
 // The views of the five foods. Only their templates name them.
 
 #include "engine/scene/fields.h"
+#include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/simulation/views/effects.h"
 #include "game/restaurant/simulation/views/food_base.h"
 
@@ -52,6 +53,13 @@ class Pastry : public FoodBase {
     std::vector<Part> Parts() const override {
         return {{Plate, AtLevelOf("Plate", "icon_Plate0")}, {mPastry, AtFoodLevel("icon_Pastry0")}};
     }
+    // The last plate is a stand, on which the pastry sits further forward.
+    void Arrange() override {
+        if (UpgradeData::instance().GetUpgrageLockLevel("Plate") != kStandLevel) return;
+        mPastry->SetLocalPosition(IsUI ? Vec3(0, -14, -0.16f) : Vec3(0, -0.12f, -0.16f));
+    }
+
+    static constexpr int kStandLevel = 5;
 
     Ref<Node> Plate, mPastry;
 };
