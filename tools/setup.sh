@@ -3,10 +3,10 @@
 # Where the long output of the steps goes; a failure names it.
 setup_log=build/setup.log
 
-# missing_packages: those of packages.txt that are not installed, one a line.
+# missing_packages [LIST]: those of the list, packages.txt by default, that are not installed, one a line.
 missing_packages() {
     local package
-    for package in $(cat packages.txt); do
+    for package in $(cat "${1:-packages.txt}"); do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || echo "$package"
     done
 }
@@ -22,9 +22,10 @@ as_root() {
     fi
 }
 
+# install_packages [LIST]: the project's packages, or those of a tool's own list.
 install_packages() {
     local missing
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
     local command="apt-get install --no-install-recommends ${missing[*]}"
     mkdir -p "$(dirname "$setup_log")"

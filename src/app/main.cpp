@@ -1,3 +1,6 @@
+#include <future>
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "app/game.h"
@@ -8,23 +11,38 @@
 
 namespace {
 
-lk::Options options;
+using namespace lk;
+
+// The package's checksums are read while the driver starts, which takes longer. A damaged package still stops the game
+// before any of it is read or shown, and its line comes first when the window fails too.
+void OpenWindowWhileVerifying(const Options& options, std::optional<Window>& window) {
+    auto verified = std::async(std::launch::async, &Game::VerifyPackage);
+    try {
+        window.emplace(
+            WindowOptions{"Lantern Kitchen", options.width, options.height, options.fullscreen, "UI/Window/icon"});
+    } catch (const std::exception&) {
+        verified.get();
+        throw;
+    }
+    verified.get();
+}
+
+// Also for the handler of a failure, which tells it in the player's language.
+Options options;
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-    using namespace lk;
-
     if (const auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
 
     Log::SetEnabled(options.log);
-    Game::VerifyPackage();
+    std::optional<Window> window;
+    OpenWindowWhileVerifying(options, window);
 
     SystemClock clock;
-    Window window({"Lantern Kitchen", options.width, options.height, options.fullscreen, "UI/Window/icon"});
-    Game game(options, window.Shape(), clock, static_cast<std::uint64_t>(clock.UnixMillis()));
+    Game game(options, window->Shape(), clock, static_cast<std::uint64_t>(clock.UnixMillis()));
     game.Launch();
-    bool isSaved = RunInWindow(game.GetEngine(), window);
+    bool isSaved = RunInWindow(game.GetEngine(), *window);
     while (!isSaved && SaveWindows::AsksToTryAgain(options.language)) isSaved = Prefs::SaveAndWait();
     if (isSaved) return 0;
     fmt::print(stderr, "The latest progress could not be saved: the disk refused it\n");

@@ -100,6 +100,29 @@ TEST_F(Bundles, CopyingKeepsFilesInNestedFoldersAndClearsOncePerVersion) {
     EXPECT_TRUE(FileHelper::Exists(Utils::GetFileFullName("hats")));
 }
 
+// A later launch writes only what differs from the package: a current copy stays as it is, a damaged one of the right
+// size is copied again, and strays go.
+TEST_F(Bundles, ALaterLaunchCopiesOnlyWhatChanged) {
+    namespace fs = std::filesystem;
+    const fs::path food = Utils::GetFileFullName("food"), room = Utils::GetFileFullName("room");
+    FileHelper::WriteBytesToFile(food, Packaged("food"));
+    std::string damaged = Packaged("room");
+    damaged.back() ^= 1;
+    FileHelper::WriteBytesToFile(room, damaged);
+    const fs::path strays[] = {Utils::GetFileFullName("stale"), Utils::GetFileFullName("old/inner/file")};
+    for (const fs::path& stray : strays) FileHelper::WriteTextToFile(stray, "old");
+    const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(food, earlier);
+
+    Launch();
+    EXPECT_EQ(fs::last_write_time(food), earlier);
+    EXPECT_EQ(*FileHelper::ReadBytes(room), Packaged("room"));
+    for (const fs::path& stray : strays) EXPECT_FALSE(fs::exists(stray)) << stray;
+    EXPECT_FALSE(fs::exists(Utils::GetFileFullName("old")));
+    for (const auto& info : ResourcesManifest::Instance()->assetBundleInfos)
+        EXPECT_EQ(*FileHelper::ReadBytes(Utils::GetFileFullName(info.fileName)), Packaged(info.fileName));
+}
+
 TEST_F(Bundles, AnErrorWithACodeFailsTheLaunch) {
     using namespace QVLibraryVessaAssetBundle;
     Logger::LogError("lost", ErrorCode::NotFound);

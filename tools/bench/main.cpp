@@ -63,7 +63,8 @@ void AddAll() {
     constexpr int kLaunches = 9;
     const auto launch = [] {
         const double start = Milliseconds();
-        return Figures{{"to_home_ms", MeasureApart("launch").at("shown_at") - start}};
+        const Figures figures = MeasureApart("launch");
+        return Figures{{"to_home_ms", figures.at("shown_at") - start}, {"written_MiB", figures.at("written_MiB")}};
     };
     Add("SecondLaunch", "900 ms", launch)->Repetitions(kLaunches)->DisplayAggregatesOnly();
     Add("Memory", "peak 200 MiB", [] { return MeasureApart("tour"); });

@@ -43,6 +43,16 @@ double PeakResidentMiB() {
     return kibibytes / 1024;
 }
 
+// What the process has handed to the kernel to write so far, to disk or not.
+double WrittenMiB() {
+    std::ifstream io("/proc/self/io");
+    double bytes = 0;
+    for (std::string word; io >> word;) {
+        if (word == "wchar:") io >> bytes;
+    }
+    return bytes / (1024 * 1024);
+}
+
 void PlayLastLevelAs(Driver& driver, Chef chef) {
     OpenLevel(driver, MainData::kLastLevel);
     if (!PlayLevel(driver, chef, kLongestLevel)) throw std::runtime_error("the level did not end");
@@ -111,6 +121,7 @@ Figures Launch(const std::string& profile) {
         window.Draw();
         Renderer::Finish();
         figures["shown_at"] = Milliseconds();
+        figures["written_MiB"] = WrittenMiB();
         game.GetEngine().RequestQuit();
     };
     game.GetEngine().OnBetweenFrames.Add(&game.GetHost(), stopAtHome);

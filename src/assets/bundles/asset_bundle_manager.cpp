@@ -1,5 +1,10 @@
 #include "assets/bundles/asset_bundle_manager.h"
 
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <set>
+
 #include "assets/bundles/asset_bundle_download_helper.h"
 #include "assets/bundles/asset_bundle_helper.h"
 #include "assets/bundles/logger.h"
@@ -11,7 +16,6 @@
 #include "engine/core/strings.h"
 #include "engine/os/window.h"
 #include "foundation/files/file_helper.h"
-#include "foundation/helpers/extensions.h"
 #include "platform/sound/kd_sound_2d.h"
 
 namespace lk {
@@ -21,6 +25,8 @@ using namespace QVLibraryVessaAssetBundle;
 LK_COMPONENT(AssetBundleManager);
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // In lower case and without the extension, as the manifest lists it.
 std::string KeyOf(const AssetKind& kind, std::string_view path) {
@@ -33,17 +39,52 @@ Asset<void> TakeFrom(Ref<Bundle> bundle, const AssetKind& kind, std::string_view
     return bundle ? kind.fromBundle(*bundle, key.starts_with(base) ? key.substr(base.size()) : key) : nullptr;
 }
 
-// All before any file is copied, since one folder may lie inside another.
-void EmptyLocalFolders(const ResourcesManifest& manifest) {
-    for (const AssetBundleInfo& info : manifest.assetBundleInfos) {
-        const std::string folder = FileHelper::GetDirectoryName(Utils::GetFileFullName(info.fileName));
-        if (info.fileName.empty() || !FileHelper::Exists(folder)) continue;
-        Log::Info("   Delete directory:{}", folder);
-        ContainerCoreMain::Extensions::DeleteDirectory(folder);
-    }
+// A local bundle that already equals the packaged one, by the manifest's size and CRC, is not copied again.
+bool IsCurrent(const fs::path& file, std::int64_t size, std::uint32_t crc) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(file, error))) return false;
+    if (static_cast<std::int64_t>(fs::file_size(file, error)) != size || error) return false;
+    // Read a block at a time: a whole bundle in memory would raise the launch's peak.
+    std::ifstream stream(file, std::ios::binary);
+    return Utils::ComputeCRC32(stream) == crc;
 }
 
-// Each bundle costs the launch two ticks, and no progress is shown for them.
+// Leaves in the bundle folders only the current bundles: every other file goes, as if the folders had been emptied and
+// refilled. All before any file is copied, since one folder may lie inside another.
+std::set<fs::path> KeepCurrentFiles(const ResourcesManifest& manifest) {
+    std::set<fs::path> current, folders;
+    // The files are read side by side: each is read whole, and a launch waits for the slowest.
+    std::vector<std::pair<fs::path, std::future<bool>>> checks;
+    for (const AssetBundleInfo& info : manifest.assetBundleInfos) {
+        if (info.fileName.empty()) continue;
+        const fs::path file = fs::path(Utils::GetFileFullName(info.fileName)).lexically_normal();
+        folders.insert(file.parent_path());
+        checks.emplace_back(file, std::async(std::launch::async, IsCurrent, file, info.size, info.crc));
+    }
+    for (auto& [file, isCurrent] : checks) {
+        if (isCurrent.get()) current.insert(file);
+    }
+    const auto holdsCurrent = [&](const fs::path& folder) {
+        const auto after = current.upper_bound(folder);
+        return after != current.end() && std::ranges::mismatch(folder, *after).in1 == folder.end();
+    };
+    for (const fs::path& folder : folders) {
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) continue;
+        for (auto entry = fs::recursive_directory_iterator(folder, error); entry != fs::recursive_directory_iterator();
+             entry.increment(error)) {
+            const fs::path path = entry->path().lexically_normal();
+            const bool isFolder = entry->is_directory(error) && !entry->is_symlink(error);
+            if (isFolder ? holdsCurrent(path) : current.contains(path)) continue;
+            if (isFolder) entry.disable_recursion_pending();
+            Log::Info("   Delete stale:{}", path.string());
+            fs::remove_all(path, error);
+        }
+    }
+    return current;
+}
+
+// Each bundle that is copied costs the launch two ticks, and no progress is shown for them.
 void SetHurry(bool hurry) {
     if (Window* window = Window::Current()) window->hurries = hurry;
 }
@@ -82,10 +123,12 @@ Routine AssetBundleManager::LoadResourcesManifest() {
 
 Routine AssetBundleManager::CopyAllInitialFiles(Asset<lk::ResourcesManifest> current) {
     Log::Info("   => CopyAllInitialFiles : copy assetbundle");
-    Faults::Guard([&] { EmptyLocalFolders(*current); });
+    std::set<fs::path> kept;
+    Faults::Guard([&] { kept = KeepCurrentFiles(*current); });
     for (const AssetBundleInfo& info : current->assetBundleInfos) {
         Log::Info("    => CopyAllInitialFiles : {}", info.assetBundleName);
-        if (info.fileName.empty()) continue;
+        if (info.fileName.empty() || kept.contains(fs::path(Utils::GetFileFullName(info.fileName)).lexically_normal()))
+            continue;
         // Once, not until there is time: on a slow machine there might never be.
         if (mUpdater.Busy()) co_await NextFrame();
         co_await Utils::StartCopyInitialFile(info.fileName);

@@ -13,7 +13,24 @@ constexpr std::string_view kLoopSuffix = "Loop";
 // So that a clip of a whole number of ticks is not a tick late through rounding.
 constexpr double kTolerance = 1e-5;
 
+// Those whose pose may have changed, in the order in which they changed. One that is switched off stays until it has
+// been applied.
+std::vector<Ref<Animator>> gChanged;
+
 }  // namespace
+
+void Animator::MarkPoseStale() {
+    if (!std::exchange(mPoseIsStale, true)) gChanged.emplace_back(this);
+}
+
+void Animator::ApplyChangedPoses() {
+    // Taken first, since applying a pose may change another.
+    for (const Ref<Animator> animator : std::exchange(gChanged, {})) {
+        if (!animator) continue;
+        if (animator->model) animator->ApplyPose();
+        if (animator->mPoseIsStale) gChanged.push_back(animator);
+    }
+}
 
 void Animator::Describe(Fields& f) {
     f("model", model);
@@ -62,7 +79,7 @@ bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
     playing.now.time = Clamp01(normalizedTime) * playing.now.clip->length;
     playing.state = state;
     ++playing.plays;
-    mPoseIsStale = true;
+    MarkPoseStale();
     return true;
 }
 
@@ -78,7 +95,7 @@ void Animator::SetLayerWeight(int layer, float weight, float seconds) {
     changed.aim = Clamp01(weight);
     changed.pace = seconds > 0 ? std::abs(changed.aim - changed.weight) / seconds : 0;
     if (changed.pace == 0) changed.weight = changed.aim;
-    mPoseIsStale = true;
+    MarkPoseStale();
 }
 
 void Animator::OnAnimate() {
@@ -93,7 +110,7 @@ void Animator::Advance(int index) {
         const float step = layer.pace * Time::kDelta;
         layer.weight = layer.weight < layer.aim ? std::min(layer.aim, layer.weight + step)
                                                 : std::max(layer.aim, layer.weight - step);
-        mPoseIsStale = true;
+        MarkPoseStale();
     }
     Playback& now = layer.now;
     if (!now.clip) return;
@@ -101,11 +118,11 @@ void Animator::Advance(int index) {
     if (layer.fade < 1) {
         layer.fade = std::min(1.0f, layer.fade + Time::kDelta / crossFade);
         layer.before.time += step;
-        mPoseIsStale = true;
+        MarkPoseStale();
     }
     if (now.ended) return;
 
-    mPoseIsStale = true;
+    MarkPoseStale();
     const double from = now.time, length = now.clip->length;
     const bool fresh = std::exchange(now.fresh, false);
     now.time += step;

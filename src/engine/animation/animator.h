@@ -52,6 +52,8 @@ public:
 
     // A model's bones are moved only when they are about to be drawn. Call this before reading where they are.
     void ApplyPose();
+    // Of every model whose pose has changed since it was last applied, without walking the scenes to find them.
+    static void ApplyChangedPoses();
 
 private:
     struct Playback {
@@ -80,11 +82,13 @@ private:
     std::optional<Playback> FindState(std::string_view state) const;
     void Advance(int index);
     bool FireEvents(const Layer& layer, double from, double to);
+    void MarkPoseStale();
 
     std::vector<Asset<AnimationClip>> mClips;
     std::array<Layer, kLayerCount> mLayers{Layer{.weight = 1, .aim = 1}};
     Pose mPose;
     bool mIsBound = false;
+    // While it is set, the animator is listed among the changed ones.
     bool mPoseIsStale = false;
 };
 

@@ -72,6 +72,13 @@ public:
             const Material* material;
             std::vector<std::uint32_t> indices;
         };
+        explicit Surface(const Model& model) : model(model) {}
+        // A matrix's own copy may throw, so without these the list would copy every command whenever it grows.
+        Surface(Surface&&) noexcept = default;
+        Surface& operator=(Surface&&) noexcept = default;
+        Surface(const Surface&) = default;
+        Surface& operator=(const Surface&) = default;
+
         Model model;
         std::vector<Part> parts;
     };

@@ -48,9 +48,8 @@ void DrawList::AddModel(const Model& model) {
     const Mesh& mesh = *model.mesh;
     Projected seen{model.vertices.empty() ? mesh.vertices : model.vertices, mViewProjection * model.placement,
                    glm::sign(handedness)};
-    seen.places.resize(seen.vertices.size());
-    std::ranges::transform(seen.vertices, seen.places.begin(),
-                           [toClip = seen.toClip](const MeshVertex& v) { return toClip * Vec4(v.position, 1); });
+    seen.places.reserve(seen.vertices.size());
+    for (const MeshVertex& vertex : seen.vertices) seen.places.push_back(seen.toClip * Vec4(vertex.position, 1));
 
     Surface surface{model};
     std::vector<std::pair<const Material*, Indices>> outlined;
@@ -85,7 +84,10 @@ void DrawList::AddOutline(const Projected& seen, const Material& material, Indic
     Outline& outline = OutlineFor(material);
     const auto [first, last] = std::ranges::minmax(indices);
     const auto shift = static_cast<std::uint32_t>(outline.vertices.size()) - first;
-    outline.vertices.resize(last + shift + 1);
+    // Grown by hand, since resizing would first clear what the loop below writes.
+    const size_t needed = outline.vertices.size() + (last - first + 1);
+    if (outline.vertices.capacity() < needed)
+        outline.vertices.reserve(std::max(needed, 2 * outline.vertices.capacity()));
 
     const Mat4 toClip = seen.toClip;
     const float pixelsInAUnit = glm::length(Vec3(toClip[0].y, toClip[1].y, toClip[2].y)) * mPixelHeight / 2;
@@ -95,7 +97,7 @@ void DrawList::AddOutline(const Projected& seen, const Material& material, Indic
         // Bones may have scaled the hull's direction, down to nothing where they hide a part.
         const float hullLength = std::max(glm::length(vertex.hull), 0.5f);
         const float width = std::max(material.outline, thinnest * seen.places[i].w / hullLength);
-        outline.vertices[i + shift] = {seen.places[i] + toClip * Vec4(vertex.hull * width, 0), vertex.uv};
+        outline.vertices.push_back({seen.places[i] + toClip * Vec4(vertex.hull * width, 0), vertex.uv});
     }
     const auto placeOf = [&](std::uint32_t index) -> const Vec4& { return outline.vertices[index + shift].place; };
     KeepTurning(-seen.front, indices, placeOf, shift, outline.indices);

@@ -53,9 +53,7 @@ void Sort(std::vector<Entry>& entries) {
 }  // namespace
 
 DrawList ListWhatIsSeen(const Camera& camera, float pixelHeight) {
-    for (const Ref<Animator> animator : Scenes::FindAll<Animator>()) {
-        if (animator && animator->model) animator->ApplyPose();
-    }
+    Animator::ApplyChangedPoses();
     std::vector<Entry> entries = Gather(camera);
     Sort(entries);
 

@@ -89,6 +89,37 @@ TEST_F(ModelTest, BonesClipsAndVerticesAreMirroredAlikeAndClipsCrossFade) {
     EXPECT_TRUE(skin->PosedVertices().empty());
 }
 
+// The draw lists pose only the animators that changed, and one that changed while switched off is posed once it is on:
+// posing it by hand afterwards moves nothing.
+TEST_F(ModelTest, ChangedPosesAreAppliedBeforeDrawingEvenAfterAPause) {
+    Json described = DescribeModel(MakeGlb(), "flag");
+    Json& stored = described["children"][1]["SkinnedMeshRenderer"];
+    stored["bones"][0] = stored["rootBone"] = "../bone";
+    const Ref<Node> root = Blueprint(described).Instantiate();
+    const auto skin = root->GetInChildren<SkinnedMeshRenderer>();
+    const auto animator = root->Get<Animator>();
+    const auto tip = [&] {
+        Animator::ApplyChangedPoses();
+        const Vec3 listed = skin->PosedVertices()[0].position;
+        animator->ApplyPose();
+        EXPECT_EQ(skin->PosedVertices()[0].position, listed);
+        return listed;
+    };
+
+    animator->Play("turnLoop");
+    Tick(10);
+    EXPECT_LT(glm::distance(tip(), {1, 0, -1}), 1e-4f);
+
+    root->SetActive(false);
+    animator->SetLayerWeight(0, 0.5f);
+    Animator::ApplyChangedPoses();
+    root->SetActive(true);
+    animator->SetLayerWeight(0, 1);
+    animator->Play("restLoop");
+    Tick(10);
+    EXPECT_LT(glm::distance(tip(), {0, 0, -2}), 1e-4f);
+}
+
 TEST_F(ModelTest, ADamagedModelIsAFault) {
     EXPECT_FALSE(Resources::Load<ModelAsset>("stray"));
     EXPECT_FALSE(Resources::Load<ModelAsset>("cut"));

@@ -2,6 +2,7 @@
 
 #include "engine/core/faults.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/slider.h"
 #include "game/frame/frame_test.h"
 #include "game/frame/launch/launch_scene_script.h"
 
@@ -12,13 +13,15 @@ namespace fs = std::filesystem;
 
 using Launch = FrameTest;
 
-// The screen still covers the first page when that has loaded, and leaves by a fade that has no step a child could
-// take for a cut.
+// The screen still covers the first page when that has loaded, stays while the page furnishes itself and the bar
+// fills, and leaves by a fade that has no step a child could take for a cut.
 TEST_F(Launch, FadesIntoTheFirstPage) {
     ASSERT_TRUE(Scenes::Load("Launch"));
     ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "P001_Chef"; }, 30));
     const Ref<LaunchSceneScript> screen = Scenes::FindFirst<LaunchSceneScript>();
     ASSERT_TRUE(screen);
+    const auto bars = screen->node->GetAllInChildren<Slider>();
+    ASSERT_EQ(bars.size(), 1u);
     const auto alpha = [&] {
         const Ref<CanvasGroup> cover = screen->node->Get<CanvasGroup>();
         return cover ? cover->alpha : 1.0f;
@@ -28,6 +31,10 @@ TEST_F(Launch, FadesIntoTheFirstPage) {
     EXPECT_EQ(last, 1);
     while (screen && seconds < 2) {
         EXPECT_LE(last - alpha(), 0.1f) << "at " << seconds << " s";
+        if (alpha() < 1 && last == 1) {
+            EXPECT_EQ(bars[0]->Value(), 1) << "at " << seconds << " s";
+            EXPECT_GE(seconds, 0.33f);
+        }
         last = alpha();
         Tick();
         seconds += 1 / 60.0f;

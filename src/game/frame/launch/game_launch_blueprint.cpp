@@ -34,13 +34,14 @@ std::string FirstScene() {
                                                                                     : PageNumber::P000);
 }
 
-// The launch screen outlives its scene, so that it fades into the first page instead of cutting to it. When the page
-// cannot be loaded, the screen stays to say so.
-Routine OpenFirstPage(Ref<LaunchSceneScript> screen, Callback<const std::string&> onError) {
+// The launch screen outlives its scene, so that it fades into the first page instead of cutting to it. The page is
+// loaded behind it while the bar makes its last movement, and furnishes itself there; it shows only once the bar is
+// full. When the page cannot be loaded, the screen stays to say so.
+Routine OpenFirstPage(Ref<LaunchSceneScript> screen, Tween barFull, Callback<const std::string&> onError) {
     const std::string scene = FirstScene();
     screen->node->KeepAcrossScenes();
     co_await SceneManager::LoadSceneAsync(scene, SceneMode::Single, {}, {}, onError);
-    if (screen && Scenes::IsLoaded(scene)) screen->FadeAway();
+    if (screen && Scenes::IsLoaded(scene)) screen->FadeAway(barFull);
 }
 
 }  // namespace
@@ -83,10 +84,11 @@ Routine GameLaunchBlueprint::InitSingleCoroutine() {
     const WaitUntilSceneIsReady ready(FirstScene(), {this, showProgress}, LoadingScene::ExtraBundlesOf(FirstScene()));
     co_await ready;
     if (ready.Error()) co_return Fail(*ready.Error());
-    co_await mLaunchSceneScript->ProgressTo(1);
+    const Tween barFull = mLaunchSceneScript->ProgressTo(1);
 
     SoundUtils::Initialize();
-    AssetBundleManager::Instance()->Start(OpenFirstPage(mLaunchSceneScript, {this, &GameLaunchBlueprint::Fail}));
+    AssetBundleManager::Instance()->Start(
+        OpenFirstPage(mLaunchSceneScript, barFull, {this, &GameLaunchBlueprint::Fail}));
 }
 
 Routine GameLaunchBlueprint::RequestPreloads() {

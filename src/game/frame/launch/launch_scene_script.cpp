@@ -53,10 +53,11 @@ Tween LaunchSceneScript::ProgressTo(float progress) {
         mActive.ProgressBar, [this] { return mActive.ProgressBar->Value(); }, show, progress, kProgressSeconds);
 }
 
-void LaunchSceneScript::FadeAway() { Start(Lift()); }
+void LaunchSceneScript::FadeAway(Tween barFull) { Start(Lift(barFull)); }
 
-Routine LaunchSceneScript::Lift() {
+Routine LaunchSceneScript::Lift(Tween barFull) {
     co_await Seconds(kCoverSeconds);
+    co_await Until([barFull] { return barFull.IsDone(); });
     // Once the page shows through, it answers.
     const Ref<CanvasGroup> cover = node->GetOrAdd<CanvasGroup>();
     cover->blocksRaycasts = false;

@@ -15,15 +15,15 @@ public:
     Tween ProgressTo(float progress);
     // Tells the player that the game's files do not arrive, or that the disk has no room for them.
     void ShowFailure(bool isForWantOfRoom);
-    // Stays over the first page while that furnishes itself, then fades into it and is gone. The screen must have
-    // been kept across the scene change.
-    void FadeAway();
+    // Call once the first page is loaded. Stays over it while it furnishes itself and until `barFull` has ended, then
+    // fades into it and is gone. The screen must have been kept across the scene change.
+    void FadeAway(Tween barFull);
 
     void Describe(Fields& f) override;
     void OnStart() override;
 
 private:
-    Routine Lift();
+    Routine Lift(Tween barFull);
 
     struct Layout {
         Ref<Node> Panel, Loading;
