@@ -47,6 +47,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The driver is loaded at run time, where the scan of the program's libraries does not see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1-mesa-dri)
-# The privacy policy and the settings' links open in the desktop's browser, through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The privacy policy and the settings' links open in the desktop's browser, through xdg-open. The few windows of the
+# system's own, about a full disk, are drawn with zenity where the desktop has it, which shows Chinese as well;
+# without it they fall back on the display's core fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, zenity")
 include(CPack)

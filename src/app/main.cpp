@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/game.h"
+#include "app/save_windows.h"
 #include "engine/core/log.h"
 #include "engine/os/system_clock.h"
 #include "engine/os/window.h"
@@ -26,10 +27,12 @@ void OpenWindowWhileVerifying(const Options& options, std::optional<Window>& win
     verified.get();
 }
 
+// Also for the handler of a failure, which tells it in the player's language.
+Options options;
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-    Options options;
     if (const auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
 
     Log::SetEnabled(options.log);
@@ -39,8 +42,15 @@ int main(int argc, char** argv) try {
     SystemClock clock;
     Game game(options, window->Shape(), clock, static_cast<std::uint64_t>(clock.UnixMillis()));
     game.Launch();
-    RunInWindow(game.GetEngine(), *window);
-    return 0;
+    bool isSaved = RunInWindow(game.GetEngine(), *window);
+    while (!isSaved && SaveWindows::AsksToTryAgain(options.language)) isSaved = Prefs::SaveAndWait();
+    if (isSaved) return 0;
+    fmt::print(stderr, "The latest progress could not be saved: the disk refused it\n");
+    return 1;
+} catch (const lk::Prefs::FolderError& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    lk::SaveWindows::TellWhyItCannotStart(error.cause, options.language);
+    return 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -55,6 +55,7 @@ Engine& Engine::Get() {
 }
 
 void Engine::Tick() {
+    const Prefs::SavesAsOne oneSavePerTick;
     Time::Advance(static_cast<bool>(Scenes::HeldFor()));
     WebRequest::CompleteFinished();
     OnBetweenFrames.Raise();
@@ -82,10 +83,10 @@ void Engine::SetFocused(bool focused) {
     if (!focused) Prefs::Save();
 }
 
-void Engine::Quit() {
+bool Engine::Quit() {
     SetFocused(false);
     World::Notify(&Component::OnQuit);
-    Prefs::SaveAndWait();
+    return Prefs::SaveAndWait();
 }
 
 }  // namespace lk

@@ -49,8 +49,8 @@ public:
     // Asks whoever runs the loop to call Quit.
     void RequestQuit() { mQuitRequested = true; }
     bool IsQuitRequested() const { return mQuitRequested; }
-    // Pauses, tells every component, and saves.
-    void Quit();
+    // Pauses, tells every component, and saves. False when the disk refused the save.
+    bool Quit();
 
 private:
     EngineOptions mOptions;

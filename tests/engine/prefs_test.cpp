@@ -133,10 +133,35 @@ TEST_F(PrefsTest, AFullDiskKeepsThePreviousSaveAndTheChangesWaitForRoom) {
     EXPECT_EQ(Prefs::All(), (Prefs::Values{{"coins", 1}}));
 
     failToSave(3);
+    EXPECT_TRUE(Prefs::IsFailing());
     limitFiles(RLIM_INFINITY);
-    EXPECT_TRUE(Prefs::SaveAndWait());
+    // Nothing asks again: the worker tries by itself.
+    for (int wait = 0; wait < 100 && Prefs::IsFailing(); ++wait) usleep(100'000);
+    EXPECT_FALSE(Prefs::IsFailing());
+    Prefs::Close();
     Reopen();
     EXPECT_EQ(Prefs::GetInt("coins"), 3);
+}
+
+TEST_F(PrefsTest, SavesAskedForWhileHeldGoAsOne) {
+    int writes = 0;
+    SaveFolder::OnSubmit.Add(kNoOwner, [&] { ++writes; });
+    {
+        const Prefs::SavesAsOne held;
+        Prefs::SetInt("coins", 1);
+        Prefs::Save();
+        {
+            const Prefs::SavesAsOne inner;
+            Prefs::SetInt("hat", 1);
+            Prefs::Save();
+        }
+        EXPECT_EQ(writes, 0);
+    }
+    EXPECT_EQ(writes, 1);
+    SaveFolder::OnSubmit.Clear();
+    Prefs::Close();
+    Reopen();
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"coins", 1}, {"hat", 1}}));
 }
 
 TEST(PrefsProfileTest, RefusesAProfileThatIsInUseOrCannotBeWritten) {

@@ -2,7 +2,14 @@
 #include <filesystem>
 #include <limits>
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/scene/fields.h"
 #include "engine/storage/prefs.h"
+#include "game/frame/state/pref_keys.h"
+#include "game/progression/achievements/achievement_manager.h"
+#include "game/progression/cards/card_manager.h"
 #include "play/play_test.h"
 #include "play/seeds.h"
 #include "play/toddler.h"
@@ -86,6 +93,86 @@ TEST_P(GarbageTest, NeverStopsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, GarbageTest, Seeds(4));
+
+// Each measure of progress by a name: a number that only grows, under a saved key or within the card collection and
+// the achievements.
+std::map<std::string, int> ProgressIn(const Prefs::Values& values) {
+    const auto text = [&](std::string_view key) {
+        const auto found = values.find(key);
+        const std::string* held = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+        return held ? *held : "";
+    };
+    std::map<std::string, int> progress;
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value)) progress[key] = *number;
+    }
+    // Which level was played last, not how far the player has come.
+    progress.erase(PrefKeys::kLastPlayLevel.data());
+    if (const auto cards = FromJson<CardData>(text(CardManager::saveKey))) {
+        for (const CardItemData& card : cards->data)
+            progress[fmt::format("card {} of pool {}", card.key, EnumName(card.poolType))] = card.currentPieces;
+    }
+    if (const auto achievements = FromJson<AchievementDatas>(text(AchievementManager::saveKey))) {
+        for (const AchievementData& achievement : achievements->data) {
+            progress[fmt::format("achievement {}", achievement.key)] = achievement.currentTime;
+            progress[fmt::format("achievement {} received", achievement.key)] = achievement.isReceive;
+        }
+    }
+    return progress;
+}
+
+// The ways in which one value can be damaged: gone (a NULL reads as gone), of the other kind, a float in place of
+// an int and the other way round, and wild.
+std::vector<std::optional<Prefs::Value>> DamagesOf(const Prefs::Value& value) {
+    if (std::holds_alternative<std::string>(value)) return {std::nullopt, 1, 1.5f, std::string(100'000, '[')};
+    return {std::nullopt, "1", std::holds_alternative<int>(value) ? Prefs::Value(1.0f) : Prefs::Value(1), Ints::min()};
+}
+
+std::string Describe(const Prefs::Value& value) {
+    const auto text = std::get_if<std::string>(&value);
+    if (!text) return std::visit([](auto number) { return fmt::format("{}", number); }, value);
+    return fmt::format("a text of {} bytes", text->size());
+}
+
+class DamageTest : public PlayTest {};
+
+TEST_F(DamageTest, ADamagedValueTakesBackNoOtherProgress) {
+    RandomStream random(7);
+    Launch([&](Driver& game) {
+        Toddler::ChooseProgress(random);
+        for (const auto& [key, value] : kRareValues) Prefs::Set(key, value);
+        Toddler(game, random).Play(240);
+        EXPECT_TRUE(FindsTheWayHome(game));
+    });
+    const Prefs::Values played = Saved();
+    const std::map<std::string, int> before = ProgressIn(played);
+    const ScratchFolder original;
+    std::filesystem::copy(profile.Path(), original.Path());
+
+    std::vector<std::string> takenBack;
+    for (const auto& [damagedKey, value] : played) {
+        for (const std::optional<Prefs::Value>& damage : DamagesOf(value)) {
+            const std::string damaged =
+                fmt::format("{} damaged as {}", damagedKey, damage ? Describe(*damage) : "nothing");
+            SCOPED_TRACE(damaged);
+            std::filesystem::remove_all(profile.Path());
+            std::filesystem::copy(original.Path(), profile.Path());
+            Launch([&](Driver& game) {
+                damage ? Prefs::Set(damagedKey, *damage) : Prefs::DeleteKey(damagedKey);
+                ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "Main" || game.Page() == "P001_Chef"; }));
+                game.Step(2);
+            });
+            std::map<std::string, int> after = ProgressIn(Saved());
+            for (const auto& [measure, was] : before) {
+                if (measure == damagedKey || (damagedKey == CardManager::saveKey && measure.starts_with("card ")) ||
+                    (damagedKey == AchievementManager::saveKey && measure.starts_with("achievement ")))
+                    continue;
+                if (after[measure] < was) takenBack.push_back(fmt::format("{}: {}", damaged, measure));
+            }
+        }
+    }
+    EXPECT_THAT(takenBack, testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace lk

@@ -7,6 +7,7 @@
 #include "game/frame/config/level_tables.h"
 #include "game/frame/popups/popup_window_base.h"
 #include "game/frame/state/game_data_manager.h"
+#include "game/frame/state/vn_game_manager_tessel.h"
 #include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/cards/card_manager.h"
 #include "game/restaurant/level/bubbles/compose_bubble.h"
@@ -429,6 +430,19 @@ TEST_F(LevelFlow, TheClosingStoryComesEvenIfTheShopkeeperWasOnHerWayToTheCounter
         EXPECT_TRUE(game.TapOn("Dialog/mask", 0) && game.TapOn("Dialog/mask", 0));
         EXPECT_TRUE(ReachesHome(game));
         EXPECT_EQ(MainData::instance().LevelLock, MainData::kLastLevel);
+    });
+}
+
+// The gifts of level 7 are the decorations' second levels: one raised higher already stays, and all are owned.
+TEST_F(LevelFlow, ALevelsDecorationsNeverTakeOneDownAndAreOwned) {
+    Enter(7, [](Driver& game) {
+        Prefs::SetInt(PrefKeys::kUpgradeDefault, 1);
+        Prefs::SetInt("Abacus", 3);
+        ASSERT_TRUE(StartPlay(game));
+        for (const std::string decoration : UpgradeData::UpgradeDecorateList) {
+            EXPECT_EQ(UpgradeData::instance().GetUpgrageLockLevel(decoration), decoration == "Abacus" ? 3 : 2);
+            EXPECT_TRUE(VNGameManagerTessel::isItemGetted(decoration + "_2")) << decoration;
+        }
     });
 }
 

@@ -1,7 +1,10 @@
 // The fixture of whole-game tests: the real game, played by taps, on a scratch profile.
 #pragma once
 
+#include <filesystem>
+
 #include "engine/core/faults.h"
+#include "engine/storage/save_folder.h"
 #include "playtest/driver.h"
 #include "support/engine_test.h"
 
@@ -20,6 +23,17 @@ protected:
             driver.Quit();
             EXPECT_EQ(Faults::First(), std::vector<std::string>{});
         });
+    }
+
+    // What the profile holds now, read from a copy so that the next launch meets the files as they were left.
+    Prefs::Values Saved() const { return SavedIn(profile.Path()); }
+    static Prefs::Values SavedIn(const std::string& folder) {
+        const ScratchFolder copy;
+        std::filesystem::copy(folder, copy.Path(), std::filesystem::copy_options::recursive);
+        Prefs::Values values;
+        const SaveFolder opened(copy.Path(), values);
+        EXPECT_FALSE(std::filesystem::exists(copy / "save.damaged-1.db"));
+        return values;
     }
 
     void UseTablet() {

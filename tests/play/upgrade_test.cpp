@@ -171,5 +171,15 @@ TEST_F(Upgrades, ADecorationIsWonByCardsAndPutUpAtOnce) {
     });
 }
 
+// A save from before gifts were owned gets them back at the next launch.
+TEST_F(Upgrades, ADecorationThatALevelGaveIsUsedWithoutADraw) {
+    InShop({{"MainLevel", 8}, {"P001_Save_Level", 7}, {"Abacus", 3}}, [](Driver& game) {
+        TAP(game, "decoration");
+        TAP(game, "2/Button");
+        EXPECT_TRUE(RoomShows(game, "Abacus02"));
+        EXPECT_FALSE(CardManager::Instance().GetCard("Abacus_2")->IsFull());
+    });
+}
+
 }  // namespace
 }  // namespace lk

@@ -107,7 +107,7 @@ void Driver::SetFocused(bool focused) {
     mGame.GetEngine().SetFocused(focused);
 }
 
-void Driver::Quit() { mGame.GetEngine().Quit(); }
+bool Driver::Quit() { return mGame.GetEngine().Quit(); }
 
 std::optional<ScreenObject> Driver::Find(std::string_view pathEnd) const {
     const std::string_view name = pathEnd.substr(pathEnd.rfind('/') + 1);

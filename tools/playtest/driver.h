@@ -43,7 +43,8 @@ public:
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
     void Press(Key key);
     void SetFocused(bool focused);
-    void Quit();
+    // False when the disk refused the last save.
+    bool Quit();
 
     // The first object on the screen whose path ends with these names ("close", "Bill/frame/ok"); one that can be
     // tapped comes before one that cannot.

@@ -169,8 +169,8 @@ Protocol::Action Protocol::ReadGameCommand(const std::string& command, Arguments
     if (command == "bot") return ReadBot(arguments);
     if (command == "quit") {
         return [this](Json&) {
-            mDriver.Quit();
             mQuit = true;
+            if (!mDriver.Quit()) throw std::runtime_error("the last progress could not be saved");
         };
     }
     return {};

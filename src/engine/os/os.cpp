@@ -26,6 +26,22 @@ std::string XdgFolder(const char* variable, std::string_view underHome) {
 
 }  // namespace
 
+bool HasLessRoomThan(const std::string& folder, std::uintmax_t bytes) {
+    std::error_code unknown;
+    const std::filesystem::space_info space = std::filesystem::space(folder, unknown);
+    return !unknown && space.available < bytes;
+}
+
+std::uintmax_t SizeOfFiles(const std::string& folder) {
+    std::uintmax_t sum = 0;
+    std::error_code skipped;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, skipped);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(skipped)) {
+        if (entry->is_regular_file(skipped)) sum += entry->file_size(skipped);
+    }
+    return sum;
+}
+
 std::string DataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 std::string CacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
 std::string ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }

@@ -1,6 +1,7 @@
 // Small services of the operating system.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ void SetUrlOpener(std::function<bool(const std::string&)> opener);
 std::string FileUrl(std::string_view path);
 // Hands an existing file to the desktop as its file: link, through the same opener; false for anything else.
 bool OpenFile(const std::string& path);
+
+// Whether the disk that holds `folder` has fewer than `bytes` free; false when that cannot be told.
+bool HasLessRoomThan(const std::string& folder, std::uintmax_t bytes);
+// What the files under `folder` take, all together.
+std::uintmax_t SizeOfFiles(const std::string& folder);
 
 // Hands what is free on the heap back to the system.
 void ReleaseFreeMemory();

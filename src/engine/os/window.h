@@ -48,7 +48,7 @@ public:
     float frameSeconds = 0;
 
 private:
-    friend void RunInWindow(Engine& engine, Window& window);
+    friend bool RunInWindow(Engine& engine, Window& window);
 
     void CreateWithContext();
     void ShowIcon();
@@ -59,7 +59,8 @@ private:
 };
 
 // Opens the sound device, then ticks and draws until the window is closed, SIGTERM or SIGINT arrives or the game asks
-// to quit; and then quits the engine. The game is paused while the window lacks the focus.
-void RunInWindow(Engine& engine, Window& window);
+// to quit; and then quits the engine. The game is paused while the window lacks the focus. False when the disk refused
+// the last save.
+bool RunInWindow(Engine& engine, Window& window);
 
 }  // namespace lk

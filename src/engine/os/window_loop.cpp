@@ -180,11 +180,11 @@ private:
 
 }  // namespace
 
-void RunInWindow(Engine& engine, Window& window) {
+bool RunInWindow(Engine& engine, Window& window) {
     window.ShowIcon();
     if (!AudioDevice::OpenSpeakers()) Log::Warning("There is no sound device; the game runs silently");
     WindowLoop(engine, window).Run();
-    engine.Quit();
+    return engine.Quit();
 }
 
 }  // namespace lk

@@ -148,6 +148,18 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// For records that others point to while the list grows: adding at its end moves none of them.
+template <class T>
+struct FieldCodec<std::deque<T>> {
+    static void Read(std::deque<T>& list, const FieldReader& in) {
+        list.clear();
+        in.Items([&](const FieldReader& item) { FieldCodec<T>::Read(list.emplace_back(), item); });
+    }
+    static void Write(std::deque<T>& list, Json& out) {
+        detail::WriteList(out, list.size(), [&](size_t i, Json& item) { detail::WriteField(list[i], item); });
+    }
+};
+
 template <class T>
 struct FieldCodec<std::optional<T>> {
     static void Read(std::optional<T>& value, const FieldReader& in) {

@@ -3,10 +3,11 @@
 //
 // A field can be a bool, a number, a text, an enumeration (stored by name), a vector, a Rect, a Color, a Curve, a
 // LayerMask, a Ref to a node or component (stored as a path), an Asset (stored as its path), a record with a Describe
-// of its own, or a std::vector, std::optional or text-keyed OrderedMap of these.
+// of its own, or a std::vector, std::deque, std::optional or text-keyed OrderedMap of these.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <stdexcept>

@@ -11,6 +11,14 @@ namespace {
 Values sValues;
 SaveDatabase::Changes sUnsaved;
 std::optional<SaveFolder> sFolder;
+// Of SavesAsOne.
+int sHolders = 0;
+bool sIsSaveWanted = false;
+
+void Submit() {
+    sIsSaveWanted = false;
+    if (sFolder) sFolder->Submit(std::exchange(sUnsaved, {}));
+}
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -44,12 +52,24 @@ void DeleteAll() {
 }
 
 void Save() {
-    if (sFolder) sFolder->Submit(std::exchange(sUnsaved, {}));
+    if (sHolders > 0) {
+        sIsSaveWanted = true;
+    } else {
+        Submit();
+    }
 }
 
 bool SaveAndWait() {
-    Save();
+    Submit();
     return !sFolder || sFolder->Wait();
+}
+
+bool IsFailing() { return sFolder && sFolder->IsFailing(); }
+
+SavesAsOne::SavesAsOne() { ++sHolders; }
+
+SavesAsOne::~SavesAsOne() {
+    if (--sHolders == 0 && sIsSaveWanted) Submit();
 }
 
 void Open(const std::string& folder) {
@@ -58,7 +78,7 @@ void Open(const std::string& folder) {
 }
 
 void Close() {
-    Save();
+    Submit();
     sFolder.reset();
     sValues.clear();
     sUnsaved.clear();

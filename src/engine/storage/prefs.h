@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,9 +30,28 @@ void DeleteAll();
 void Save();
 // False when the disk refused. The previous save is then intact, and the next one tries the same changes again.
 bool SaveAndWait();
+// The last write was refused, and what has changed since waits for room. The worker tries again every few seconds.
+bool IsFailing();
 
-// For the engine. Throws std::runtime_error when the folder cannot be written or another copy of the game uses it.
-// Until a folder is open, values live in memory alone.
+// While one lives, saves that are asked for wait, and go to the disk together as one write when the last one ends.
+// The engine holds one over each tick, so that a payment and what it paid for are never saved apart.
+class SavesAsOne {
+public:
+    SavesAsOne();
+    ~SavesAsOne();
+    SavesAsOne(const SavesAsOne&) = delete;
+    SavesAsOne& operator=(const SavesAsOne&) = delete;
+};
+
+// Why a profile folder cannot hold the save.
+struct FolderError : std::runtime_error {
+    enum class Cause { NoRoom, InUse, Unusable };
+    FolderError(Cause cause, const std::string& what) : std::runtime_error(what), cause(cause) {}
+    Cause cause;
+};
+
+// For the engine. Throws FolderError when the folder cannot be written, its disk is full or another copy of the
+// game uses it. Until a folder is open, values live in memory alone.
 void Open(const std::string& folder);
 void Close();
 

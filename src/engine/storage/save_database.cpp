@@ -16,6 +16,7 @@ int Check(sqlite3* connection, int result) {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         throw SaveDatabase::Damaged(sqlite3_errmsg(connection));
     }
+    if (result == SQLITE_FULL) throw SaveDatabase::NoRoom(sqlite3_errmsg(connection));
     throw std::runtime_error(sqlite3_errmsg(connection));
 }
 
@@ -124,9 +125,19 @@ void SaveDatabase::Write(const Changes& changes) {
 
 void SaveDatabase::CopyTo(const std::string& file) {
     const std::string partial = file + ".partial";
-    std::filesystem::remove(partial);
-    std::filesystem::remove(partial + "-journal");
-    Statement(*this, "VACUUM INTO ?").Run(partial);
+    const auto removePartial = [&] {
+        std::error_code gone;
+        std::filesystem::remove(partial, gone);
+        std::filesystem::remove(partial + "-journal", gone);
+    };
+    removePartial();
+    try {
+        Statement(*this, "VACUUM INTO ?").Run(partial);
+    } catch (...) {
+        // On a full disk, what was written of it takes room that the save needs.
+        removePartial();
+        throw;
+    }
     std::filesystem::rename(partial, file);
 }
 

@@ -18,6 +18,10 @@ public:
     struct Damaged : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    // The disk has no room for what was to be written.
+    struct NoRoom : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
     // No value means that the key is deleted.
     using Changes = std::map<std::string, std::optional<Prefs::Value>, std::less<>>;
 

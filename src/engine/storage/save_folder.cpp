@@ -17,6 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::chrono::minutes kCopyInterval{1};
+// How often changes that the disk refused are tried again, when nothing new asks for a save meanwhile.
+constexpr std::chrono::seconds kRetryInterval{3};
+
+using Cause = Prefs::FolderError::Cause;
+
+bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
 }  // namespace
 
@@ -25,11 +31,13 @@ SaveFolder::Lock::Lock(const std::string& folder) {
     fs::create_directories(folder, shownByOpen);
     mDescriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (mDescriptor < 0) {
-        throw std::runtime_error(fmt::format("Cannot write to the profile {}: {}", folder, std::strerror(errno)));
+        const Cause cause = IsNoRoom(errno) || IsNoRoom(shownByOpen.value()) ? Cause::NoRoom : Cause::Unusable;
+        throw Prefs::FolderError(cause,
+                                 fmt::format("Cannot write to the profile {}: {}", folder, std::strerror(errno)));
     }
     if (flock(mDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(mDescriptor);
-        throw std::runtime_error(fmt::format("Another copy of the game is using the profile {}", folder));
+        throw Prefs::FolderError(Cause::InUse, fmt::format("Another copy of the game is using the profile {}", folder));
     }
 }
 
@@ -37,11 +45,18 @@ SaveFolder::Lock::~Lock() { close(mDescriptor); }
 
 SaveFolder::SaveFolder(const std::string& folder, Prefs::Values& values)
     : mFolder(folder), mFile(folder + "/save.db"), mGoodCopy(folder + "/save.good.db"), mLock(folder) {
+    const auto fail = [this](Cause cause, const char* why) {
+        return Prefs::FolderError(cause, fmt::format("Cannot use the save {}: {}", mFile, why));
+    };
     try {
         OpenOrRestore();
         values = mDatabase->ReadAll();
+    } catch (const SaveDatabase::NoRoom& error) {
+        throw fail(Cause::NoRoom, error.what());
+    } catch (const fs::filesystem_error& error) {
+        throw fail(IsNoRoom(error.code().value()) ? Cause::NoRoom : Cause::Unusable, error.what());
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot use the save {}: {}", mFile, error.what()));
+        throw fail(Cause::Unusable, error.what());
     }
     mWorker = std::thread(&SaveFolder::Work, this);
 }
@@ -107,10 +122,14 @@ bool SaveFolder::Wait() {
 }
 
 void SaveFolder::Work() {
-    RenewGoodCopy();
     std::unique_lock lock(mMutex);
+    const auto isAsked = [this] { return mWanted || mClosing; };
     while (true) {
-        mChanged.wait(lock, [this] { return mWanted || mClosing; });
+        if (!mFailing || mUnwritten.empty()) {
+            mChanged.wait(lock, isAsked);
+        } else if (!mChanged.wait_for(lock, kRetryInterval, isAsked)) {
+            mWanted = true;
+        }
         if (!std::exchange(mWanted, false)) break;
         SaveDatabase::Changes changes = std::exchange(mUnwritten, {});
         mWriting = true;
@@ -131,13 +150,16 @@ bool SaveFolder::TryWrite(const SaveDatabase::Changes& changes) {
     try {
         mDatabase->Write(changes);
     } catch (const std::exception& error) {
-        if (!std::exchange(mFailing, true)) {
+        if (!mFailing.exchange(true)) {
             Log::WriteAlways(LogKind::Error, fmt::format("Cannot save ({}); the previous save is kept", error.what()));
         }
         return false;
     }
-    mFailing = false;
-    if (std::chrono::steady_clock::now() - mCopiedAt > kCopyInterval) RenewGoodCopy();
+    if (mFailing.exchange(false)) Log::WriteAlways(LogKind::Info, "Saving again");
+    // The first write of a launch goes before the copy, which would keep it waiting.
+    if (std::exchange(mIsCopyDue, false) || std::chrono::steady_clock::now() - mCopiedAt > kCopyInterval) {
+        RenewGoodCopy();
+    }
     return true;
 }
 

@@ -1,10 +1,12 @@
 // The save in a profile folder: held against other copies of the game, mended if need be, and written on a worker.
 //
 //     save.db             the save
-//     save.good.db        its last good copy, renewed at launch, at the end and about once a minute in between
+//     save.good.db        its last good copy, renewed after a launch's first write, at the end and about once a
+//                         minute in between
 //     save.damaged-N.db   saves that failed their check, kept as they were found
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -28,6 +30,8 @@ public:
     void Submit(SaveDatabase::Changes changes);
     // False when something that was submitted could not be written.
     bool Wait();
+    // Since the last write that the disk refused, and until one succeeds. Any thread.
+    bool IsFailing() const { return mFailing; }
 
 private:
     // The system lets go of it when the process dies, so a crash leaves nothing to clean up.
@@ -53,7 +57,8 @@ private:
     // The worker's, once it runs.
     std::optional<SaveDatabase> mDatabase;
     std::chrono::steady_clock::time_point mCopiedAt;
-    bool mFailing = false;
+    bool mIsCopyDue = true;
+    std::atomic<bool> mFailing = false;
 
     std::mutex mMutex;
     std::condition_variable mChanged;

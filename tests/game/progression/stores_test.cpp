@@ -2,6 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "game/frame/config/collection_tables.h"
+#include "game/frame/state/pref_keys.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
 #include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/cards/card_manager.h"
@@ -50,6 +51,24 @@ TEST_F(Stores, UpgradesStartAtOneAndAreFinishedWithoutTheStationsThatAreStillShu
     EXPECT_EQ(finishedAt(4), (std::array{false, false, false}));
 }
 
+// The mark of the first-run defaults may be lost to damage while the levels are still there.
+TEST_F(Stores, TheFirstRunDefaultsTakeNoSavedLevelBack) {
+    for (const std::optional<Prefs::Value>& damaged : {std::optional<Prefs::Value>{}, {0}, {1.0f}, {"1"}}) {
+        SCOPED_TRACE(damaged ? damaged->index() : 3);
+        Prefs::DeleteAll();
+        Prefs::SetInt("Steamer", 4);
+        Prefs::SetInt("Abacus", 3);
+        Prefs::SetString("Tea", "5");
+        if (damaged) Prefs::Set(PrefKeys::kUpgradeDefault, *damaged);
+        upgrades.InitDefaults();
+        EXPECT_EQ(Prefs::GetInt(PrefKeys::kUpgradeDefault), 1);
+        EXPECT_EQ(upgrades.GetUpgrageLockLevel("Steamer"), 4);
+        EXPECT_EQ(upgrades.GetUpgrageLockLevel("Abacus"), 3);
+        EXPECT_EQ(upgrades.GetUpgrageLockLevel("Tea"), 1);
+        EXPECT_EQ(upgrades.GetUpgrageLockLevel("Wall"), 1);
+    }
+}
+
 TEST_F(Stores, AnAchievementCountsToItsTargetAndThenWaitsToBeReceived) {
     Prefs::SetString(AchievementManager::saveKey, R"({"data":[{"key":1,"totalTime":10,"currentTime":8}]})");
     AchievementManager& achievements = AchievementManager::Instance();
@@ -84,13 +103,18 @@ TEST_F(Stores, SavesThatCannotBeReadAreKept) {
         EXPECT_EQ(Prefs::GetString(key), "{\"data\":[");
 }
 
+// What a draw or a popup holds stays good while the collection grows.
 TEST_F(Stores, AHelperCardThatADamagedSaveLacksCanStillBeGiven) {
     Prefs::SetString(CardManager::saveKey, R"({"data":[{"key":"x","cardType":1}]})");
     CardManager& cards = CardManager::Instance();
-    cards.AddToolCard("NoFail", 1);
+    CardItemData* held = cards.GetCard("x");
+    for (const char* key : {"NoFail", "MustVIP", "ResetPatience", "FastFinish"}) cards.AddToolCard(key, 1);
     EXPECT_EQ(cards.GetToolCardNum("NoFail"), 1);
     EXPECT_EQ(cards.normalPool.size() + cards.highPool.size(), cards.GetCards().size());
     EXPECT_TRUE(cards.ReduceToolCard("NoFail", 1));
+    ASSERT_EQ(cards.GetCard("x"), held);
+    held->SetCurrentPieces(1);
+    EXPECT_THAT(Prefs::GetString(CardManager::saveKey), testing::HasSubstr(R"("key":"x")"));
 }
 
 TEST_F(Stores, AHelperCardsStockIsSpreadOverBothPools) {

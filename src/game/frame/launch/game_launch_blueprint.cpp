@@ -4,6 +4,8 @@
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/scene_manager.h"
 #include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/os/os.h"
 #include "engine/os/system_info.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
@@ -103,10 +105,20 @@ Routine GameLaunchBlueprint::RequestPreloads() {
     co_await NextFrame();
 }
 
+namespace {
+
+// The bundles are copied out of the package on the first launch, and that is where a small disk fails.
+bool HasNoRoomForBundles() {
+    const EngineOptions& folders = Engine::Get().Options();
+    return Os::HasLessRoomThan(folders.dataFolder, Os::SizeOfFiles(folders.packageFolder + "/AssetBundle"));
+}
+
+}  // namespace
+
 void GameLaunchBlueprint::Fail(const std::string& why) {
     Faults::Report("The launch failed: " + why);
     mHasFailed = true;
-    mLaunchSceneScript->ShowFailure();
+    mLaunchSceneScript->ShowFailure(HasNoRoomForBundles());
 }
 
 }  // namespace lk

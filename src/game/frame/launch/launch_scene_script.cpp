@@ -65,7 +65,9 @@ Routine LaunchSceneScript::Lift(Tween barFull) {
     node->Destroy();
 }
 
-void LaunchSceneScript::ShowFailure() {
+void LaunchSceneScript::ShowFailure(bool isForWantOfRoom) {
+    failure->FindDeep("message")->SetActive(!isForWantOfRoom);
+    failure->FindDeep("noRoom")->SetActive(isForWantOfRoom);
     Ex::Show(failure);
     Ex::HideGracefully(mActive.LoadingText);
 }

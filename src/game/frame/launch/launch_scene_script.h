@@ -13,8 +13,8 @@ class LaunchSceneScript : public Component {
 public:
     // From 0 to 1. A routine can wait for the tween.
     Tween ProgressTo(float progress);
-    // Tells the player that the game's files do not arrive.
-    void ShowFailure();
+    // Tells the player that the game's files do not arrive, or that the disk has no room for them.
+    void ShowFailure(bool isForWantOfRoom);
     // Call once the first page is loaded. Stays over it while it furnishes itself and until `barFull` has ended, then
     // fades into it and is gone. The screen must have been kept across the scene change.
     void FadeAway(Tween barFull);

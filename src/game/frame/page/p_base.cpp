@@ -98,7 +98,10 @@ void PBase::SuperAwake() {
     textures->isAutoCallVessaReleaseEnabled = textures->isAutoCallSystemGC = GetPageNum() != PageNumber::P000;
 }
 
-void PBase::InitUpgeadeDataDefault() { UpgradeData::instance().InitDefaults(); }
+void PBase::InitUpgeadeDataDefault() {
+    UpgradeData::instance().InitDefaults();
+    UpgradeData::OwnGiftsOfDecoratedLevels();
+}
 
 void PBase::OnStart() {
     mLoadingCheck = Every(kLoadingCheckSeconds, kLoadingCheckSeconds, {this, &PBase::OnIsLoadingCheck});

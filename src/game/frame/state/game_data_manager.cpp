@@ -22,8 +22,17 @@ int Balance(std::string_view key) {
 
 int GetCoinNumber() { return Balance(kCoinKey); }
 int GetPearlNumber() { return Balance(kPearlKey); }
-void SetCoinNumber(int number) { Prefs::SetInt(kCoinKey, number); }
-void SetPearlNumber(int number) { Prefs::SetInt(kPearlKey, number); }
+// A balance changes at a bill, a daily bonus, a draw or a purchase. It is saved at the end of the tick, together with
+// whatever the tick gave or took for it.
+void SetCoinNumber(int number) {
+    Prefs::SetInt(kCoinKey, number);
+    Prefs::Save();
+}
+
+void SetPearlNumber(int number) {
+    Prefs::SetInt(kPearlKey, number);
+    Prefs::Save();
+}
 
 void setRunPageName(std::string_view name) { PrefStoreEx::SetString(kPageKey, name); }
 std::string getRunPageName() { return PrefStoreEx::GetString(kPageKey); }

@@ -10,7 +10,7 @@ inline constexpr int MAX_HEART = 9999;
 
 int GetCoinNumber();
 int GetPearlNumber();
-// Only for the HUD: everyone else goes through CommonUI::AddCoin and its kin.
+// Only for the HUD: everyone else goes through CommonUI::AddCoin and its kin. Each saves.
 void SetCoinNumber(int number);
 void SetPearlNumber(int number);
 

@@ -31,6 +31,8 @@ inline constexpr std::string_view kIsFirstDoBun = "Is_First_Do_Bun";
 // 1 once the pastry station, and the grill, have been presented.
 inline constexpr std::string_view kPastryIntroduced = "Play_Pastry_Particle";
 inline constexpr std::string_view kGrillIntroduced = "Play_BBQS_Particle";
+// The last level whose decorations have been put up.
+inline constexpr std::string_view kDecoratedLevel = "P001_Save_Level";
 // After an item's key: the makeover gave it.
 inline constexpr const char* kMagicPopupSuffix = "IsMagicPopup";
 // Before a food's name: the upgrade level at which its special offer stops. Default -1.

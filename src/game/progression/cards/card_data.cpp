@@ -27,7 +27,7 @@ void RankCard(CardItemData& card) {
 
 // Answers the pool's number of tiers.
 template <class PoolTable>
-int AddPool(std::vector<CardItemData>& cards, POOLTYPE pool) {
+int AddPool(std::deque<CardItemData>& cards, POOLTYPE pool) {
     int lastTier = 0;
     for (const CardPoolConfig& row : PoolTable::Rows()) {
         const CardConfig* bookRow = LastRowOf<CardConfigByte>(row.itemKey);

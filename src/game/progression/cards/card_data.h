@@ -1,7 +1,7 @@
 // The card collection as it is saved.
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include "game/progression/cards/card_item_data.h"
 
@@ -14,8 +14,9 @@ struct CardData {
     // The free first draw of the pool has been used.
     bool ordinaryFreeUse = false;
     bool highFreeUse = false;
-    // The coin pool's cards, then the pearl pool's. Never resized after loading, so pointers into it stay good.
-    std::vector<CardItemData> data;
+    // The coin pool's cards, then the pearl pool's. Cards are only ever added at the end, which moves none of those
+    // that pools, draws and popups point to.
+    std::deque<CardItemData> data;
     // How many tiers each pool has.
     int highMaxDeep = 0;
     int ordinaryMaxDeep = 0;

@@ -13,7 +13,7 @@ Cards Those(Cards cards, auto test) {
     return cards;
 }
 
-CardItemData* First(std::vector<CardItemData>& cards, auto test) {
+CardItemData* First(std::deque<CardItemData>& cards, auto test) {
     const auto found = std::ranges::find_if(cards, test);
     return found == cards.end() ? nullptr : &*found;
 }
@@ -38,7 +38,7 @@ void CardManager::LoadData() {
     FillPools();
 }
 
-// The pools point into the collection, and so are filled again whenever it grows.
+// The pools list the collection's cards, and so are filled again whenever it grows.
 void CardManager::FillPools() {
     normalPool = Those(GetCards(), [](const CardItemData& card) { return card.poolType == POOLTYPE::ORDINARY; });
     highPool = Those(GetCards(), [](const CardItemData& card) { return card.poolType == POOLTYPE::HIGH; });

@@ -2,8 +2,10 @@
 
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
+#include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/frame/state/pref_keys.h"
+#include "game/frame/state/pref_store_ex.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
 #include "game/progression/main_data.h"
 
@@ -43,14 +45,29 @@ int UpgradeData::MaxLevel(std::string_view key) {
     return Strings::ParseInt(UpgradeCategoryConfigByte::At(key).itemsCount).value();
 }
 
+// The mark can be lost to damage while the levels are still there, so a level that is saved already is kept.
 void UpgradeData::InitDefaults() {
     if (Prefs::GetInt(PrefKeys::kUpgradeDefault) != 0) return;
-    for (const char* item : UpgradeList) SetUpgradwLockLevel(item, 1);
+    const auto startAtOne = [this](std::string_view key) {
+        if (Prefs::GetInt(key) < 1) SetUpgradwLockLevel(key, 1);
+    };
+    for (const char* item : UpgradeList) startAtOne(item);
     for (const std::string decoration : UpgradeDecorateList) {
         VNGameManagerTessel::setItemGetted(decoration + "_1");
-        SetUpgradwLockLevel(decoration, 1);
+        startAtOne(decoration);
     }
     Prefs::SetInt(PrefKeys::kUpgradeDefault, 1);
+}
+
+void UpgradeData::OwnGiftsOfDecoratedLevels() {
+    const int decorated = std::min(PrefStoreEx::GetInt(PrefKeys::kDecoratedLevel), MainData::instance().GetMainLevel());
+    for (const GuestConfig& row : GuestConfigByte::Rows()) {
+        if (row.UnlockDecoration <= 0 || Strings::ParseInt(row.key).value_or(0) > decorated) continue;
+        for (const std::string decoration : UpgradeDecorateList) {
+            const std::string gift = fmt::format("{}_{}", decoration, row.UnlockDecoration);
+            if (!VNGameManagerTessel::isItemGetted(gift)) VNGameManagerTessel::setItemGetted(gift);
+        }
+    }
 }
 
 bool UpgradeData::PropsFinishDown() const { return AreFinishedExcept({}); }

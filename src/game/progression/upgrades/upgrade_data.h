@@ -32,6 +32,8 @@ public:
 
     // Once for each installation: everything starts at level 1.
     void InitDefaults();
+    // The decorations that levels gave are owned like bought ones. Saves from before they were get theirs here.
+    static void OwnGiftsOfDecoratedLevels();
 
     // Whether every food and tool is at its highest level. The variants leave out the stations that are still shut
     // before level 3, and before level 4.

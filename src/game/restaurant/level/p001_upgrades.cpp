@@ -2,6 +2,7 @@
 #include "game/frame/config/level_tables.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
+#include "game/frame/state/vn_game_manager_tessel.h"
 #include "game/progression/scene/up_grade_base.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/hud/chef_ui.h"
@@ -20,9 +21,6 @@ namespace {
 constexpr std::array kDressingOrder{"Wall", "DTable", "CTable", "Steamer", "Bun",    "Counter", "Abacus", "BBQS",
                                     "BBQ",  "Table",  "Tea",    "Plate",   "Pastry", "SugarS",  "Sugar"};
 constexpr std::array kDecorations{"Wall", "DTable", "CTable", "Counter", "Abacus", "Table"};
-
-// The last level whose decorations have been put up.
-constexpr std::string_view kDecoratedLevelKey = "P001_Save_Level";
 
 // A station that opens in the course of the game. Its food and its tool are shown by the same objects.
 struct LateStation {
@@ -83,14 +81,20 @@ Routine P001::IntroduceStation(std::string tool, std::string food) {
 
 Routine P001::UnlockDecorations() {
     const GuestConfig* row = GuestConfigByte::Tem(mCurrentLevel);
-    if (!row || row->UnlockDecoration <= 0 || PrefStoreEx::GetInt(kDecoratedLevelKey) >= mCurrentLevel) co_return;
+    if (!row || row->UnlockDecoration <= 0 || PrefStoreEx::GetInt(PrefKeys::kDecoratedLevel) >= mCurrentLevel)
+        co_return;
 
-    // All is saved before anything is shown, so that quitting meanwhile loses none of it.
-    for (const char* key : kDecorations) {
-        FKUtils::TrackItemUnlock(FKUtils::UnlockItemType::LevelGet, fmt::format("{}_{}", key, row->UnlockDecoration));
-        UpgradeData::instance().SetUpgradwLockLevel(key, row->UnlockDecoration);
+    // All is saved before anything is shown, so that quitting meanwhile loses none of it. A decoration that the
+    // player has raised already stays where it is.
+    UpgradeData& levels = UpgradeData::instance();
+    for (const std::string key : kDecorations) {
+        const std::string gift = fmt::format("{}_{}", key, row->UnlockDecoration);
+        FKUtils::TrackItemUnlock(FKUtils::UnlockItemType::LevelGet, gift);
+        VNGameManagerTessel::setItemGetted(gift);  // like a bought one, so the upgrade popup offers it for use
+        if (levels.GetUpgrageLockLevel(key) < row->UnlockDecoration)
+            levels.SetUpgradwLockLevel(key, row->UnlockDecoration);
     }
-    PrefStoreEx::SetInt(kDecoratedLevelKey, mCurrentLevel);
+    PrefStoreEx::SetInt(PrefKeys::kDecoratedLevel, mCurrentLevel);
 
     for (const char* key : kDecorations) {
         co_await Until(KDApplication::HasTimeInFrame);
