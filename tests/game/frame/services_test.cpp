@@ -1,6 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "assets/manifest/resources_manifest.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "game/frame/ads/ad_util.h"
 #include "game/frame/analytics/fk_utils.h"
 #include "game/frame/animation/animator_controller.h"
@@ -14,6 +18,7 @@
 #include "game/frame/sound/sound_gather_info_config.h"
 #include "game/frame/state/data_manager.h"
 #include "game/frame/state/data_manager_shortcuts.h"
+#include "game/frame/state/game_data_manager.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/state/vn_data_manager.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
@@ -466,6 +471,190 @@ TEST_F(FrameServices, TheClockScreenAndNodeHelpersAnswerPlainly) {
     EXPECT_TRUE(Ex::IsVisible(child));
     root->SetActive(false);
     EXPECT_FALSE(Ex::IsVisible(child) || Ex::IsVisible({}));
+}
+
+TEST_F(FrameServices, LayerListenersHearEachClipEndUntilRemoved) {
+    const auto animator =
+        GameUtil::InstantiateDump("Entities/Character/Blueprint/guest01", {})->GetInChildren<Animator>();
+    AnimatorExtend::AddListener(animator);
+    for (const auto& clip : animator->Clips())
+        EXPECT_EQ(std::ranges::count(clip->events, AnimatorOverCallMgr::kEventName, &AnimationEvent::message), 1);
+
+    const AnimationClip& clip = *animator->Clips().back();
+    std::vector<std::string> heard;
+    const Callback<int, const std::string&> hear(kNoOwner, [&](int layer, const std::string& state) {
+        if (layer == 0) heard.push_back(state);
+    });
+    AnimatorExtend::AddOverCall(animator, hear);
+    AnimatorExtend::AddOverCall(animator, hear);
+    AnimatorExtend::Play(animator, clip.name);
+    EXPECT_EQ(AnimatorController::GetPlayingAnimaitonName(animator), clip.name);
+    EXPECT_EQ(AnimatorController::GetPlayingAnimaitonName({}), "");
+    Step(clip.length + 0.05f);
+    EXPECT_THAT(heard, ElementsAre(clip.name));
+
+    AnimatorExtend::RemoveOverCall(animator, hear);
+    AnimatorExtend::Play(animator, clip.name);
+    Step(clip.length + 0.05f);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(FrameServices, AFiguresEndsAreHeardByNameAndALoopRepeats) {
+    const auto figure =
+        GameUtil::InstantiateDump("Entities/Character/Blueprint/guest01", {})->GetInChildren<Animator>();
+    const auto once = std::ranges::find(figure->Clips(), false, [](const auto& clip) { return clip->loops; });
+    ASSERT_NE(once, figure->Clips().end());
+    const AnimationClip& clip = **once;
+    std::vector<std::string> ends;
+    const Callback<const std::string&> hear(kNoOwner, [&](const std::string& name) { ends.push_back(name); });
+    Ex::RegisterEvent(figure, hear);
+    EXPECT_FALSE(Ex::Play(figure, "missing"));
+    ASSERT_TRUE(Ex::Play(figure, clip.name, true));
+    Step(2 * clip.length + 0.05f);
+    EXPECT_THAT(ends, ElementsAre(clip.name, clip.name));
+
+    Ex::UnRegisterEvent(figure, hear);
+    ASSERT_TRUE(Ex::Play(figure, clip.name));
+    Step(clip.length + 0.05f);
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(FrameServices, HoversSpinsAndScrollsEndWhereTheyShould) {
+    const Ref<Node> node = Node::Create("lamp");
+    node->SetLocalPosition({0, 10, 0});
+    GameUtil::PlaySuspendAnim(node, 2);
+    Step(1);
+    EXPECT_NEAR(node->LocalPosition().y, 10 + 2 * 15, 1e-3);
+    GameUtil::StopSuspendAnim(node);
+    EXPECT_EQ(node->LocalPosition(), Vec3(0, 10, 0));
+    EXPECT_FALSE(GameUtil::PlaySuspendAnim({}));
+
+    EXPECT_EQ(GameUtil::PlayTipEx(node, 1, 2, 0, true, 1), -1);
+    Step(0.1f);
+    GameUtil::StopTipEx(node);
+    const float stopped = node->LocalRotation().z;
+    EXPECT_NE(stopped, 0);
+    Step(0.5f);
+    EXPECT_EQ(node->LocalRotation().z, stopped);
+
+    node->SetActive(false);
+    GameUtil::PlayScaleRotateInAction(node, 0.2f, Note(1));
+    EXPECT_EQ(node->LocalScale(), Vec3(0));
+    Step(0.1f);
+    EXPECT_FALSE(node->IsActive());
+    Step(0.7f);
+    EXPECT_TRUE(node->IsActive());
+    EXPECT_NEAR(node->LocalScale().x, 1, 1e-4);
+    EXPECT_THAT(notes, ElementsAre(1));
+
+    const auto view = Node::Create("view")->Add<ScrollView>();
+    view->node->SetSize({100, 100});
+    view->content = Node::Create("content", view->node);
+    view->content->SetSize({500, 100});
+    const float start = view->NormalizedPosition().x;
+    GameUtil::MoveScroll(view, 1, 0.3f, 0.2f, Note(2));
+    Step(0.1f);
+    EXPECT_EQ(view->NormalizedPosition().x, start);
+    Step(0.5f);
+    EXPECT_NEAR(view->NormalizedPosition().x, 1, 1e-4);
+    EXPECT_THAT(notes, ElementsAre(1, 2));
+}
+
+TEST_F(FrameServices, AFadedTextGoesAndAOnceOnlyActionRunsOnce) {
+    const Ref<Node> text = Node::Create("text");
+    const auto label = text->Add<Label>();
+    GameUtil::DoFadeOutTxtNotUI(text, 0.2f, 0.1f);
+    Step(0.05f);
+    EXPECT_EQ(label->Alpha(), 1);
+    Step(0.5f);
+    EXPECT_NEAR(label->Alpha(), 0, 1e-4);
+
+    for (const int mark : {1, 2}) GameUtil::DoOnceInPlay(Note(mark), "tutorial");
+    GameUtil::DoOnceInPlay(Note(3), "other");
+    EXPECT_THAT(notes, ElementsAre(1, 3));
+}
+
+TEST_F(FrameServices, SortingIsRaisedMovedOrSetFromTheActiveRenderers) {
+    const Ref<Node> root = Node::Create("root");
+    const Ref<Node> child = Node::Create("child", root), hidden = Node::Create("hidden", root);
+    for (const Ref<Node> node : {root, child, hidden}) node->Add<SpriteRenderer>()->sorting = {SortingLayer::GameUI, 1};
+    hidden->SetActive(false);
+    const auto order = [&] {
+        std::vector<std::pair<SortingLayer, int>> sortings;
+        for (const Ref<Node> node : {root, child, hidden})
+            sortings.emplace_back(node->Get<SpriteRenderer>()->sorting.layer,
+                                  node->Get<SpriteRenderer>()->sorting.order);
+        return sortings;
+    };
+    using enum SortingLayer;
+    GameUtil::AddChildRendererOrder(root, 5);
+    EXPECT_THAT(order(), ElementsAre(std::pair(GameUI, 1), std::pair(GameUI, 6), std::pair(GameUI, 6)));
+    GameUtil::AddChildRendererOrder(root, 1, true);
+    EXPECT_THAT(order(), ElementsAre(std::pair(GameUI, 2), std::pair(GameUI, 7), std::pair(GameUI, 7)));
+    GameUtil::SetRendererLayer(root, Loading, false);
+    EXPECT_THAT(order(), ElementsAre(std::pair(Loading, 2), std::pair(GameUI, 7), std::pair(GameUI, 7)));
+    GameUtil::SetRendererLayer(root, PopupUI2);
+    EXPECT_THAT(order(), ElementsAre(std::pair(PopupUI2, 2), std::pair(PopupUI2, 7), std::pair(PopupUI2, 7)));
+    GameUtil::AutoSetBlueprintSorting(root, GameUI, 10);
+    EXPECT_THAT(order(), ElementsAre(std::pair(GameUI, 12), std::pair(GameUI, 17), std::pair(PopupUI2, 7)));
+}
+
+TEST_F(FrameServices, NodesAreFoundPlacedSavedAndMadeFromBlueprints) {
+    ASSERT_TRUE(Scenes::Load("Loading"));
+    const Ref<Node> root = Node::Create("root");
+    const Ref<Node> child = Node::Create("child", Node::Create("middle", root));
+    child->SetActive(false);
+    EXPECT_EQ(GameUtil::FindSceneNodeByName(root, "child"), child);
+    EXPECT_FALSE(GameUtil::FindSceneNodeByName(root, "none"));
+
+    using namespace DataManagerShortcuts;
+    child->SetLocalPosition({1, 2, 3});
+    GameUtil::SetLocalPositionY(child, 7);
+    EXPECT_EQ(child->LocalPosition(), Vec3(1, 7, 3));
+    child->SetLocalScale(2);
+    GameUtil::SaveCurrentPropertys(child);
+    child->SetLocalPosition({});
+    child->SetLocalScale(1);
+    EXPECT_EQ(GetSavedLocalPositon(child), Vec3(1, 7, 3));
+    EXPECT_EQ(GetSavedLocalScale(child), Vec3(2));
+    EXPECT_TRUE(ContainsSavedPosition(child) && ContainsSavedLocalRotation(child) && ContainsSavedRotation(child));
+    EXPECT_FALSE(ContainsSavedLossyScale(child));
+    GameUtil::SaveCurrentPropertys({});
+
+    const Ref<Node> under = Common::InstantiateBlueprint("kit/stage", root);
+    ASSERT_TRUE(under);
+    EXPECT_EQ(under->Parent(), root);
+    const Ref<Node> placed = Common::InstantiateBlueprintObj("kit/stage", {4, 5, 0}, root);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->Parent(), root);
+    EXPECT_EQ(placed->Position(), Vec3(4, 5, 0));
+}
+
+TEST_F(FrameServices, AScenesBundleAndItsDependenciesComeFromTheManifest) {
+    ResourcesManifest& manifest = *ResourcesManifest::Instance();
+    manifest.assetBundleInfos = {{.assetBundleName = "kitchen", .scenes = {"s"}, .dependencies = {"ui"}},
+                                 {.assetBundleName = "ui", .dependencies = {"base"}},
+                                 {.assetBundleName = "base"}};
+    manifest.sceneInfos = {{"Main", "s"}};
+    const RoutineHandle build = Routines::Start(kNoOwner, manifest.Build());
+    ASSERT_TRUE(StepUntil([&] { return build.IsDone(); }));
+
+    const AssetBundleInfo* bundle = GameUtil::GetSceneAssetBundle("Main");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->assetBundleName, "kitchen");
+    EXPECT_FALSE(GameUtil::GetSceneAssetBundle("Cellar"));
+    std::vector<std::string> names;
+    for (const AssetBundleInfo* info : GameUtil::GetAllAssetBundleNameByAsset("kitchen"))
+        names.push_back(info->assetBundleName);
+    EXPECT_EQ(names, *manifest.GetAllDependencies("kitchen"));
+    EXPECT_FALSE(names.empty());
+    EXPECT_TRUE(GameUtil::GetAllAssetBundleNameByAsset("no/such").empty());
+}
+
+TEST_F(FrameServices, TheRunningPageIsRemembered) {
+    EXPECT_EQ(GameDataManager::getRunPageName(), "");
+    GameDataManager::setRunPageName("P003_Kitchen");
+    EXPECT_EQ(GameDataManager::getRunPageName(), "P003_Kitchen");
 }
 
 }  // namespace
