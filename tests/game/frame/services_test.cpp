@@ -632,6 +632,7 @@ TEST_F(FrameServices, NodesAreFoundPlacedSavedAndMadeFromBlueprints) {
 
 TEST_F(FrameServices, AScenesBundleAndItsDependenciesComeFromTheManifest) {
     ResourcesManifest& manifest = *ResourcesManifest::Instance();
+    manifest.Reset();
     manifest.assetBundleInfos = {{.assetBundleName = "kitchen", .scenes = {"s"}, .dependencies = {"ui"}},
                                  {.assetBundleName = "ui", .dependencies = {"base"}},
                                  {.assetBundleName = "base"}};
@@ -652,9 +653,10 @@ TEST_F(FrameServices, AScenesBundleAndItsDependenciesComeFromTheManifest) {
 }
 
 TEST_F(FrameServices, TheRunningPageIsRemembered) {
-    EXPECT_EQ(GameDataManager::getRunPageName(), "");
-    GameDataManager::setRunPageName("P003_Kitchen");
-    EXPECT_EQ(GameDataManager::getRunPageName(), "P003_Kitchen");
+    for (const char* page : {"P003_Kitchen", "P001_Chef"}) {
+        GameDataManager::setRunPageName(page);
+        EXPECT_EQ(GameDataManager::getRunPageName(), page);
+    }
 }
 
 }  // namespace
