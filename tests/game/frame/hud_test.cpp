@@ -1,6 +1,9 @@
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/frame/ads/ad_util.h"
 #include "game/frame/ads/banner_util.h"
+#include "game/frame/ads/pearl_videos.h"
 #include "game/frame/frame_test.h"
 #include "game/frame/layout/vui_anchor.h"
 #include "game/frame/page/loading_scene.h"
@@ -121,6 +124,49 @@ TEST_F(HudTest, APendingBannerIsNotShownOverAPageSwitch) {
     LoadingScene::IsLoading = true;
     Step(0.5f);
     EXPECT_EQ(host.Count(kShowBanner), 0);
+}
+
+TEST_F(HudTest, CountersShowANumberWithoutStoringItAndTheButtonsAnswer) {
+    OpenPage();
+    GameDataManager::SetCoinNumber(7);
+    Hud()->SetCoinNum(42);
+    Hud()->SetPearlNum(100000);
+    EXPECT_EQ(CoinText(), "42");
+    EXPECT_EQ(Hud()->pearlCanvas->node->GetInChildren<Label>()->Text(), "9999");
+    EXPECT_EQ(GetCoinNumber(), 7);
+
+    std::vector<bool> closes;
+    Hud()->SetHomeClickCallback({kNoOwner, [&](bool isClose) { closes.push_back(isClose); }});
+    Hud()->homeButton->SetActive(true);
+    Tap(Hud()->homeButton);
+    Step(0.5f);
+    Hud()->homeIsClose = true;
+    Tap(Hud()->homeButton);
+    EXPECT_THAT(closes, ElementsAre(false, true));
+
+    const auto sprite = [] { return Hud()->nextButton->Get<Image>()->sprite->name; };
+    Hud()->ChangeNextStyle(false);
+    EXPECT_EQ(sprite(), "end");
+    Hud()->ChangeNextStyle(true);
+    EXPECT_EQ(sprite(), "next-step-Button");
+
+    GameUtil::SetPearlVideosLeft(0);
+    Hud()->RefreshPearlAdsTime();
+    EXPECT_EQ(GameUtil::GetPearlVideosLeft(), GameUtil::kPearlVideosPerDay);
+}
+
+TEST_F(HudTest, AControlAddedUnderAShownBannerIsMovedByTheLastHeight) {
+    OpenPage();
+    BannerUtil::ShowBannarAd(BannerAdsPosition::Top);
+    Step(0.2f);
+    const Ref<Node> control = Node::Create("control", Node::FindActive("GameUI"));
+    control->Add<VUIAnchor>()->SetSide(VUIAnchor::Side::Top);
+    Tick();
+    const float rest = control->AnchoredPosition().y;
+    BannerUtil::refreshLastUIPos();
+    Step(0.2f);
+    EXPECT_GT(AdUtil::s_hRealUIHeight, 0);
+    EXPECT_FLOAT_EQ(control->AnchoredPosition().y, 2 * rest - AdUtil::s_hRealUIHeight);
 }
 
 }  // namespace

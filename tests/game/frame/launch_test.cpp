@@ -1,9 +1,11 @@
 #include <filesystem>
 
 #include "engine/core/faults.h"
+#include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "game/frame/frame_test.h"
+#include "game/frame/launch/application_scene.h"
 #include "game/frame/launch/launch_scene_script.h"
 
 namespace lk {
@@ -77,6 +79,16 @@ TEST_P(DamagedRestaurant, LeadsHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WalkGrid, DamagedRestaurant, testing::Values("StarMapData"));
+
+TEST_F(Launch, GoingToTheBackgroundIsLoggedAndComingBackIsQuiet) {
+    const auto scene = Node::Create("host")->Add<ApplicationScene>();
+    std::vector<std::string> lines;
+    Log::OnLine().Add(kNoOwner, [&](const LogLine& line) { lines.push_back(line.text); });
+    scene->ApplicationDidEnterBackground();
+    scene->ApplicationWillEnterForeground();
+    Log::OnLine().Clear();
+    EXPECT_THAT(lines, testing::ElementsAre("ApplicationDidEnterBackground"));
+}
 
 }  // namespace
 }  // namespace lk

@@ -9,6 +9,7 @@ namespace lk {
 namespace {
 
 struct PlainPopup : PopupWindowBase {
+    using PopupWindowBase::SetButtonToDelay;
     using PopupWindowBase::useHomeExit;
 
     void OnCreate() override { BindCloseButton(); }
@@ -121,6 +122,18 @@ TEST_F(PopupTest, AMissingBlueprintIsOneFaultAndAnEmptyHandle) {
     EXPECT_THAT(Faults::First(), testing::Contains(testing::HasSubstr("There is no blueprint no/such")));
     EXPECT_EQ(Faults::Count(), 3);
     Faults::Forget();
+}
+
+TEST_F(PopupTest, ADelayedButtonAppearsAWhileAfterTheOpening) {
+    OpenPage();
+    const auto popup = Show();
+    const Ref<Node> close = popup->node->FindDeep("close");
+    popup->SetButtonToDelay(close);
+    EXPECT_FALSE(close->IsActiveSelf());
+    Step(1);
+    EXPECT_FALSE(close->IsActiveSelf());
+    Step(1.5f);
+    EXPECT_TRUE(close->IsActiveSelf());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/os/screen.h"
 #include "engine/physics/collider.h"
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/frame_test.h"
@@ -7,6 +8,8 @@
 #include "game/frame/input/drag_scroll_rect.h"
 #include "game/frame/input/forward_event.h"
 #include "game/frame/input/input_manager.h"
+#include "game/frame/input/pointer.h"
+#include "game/frame/util/tween_effects.h"
 
 namespace lk {
 namespace {
@@ -102,6 +105,66 @@ TEST_F(TouchTest, ACellPassesItsDragToItsListAndItsListener) {
     };
     EXPECT_EQ(Swipe(centre, {0, 100}, dragOn), "be");
     EXPECT_FALSE(list->IsDragging());
+}
+
+TEST_F(TouchTest, APickedUpNodeGoesToTheFingerAndFollowsIt) {
+    OpenPage();
+    const Ref<Node> plate = Node::Create("plate");
+    GameUtil::PlaySuspendAnim(plate);
+    Input::QueuePointerMove(centre + Vec2(200, 0));
+    Tick();
+    const Vec2 finger = GameUtil::GetViewTouchWorldPos();
+    GameUtil::CommonTouchBeginAction(plate, false);
+    EXPECT_NE(Vec2(plate->Position()), finger);
+    Step(1);
+    EXPECT_NEAR(glm::distance(Vec2(plate->Position()), finger), 0, 1e-3);
+
+    Input::QueuePointerMove(centre - Vec2(100, 0));
+    Tick();
+    GameUtil::CommonTouchMoveAction(plate);
+    EXPECT_EQ(Vec2(plate->Position()), GameUtil::GetViewTouchWorldPos());
+    EXPECT_NE(GameUtil::GetViewTouchWorldPos(), finger);
+    GameUtil::CommonTouchBeginAction({});
+}
+
+TEST_F(TouchTest, TheFingerIsFoundOnTheInterfacesPlane) {
+    OpenPage();
+    const Ref<Node> pad = Pad();
+    Input::QueuePointerMove(Vec2(CameraOf(*pad)->WorldToScreen(pad->Position())));
+    Tick();
+    EXPECT_NEAR(glm::distance(GameUtil::GetTouchWorldPosition(), pad->Position()), 0, 1e-2);
+}
+
+TEST_F(TouchTest, APointIsInViewOrInsideAColliderOnlyStrictly) {
+    OpenPage();
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const Vec2 screen = Screen::Size();
+    EXPECT_TRUE(GameUtil::IsInView(camera->ScreenToWorld({screen / 2.0f, 1})));
+    EXPECT_FALSE(GameUtil::IsInView(camera->ScreenToWorld({screen * 1.5f, 1})));
+
+    const auto box = Node::Create("box")->Add<BoxCollider>();
+    box->size = {2, 2, 2};
+    const std::pair<Vec3, bool> points[] = {
+        {{0, 0, 0}, true}, {{0.9f, -0.9f, 5}, true}, {{1, 0, 0}, false}, {{0, -1.5f, 0}, false}};
+    for (const auto& [point, inside] : points) EXPECT_EQ(GameUtil::ContainsPoint(*box, point), inside) << point.x;
+}
+
+TEST_F(TouchTest, ACellGivenAListPassesItsDrags) {
+    OpenPage();
+    const auto list = Pad()->Add<ScrollView>();
+    list->inertia = false;
+    list->content = Node::Create("content", list->node);
+    list->content->SetSize({400, 2000});
+    const Ref<Node> cell = Node::Create("cell", list->content);
+    cell->SetSize({400, 2000});
+    const auto relay = cell->Add<DragSpoolList>();
+    EXPECT_FALSE(relay->TakesDrags());
+    relay->SetScrollRect(list);
+    EXPECT_TRUE(relay->TakesDrags());
+    const float before = list->content->AnchoredPosition().y;
+    Swipe(centre, {0, 100});
+    EXPECT_NE(list->content->AnchoredPosition().y, before);
 }
 
 }  // namespace
