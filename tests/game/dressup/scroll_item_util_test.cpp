@@ -66,7 +66,8 @@ TEST_F(PlainCell, ShowsNoPriceAndDoesNotCountCoinsAsALock) {
 
 TEST_F(PlainCell, ShowsTheItemsPriceAndANewDotOnRequest) {
     EXPECT_EQ(cell->Category(), "dress");
-    const std::string& price = ScrollItemsConfigByte::At("dress_1").getTypeValue;
+    cell->Init("dress", 5, false);
+    const std::string& price = ScrollItemsConfigByte::At("dress_5").getTypeValue;
     ASSERT_FALSE(price.empty());
     cell->RefreshHeartNumber();
     EXPECT_EQ(cell->node->FindDeep("number")->Get<Label>()->Text(), price);
