@@ -13,7 +13,8 @@
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/flow/placement.h"
-#include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
+#include "game/restaurant/simulation/stations/timer.h"
 #include "play/play_test.h"
 
 namespace lk {
@@ -305,6 +306,68 @@ TEST_F(Simulation, ABatchCooksWaitsOutAPauseBurnsOnceAndCanBeRescued) {
         game.TapOn("Bun02");
         EXPECT_EQ(Record().GetFoodStatus(Bun02), NotFire);
         EXPECT_TRUE(ChefUI::Instance->IsHaveFood(Bun01));
+    });
+}
+
+TEST_F(Simulation, AStationsPhaseAndDialCanBeSetStoppedAndPausedByHand) {
+    Launch([](Driver& game) {
+        using enum SteamingOrBakingFoodStatus;
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        Record().SetFoodStatu(Bun02, BurntFood);
+        EXPECT_EQ(Record().GetFoodStatus(Bun02), BurntFood);
+        Record().SetFoodStatu(Bun02, NotFire);
+
+        const auto cooksFor = [&](double seconds) {
+            game.Step(seconds);
+            return Record().GetFoodStatus(Bun02) != NotGoodFood;
+        };
+        game.TapOn("Bun02");
+        ASSERT_TRUE(game.StepUntil([] { return Record().GetFoodStatus(Bun02) == NotGoodFood; }));
+        Record().StationOf(Bun02)->node->Get<SteamingOrBakingFoodBun>()->PauseTimer();
+        EXPECT_FALSE(cooksFor(20)) << "a paused dial holds the batch";
+        Node::FindActive("GameView")->GetInChildren<Timer>()->ResumeTimer();
+        EXPECT_TRUE(cooksFor(10));
+        Record().StopTimer(Bun02);
+        const SteamingOrBakingFoodStatus stopped = Record().GetFoodStatus(Bun02);
+        game.Step(30);
+        EXPECT_EQ(Record().GetFoodStatus(Bun02), stopped) << "a stopped dial never burns the batch";
+    });
+}
+
+TEST_F(Simulation, TheRecordKnowsWhoIsInWhichPlaceAndWhatTheLevelEarned) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        EXPECT_TRUE(ChefDataManager::IsHaveGuestInScene(PlayerId::VIP02));
+        EXPECT_FALSE(ChefDataManager::IsHaveGuestInScene(PlayerId::Guest01));
+
+        const int coins = Record().GetAddCoin(), pearls = Record().GetAddPearl();
+        Record().AddCoin(7);
+        Record().AddPearl(2);
+        EXPECT_EQ(std::pair(Record().GetAddCoin(), Record().GetAddPearl()), std::pair(coins + 7, pearls + 2));
+
+        const Ref<Player> guest = Companion();
+        const std::optional<Places> two = Record().IsWaitEmpty(2);
+        ASSERT_TRUE(two && two->size() == 2);
+        Record().AddPlayer2WaitPos(two->front(), guest);
+        EXPECT_TRUE(Record().IsInWaitPos(guest));
+        EXPECT_NE(Record().IsWaitEmpty(1)->front(), two->front()) << "a taken place is not offered";
+        Record().RemovePlayerFromWaitPos(guest);
+
+        const std::optional<Places> counter = Record().IsCheckOutEmpty(1);
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(Record().GetCheckOutPlayerInRegionPos(guest), PlayerInRegion::None);
+        Record().AddPlayer2CheckOutPos(counter->front(), guest);
+        EXPECT_EQ(Record().GetCheckOutPlayerInRegionPos(guest), PlayerInRegion::CheckOut);
+        Record().RemovePlayerFromCheckOutPos(guest);
+
+        ASSERT_FALSE(Record().IsStoryEmpty(1)) << "the story party holds every story spot";
+        Record().RemovePlayerFromStoryPos(guest);
+        const std::optional<Places> story = Record().IsStoryEmpty(1);
+        ASSERT_TRUE(story);
+        Record().AddPlayer2StoryPos(story->front(), guest);
+        EXPECT_FALSE(Record().IsStoryEmpty(1));
     });
 }
 
