@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
@@ -10,11 +11,13 @@
 #include "game/frame/state/pref_store_ex.h"
 #include "game/progression/main_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
+#include "game/restaurant/level/bubbles/guest_bubble.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/flow/placement.h"
 #include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
 #include "game/restaurant/simulation/stations/timer.h"
+#include "game/restaurant/simulation/views/waste.h"
 #include "play/play_test.h"
 
 namespace lk {
@@ -368,6 +371,62 @@ TEST_F(Simulation, TheRecordKnowsWhoIsInWhichPlaceAndWhatTheLevelEarned) {
         ASSERT_TRUE(story);
         Record().AddPlayer2StoryPos(story->front(), guest);
         EXPECT_FALSE(Record().IsStoryEmpty(1));
+    });
+}
+
+TEST_F(Simulation, PatienceCanBeToppedUpHeldAndIsToldAtHalf) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<Player> guest = Leader();
+        const Ref<GuestBubble> bubble = guest->GetBubbleTessel();
+        const float full = bubble->GetMaxBleed();
+        EXPECT_TRUE(bubble->IsBleedToPercent50());
+        bubble->AddBleed(-0.6f * full);
+        EXPECT_FALSE(bubble->IsBleedToPercent50());
+        bubble->AddBleed(0.2f * full);
+        EXPECT_TRUE(bubble->IsBleedToPercent50());
+
+        game.Step(1);
+        guest->PauseBleed();
+        const float held = guest->GetBleed();
+        game.Step(2);
+        EXPECT_EQ(guest->GetBleed(), held);
+        guest->ResumeBleed();
+        game.Step(2);
+        EXPECT_LT(guest->GetBleed(), held);
+        EXPECT_GT(guest->GetAddMoneyPos().y, guest->node->Position().y) << "coins rise over the guest's head";
+    });
+}
+
+TEST_F(Simulation, ASeatGivenByHandIsTheGuestsAndDirtyDishesStopWarningOnRequest) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<Player> guest = Companion();
+        Record().RemovePlayerFromPos(guest);
+        std::optional<Seating::FreeTable> free = Record().IsTableEmpty(1);
+        ASSERT_TRUE(free);
+        Seating::AddPlayer2TablePos(*free->table, free->seats.front(), guest);
+        const PlayerInRegion table = free->table->Region();
+        EXPECT_EQ(Record().GetTablePlayerInRegionPos(guest), table);
+        EXPECT_FALSE(Record().IsTableEmpty(1) && Record().IsTableEmpty(1)->table == free->table);
+
+        Record().AddFood2Table(table, Sugar, false);
+        Record().AddDirty2Table(table);
+        game.Step(0.1f);
+        const auto warnings = [] {
+            size_t shown = 0;
+            for (const Ref<Waste> dishes : Node::FindActive("GameView")->GetAllInChildren<Waste>())
+                shown += dishes->node->GetAllInChildren<SpriteRenderer>().size();
+            return shown;
+        };
+        Record().ShowDirtyWarn(table);
+        const size_t shown = warnings();
+        Record().HideDirtyWarn(table);
+        EXPECT_LT(warnings(), shown);
+        Record().ShowDirtyWarn(table);
+        EXPECT_EQ(warnings(), shown);
     });
 }
 
