@@ -17,7 +17,9 @@
 #include "game/restaurant/simulation/flow/placement.h"
 #include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
 #include "game/restaurant/simulation/stations/timer.h"
+#include "game/restaurant/simulation/views/food_base.h"
 #include "game/restaurant/simulation/views/waste.h"
+#include "game/restaurant/simulation/walking/player_controller.h"
 #include "play/play_test.h"
 
 namespace lk {
@@ -427,6 +429,54 @@ TEST_F(Simulation, ASeatGivenByHandIsTheGuestsAndDirtyDishesStopWarningOnRequest
         EXPECT_LT(warnings(), shown);
         Record().ShowDirtyWarn(table);
         EXPECT_EQ(warnings(), shown);
+    });
+}
+
+TEST_F(Simulation, TheTrayBouncesAFoodAndHandsOverSeveralAtOnce) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<ChefUI> hud = ChefUI::Instance;
+        PutOnTray(Sugar);
+        PutOnTray(Tea);
+        game.Step(1);
+        ASSERT_TRUE(hud->IsHaveFood(Sugar) && hud->IsHaveFood(Tea));
+        for (const int slot : {0, 1}) {
+            bool isOnTray = false;
+            for (Ref<Node> at = hud->GetSlot(slot); at; at = at->Parent())
+                isOnTray |= at == hud->GetNewGuideBubblePos();
+            EXPECT_TRUE(isOnTray) << "the tutorial points at the tray that holds slot " << slot;
+        }
+
+        const Ref<FoodBase> food = hud->node->GetInChildren<FoodBase>();
+        ASSERT_TRUE(food);
+        const Vec3 rest = food->node->LocalScale();
+        food->PlayMaxFoodAni();
+        game.Step(0.1f);
+        EXPECT_NE(food->node->LocalScale(), rest);
+        game.Step(1);
+        EXPECT_EQ(food->node->LocalScale(), rest);
+
+        hud->RemoveFoodFromUI(Foods{Sugar, Tea}, false);
+        game.Step(1);
+        EXPECT_FALSE(hud->IsHaveFoodInTray());
+    });
+}
+
+TEST_F(Simulation, AGuestsBillCanBeClearedAndItsWalkerSearchesTheRestaurantsGrid) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        ASSERT_FALSE(Leader()->mBillFoodList.empty());
+        Leader()->ClearBillFood();
+        EXPECT_TRUE(Leader()->mBillFoodList.empty());
+        EXPECT_FALSE(Leader()->mFoodList.empty()) << "the order itself stays";
+
+        const ABPath& search = Leader()->node->GetInChildren<PlayerController>()->GetABPath();
+        ASSERT_TRUE(search.IsInit());
+        ABPath::Path way;
+        search.Setup(Node::FindActive("GameView")->FindDeep("startPos1")->Position(), Leader()->node->Position(), way);
+        EXPECT_GT(way.size(), 2u);
     });
 }
 
