@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/dressup/model.h"
+#include "game/dressup/picker/scroll_base_layer2.h"
 #include "game/dressup/picker/scroll_item_util2.h"
 #include "game/dressup/popups/model_transform_panel.h"
 #include "game/frame/config/dress_tables.h"
@@ -119,6 +120,27 @@ TEST_F(DressUp, TheTraySlidesInAfterAMomentAndOpensOnTheDresses) {
         ASSERT_TRUE(dress && dress->tappable);
         EXPECT_EQ(dress->node->Get<Image>()->sprite->name, ScrollItemsConfigByte::At("dress_1").IconName);
         EXPECT_TRUE(Shown("dress_1").isClick) << "what she wears is marked";
+    });
+}
+
+TEST_F(DressUp, TheItemsBarShrinksAwayInAFifthOfASecond) {
+    AtHome({}, [](Driver& game) {
+        TAP(game, "p002");
+        ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "P002_Dress" && !LoadingScene::IsLoading; }));
+        game.Step(5);
+        const Ref<ScrollBaseLayer2> picker = Scenes::FindFirst<ScrollBaseLayer2>();
+        ASSERT_TRUE(picker);
+        const Ref<Node> bar = picker->node->FindDeep("itemsBar");
+        const Vec3 shown = bar->LocalScale();
+        ASSERT_NE(shown, Vec3(0));
+        picker->SetItemsBar(true, false);
+        EXPECT_EQ(bar->LocalScale(), shown) << "showing keeps the bar's size";
+
+        picker->SetItemsBar(false, true);
+        game.Step(0.1f);
+        EXPECT_TRUE(bar->LocalScale().x > 0 && bar->LocalScale().x < shown.x) << "on its way";
+        game.Step(0.2f);
+        EXPECT_EQ(bar->LocalScale(), Vec3(0));
     });
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
@@ -10,10 +11,15 @@
 #include "game/frame/state/pref_store_ex.h"
 #include "game/progression/main_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
+#include "game/restaurant/level/bubbles/guest_bubble.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/flow/placement.h"
-#include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
+#include "game/restaurant/simulation/stations/timer.h"
+#include "game/restaurant/simulation/views/food_base.h"
+#include "game/restaurant/simulation/views/waste.h"
+#include "game/restaurant/simulation/walking/player_controller.h"
 #include "play/play_test.h"
 
 namespace lk {
@@ -305,6 +311,172 @@ TEST_F(Simulation, ABatchCooksWaitsOutAPauseBurnsOnceAndCanBeRescued) {
         game.TapOn("Bun02");
         EXPECT_EQ(Record().GetFoodStatus(Bun02), NotFire);
         EXPECT_TRUE(ChefUI::Instance->IsHaveFood(Bun01));
+    });
+}
+
+TEST_F(Simulation, AStationsPhaseAndDialCanBeSetStoppedAndPausedByHand) {
+    Launch([](Driver& game) {
+        using enum SteamingOrBakingFoodStatus;
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        Record().SetFoodStatu(Bun02, BurntFood);
+        EXPECT_EQ(Record().GetFoodStatus(Bun02), BurntFood);
+        Record().SetFoodStatu(Bun02, NotFire);
+
+        const auto cooksFor = [&](double seconds) {
+            game.Step(seconds);
+            return Record().GetFoodStatus(Bun02) != NotGoodFood;
+        };
+        game.TapOn("Bun02");
+        ASSERT_TRUE(game.StepUntil([] { return Record().GetFoodStatus(Bun02) == NotGoodFood; }));
+        Record().StationOf(Bun02)->node->Get<SteamingOrBakingFoodBun>()->PauseTimer();
+        EXPECT_FALSE(cooksFor(20)) << "a paused dial holds the batch";
+        Node::FindActive("GameView")->GetInChildren<Timer>()->ResumeTimer();
+        EXPECT_TRUE(cooksFor(10));
+        Record().StopTimer(Bun02);
+        const SteamingOrBakingFoodStatus stopped = Record().GetFoodStatus(Bun02);
+        game.Step(30);
+        EXPECT_EQ(Record().GetFoodStatus(Bun02), stopped) << "a stopped dial never burns the batch";
+    });
+}
+
+TEST_F(Simulation, TheRecordKnowsWhoIsInWhichPlaceAndWhatTheLevelEarned) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        EXPECT_TRUE(ChefDataManager::IsHaveGuestInScene(PlayerId::VIP02));
+        EXPECT_FALSE(ChefDataManager::IsHaveGuestInScene(PlayerId::Guest01));
+
+        const int coins = Record().GetAddCoin(), pearls = Record().GetAddPearl();
+        Record().AddCoin(7);
+        Record().AddPearl(2);
+        EXPECT_EQ(std::pair(Record().GetAddCoin(), Record().GetAddPearl()), std::pair(coins + 7, pearls + 2));
+
+        const Ref<Player> guest = Companion();
+        const std::optional<Places> two = Record().IsWaitEmpty(2);
+        ASSERT_TRUE(two && two->size() == 2);
+        Record().AddPlayer2WaitPos(two->front(), guest);
+        EXPECT_TRUE(Record().IsInWaitPos(guest));
+        EXPECT_NE(Record().IsWaitEmpty(1)->front(), two->front()) << "a taken place is not offered";
+        Record().RemovePlayerFromWaitPos(guest);
+
+        const std::optional<Places> counter = Record().IsCheckOutEmpty(1);
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(Record().GetCheckOutPlayerInRegionPos(guest), PlayerInRegion::None);
+        Record().AddPlayer2CheckOutPos(counter->front(), guest);
+        EXPECT_EQ(Record().GetCheckOutPlayerInRegionPos(guest), PlayerInRegion::CheckOut);
+        Record().RemovePlayerFromCheckOutPos(guest);
+
+        ASSERT_FALSE(Record().IsStoryEmpty(1)) << "the story party holds every story spot";
+        Record().RemovePlayerFromStoryPos(guest);
+        const std::optional<Places> story = Record().IsStoryEmpty(1);
+        ASSERT_TRUE(story);
+        Record().AddPlayer2StoryPos(story->front(), guest);
+        EXPECT_FALSE(Record().IsStoryEmpty(1));
+    });
+}
+
+TEST_F(Simulation, PatienceCanBeToppedUpHeldAndIsToldAtHalf) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<Player> guest = Leader();
+        const Ref<GuestBubble> bubble = guest->GetBubbleTessel();
+        const float full = bubble->GetMaxBleed();
+        EXPECT_TRUE(bubble->IsBleedToPercent50());
+        bubble->AddBleed(-0.6f * full);
+        EXPECT_FALSE(bubble->IsBleedToPercent50());
+        bubble->AddBleed(0.2f * full);
+        EXPECT_TRUE(bubble->IsBleedToPercent50());
+
+        game.Step(1);
+        guest->PauseBleed();
+        const float held = guest->GetBleed();
+        game.Step(2);
+        EXPECT_EQ(guest->GetBleed(), held);
+        guest->ResumeBleed();
+        game.Step(2);
+        EXPECT_LT(guest->GetBleed(), held);
+        EXPECT_GT(guest->GetAddMoneyPos().y, guest->node->Position().y) << "coins rise over the guest's head";
+    });
+}
+
+TEST_F(Simulation, ASeatGivenByHandIsTheGuestsAndDirtyDishesStopWarningOnRequest) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<Player> guest = Companion();
+        Record().RemovePlayerFromPos(guest);
+        std::optional<Seating::FreeTable> free = Record().IsTableEmpty(1);
+        ASSERT_TRUE(free);
+        Seating::AddPlayer2TablePos(*free->table, free->seats.front(), guest);
+        const PlayerInRegion table = free->table->Region();
+        EXPECT_EQ(Record().GetTablePlayerInRegionPos(guest), table);
+        EXPECT_FALSE(Record().IsTableEmpty(1) && Record().IsTableEmpty(1)->table == free->table);
+
+        Record().AddFood2Table(table, Sugar, false);
+        Record().AddDirty2Table(table);
+        game.Step(0.1f);
+        const auto warnings = [] {
+            size_t shown = 0;
+            for (const Ref<Waste> dishes : Node::FindActive("GameView")->GetAllInChildren<Waste>())
+                shown += dishes->node->GetAllInChildren<SpriteRenderer>().size();
+            return shown;
+        };
+        Record().ShowDirtyWarn(table);
+        const size_t shown = warnings();
+        Record().HideDirtyWarn(table);
+        EXPECT_LT(warnings(), shown);
+        Record().ShowDirtyWarn(table);
+        EXPECT_EQ(warnings(), shown);
+    });
+}
+
+TEST_F(Simulation, TheTrayBouncesAFoodAndHandsOverSeveralAtOnce) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<ChefUI> hud = ChefUI::Instance;
+        PutOnTray(Sugar);
+        PutOnTray(Tea);
+        game.Step(1);
+        ASSERT_TRUE(hud->IsHaveFood(Sugar) && hud->IsHaveFood(Tea));
+        for (const int slot : {0, 1}) {
+            bool isOnTray = false;
+            for (Ref<Node> at = hud->GetSlot(slot); at; at = at->Parent())
+                isOnTray |= at == hud->GetNewGuideBubblePos();
+            EXPECT_TRUE(isOnTray) << "the tutorial points at the tray that holds slot " << slot;
+        }
+
+        const Ref<FoodBase> food = hud->node->GetInChildren<FoodBase>();
+        ASSERT_TRUE(food);
+        const Vec3 rest = food->node->LocalScale();
+        food->PlayMaxFoodAni();
+        game.Step(0.1f);
+        EXPECT_NE(food->node->LocalScale(), rest);
+        game.Step(1);
+        EXPECT_EQ(food->node->LocalScale(), rest);
+
+        hud->RemoveFoodFromUI(Foods{Sugar, Tea}, false);
+        game.Step(1);
+        EXPECT_FALSE(hud->IsHaveFoodInTray());
+    });
+}
+
+TEST_F(Simulation, AGuestsBillCanBeClearedAndItsWalkerSearchesTheRestaurantsGrid) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        ASSERT_FALSE(Leader()->mBillFoodList.empty());
+        Leader()->ClearBillFood();
+        EXPECT_TRUE(Leader()->mBillFoodList.empty());
+        EXPECT_FALSE(Leader()->mFoodList.empty()) << "the order itself stays";
+
+        const ABPath& search = Leader()->node->GetInChildren<PlayerController>()->GetABPath();
+        ASSERT_TRUE(search.IsInit());
+        ABPath::Path way;
+        search.Setup(Node::FindActive("GameView")->FindDeep("startPos1")->Position(), Leader()->node->Position(), way);
+        EXPECT_GT(way.size(), 2u);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/dressup/p002.h"
 #include "game/dressup/popups/model_transform_panel.h"
 #include "game/dressup/recolor/color_shader.h"
+#include "game/dressup/recolor/color_shader_data.h"
 #include "game/dressup/recolor/color_shader_manager.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/frame_test.h"
@@ -128,6 +129,24 @@ TEST(ShoeMaterials, AreNamedByNumberOrderAndType) {
                                                    {"pr_shoes23", 0, None, "pr_shoes16"}}) {
         EXPECT_EQ(Model::GetShoesMaterialName(shoes, order, type), name);
     }
+}
+
+TEST(ColourShaderData, ACloneKeepsTheSevenTunedValuesAndNothingElse) {
+    ColorShaderData tuned(0.3f, 40, 0.8f, 1.2f, 10, 200, ColorShaderType::TransparentCastShadowShiny);
+    tuned.AlphaCutoff = 0.1f;
+    tuned.Smoothness = tuned.SmoothnessScale = tuned.Metallic = 0.7f;
+    tuned.BaseColor = {1, 0, 0, 1};
+    tuned.IsValid = true;
+
+    const ColorShaderData copy = tuned.Clone();
+    EXPECT_EQ(std::tuple(copy.LightUpRatio, copy.Hue, copy.Saturation, copy.Brightness, copy.HueGradientA,
+                         copy.HueGradientB, copy.ShaderType),
+              std::tuple(0.3f, 40, 0.8f, 1.2f, 10, 200, ColorShaderType::TransparentCastShadowShiny));
+    const ColorShaderData plain;
+    EXPECT_EQ(copy.AlphaCutoff, plain.AlphaCutoff);
+    EXPECT_EQ(copy.BaseColor, plain.BaseColor);
+    EXPECT_EQ(std::tuple(copy.Smoothness, copy.SmoothnessScale, copy.Metallic, copy.IsValid),
+              std::tuple(0.0f, 0.0f, 0.0f, false));
 }
 
 TEST(OutfitBonus, RisesWithTheStarsUpToFortyEight) {

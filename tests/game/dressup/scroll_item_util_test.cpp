@@ -5,6 +5,7 @@
 #include "assets/dynamic/dynamic_asset.h"
 #include "engine/scene/blueprint.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/frame_test.h"
 
@@ -15,9 +16,10 @@ constexpr const char* kBarWithOneCell = R"({
     "name": "bar", "size": [400, 200], "ScrollView": {"content": "content"},
     "children": [{"name": "content", "size": [400, 200], "children": [{
         "name": "cell", "size": [100, 100], "at": [251, 0],
-        "ScrollItemUtil": {"m_Sprite": "icon", "m_GetFree": "video", "m_heartjiaobiao": "price", "m_gift": "gift",
-                           "stars": ["star1", "star2", "star3", "star4", "star5"]},
-        "children": [{"name": "icon", "Image": {}, "DynamicAsset": {}}, {"name": "video"}, {"name": "gift"},
+        "ScrollItemUtil": {"m_bg": "bg", "m_Sprite": "icon", "m_GetFree": "video", "m_heartjiaobiao": "price",
+                           "m_gift": "gift", "m_new": "new", "stars": ["star1", "star2", "star3", "star4", "star5"]},
+        "children": [{"name": "bg", "Image": {}, "DynamicAsset": {}}, {"name": "icon", "Image": {}, "DynamicAsset": {}},
+                     {"name": "video"}, {"name": "gift"}, {"name": "new", "active": false},
                      {"name": "price", "children": [{"name": "number", "Label": {}}]},
                      {"name": "star1"}, {"name": "star2"}, {"name": "star3"}, {"name": "star4"}, {"name": "star5"}]
     }]}]})";
@@ -36,7 +38,7 @@ protected:
 };
 
 TEST_F(PlainCell, LoadsItsPicturesOnlyOnceACornerIsInSight) {
-    const Ref<DynamicAsset> icon = cell->node->GetInChildren<DynamicAsset>();
+    const Ref<DynamicAsset> icon = cell->node->Find("icon")->Get<DynamicAsset>();
     Tick(2);
     EXPECT_EQ(cell->node->Get<CanvasGroup>()->alpha, 0);
     EXPECT_EQ(icon->SpriteName(), "");
@@ -60,6 +62,48 @@ TEST_F(PlainCell, ShowsNoPriceAndDoesNotCountCoinsAsALock) {
         for (const char* each : {"video", "gift", "price"}) EXPECT_EQ(Shows(each), each == badge) << each;
         EXPECT_EQ(cell->CheckItemLock(), isLocked);
     }
+}
+
+TEST_F(PlainCell, ShowsTheItemsPriceAndANewDotOnRequest) {
+    EXPECT_EQ(cell->Category(), "dress");
+    cell->Init("dress", 5, false);
+    const std::string& price = ScrollItemsConfigByte::At("dress_5").getTypeValue;
+    ASSERT_FALSE(price.empty());
+    cell->RefreshHeartNumber();
+    EXPECT_EQ(cell->node->FindDeep("number")->Get<Label>()->Text(), price);
+    for (const bool visible : {true, false, true}) {
+        cell->SetNewIconVisible(visible);
+        EXPECT_EQ(Shows("new"), visible);
+    }
+}
+
+TEST_F(PlainCell, ACategoryCellShowsItsOwnPicturesAndTheChangedIconWhileSelected) {
+    cell->Init("dress", 0, true);
+    cell->UpdateAtlasPath("UI/P002_Dress/UI/p001");
+    cell->SetBgIcon("a002a", "cancel");
+    cell->SetChangedIconName("reset");
+    const auto pictures = [&] {
+        return std::pair(cell->node->Find("bg")->Get<DynamicAsset>()->SpriteName(),
+                         cell->node->Find("icon")->Get<DynamicAsset>()->SpriteName());
+    };
+    cell->SetSelected(true);
+    EXPECT_EQ(pictures(), (std::pair<std::string, std::string>())) << "nothing loads out of sight";
+
+    cell->node->SetAnchoredPosition({249, 0});
+    Tick(2);
+    EXPECT_EQ(pictures(), (std::pair<std::string, std::string>("a002a_l", "reset")));
+    cell->SetSelected(false);
+    EXPECT_EQ(pictures(), (std::pair<std::string, std::string>("a002a", "cancel")));
+}
+
+TEST(PickerRecords, AreReplacedInPlaceAndNotAppended) {
+    ScrollItemData bars;
+    for (const char* key : {"hat", "shoes"}) bars.AddCategoryData({.categoryKey = key});
+    bars.UpdateCategoryData({.categoryKey = "dress", .isClick = true}, 1);
+    ASSERT_EQ(bars.categoryDataList.size(), 2u);
+    EXPECT_EQ(bars.categoryDataList[0].categoryKey, "hat");
+    EXPECT_TRUE(bars.categoryDataList[1].categoryKey == "dress" && bars.categoryDataList[1].isClick);
+    EXPECT_THROW(bars.UpdateCategoryData({}, 2), std::out_of_range);
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "game/restaurant/simulation/walking/ab_path.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/blueprint.h"
+#include "game/restaurant/simulation/walking/a_star_manager.h"
+#include "game/restaurant/simulation/walking/player_controller.h"
+#include "support/engine_test.h"
 
 namespace lk {
 namespace {
@@ -88,6 +94,43 @@ TEST(ABPath, SmoothingKeepsOnlyTheCorners) {
     search.Setup({0, 0, 0}, {7, 0, 3}, path);
     deleteSpecialNode(path);
     EXPECT_EQ(CellsOf(path), (Cells{{1, 1}, {3, 3}, {7, 3}}));
+}
+
+TEST(ABPath, AClonedPathKeepsItsCellsOnceTheGridIsGone) {
+    std::vector<GraphNode> cells;
+    {
+        const ABPath search = SearchOver({"...", ".#."});
+        ABPath::Path path;
+        search.Setup({0, 0, 0}, {2, 0, 1}, path);
+        cells = PlayerController::ClonePath(path);
+    }
+    Cells kept;
+    for (const GraphNode& cell : cells) {
+        kept.emplace_back(cell.gridX, cell.gridY);
+        EXPECT_TRUE(cell.canWalk);
+        EXPECT_EQ(cell.position, Vec3(cell.gridX, 0, cell.gridY));
+    }
+    EXPECT_EQ(kept, (Cells{{1, 1}, {2, 1}})) << "round the wall";
+}
+
+using WalkMarks = EngineTest;
+
+TEST_F(WalkMarks, AreWalkableForACellAndAHalfAroundThem) {
+    const Ref<Node> scene = Blueprint(Json::parse(R"({
+        "name": "grid", "AStarManager": {"allCanWalkNodes": ["mark"]},
+        "children": [{"name": "mark", "at": [2, 0, 0]}]})"))
+                                .Instantiate();
+    const Ref<AStarManager> grid = scene->Get<AStarManager>();
+    for (const auto& [at, diameter, isWalkable] : {std::tuple(Vec3(2, 0, 0), 0.1f, true),
+                                                   {Vec3(3.5f, 0, 0), 1.0f, true},
+                                                   {Vec3(2, 0, 1.6f), 1.0f, false},
+                                                   {Vec3(0, 0, 0), 1.0f, false}}) {
+        EXPECT_EQ(grid->IsCanWalk(at, diameter), isWalkable) << at.x << "," << at.z << " across " << diameter;
+    }
+    EXPECT_FALSE(Blueprint(Json::parse(R"({"name": "empty", "AStarManager": {}})"))
+                     .Instantiate()
+                     ->Get<AStarManager>()
+                     ->IsCanWalk(Vec3(0), 100));
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ void ScrollItemUtil::Describe(Fields& f) {
 void ScrollItemUtil::Init(std::string category, int index, bool isCategoryItem) {
     mItemKey = DressKey(category, index);
     mCategory = std::move(category);
-    mIndex = index;
     mIsCategoryItem = isCategoryItem;
 }
 

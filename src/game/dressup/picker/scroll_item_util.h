@@ -11,9 +11,7 @@ public:
     eItemState state = eItemState::eItemEnable;
 
     void Init(std::string category, int index, bool isCategoryItem);
-    const std::string& ItemKey() const { return mItemKey; }
     const std::string& Category() const { return mCategory; }
-    int Index() const { return mIndex; }
 
     // The sheet of the background and the icons, and their names in it.
     void UpdateAtlasPath(std::string path) { mAtlasPath = std::move(path); }
@@ -38,7 +36,6 @@ private:
     std::vector<Ref<Node>> stars;
 
     std::string mItemKey, mCategory;
-    int mIndex = 0;
     bool mIsCategoryItem = false, mIsSelected = false;
     std::string mAtlasPath, mBgName, mIconName, mChangedIconName;
     std::optional<bool> mIsInSight;
