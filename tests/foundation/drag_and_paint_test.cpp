@@ -91,6 +91,18 @@ TEST_F(SpriteDragTest, ThePressIsRememberedAndADragCanBeCalledOff) {
     Input::QueuePointerUp(OnScreen(2, 0));
     Step(0.6f);
     EXPECT_NEAR(bun->Position().x, 2, 1e-3);
+
+    // Each part of the pose from before the drag comes back alone.
+    bun->SetLocalScale(3);
+    bun->SetLocalRotation(glm::angleAxis(1.0f, Vec3(0, 0, 1)));
+    drag->SetDefaultPosition();
+    EXPECT_EQ(bun->Position(), Vec3(0));
+    EXPECT_EQ(bun->LocalScale(), Vec3(3));
+    drag->SetDefaultScale();
+    EXPECT_EQ(bun->LocalScale(), Vec3(1));
+    EXPECT_NE(bun->LocalRotation(), Quat(1, 0, 0, 0));
+    drag->SetDefaultRotation();
+    EXPECT_EQ(bun->LocalRotation(), Quat(1, 0, 0, 0));
 }
 
 TEST_F(SpriteDragTest, AReleaseAmongTwoFingersStillFadesTheSpriteAway) {

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
+#include "engine/resource/bundle.h"
 #include "foundation/helpers/collection_helpers.h"
 #include "foundation/helpers/extensions.h"
 #include "foundation/helpers/ordered_dictionary.h"
@@ -204,6 +205,19 @@ TEST_F(NodeHelpers, BoundsAndMergedCollidersCoverTheSubtree) {
     EXPECT_EQ(CombineMeshCollidersToTarget(root)->WorldBounds().max, Vec3(12.5f, 0.5f, 0));
     Tick();
     EXPECT_FALSE(child->Get<MeshCollider>());
+}
+
+TEST_F(NodeHelpers, BlueprintsComeFromTheStoreOrThrow) {
+    const auto bundle = Bundle::OpenMemory(Bundle::Pack({{"Shop/Stall.blueprint", R"({"name": "stall"})"}}));
+    const Ref<Node> parent = Node::Create("parent");
+    const Ref<Node> placed = InstantiateBlueprint("Shop/Stall", {1, 2, 3}, Quat(1, 0, 0, 0), parent);
+    EXPECT_EQ(placed->name, "stall");
+    EXPECT_EQ(placed->Parent(), parent);
+    EXPECT_EQ(placed->Position(), Vec3(1, 2, 3));
+    const Ref<Node> dumped = InstantiateDump("Shop/Stall", parent);
+    EXPECT_NE(dumped, placed);
+    EXPECT_EQ(dumped->Parent(), parent);
+    EXPECT_THROW(InstantiateBlueprint("Shop/Nothing"), ContentError);
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ protected:
 };
 
 TEST_F(Widgets, TheHiddenSwitchNeedsItsWholeSequenceInOrder) {
-    std::vector<bool> states;
-    RuntimeDebug::CreateRuntimeCommand("LogSwitcher", Settings().CommandPostions,
-                                       {kNoOwner, [&](bool on) { states.push_back(on); }});
+    std::vector<bool> states, later;
+    const auto command = RuntimeDebug::CreateRuntimeCommand("LogSwitcher", Settings().CommandPostions,
+                                                            {kNoOwner, [&](bool on) { states.push_back(on); }});
+    command->SetOnEnableStateChangedCallback({kNoOwner, [&](bool on) { later.push_back(on); }});
     const auto tap = [&](std::initializer_list<Vec2> points) {
         for (const Vec2& point : points) {
             Input::QueuePointerDown(point);
@@ -54,6 +55,7 @@ TEST_F(Widgets, TheHiddenSwitchNeedsItsWholeSequenceInOrder) {
     EXPECT_TRUE(states.empty());
     for (int i = 0; i < 2; ++i) tap({top, left, right, bottom, corner});
     EXPECT_THAT(states, ElementsAre(true, false));
+    EXPECT_EQ(later, states);
 }
 
 // The areas lie around the corners and edges of the device's own screen, with a fifth of its width as their radius,
