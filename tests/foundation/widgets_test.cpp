@@ -183,6 +183,10 @@ TEST_F(Widgets, TextsFollowTheLanguageAndTogglesTheFinger) {
     toggle->OnSprite = Sprite::Whole(Texture::White());
     Tap({0, 0});
     EXPECT_EQ(toggle->sprite, toggle->OnSprite);
+    EXPECT_TRUE(toggle->IsOn());
+    Tap({0, 0});
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(toggle->sprite, toggle->OffSprite);
 }
 
 TEST_F(Widgets, AFieldIsEmptiedWhenItIsSelected) {
@@ -204,6 +208,9 @@ TEST_F(Widgets, AFieldIsEmptiedWhenItIsSelected) {
 TEST_F(Widgets, AMadeRootStandsStillAndTakesTaps) {
     VUITools::SetUI(Node::Create("bare"));
     EXPECT_EQ(VUITools::UIRoot()->match, 0.5f) << "a root without a canvas gets one that scales as the made one";
+    ASSERT_TRUE(VUITools::UICamera());
+    EXPECT_EQ(VUITools::UICamera(), VUITools::UIRoot()->camera);
+    EXPECT_FALSE(VUITools::UICamera()->node->Parent()) << "the camera is taken out from under the canvas";
     VUITools::SetUI();
     page = VUITools::UIRoot()->node;
     VUITools::AddButton(page, Resources::Load<Sprite>("UI/Kit/kit_Atlas/close"), {kNoOwner, Note("click")});
