@@ -6,11 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
-#include "engine/resource/bundle.h"
 #include "foundation/helpers/collection_helpers.h"
 #include "foundation/helpers/extensions.h"
 #include "foundation/helpers/ordered_dictionary.h"
 #include "foundation/helpers/vessa_helper.h"
+#include "foundation/settings/setting_asset.h"
 #include "support/engine_test.h"
 
 namespace lk {
@@ -207,17 +207,20 @@ TEST_F(NodeHelpers, BoundsAndMergedCollidersCoverTheSubtree) {
     EXPECT_FALSE(child->Get<MeshCollider>());
 }
 
-TEST_F(NodeHelpers, BlueprintsComeFromTheStoreOrThrow) {
-    const auto bundle = Bundle::OpenMemory(Bundle::Pack({{"Shop/Stall.blueprint", R"({"name": "stall"})"}}));
+struct StoreHelpers : EngineTest {
+    StoreHelpers() { options.packageFolder = kPackage; }
+};
+
+TEST_F(StoreHelpers, BlueprintsComeFromTheStoreOrThrow) {
     const Ref<Node> parent = Node::Create("parent");
-    const Ref<Node> placed = InstantiateBlueprint("Shop/Stall", {1, 2, 3}, Quat(1, 0, 0, 0), parent);
-    EXPECT_EQ(placed->name, "stall");
+    const Ref<Node> placed = InstantiateBlueprint(GameConfigPath::UIROOT, {1, 2, 3}, Quat(1, 0, 0, 0), parent);
     EXPECT_EQ(placed->Parent(), parent);
     EXPECT_EQ(placed->Position(), Vec3(1, 2, 3));
-    const Ref<Node> dumped = InstantiateDump("Shop/Stall", parent);
+    const Ref<Node> dumped = InstantiateDump(GameConfigPath::UIROOT, parent);
     EXPECT_NE(dumped, placed);
+    EXPECT_EQ(dumped->name, placed->name);
     EXPECT_EQ(dumped->Parent(), parent);
-    EXPECT_THROW(InstantiateBlueprint("Shop/Nothing"), ContentError);
+    EXPECT_THROW(InstantiateBlueprint("UI/Nothing"), ContentError);
 }
 
 }  // namespace
