@@ -389,6 +389,10 @@ TEST_F(Promote, ThePagesButtonOpensItOnceThereArePicturesAndTheCarouselGoesRound
     }
     TapOn("installButton");
     EXPECT_THAT(host.Take(), ElementsAre("1 " + url + "/files/panda_en.jpg"));
+
+    moreGames->CloseAll();
+    Step(1.5f);
+    EXPECT_FALSE(Node::FindActive("bannerView"));
 }
 
 TEST_F(Promote, TheBigButtonStepsAsideWhileAnotherAdIsShown) {
