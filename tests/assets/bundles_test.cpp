@@ -5,6 +5,7 @@
 #include "assets/bundles/asset_bundle_download_helper.h"
 #include "assets/bundles/asset_bundle_helper.h"
 #include "assets/bundles/logger.h"
+#include "assets/bundles/utils.h"
 #include "assets/package_test.h"
 #include "assets/scene_manager.h"
 #include "engine/net/network.h"
@@ -179,7 +180,9 @@ TEST_F(Bundles, ASceneOutsideTheManifestNeedsNoWait) {
     Launch();
     EXPECT_TRUE(WaitUntilSceneIsReady("Launch").IsDone());
     const AsyncSceneLoadOperation operation("Launch");
+    EXPECT_EQ(operation.Progress(), 0);
     EXPECT_TRUE(StepUntil([&] { return operation.IsDone(); }));
+    EXPECT_EQ(operation.Progress(), 1);
     EXPECT_TRUE(Scenes::IsLoaded("Launch"));
 }
 
@@ -199,6 +202,47 @@ TEST_F(Bundles, ThePlayerDecidesHowOftenAFetchIsRetried) {
     const auto mended = ResourcesManager::LoadPromise<BytesAsset>("Food/Bun", [] { ADD_FAILURE(); });
     ASSERT_TRUE(StepUntil([&] { return mended.IsDone(); }));
     EXPECT_EQ(mended.Value().value()->bytes, "bun");
+}
+
+TEST_F(Bundles, AStartedPreloadHandsOverEveryBundleOrTellsWhichIsUnknown) {
+    Launch();
+    std::vector<std::string> names, errors;
+    const OnError keep{kNoOwner, [&](const std::string& error) { errors.push_back(error); }};
+    const auto collect = [&](const std::vector<Ref<Bundle>>& bundles) {
+        for (const Ref<Bundle>& bundle : bundles) names.push_back(bundle->name);
+    };
+    StartPreloadGivenAssetBundlesWithDependencies({"room", "hats"}, {kNoOwner, collect}, keep);
+    StartPreloadGivenAssetBundlesWithDependencies({"food", "nothing"}, [] { ADD_FAILURE(); }, keep);
+    ASSERT_TRUE(StepUntil([&] { return !names.empty() && !errors.empty(); }));
+    EXPECT_THAT(names, testing::UnorderedElementsAre("room", "hats"));
+    EXPECT_THAT(errors, ElementsAre("The manifest has no bundle nothing"));
+}
+
+TEST_F(Bundles, TheLoggerKeepsEachErrorWithItsCode) {
+    using namespace QVLibraryVessaAssetBundle;
+    Logger::LogError("lost", ErrorCode::NotFound);
+    Logger::LogError("any other");
+    ASSERT_EQ(Logger::ErrorInfos().size(), 2u);
+    EXPECT_EQ(Logger::ErrorInfos()[0].code, ErrorCode::NotFound);
+    EXPECT_EQ(Logger::ErrorInfos()[1].msg, "any other");
+    EXPECT_EQ(Logger::StickyCode(), ErrorCode::NotFound);
+}
+
+TEST_F(Bundles, WithoutANetworkThePlayerIsAskedUntilItComesBackOrNobodyCanAsk) {
+    using AssetBundleDelegates = AssetBundleManager::AssetBundleDelegates;
+    Network::SetReachability(Reachability::NotReachable);
+    AssetBundleDelegates::OnClickRetry = {};
+    EXPECT_TRUE(Run(QVLibraryVessaAssetBundle::Utils::CheckNetwork()));
+
+    int asked = 0;
+    AssetBundleDelegates::OnClickRetry = {kNoOwner, [&](Callback<bool> retry) {
+                                              if (++asked == 3)
+                                                  Network::SetReachability(Reachability::ReachableViaLocalAreaNetwork);
+                                              retry(true);
+                                          }};
+    EXPECT_TRUE(Run(QVLibraryVessaAssetBundle::Utils::CheckNetwork()));
+    EXPECT_EQ(asked, 3);
+    AssetBundleDelegates::OnClickRetry = {};
 }
 
 class ShippedPackage : public EngineTest {

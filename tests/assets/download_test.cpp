@@ -7,6 +7,7 @@
 #include "assets/bundles/asset_bundle_helper.h"
 #include "assets/download/base_downloader.h"
 #include "assets/package_test.h"
+#include "engine/time/time.h"
 #include "foundation/settings/setting_asset.h"
 #include "support/loopback_server.h"
 
@@ -158,6 +159,39 @@ TEST_F(Downloads, FourRunAtOnceSourcesAreSharedAndACancelHolds) {
         EXPECT_EQ(all[3]->Status(), RequestStatus::Success);
         Tick(2);
     }
+}
+
+TEST_F(Downloads, TheQueueTellsItsSizeAndBandwidthAndAPausedDownloadGoesOn) {
+    std::unique_lock stalled(mutex);
+    const auto held = Begin("/food0");
+    const auto whole = BaseDownloader::DownloadAsync({Info("food"), profile / "whole", url + "/whole"});
+    EXPECT_FALSE(BaseDownloader::Working());
+    Tick();
+    EXPECT_TRUE(BaseDownloader::Working());
+    EXPECT_EQ(BaseDownloader::TotalSize(), 2 * Info("food")->size);
+
+    std::int64_t fastest = 0;
+    const auto tickWatching = [&] {
+        Tick();
+        fastest = std::max(fastest, BaseDownloader::TotalBandwidth());
+    };
+    while (!whole->IsDone()) tickWatching();
+    for (int i = 0; i < 2 * Time::kTicksPerSecond; ++i) tickWatching();
+    EXPECT_EQ(whole->Progress(), 1);
+    EXPECT_GT(fastest, 0);
+    EXPECT_LE(fastest, std::ssize(body));
+    EXPECT_EQ(BaseDownloader::TotalBandwidth(), 0) << "nothing came in the last second";
+
+    held->Pause();
+    EXPECT_EQ(held->Status(), RequestStatus::Wait);
+    held->UnPause();
+    EXPECT_EQ(held->Status(), RequestStatus::Progressing);
+    stalled.unlock();
+    TickUntil([&] { return held->IsDone(); });
+    EXPECT_EQ(held->Status(), RequestStatus::Success);
+    Tick(2);
+    EXPECT_FALSE(BaseDownloader::Working());
+    EXPECT_EQ(BaseDownloader::TotalSize(), 0);
 }
 
 }  // namespace

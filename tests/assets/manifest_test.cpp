@@ -1,4 +1,5 @@
 #include "assets/bundles/crc32.h"
+#include "assets/bundles/utils.h"
 #include "assets/lru/lru_manager.h"
 #include "assets/manifest/resources_manifest.h"
 #include "engine/storage/prefs.h"
@@ -94,6 +95,9 @@ TEST(Checksum, GoesOnAcrossBlocksAndCallsUntilItIsCleared) {
     EXPECT_EQ(sum.Compute(second), CryptUtils::CRC32(head + "tail"));
     sum.ClearCrc();
     EXPECT_EQ(sum.Compute(third), 0xCBF43926);
+    EXPECT_EQ(sum.crc(), 0xCBF43926);
+    std::istringstream fresh("123456789");
+    EXPECT_EQ(QVLibraryVessaAssetBundle::Utils::ComputeCRC32(fresh), 0xCBF43926) << "each stream from zero";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -365,6 +366,14 @@ TEST_F(ConsoleTest, StopEndsAWaitForTheMainThread) {
     EXPECT_NE(answer.get().status, 200);
     Tick();
     EXPECT_FALSE(Prefs::HasKey("late"));
+}
+
+TEST_F(ConsoleTest, AnActionPostedFromAWorkerRunsOnTheMainThreadAtTheNextFrame) {
+    std::thread::id ranOn;
+    std::thread([&] { ConsoleServer::InvokeAsync([&] { ranOn = std::this_thread::get_id(); }); }).join();
+    EXPECT_EQ(ranOn, std::thread::id()) << "it does not wait for the main thread";
+    Tick();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
 }  // namespace

@@ -111,12 +111,17 @@ TEST_F(LogViews, TextCommandsWriteKeysOrSayWhyNot) {
     EXPECT_EQ(DaddyCommands::ShowPlayingSound(""), ">> Audios:\n");
 }
 
-TEST_F(LogViews, TheAdsLogKeepsItsLastLines) {
+TEST_F(LogViews, TheAdsAndAnalyticsLogsKeepTheirLastLines) {
     DebugInfoManager& info = DebugInfoManager::Instance();
     EXPECT_EQ(info.AdsLogContent(), "");
     for (int i = 1; i <= 150; ++i) info.RecordAdsLog(std::to_string(i));
     EXPECT_THAT(info.AdsLogContent(), StartsWith("12:00:00 50\n\n12:00:00 51\n"));
     EXPECT_THAT(info.AdsLogContent(), testing::EndsWith(" 150\n"));
+
+    for (int i = 1; i <= 1050; ++i) info.RecordFkLog(std::to_string(i));
+    EXPECT_THAT(info.FkLogContent(), StartsWith("12:00:00 50\n\n"));
+    EXPECT_THAT(info.FkLogContent(), testing::EndsWith(" 1050\n"));
+    EXPECT_THAT(info.AdsLogContent(), testing::EndsWith(" 150\n")) << "each log apart";
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ TEST_F(SceneTest, UsingAnEmptyHandleIsAFaultAndTheTickGoesOn) {
 TEST_F(SceneTest, CopiesReferToTheirOwnNodesAndKeepOutsideReferences) {
     const Blueprint blueprint(Json::parse(R"({"name": "root", "Probe": {"peers": ["kid", "."], "number": 7},
         "children": [{"name": "kid", "at": [1, 2], "Probe": {"friendNode": ".."}}]})"));
+    EXPECT_EQ(blueprint.Name(), "root");
     const auto original = blueprint.Instantiate();
     EXPECT_THAT(TakeHooks(), ElementsAre("kid create", "kid enable", "root create", "root enable"));
     const auto outsider = Node::Create("outsider");

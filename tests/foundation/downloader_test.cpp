@@ -201,6 +201,11 @@ TEST_F(DownloaderTest, PicturesReachTheirCallbacksAndFailuresOnlyTheEvent) {
         url + "secret", {images, [&](const WebRequest& done) { heard.push_back(std::to_string(done.Status())); }}));
     Tick(2);
     EXPECT_THAT(heard, ElementsAre("own 2", "done", "error", "error", "error", "done", "403"));
+
+    heard.clear();
+    images->GetOne(url + "picture", own);
+    Tick(4);
+    EXPECT_THAT(heard, ElementsAre("own 2", "done"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/input/sprite_drag.h"
 #include "foundation/widgets/qv_drawingboard.h"
+#include "foundation/widgets/sort_layer_helper_script.h"
 #include "support/engine_test.h"
 
 namespace lk {
@@ -91,6 +92,18 @@ TEST_F(SpriteDragTest, ThePressIsRememberedAndADragCanBeCalledOff) {
     Input::QueuePointerUp(OnScreen(2, 0));
     Step(0.6f);
     EXPECT_NEAR(bun->Position().x, 2, 1e-3);
+
+    // Each part of the pose from before the drag comes back alone.
+    bun->SetLocalScale(3);
+    bun->SetLocalRotation(glm::angleAxis(1.0f, Vec3(0, 0, 1)));
+    drag->SetDefaultPosition();
+    EXPECT_EQ(bun->Position(), Vec3(0));
+    EXPECT_EQ(bun->LocalScale(), Vec3(3));
+    drag->SetDefaultScale();
+    EXPECT_EQ(bun->LocalScale(), Vec3(1));
+    EXPECT_NE(bun->LocalRotation(), Quat(1, 0, 0, 0));
+    drag->SetDefaultRotation();
+    EXPECT_EQ(bun->LocalRotation(), Quat(1, 0, 0, 0));
 }
 
 TEST_F(SpriteDragTest, AReleaseAmongTwoFingersStillFadesTheSpriteAway) {
@@ -126,6 +139,32 @@ TEST_F(WorldPointerTest, AStrokeShowsInTheBoardsPixelsAndItsCoverage) {
     board->Clear();
     EXPECT_EQ(at(140, 64)[3], 0);
     EXPECT_FALSE(board->IsFinishDraw(0.01f));
+
+    // Straight into the pixels: one stamp, and a row of them a gap apart that ends at the last whole gap.
+    const int row = board->Board()->Height() / 2;
+    board->RenderToTexture(*board->Board(), *Texture::White(), Vec2(120, row), {0, 0, 1, 1}, Vec2(6));
+    board->RenderToTexture(*board->Board(), *Texture::White(), Vec2(20, row), Vec2(63, row), {0, 1, 0, 1}, Vec2(6));
+    EXPECT_THAT(at(120, row), testing::ElementsAre(0, 0, 255, 255));
+    EXPECT_THAT(at(20, row), testing::ElementsAre(0, 255, 0, 255));
+    EXPECT_THAT(at(60, row), testing::ElementsAre(0, 255, 0, 255));
+    EXPECT_EQ(at(66, row)[3], 0);
+}
+
+TEST_F(WorldPointerTest, OneSortingReachesEverySpriteBelowAndAnOrderOnlyThoseFoundBefore) {
+    const Ref<Node> stall = Node::Create("stall");
+    const Ref<SpriteRenderer> sign = Node::Create("sign", stall)->Add<SpriteRenderer>();
+    const auto helper = stall->Add<SortLayerHelperScript>();
+    helper->SetLayerValue(4);
+    EXPECT_EQ(sign->sorting, Sorting{}) << "no renderer is known yet";
+
+    helper->SetLayerName("GameUI");
+    EXPECT_EQ(helper->LayerName(), "GameUI");
+    EXPECT_EQ(sign->sorting, (Sorting{SortingLayer::GameUI, 4}));
+    const Ref<SpriteRenderer> late = Node::Create("late", stall)->Add<SpriteRenderer>();
+    helper->SetLayerValue(7);
+    EXPECT_EQ(helper->LayerValue(), 7);
+    EXPECT_EQ(sign->sorting, (Sorting{SortingLayer::GameUI, 7}));
+    EXPECT_EQ(late->sorting, Sorting{});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/texture.h"
+#include "engine/resource/bundle.h"
+#include "engine/scene/node.h"
 #include "foundation/files/crypt_utils.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/files/zip_helper.h"
@@ -137,6 +139,29 @@ TEST_F(Files, PropertyListsBecomeJson) {
     EXPECT_EQ(ReadAppAssetsPlist("menu.plist").dump(), R"({"buns":[-3,"hot",true]})");
     EXPECT_ANY_THROW(ReadAppAssetsPlistArray("menu.plist"));
     EXPECT_ANY_THROW(ReadAppAssetsPlist("a.txt"));
+}
+
+TEST_F(Files, PicturesInThePackageAreReadEitherWay) {
+    WriteBytesToFile(from + "/picture.png", Pixels::Filled(3, 2, {}).EncodePng());
+    EXPECT_EQ(ReadAppAssetsTexture("picture.png")->Width(), 3);
+    EXPECT_FALSE(ReadAppAssetsTexture("a.txt"));
+
+    Asset<Texture> read;
+    const RoutineHandle reading = Routines::Start(
+        kNoOwner, ReadAppAssetsTexture("picture.png", {kNoOwner, [&](Asset<Texture> texture) { read = texture; }}));
+    while (!reading.IsDone()) Tick();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Height(), 2);
+}
+
+TEST_F(Files, ABundleOnDiskPutsItsBlueprintIntoTheScene) {
+    WriteBytesToFile(to + "/stall",
+                     Bundle::Pack({{"notes.bytes", "-"}, {"Shop/Stall.blueprint", R"({"name": "stall"})"}}));
+    for (const char* name : {"nothing", "stall"}) {
+        const RoutineHandle loading = Routines::Start(kNoOwner, LoadAssetbundleFromLocal(to, name));
+        while (!loading.IsDone()) Tick();
+    }
+    EXPECT_TRUE(Node::FindActive("stall"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/helpers/extensions.h"
 #include "foundation/helpers/ordered_dictionary.h"
 #include "foundation/helpers/vessa_helper.h"
+#include "foundation/settings/setting_asset.h"
 #include "support/engine_test.h"
 
 namespace lk {
@@ -204,6 +205,22 @@ TEST_F(NodeHelpers, BoundsAndMergedCollidersCoverTheSubtree) {
     EXPECT_EQ(CombineMeshCollidersToTarget(root)->WorldBounds().max, Vec3(12.5f, 0.5f, 0));
     Tick();
     EXPECT_FALSE(child->Get<MeshCollider>());
+}
+
+struct StoreHelpers : EngineTest {
+    StoreHelpers() { options.packageFolder = kPackage; }
+};
+
+TEST_F(StoreHelpers, BlueprintsComeFromTheStoreOrThrow) {
+    const Ref<Node> parent = Node::Create("parent");
+    const Ref<Node> placed = InstantiateBlueprint(GameConfigPath::UIROOT, {1, 2, 3}, Quat(1, 0, 0, 0), parent);
+    EXPECT_EQ(placed->Parent(), parent);
+    EXPECT_EQ(placed->Position(), Vec3(1, 2, 3));
+    const Ref<Node> dumped = InstantiateDump(GameConfigPath::UIROOT, parent);
+    EXPECT_NE(dumped, placed);
+    EXPECT_EQ(dumped->name, placed->name);
+    EXPECT_EQ(dumped->Parent(), parent);
+    EXPECT_THROW(InstantiateBlueprint("UI/Nothing"), ContentError);
 }
 
 }  // namespace

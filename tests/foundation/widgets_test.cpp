@@ -39,9 +39,10 @@ protected:
 };
 
 TEST_F(Widgets, TheHiddenSwitchNeedsItsWholeSequenceInOrder) {
-    std::vector<bool> states;
-    RuntimeDebug::CreateRuntimeCommand("LogSwitcher", Settings().CommandPostions,
-                                       {kNoOwner, [&](bool on) { states.push_back(on); }});
+    std::vector<bool> states, later;
+    const auto command = RuntimeDebug::CreateRuntimeCommand("LogSwitcher", Settings().CommandPostions,
+                                                            {kNoOwner, [&](bool on) { states.push_back(on); }});
+    command->SetOnEnableStateChangedCallback({kNoOwner, [&](bool on) { later.push_back(on); }});
     const auto tap = [&](std::initializer_list<Vec2> points) {
         for (const Vec2& point : points) {
             Input::QueuePointerDown(point);
@@ -54,6 +55,7 @@ TEST_F(Widgets, TheHiddenSwitchNeedsItsWholeSequenceInOrder) {
     EXPECT_TRUE(states.empty());
     for (int i = 0; i < 2; ++i) tap({top, left, right, bottom, corner});
     EXPECT_THAT(states, ElementsAre(true, false));
+    EXPECT_EQ(later, states);
 }
 
 // The areas lie around the corners and edges of the device's own screen, with a fifth of its width as their radius,
@@ -181,6 +183,10 @@ TEST_F(Widgets, TextsFollowTheLanguageAndTogglesTheFinger) {
     toggle->OnSprite = Sprite::Whole(Texture::White());
     Tap({0, 0});
     EXPECT_EQ(toggle->sprite, toggle->OnSprite);
+    EXPECT_TRUE(toggle->IsOn());
+    Tap({0, 0});
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(toggle->sprite, toggle->OffSprite);
 }
 
 TEST_F(Widgets, AFieldIsEmptiedWhenItIsSelected) {
@@ -202,6 +208,9 @@ TEST_F(Widgets, AFieldIsEmptiedWhenItIsSelected) {
 TEST_F(Widgets, AMadeRootStandsStillAndTakesTaps) {
     VUITools::SetUI(Node::Create("bare"));
     EXPECT_EQ(VUITools::UIRoot()->match, 0.5f) << "a root without a canvas gets one that scales as the made one";
+    ASSERT_TRUE(VUITools::UICamera());
+    EXPECT_EQ(VUITools::UICamera(), VUITools::UIRoot()->camera);
+    EXPECT_FALSE(VUITools::UICamera()->node->Parent()) << "the camera is taken out from under the canvas";
     VUITools::SetUI();
     page = VUITools::UIRoot()->node;
     VUITools::AddButton(page, Resources::Load<Sprite>("UI/Kit/kit_Atlas/close"), {kNoOwner, Note("click")});

@@ -17,6 +17,7 @@
 #include "foundation/settings/setting_asset.h"
 #include "modules/module_test.h"
 #include "modules/promote/client/cache_files.h"
+#include "modules/promote/client/promote_constants.h"
 #include "modules/promote/client/video_cache.h"
 #include "modules/promote/promote_manager.h"
 #include "modules/promote/promote_ui_manager.h"
@@ -153,6 +154,13 @@ TEST_F(Promote, TheLaunchTimeStaysWhileTheGameTicksAndMovesOnByAPause) {
     EXPECT_NEAR(launched(), before, 1);
     clock.Skip(60);
     EXPECT_NEAR(launched(), before + 60000, 1);
+}
+
+TEST_F(Promote, TheStoreLinkNamesThisGameAndTheSessionFlagIsTheRunsNumber) {
+    EXPECT_EQ(C::DEFAULT_URL_ANDROID(), "market://details?id=our.game");
+    PromoteManager& manager = Connect();
+    EXPECT_EQ(manager.sessionFlag(), "1");
+    EXPECT_EQ(manager.sessionFlag(), std::to_string(manager.sessionId())) << "asked again in the same run";
 }
 
 TEST_F(Promote, ReportsWaitOfflineSurviveTheirSeparatorAndGoFiveACycle) {
@@ -381,6 +389,10 @@ TEST_F(Promote, ThePagesButtonOpensItOnceThereArePicturesAndTheCarouselGoesRound
     }
     TapOn("installButton");
     EXPECT_THAT(host.Take(), ElementsAre("1 " + url + "/files/panda_en.jpg"));
+
+    moreGames->CloseAll();
+    Step(1.5f);
+    EXPECT_FALSE(Node::FindActive("bannerView"));
 }
 
 TEST_F(Promote, TheBigButtonStepsAsideWhileAnotherAdIsShown) {

@@ -232,6 +232,12 @@ TEST_F(AnalyticsTest, TheQueueDropsItsOldestAndResendsFiveAFrame) {
     EXPECT_EQ(resent, (Texts{"2", "3", "4", "5", "6"}));
     EXPECT_THAT(Prefs::GetString("FKJsonName"),
                 testing::AllOf(testing::StartsWith("7+++8+++"), testing::EndsWith("3001+++")));
+
+    // A failed send goes again at once, unless the server refused the entry itself.
+    resent.clear();
+    BrokenNetworkLog::AddNewLog("503 Service Unavailable", "again");
+    BrokenNetworkLog::AddNewLog("400 Bad Request", "refused");
+    EXPECT_EQ(resent, Texts{"again"});
 }
 
 TEST_F(AnalyticsTest, WithoutAnAddressEventsAreListedButNeitherSentNorQueued) {

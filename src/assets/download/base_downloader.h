@@ -43,7 +43,6 @@ public:
     RequestStatus Status() const { return mStatus; }
     bool IsDone() const { return mStatus == RequestStatus::Success || mStatus == RequestStatus::Failed; }
     const std::string& Error() const { return mError; }
-    std::int64_t DownloadedBytes() const { return mDownloadedBytes; }
     // 0 while the size is unknown.
     float Progress() const;
 

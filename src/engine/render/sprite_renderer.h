@@ -20,8 +20,6 @@ public:
     void Describe(Fields& f) override;
     void Draw(DrawList& list, const Camera& camera) override;
 
-    Color GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
     float Alpha() const override { return color.a; }
     void SetAlpha(float alpha) override { color.a = alpha; }
 
