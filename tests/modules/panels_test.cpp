@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "engine/render/particle_system.h"
 #include "engine/storage/prefs.h"
 #include "foundation/i18n.h"
 #include "modules/module_test.h"
@@ -188,20 +189,27 @@ TEST_F(Panels, RefusingConsentQuits) {
     EXPECT_FALSE(H5PrivacyPolicyManager::IsUserConfirm());
 }
 
-TEST_F(Panels, AFullScreenPanelFitsTheScreenCountsLocksAndCallsBackOnce) {
+struct Fitted : BaseFullScreenPanel {
+    void OnCreate() override {
+        RootCanvas = node->Get<Canvas>();
+        ContainerCanvasGroup = node->Get<CanvasGroup>();
+        BgImgNode = Node::Create("bg", node);
+        EntityNode = Node::Create("content", node);
+        BaseFullScreenPanel::OnCreate();
+    }
+};
+
+// A panel designed for that shape, on the test's narrow screen.
+Ref<Fitted> FittedPanel(Vec2 referenceSize) {
     const Ref<Node> root = Node::Create("panel");
-    root->Add<Canvas>()->referenceSize = {1350, 2400};
+    root->Add<Canvas>()->referenceSize = referenceSize;
     root->Add<CanvasGroup>();
-    struct Fitted : BaseFullScreenPanel {
-        void OnCreate() override {
-            RootCanvas = node->Get<Canvas>();
-            ContainerCanvasGroup = node->Get<CanvasGroup>();
-            BgImgNode = Node::Create("bg", node);
-            EntityNode = Node::Create("content", node);
-            BaseFullScreenPanel::OnCreate();
-        }
-    };
-    const auto panel = root->Add<Fitted>();
+    return root->Add<Fitted>();
+}
+
+TEST_F(Panels, AFullScreenPanelFitsTheScreenCountsLocksAndCallsBackOnce) {
+    const auto panel = FittedPanel({1350, 2400});
+    const Ref<Node> root = panel->node;
     EXPECT_FLOAT_EQ(panel->BgImgNode->LocalScale().x, 1.25f);
     EXPECT_EQ(panel->EntityNode->LocalScale().x, 1);
 
@@ -218,6 +226,19 @@ TEST_F(Panels, AFullScreenPanelFitsTheScreenCountsLocksAndCallsBackOnce) {
     EXPECT_TRUE(panel->ContainerCanvasGroup->interactable);
     panel->Close();
     EXPECT_TRUE(StepUntil([&] { return !root; }));
+}
+
+TEST_F(Panels, AParticleOfAFullScreenPanelShrinksWithItsBackgroundOnly) {
+    // The blueprint's own scale is 1.3. A panel designed wider than the screen grows its background by 1.25.
+    const std::pair<Vec2, float> cases[] = {{{1350, 2400}, 1.3f / 1.25f}, {{900, 2400}, 1.3f}};
+    for (const auto& [designed, scale] : cases) {
+        const auto panel = FittedPanel(designed);
+        const Ref<ParticleSystem> particle =
+            panel->LoadParticle("Particles/Partical_Blueprint/Common/click02", panel->EntityNode);
+        EXPECT_FLOAT_EQ(particle->scale, scale) << designed.x;
+        EXPECT_EQ(particle->node->Parent(), panel->EntityNode);
+        panel->node->DestroyNow();
+    }
 }
 
 TEST_F(Panels, TheWrappingLayoutBreaksAlignsAndFitsItsLines) {
