@@ -22,6 +22,7 @@
 #include "modules/promote/promote_manager.h"
 #include "modules/promote/promote_ui_manager.h"
 #include "modules/promote/widgets/icon_script.h"
+#include "modules/promote/widgets/more_game_buttons.h"
 #include "modules/promote/widgets/promote_ui_script.h"
 #include "stand_in/stand_in.h"
 #include "support/loopback_server.h"
@@ -395,6 +396,41 @@ TEST_F(Promote, ThePagesButtonOpensItOnceThereArePicturesAndTheCarouselGoesRound
     EXPECT_FALSE(Node::FindActive("bannerView"));
 }
 
+TEST_F(Promote, ABannerAndARowShowTheirGameAndOpenOnlyItsLatestPage) {
+    const Asset<Texture> picture = Texture::FromPixels(Pixels::Filled(4, 4, {}), "picture");
+    DisplayModel model{.desc = "Lunch in the woods",
+                       .icon = picture,
+                       .banner = picture,
+                       .appName = "Panda Picnic",
+                       .buttonText = "Install"};
+    const Ref<Node> banner = VessaHelper::InstantiateBlueprint("BannerItem", page);
+    const Ref<Node> row = VessaHelper::InstantiateBlueprint("TableItem", page);
+    banner->SetSize({425, 153});
+    banner->SetAnchoredPosition({0, -300});
+    for (const std::string url : {"https://store/old", "https://store/panda"}) {
+        model.launchUrl = url;
+        banner->Get<BannerItemScript>()->Setup(model);
+        row->Get<TableItemScript>()->Setup(model);
+    }
+    Step(0.1f);
+    const auto text = [](Ref<Node> parent, std::string_view path) {
+        return parent->FindDeep(path)->Get<Label>()->PlainText();
+    };
+    EXPECT_EQ(banner->FindDeep("picture")->Get<Image>()->texture, picture);
+    EXPECT_EQ(row->FindDeep("picture")->Get<Image>()->texture, picture);
+    EXPECT_EQ(text(banner, "appName"), "Panda Picnic");
+    EXPECT_EQ(text(row, "appName"), "Panda Picnic");
+    EXPECT_EQ(text(row, "desc"), "Lunch in the woods");
+    EXPECT_EQ(text(row, "label"), "Install");
+
+    host.Take();
+    Tap(Vec2(page->ToLocal(banner->Position())) + Vec2(200, 0));
+    Step(0.3f);
+    EXPECT_THAT(host.Take(), ElementsAre("1 https://store/panda"));
+    TapOn("installButton");
+    EXPECT_THAT(host.Take(), ElementsAre("1 https://store/panda"));
+}
+
 TEST_F(Promote, TheBigButtonStepsAsideWhileAnotherAdIsShown) {
     PromoteUIManager::InitCallback();
     const Ref<Node> button = VessaHelper::InstantiateBlueprint("Promotion/more_games_entry", page);
@@ -433,6 +469,90 @@ TEST_F(Promote, AFadingIconTakesEachNamedPictureInTurn) {
         EXPECT_EQ(icon->Get<Image>()->texture->name, fadingFrom);
         EXPECT_EQ(icon->Find("newIcon")->IsActive(), fadingFrom == "first");
     }
+}
+
+TEST_F(Promote, TheIconsMayShowOnceTheListHasComeAndNoOtherAdIsShown) {
+    PromoteUIManager::InitCallback();
+    Connect();
+    EXPECT_TRUE(PromoteUIManager::isMoreGameCanShow());
+    Reply(_ACTION_VOID_CALLBACK_BANNER_START);
+    EXPECT_FALSE(PromoteUIManager::isMoreGameCanShow()) << "one ad at a time on this channel";
+    SetChannel("OTHER");
+    EXPECT_TRUE(PromoteUIManager::isMoreGameCanShow());
+}
+
+TEST_F(Promote, ASwitchedOffListLetsNoIconShowNorFade) {
+    Answer(kEntryPath, R"({"act":0})");
+    PromoteManager& manager = Connect();
+    EXPECT_FALSE(PromoteUIManager::isMoreGameCanShow());
+    EXPECT_FALSE(manager.GetTexAction());
+}
+
+TEST_F(Promote, AFadingIconTakesACachedPictureWithTheLinkOfItsRow) {
+    json apps;
+    for (const char* app : {"a", "b"})
+        apps.push_back(
+            {{"lowIconUrl", fmt::format("URL/{}.png", app)}, {"appLaunchUrl", fmt::format("https://{}", app)}});
+    Answer(kEntryPath, json{{"act", 1}, {"data", {{"appInfo", apps}}}}.dump());
+    Answer("/a.png", Png(80, 80));
+    PromoteManager& manager = Connect();
+    for (int ask = 0; ask < 5; ++ask) {
+        const std::optional<DisplayModel> picked = manager.GetTexAction();
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(picked->link, "https://a");
+        EXPECT_EQ(picked->textureId, "a.png");
+        EXPECT_TRUE(picked->icon);
+    }
+}
+
+TEST_F(Promote, APictureIsFetchedAgainOnlyOnceItsCopyHasExpired) {
+    Answer("/a.png", Png(80, 80));
+    ImageCache& images = Connect().images;
+    const std::string picture = url + "/a.png";
+    std::vector<std::string> fetched;
+    const auto request = [&] {
+        Routines::Start(kNoOwner,
+                        images.RequestImage(picture, {kNoOwner, [&](Asset<Texture> texture, const std::string& from) {
+                                                          if (texture) fetched.push_back(from);
+                                                      }}));
+        Step(0.5f);
+        return fetched.size();
+    };
+    EXPECT_EQ(request(), 0u) << "never cached";
+    images.GetTexture(picture);
+    Step(0.5f);
+    EXPECT_EQ(request(), 0u) << "fresh";
+    clock.ShiftDate(25 * 3600);
+    EXPECT_EQ(request(), 1u);
+    EXPECT_THAT(fetched, ElementsAre(picture));
+}
+
+TEST_F(Promote, OnlyTheIconsWhollyOnTheScreenAreFound) {
+    const Ref<Node> button = VessaHelper::InstantiateBlueprint("Promotion/more_games_entry", page);
+    const Vec2 home = button->AnchoredPosition();
+    // Moved right by so many of the screen's widths: the second puts its middle on the right edge.
+    for (const auto& [widths, found] : {std::pair{0.0f, true}, {0.5f, false}, {5.0f, false}}) {
+        button->SetAnchoredPosition(home + Vec2(widths * page->Size().x, 0));
+        Tick(2);
+        const auto icons = EmbededMoreGameScript::GetAllVisibleScripts();
+        const auto buttons = EmbededMoreGameScript::GetAllVisibleBigMoreGame();
+        if (found) {
+            EXPECT_THAT(icons, ElementsAre(button->FindDeep("icon")->Get<EmbededMoreGameScript>()));
+            EXPECT_THAT(buttons, ElementsAre(button->Get<MoreGameBigButton>()));
+        } else {
+            EXPECT_TRUE(icons.empty()) << widths;
+            EXPECT_TRUE(buttons.empty()) << widths;
+        }
+    }
+}
+
+TEST_F(Promote, ATapOnAFadingIconAsksItsSupplier) {
+    const Ref<IconScript> icon = VessaHelper::InstantiateBlueprint("Promotion/fading_icon", page)->Get<IconScript>();
+    icon->OnClicked();
+    int asked = 0;
+    icon->SetAction([&] { return ++asked, std::optional<DisplayModel>(); }, {});
+    icon->OnClicked();
+    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace
