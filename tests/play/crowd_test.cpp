@@ -11,15 +11,23 @@
 namespace lk {
 namespace {
 
-class Crowd : public RestaurantTest, public testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(, Crowd, testing::Values(3, 10, 14, 15, 16, 17, 20),
-                         [](const auto& test) { return fmt::format("Level{}", test.param); });
+// Every level on both screens: the busier levels crowd the doorway and the aisles, and a tablet's room is wider.
+class Crowd : public RestaurantTest, public testing::WithParamInterface<std::tuple<int, ScreenShape>> {
+protected:
+    void SetUp() override { UseShape(std::get<ScreenShape>(GetParam())); }
+    int Level() const { return std::get<int>(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(
+    , Crowd, testing::Combine(testing::Range(1, 21), testing::Values(ScreenShape::Phone, ScreenShape::Tablet)),
+    [](const auto& test) {
+        return fmt::format("Level{}{}", std::get<int>(test.param), EnumName(std::get<ScreenShape>(test.param)));
+    });
 
 // Where its body is drawn.
 Vec3 BodyOf(const Player& actor) { return actor.node->GetInChildren<Animator>()->node->Position(); }
 
 TEST_P(Crowd, NobodyWalksOrStandsIntoSomeoneWhoStands) {
-    Enter(GetParam(), [](Driver& game) {
+    Enter(Level(), [](Driver& game) {
         ASSERT_TRUE(StartPlay(game));
         std::vector<std::string> bumps;
         playtest::PlayLevel(game, Chef::Good, kLongestLevel, [&] {
@@ -51,7 +59,7 @@ TEST_P(Crowd, NobodyWalksOrStandsIntoSomeoneWhoStands) {
 // A settee is no walkway: a guest comes along the table to the front of the seat and sits down from there, rather
 // than sliding along the cushions from the settee's end, past whoever already sits on them.
 TEST_P(Crowd, GuestsSitDownFromTheFrontOfTheirSeat) {
-    Enter(GetParam(), [](Driver& game) {
+    Enter(Level(), [](Driver& game) {
         ASSERT_TRUE(StartPlay(game));
         const float nearTheSeat = 0.3f * ScreenFactor();
         std::vector<std::string> sideways;

@@ -88,6 +88,30 @@ TEST(ABPath, AWayKeepsClearOfOthersWhereThereIsRoomAndPassesThemWhereThereIsNot)
     EXPECT_EQ(CellsOf(path), (Cells{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
 }
 
+// Someone walking down the middle of the hall is given room to pass, which the narrow door does not have; the ways
+// of walkers never leave a walk with no way at all.
+TEST(ABPath, AWayKeepsClearOfTheWaysOfWalkersWhereTheFloorHasRoom) {
+    const Vec3 walkerInTheHall[] = {{2, 0, 2}, {3, 0, 2}};
+    const ABPath hall = SearchOver(std::vector<std::string>(5, "......"));
+    ABPath::Path path;
+    hall.Setup({0, 0, 2}, {5, 0, 2}, path, {}, 0, walkerInTheHall, 1.5f);
+    ASSERT_FALSE(path.empty());
+    for (const GraphNode* cell : path) {
+        for (const Vec3& at : walkerInTheHall) EXPECT_GE(glm::distance(cell->position, at), 1.5f);
+    }
+
+    const ABPath corridor = SearchOver({"......"});
+    corridor.Setup({0, 0, 0}, {5, 0, 0}, path, {}, 0, walkerInTheHall, 0.5f);
+    EXPECT_EQ(CellsOf(path), (Cells{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+
+    // Where keeping clear of a walker leaves no way, the walk still keeps clear of who stands.
+    const Vec3 standing[] = {{3, 0, 4}};
+    const Vec3 acrossTheHall[] = {{3, 0, 0}, {3, 0, 1}, {3, 0, 2}, {3, 0, 3}, {3, 0, 4}};
+    hall.Setup({0, 0, 4}, {5, 0, 4}, path, standing, 1.5f, acrossTheHall, 0.5f);
+    ASSERT_FALSE(path.empty());
+    for (const GraphNode* cell : path) EXPECT_GE(glm::distance(cell->position, standing[0]), 1.5f);
+}
+
 TEST(ABPath, SmoothingKeepsOnlyTheCorners) {
     const ABPath search = SearchOver(std::vector<std::string>(4, "........"));
     ABPath::Path path;

@@ -33,6 +33,11 @@ bool AreInLine(const GraphNode& a, const GraphNode& b, const GraphNode& c) {
 bool ABPath::Setup(Vec3 start, Vec3 end, Path& path) const { return Setup(start, end, path, {}, 0); }
 
 bool ABPath::Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> others, float room) const {
+    return Setup(start, end, path, others, room, {}, 0);
+}
+
+bool ABPath::Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> others, float room,
+                   std::span<const Vec3> passing, float passingRoom) const {
     path.clear();
     if (!IsInit()) {
         Log::Error("[ABPath] map is not init.");
@@ -50,22 +55,38 @@ bool ABPath::Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> other
     }
     // Nobody can keep clear of someone who stands beside the start or the end of the way, and trying would only
     // leave no way at all: such a walk would then go straight through everyone.
-    std::vector<Vec3> inTheWay;
-    std::ranges::copy_if(others, std::back_inserter(inTheWay), [&](Vec3 at) {
-        return !IsWithin(at, startNode->position, room) && !IsWithin(at, endNode->position, room);
-    });
-    if (!inTheWay.empty()) path = Search(*startNode, *endNode, inTheWay, room);
-    if (path.empty()) path = Search(*startNode, *endNode, {}, 0);
+    const auto inTheWay = [&](std::span<const Vec3> points, float apart) {
+        std::vector<Vec3> kept;
+        std::ranges::copy_if(points, std::back_inserter(kept), [&](Vec3 at) {
+            return !IsWithin(at, startNode->position, apart) && !IsWithin(at, endNode->position, apart);
+        });
+        return kept;
+    };
+    const std::vector<Vec3> standing = inTheWay(others, room), walking = inTheWay(passing, passingRoom);
+    const std::vector<bool> aroundTheStanding = TakenCells(standing, room);
+    if (!walking.empty()) path = Search(*startNode, *endNode, TakenCells(walking, passingRoom, aroundTheStanding));
+    if (path.empty() && !standing.empty()) path = Search(*startNode, *endNode, aroundTheStanding);
+    if (path.empty()) path = Search(*startNode, *endNode, {});
     if (path.empty()) Log::Error("当前地点无法寻路！");
     return false;
 }
 
-ABPath::Path ABPath::Search(const GraphNode& start, const GraphNode& end, std::span<const Vec3> others,
-                            float room) const {
+std::vector<bool> ABPath::TakenCells(std::span<const Vec3> others, float room, std::vector<bool> taken) const {
+    taken.resize(mMap->nodes.size());
+    if (others.empty()) return taken;
+    for (size_t i = 0; i < mMap->nodes.size(); ++i) {
+        const Vec3 cell = mMap->nodes[i].position;
+        if (!taken[i]) taken[i] = std::ranges::any_of(others, [&](Vec3 at) { return IsWithin(at, cell, room); });
+    }
+    return taken;
+}
+
+ABPath::Path ABPath::Search(const GraphNode& start, const GraphNode& end, const std::vector<bool>& taken) const {
     std::vector<Visit> visits(mMap->nodes.size());
-    const auto visitOf = [&](const GraphNode* node) -> Visit& { return visits[node - mMap->nodes.data()]; };
+    const auto indexOf = [&](const GraphNode* node) { return static_cast<size_t>(node - mMap->nodes.data()); };
+    const auto visitOf = [&](const GraphNode* node) -> Visit& { return visits[indexOf(node)]; };
     const auto isTaken = [&](const GraphNode* node) {
-        return node != &end && std::ranges::any_of(others, [&](Vec3 at) { return IsWithin(at, node->position, room); });
+        return node != &end && indexOf(node) < taken.size() && taken[indexOf(node)];
     };
 
     Path open{&start};

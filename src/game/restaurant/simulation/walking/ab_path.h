@@ -23,6 +23,10 @@ public:
     // The same, by a way that keeps `room` from each of `others` wherever there is one. Those within `room` of either
     // end of the way are passed as if they were not there, since nobody could keep clear of them.
     bool Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> others, float room) const;
+    // The same, and keeping `passingRoom` from the points of `passing` too, the ways of those who walk, where the
+    // floor leaves room for both; where it does not, only from `others`.
+    bool Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> others, float room,
+               std::span<const Vec3> passing, float passingRoom) const;
 
     // The nearest walkable cell; null when there is none.
     const GraphNode* GetNodeByPos(Vec3 position) const;
@@ -38,7 +42,9 @@ public:
     static int GetHCost(const GraphNode& from, const GraphNode& to);
 
 private:
-    Path Search(const GraphNode& start, const GraphNode& end, std::span<const Vec3> others, float room) const;
+    // Cells within `room` of a point of `others`, by their index; the search's end is never taken.
+    std::vector<bool> TakenCells(std::span<const Vec3> others, float room, std::vector<bool> taken = {}) const;
+    Path Search(const GraphNode& start, const GraphNode& end, const std::vector<bool>& taken) const;
 
     std::shared_ptr<const StarMapData> mMap;
 };

@@ -15,6 +15,8 @@ namespace {
 constexpr float kStepTurnSeconds = 0.2f;
 constexpr float kEndTurnSeconds = 0.1f;
 constexpr float kPauseCheckSeconds = 0.5f;
+// The longest that a walker waits behind another who goes its way, so that every walk still arrives.
+constexpr float kLongestWaitSeconds = 2;
 // A step that takes less is only a shuffle onto or off the grid, and is not worth turning for.
 constexpr float kShuffleSeconds = 0.05f;
 // How nearly someone must face along z to lean: 1 is exactly, and 0 is sideways.
@@ -37,10 +39,27 @@ std::vector<Vec3> PlacesOfOthers(const Player& walker) {
     return places;
 }
 
+// The ways that the others who walk have still to go.
+std::vector<Vec3> WaysOfOthers(const Player& walker) {
+    std::vector<Vec3> ways;
+    if (!PlayerManager::Instance) return ways;
+    for (const Ref<Player> other : PlayerManager::Instance->GetAllPlayer()) {
+        if (other.Get() == &walker) continue;
+        std::ranges::copy(other->playerController->WayAhead(PlayerController::PassingSpace() / 4),
+                          std::back_inserter(ways));
+    }
+    return ways;
+}
+
 }  // namespace
 
 float PlayerController::PersonalSpace() {
     constexpr float kOnAPhone = 0.5f;
+    return kOnAPhone * ScreenFactor();
+}
+
+float PlayerController::PassingSpace() {
+    constexpr float kOnAPhone = 0.35f;
     return kOnAPhone * ScreenFactor();
 }
 
@@ -63,10 +82,15 @@ void PlayerController::StartWalk(Ref<Node> start, Ref<Node> end) {
 
 void PlayerController::WalkFrom(Vec3 start) {
     mWalk.Stop();
+    // One who waited behind another is sent on, and walks again.
+    if (std::exchange(mIsWaiting, false)) node->Get<Player>()->PlayWalk();
     mWay.clear();
     ABPath::Path path;
-    const std::vector<Vec3> others = PlacesOfOthers(*node->Get<Player>());
-    if (AStarPath.Setup(start, EndPos->Position(), path, others, PersonalSpace())) return Arrive();
+    const Player& walker = *node->Get<Player>();
+    if (AStarPath.Setup(start, EndPos->Position(), path, PlacesOfOthers(walker), PersonalSpace(), WaysOfOthers(walker),
+                        PassingSpace())) {
+        return Arrive();
+    }
 
     // Where the grid knows no way, the walk goes straight: the guest flow relies on every arrival.
     deleteSpecialNode(path);
@@ -103,8 +127,24 @@ bool PlayerController::Crosses(Vec3 place, float room) const {
     return false;
 }
 
+std::vector<Vec3> PlayerController::WayAhead(float spacing) const {
+    std::vector<Vec3> points;
+    if (mWalk.IsDone() || mNext >= mWay.size()) return points;
+    Vec3 from = node->Position();
+    points.push_back(from);
+    for (size_t i = mNext; i < mWay.size(); ++i) {
+        const Vec3 to = mWay[i];
+        const int steps = static_cast<int>(glm::distance(from, to) / spacing);
+        for (int step = 1; step <= steps; ++step) points.push_back(glm::mix(from, to, step / (steps + 1.0f)));
+        points.push_back(to);
+        from = to;
+    }
+    return points;
+}
+
 void PlayerController::StopWalk() {
     mWalk.Stop();
+    mIsWaiting = false;
     mTurn.Kill();
 }
 
@@ -122,6 +162,7 @@ Routine PlayerController::Walk() {
         if (IsWalkingPaused()) co_await StandStill();
         HeadFor(point);
         while (stride < glm::distance(node->Position(), point)) {
+            if (IsFollowingTooClosely(point)) co_await WaitBehind(point);
             node->SetPosition(node->Position() + Normalized(point - node->Position()) * stride);
             co_await NextFrame();
             stride = moveRate * Time::kDelta;
@@ -131,6 +172,34 @@ Routine PlayerController::Walk() {
     }
     TurnTo(EndPos->Rotation() * GetCorrectForward(EndPos->Forward()), kEndTurnSeconds);
     mTurn.OnComplete({this, &PlayerController::Arrive});
+}
+
+bool PlayerController::IsFollowingTooClosely(Vec3 point) const {
+    if (!PlayerManager::Instance) return false;
+    const Vec3 at = node->Position(), ahead = Normalized((point - at) * Vec3(1, 0, 1));
+    for (const Ref<Player> other : PlayerManager::Instance->GetAllPlayer()) {
+        const Ref<PlayerController> walker = other->playerController;
+        if (walker.Get() == this || walker->mWalk.IsDone() || walker->mIsWaiting ||
+            walker->mNext >= walker->mWay.size())
+            continue;
+        const Vec3 apart = (walker->node->Position() - at) * Vec3(1, 0, 1);
+        const Vec3 itsWay = Normalized((walker->mWay[walker->mNext] - walker->node->Position()) * Vec3(1, 0, 1));
+        const float distance = glm::length(apart);
+        // In front, and going the same way: only one who comes the other way is passed.
+        if (distance < PassingSpace() && glm::dot(apart, ahead) > distance / 2 && glm::dot(itsWay, ahead) > 0)
+            return true;
+    }
+    return false;
+}
+
+Routine PlayerController::WaitBehind(Vec3 point) {
+    mIsWaiting = true;
+    node->Get<Player>()->PlayIdle();
+    for (float waited = 0; waited < kLongestWaitSeconds && IsFollowingTooClosely(point); waited += Time::kDelta) {
+        co_await NextFrame();
+    }
+    mIsWaiting = false;
+    node->Get<Player>()->PlayWalk();
 }
 
 Routine PlayerController::StandStill() {

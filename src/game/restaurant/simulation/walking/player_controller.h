@@ -11,6 +11,9 @@ class PlayerController : public Component {
 public:
     // How far a walk keeps from where others stand or are going to stand: a head is about half as wide.
     static float PersonalSpace();
+    // How far a walk keeps from the ways of those who are walking, where the floor leaves room: enough for two who
+    // meet to pass without touching.
+    static float PassingSpace();
 
     void Describe(Fields& f) override;
     void OnCreate() override;
@@ -20,6 +23,8 @@ public:
     void StopWalk();
 
     const ABPath& GetABPath() const { return AStarPath; }
+    // Points along what is left of this walk, from where the actor is, at most `spacing` apart; none when it stands.
+    std::vector<Vec3> WayAhead(float spacing) const;
     // Copies of a path's cells, which outlive the grid.
     static std::vector<GraphNode> ClonePath(const ABPath::Path& path);
 
@@ -38,6 +43,10 @@ private:
     bool Crosses(Vec3 place, float room) const;
     Routine Walk();
     Routine StandStill();
+    // Whether someone walks just ahead on the way to `point`, going the same way, and is not waiting itself.
+    bool IsFollowingTooClosely(Vec3 point) const;
+    // Until the one ahead has gone on, or for a while at most.
+    Routine WaitBehind(Vec3 point);
     void HeadFor(Vec3 point);
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
@@ -53,6 +62,7 @@ private:
     // The points of the walk, and the next one to reach.
     std::vector<Vec3> mWay;
     size_t mNext = 0;
+    bool mIsWaiting = false;
     RoutineHandle mWalk;
     Tween mTurn;
 };
