@@ -26,27 +26,36 @@ INSTANTIATE_TEST_SUITE_P(
 // Where its body is drawn.
 Vec3 BodyOf(const Player& actor) { return actor.node->GetInChildren<Animator>()->node->Position(); }
 
-TEST_P(Crowd, NobodyWalksOrStandsIntoSomeoneWhoStands) {
+// Those who have left wait behind the wall to be removed.
+bool HasLeft(const Player& actor) { return actor.mToDestinationState == ToDestinationState::EndLeave; }
+
+// Two bodies this close are seen to brush each other: a body is less than twice as wide.
+float Brush() { return 0.3f * ScreenFactor(); }
+
+// Whoever stands keeps a person's space from everyone, and two who walk past each other in the room do not brush.
+// Behind the back wall nobody is seen but through the round door, and only that is said of the lane there.
+TEST_P(Crowd, NobodyWalksOrStandsIntoAnother) {
     Enter(Level(), [](Driver& game) {
         ASSERT_TRUE(StartPlay(game));
+        const float wall = Node::FindActive("GameView")->FindDeep("Door")->Position().z;
         std::vector<std::string> bumps;
         playtest::PlayLevel(game, Chef::Good, kLongestLevel, [&] {
-            const Players all = PlayerManager::Instance->GetAllPlayer();
-            for (const Ref<Player> walker : all) {
+            Players all;
+            std::ranges::copy_if(PlayerManager::Instance->GetAllPlayer(), std::back_inserter(all), [&](auto actor) {
+                return actor->playerController->EndPos && !HasLeft(*actor) && BodyOf(*actor).z < wall;
+            });
+            for (const Ref<Player> one : all) {
                 for (const Ref<Player> other : all) {
-                    // Those who have left wait behind the wall to be removed.
-                    const auto hasLeft = [](const Player& actor) {
-                        return actor.mToDestinationState == ToDestinationState::EndLeave;
-                    };
-                    if (walker == other || !other->HasArrived() || hasLeft(*other)) continue;
-                    // Two who stand are a pair: the places where people stand must lie apart.
-                    const bool stands = walker->HasArrived();
-                    if (stands && (walker.Get() > other.Get() || hasLeft(*walker))) continue;
-                    const Vec3 apart = (BodyOf(*walker) - BodyOf(*other)) * Vec3(1, 0, 1);
-                    if (glm::length(apart) >= PlayerController::PersonalSpace()) continue;
-                    bumps.push_back(fmt::format("{:.1f} s: {} {} {} at {}", game.Elapsed(), EnumName(walker->mPlayerId),
-                                                stands ? "beside" : "into", EnumName(other->mPlayerId),
-                                                other->playerController->EndPos->name));
+                    // Each pair once, and one who walks first.
+                    if (one.Get() >= other.Get()) continue;
+                    const auto [walker, another] = one->HasArrived() ? std::pair(other, one) : std::pair(one, other);
+                    const bool stands = walker->HasArrived(), passes = !another->HasArrived();
+                    const float room = passes ? Brush() : PlayerController::PersonalSpace();
+                    if (glm::length((BodyOf(*walker) - BodyOf(*another)) * Vec3(1, 0, 1)) >= room) continue;
+                    bumps.push_back(fmt::format("{:.1f} s: {} {} {} on the way to {}", game.Elapsed(),
+                                                EnumName(walker->mPlayerId),
+                                                stands ? "beside" : (passes ? "brushes" : "into"),
+                                                EnumName(another->mPlayerId), another->playerController->EndPos->name));
                 }
             }
             return false;

@@ -88,26 +88,45 @@ TEST(ABPath, AWayKeepsClearOfOthersWhereThereIsRoomAndPassesThemWhereThereIsNot)
     EXPECT_EQ(CellsOf(path), (Cells{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
 }
 
-// Someone walking down the middle of the hall is given room to pass, which the narrow door does not have; the ways
-// of walkers never leave a walk with no way at all.
-TEST(ABPath, AWayKeepsClearOfTheWaysOfWalkersWhereTheFloorHasRoom) {
-    const Vec3 walkerInTheHall[] = {{2, 0, 2}, {3, 0, 2}};
-    const ABPath hall = SearchOver(std::vector<std::string>(5, "......"));
+// One cell a second, and a cell is taken for a second and a half before and after someone walks by.
+PassingWays WalkersAt(std::vector<PassingWays::Point> points, float room) {
+    return {.points = std::move(points), .room = room, .seconds = 1.5f, .secondsPerUnit = 1};
+}
+
+// Two who meet in the hall pass a body's width apart; in a corridor they must pass close. Where another's way is
+// crossed is taken only while that one is there, and a walk that cannot keep clear of walkers still keeps clear of
+// those who stand.
+TEST(ABPath, AWayKeepsClearOfTheWaysOfWalkersWhenTheyAreThere) {
     ABPath::Path path;
-    hall.Setup({0, 0, 2}, {5, 0, 2}, path, {}, 0, walkerInTheHall, 1.5f);
+    // Coming the other way down the middle, to be at (4, y) when the walk would be.
+    const auto comingTowards = [](int y) {
+        return WalkersAt({{{8, 0, y}, 0}, {{6, 0, y}, 2}, {{4, 0, y}, 4}, {{3, 0, y}, 5}}, 1.2f);
+    };
+    const Cells straight{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}};
+    const ABPath wide = SearchOver(std::vector<std::string>(5, "........."));
+    wide.Setup({0, 0, 2}, {8, 0, 2}, path, {}, 0, comingTowards(2));
     ASSERT_FALSE(path.empty());
-    for (const GraphNode* cell : path) {
-        for (const Vec3& at : walkerInTheHall) EXPECT_GE(glm::distance(cell->position, at), 1.5f);
-    }
+    EXPECT_EQ(CellsOf({path.back()}), (Cells{{8, 2}}));
+    EXPECT_EQ(std::ranges::count(CellsOf(path), std::pair(4, 2)), 0);
 
-    const ABPath corridor = SearchOver({"......"});
-    corridor.Setup({0, 0, 0}, {5, 0, 0}, path, {}, 0, walkerInTheHall, 0.5f);
-    EXPECT_EQ(CellsOf(path), (Cells{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+    const ABPath corridor = SearchOver({"........."});
+    corridor.Setup({0, 0, 0}, {8, 0, 0}, path, {}, 0, comingTowards(0));
+    EXPECT_EQ(CellsOf(path), straight);
 
-    // Where keeping clear of a walker leaves no way, the walk still keeps clear of who stands.
+    const ABPath hall = SearchOver(std::vector<std::string>(5, "......"));
+
+    // Across the hall at x = 3, long before the walk gets there.
+    const PassingWays gone = WalkersAt({{{3, 0, 0}, 0}, {{3, 0, 2}, 0}, {{3, 0, 4}, 0}}, 1);
+    hall.Setup({0, 0, 2}, {5, 0, 2}, path, {}, 0, gone);
+    EXPECT_EQ(CellsOf(path), (Cells{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}));
+
+    // Across the hall for as long as the walk could take: no way keeps clear, and the walk goes round who stands.
+    PassingWays acrossTheHall =
+        WalkersAt({{{3, 0, 0}, 3}, {{3, 0, 1}, 3}, {{3, 0, 2}, 3}, {{3, 0, 3}, 3}, {{3, 0, 4}, 3}}, 0.5f);
+    acrossTheHall.seconds = 100;
+    EXPECT_TRUE(hall.WayClearOf({0, 0, 2}, {5, 0, 2}, {}, 0, acrossTheHall).empty());
     const Vec3 standing[] = {{3, 0, 4}};
-    const Vec3 acrossTheHall[] = {{3, 0, 0}, {3, 0, 1}, {3, 0, 2}, {3, 0, 3}, {3, 0, 4}};
-    hall.Setup({0, 0, 4}, {5, 0, 4}, path, standing, 1.5f, acrossTheHall, 0.5f);
+    hall.Setup({0, 0, 4}, {5, 0, 4}, path, standing, 1.5f, acrossTheHall);
     ASSERT_FALSE(path.empty());
     for (const GraphNode* cell : path) EXPECT_GE(glm::distance(cell->position, standing[0]), 1.5f);
 }

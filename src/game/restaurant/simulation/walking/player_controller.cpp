@@ -17,6 +17,17 @@ constexpr float kEndTurnSeconds = 0.1f;
 constexpr float kPauseCheckSeconds = 0.5f;
 // The longest that a walker waits behind another who goes its way, so that every walk still arrives.
 constexpr float kLongestWaitSeconds = 2;
+// How long before and after another walks by a walk keeps clear of where it passes.
+constexpr float kPassingSeconds = 0.5f;
+// How near, in personal spaces, one who comes the other way is when a walker goes round: far enough off for a way
+// round to begin with a step aside.
+constexpr float kMeetingShare = 3;
+// How far ahead, in seconds, two who would come too close are looked for, and how nearly alike two directions are
+// for their walkers to go the same way.
+constexpr float kMeetingSeconds = 1;
+constexpr float kSameWay = 0.5f;
+// How soon a walker who has gone round one coming the other way may go round again.
+constexpr float kDetourSeconds = 0.5f;
 // A step that takes less is only a shuffle onto or off the grid, and is not worth turning for.
 constexpr float kShuffleSeconds = 0.05f;
 // How nearly someone must face along z to lean: 1 is exactly, and 0 is sideways.
@@ -39,14 +50,20 @@ std::vector<Vec3> PlacesOfOthers(const Player& walker) {
     return places;
 }
 
-// The ways that the others who walk have still to go.
-std::vector<Vec3> WaysOfOthers(const Player& walker) {
-    std::vector<Vec3> ways;
+// The ways that the others who walk have still to go, and when they will be where, for `walker` to keep clear of.
+PassingWays WaysOfOthers(const Player& walker) {
+    PassingWays ways{.room = PlayerController::PassingSpace(),
+                     .seconds = kPassingSeconds,
+                     .secondsPerUnit = 1 / walker.playerController->moveRate};
     if (!PlayerManager::Instance) return ways;
     for (const Ref<Player> other : PlayerManager::Instance->GetAllPlayer()) {
         if (other.Get() == &walker) continue;
-        std::ranges::copy(other->playerController->WayAhead(PlayerController::PassingSpace() / 4),
-                          std::back_inserter(ways));
+        const std::vector<Vec3> way = other->playerController->WayAhead(PlayerController::PassingSpace() / 4);
+        float along = 0;
+        for (size_t i = 0; i < way.size(); ++i) {
+            if (i > 0) along += glm::distance(way[i - 1], way[i]);
+            ways.points.push_back({way[i], along / other->playerController->moveRate});
+        }
     }
     return ways;
 }
@@ -87,16 +104,15 @@ void PlayerController::WalkFrom(Vec3 start) {
     mWay.clear();
     ABPath::Path path;
     const Player& walker = *node->Get<Player>();
-    if (AStarPath.Setup(start, EndPos->Position(), path, PlacesOfOthers(walker), PersonalSpace(), WaysOfOthers(walker),
-                        PassingSpace())) {
+    if (AStarPath.Setup(start, EndPos->Position(), path, PlacesOfOthers(walker), PersonalSpace(),
+                        WaysOfOthers(walker))) {
         return Arrive();
     }
 
     // Where the grid knows no way, the walk goes straight: the guest flow relies on every arrival.
-    deleteSpecialNode(path);
-    for (const GraphNode* cell : path) mWay.push_back(cell->position);
-    mWay.push_back(EndPos->Position());
-    mNext = 0;
+    TakeWay(std::move(path));
+    mSinceDetour = kDetourSeconds;
+    mFoundNoWayRound = false;
     node->SetPosition(start);
     node->Get<Player>()->SetTouchEnable(false);
     mWalk = Start(Walk());
@@ -157,21 +173,69 @@ std::vector<GraphNode> PlayerController::ClonePath(const ABPath::Path& path) {
 Routine PlayerController::Walk() {
     // What is left of a tick's stride at one point carries over to the next, so that corners do not stutter.
     float stride = 0;
-    for (; mNext < mWay.size(); ++mNext) {
+    while (mNext < mWay.size()) {
         const Vec3 point = mWay[mNext];
         if (IsWalkingPaused()) co_await StandStill();
         HeadFor(point);
-        while (stride < glm::distance(node->Position(), point)) {
+        bool isSentRound = false;
+        while (!isSentRound && stride < glm::distance(node->Position(), point)) {
             if (IsFollowingTooClosely(point)) co_await WaitBehind(point);
             node->SetPosition(node->Position() + Normalized(point - node->Position()) * stride);
             co_await NextFrame();
             stride = moveRate * Time::kDelta;
+            mSinceDetour += Time::kDelta;
+            isSentRound = MeetsSomeoneHeadOn(point) && GoRound();
         }
+        if (isSentRound) continue;
         stride -= glm::distance(node->Position(), point);
         node->SetPosition(point);
+        ++mNext;
     }
     TurnTo(EndPos->Rotation() * GetCorrectForward(EndPos->Forward()), kEndTurnSeconds);
     mTurn.OnComplete({this, &PlayerController::Arrive});
+}
+
+bool PlayerController::MeetsSomeoneHeadOn(Vec3 point) const {
+    if (mSinceDetour < kDetourSeconds || !PlayerManager::Instance) return false;
+    const Vec3 at = node->Position(), ahead = Normalized((point - at) * Vec3(1, 0, 1));
+    const Player& self = *node->Get<Player>();
+    for (const Ref<Player> other : PlayerManager::Instance->GetAllPlayer()) {
+        const Ref<PlayerController> walker = other->playerController;
+        if (walker.Get() == this || walker->mWalk.IsDone() || walker->mNext >= walker->mWay.size()) continue;
+        // Only one of the two goes round, or both might step the same way: a guest makes way for the shopkeeper, and
+        // otherwise the later guest of the level for the earlier one, unless that one found no way round.
+        const bool givesWay = !self.IsManager() && (other->IsManager() || self.mPlayerId > other->mPlayerId);
+        if (!givesWay && !walker->mFoundNoWayRound) continue;
+        const Vec3 apart = (walker->node->Position() - at) * Vec3(1, 0, 1);
+        const Vec3 itsWay = Normalized((walker->mWay[walker->mNext] - walker->node->Position()) * Vec3(1, 0, 1));
+        // One who goes the same way is waited behind instead.
+        if (glm::length(apart) >= kMeetingShare * PersonalSpace() || glm::dot(itsWay, ahead) > kSameWay) continue;
+        // Where the two would come closest if both walked straight on.
+        const Vec3 closing = itsWay * walker->moveRate - ahead * moveRate;
+        const float soon =
+            std::clamp(-glm::dot(apart, closing) / std::max(glm::dot(closing, closing), 1e-6f), 0.0f, kMeetingSeconds);
+        if (soon > 0 && glm::length(apart + closing * soon) < PassingSpace()) return true;
+    }
+    return false;
+}
+
+bool PlayerController::GoRound() {
+    mSinceDetour = 0;
+    const Player& walker = *node->Get<Player>();
+    ABPath::Path path = AStarPath.WayClearOf(node->Position(), EndPos->Position(), PlacesOfOthers(walker),
+                                             PersonalSpace(), WaysOfOthers(walker));
+    mFoundNoWayRound = path.empty();
+    if (path.empty()) return false;
+    TakeWay(std::move(path));
+    return true;
+}
+
+void PlayerController::TakeWay(ABPath::Path path) {
+    deleteSpecialNode(path);
+    mWay.clear();
+    for (const GraphNode* cell : path) mWay.push_back(cell->position);
+    mWay.push_back(EndPos->Position());
+    mNext = 0;
 }
 
 bool PlayerController::IsFollowingTooClosely(Vec3 point) const {

@@ -47,6 +47,12 @@ private:
     bool IsFollowingTooClosely(Vec3 point) const;
     // Until the one ahead has gone on, or for a while at most.
     Routine WaitBehind(Vec3 point);
+    // Whether someone who does not go the same way would soon come too close, on the way to `point`.
+    bool MeetsSomeoneHeadOn(Vec3 point) const;
+    // Takes a new way from here that keeps clear of the others and their ways, when the floor leaves room for one.
+    bool GoRound();
+    // The corners of `path`, and then the walk's end.
+    void TakeWay(ABPath::Path path);
     void HeadFor(Vec3 point);
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
@@ -63,6 +69,9 @@ private:
     std::vector<Vec3> mWay;
     size_t mNext = 0;
     bool mIsWaiting = false;
+    float mSinceDetour = 0;
+    // On its last try to go round one who came the other way; the other then goes round instead.
+    bool mFoundNoWayRound = false;
     RoutineHandle mWalk;
     Tween mTurn;
 };
