@@ -11,6 +11,7 @@
 #include "game/progression/home/daily_gifts.h"
 #include "game/progression/main_data.h"
 #include "modules/promote/native_ads.h"
+#include "platform/bridge/qv_native_action.h"
 #include "platform/sound/kd_sound_2d.h"
 #include "playtest/monkey.h"
 
@@ -307,6 +308,40 @@ TEST_F(Home, HandsLeadFromTheDressShopToTheCardsAndTheirBook) {
         EXPECT_THAT(events["newGuide"], ElementsAre("0,8", "1,8", "0,9", "1,9", "0,10", "1,10"));
     });
 }
+
+// The back key asks whether to quit the game on every page, over whatever screen is open there: the quit dialog comes
+// up in front of it, and saying no leaves that screen as it was.
+class BackKey : public HomeTest, public testing::WithParamInterface<std::vector<const char*>> {};
+
+TEST_P(BackKey, AsksToQuitInFrontOfTheOpenScreenAndNoLeavesItOpen) {
+    AtHome({{"GamePearlNumber", 10}, {"illustratedBookIsPreview", 1}}, [](Driver& game) {
+        int asked = 0;
+        game.GetGame().GetHost().OnCall.Add(kNoOwner, [&](int code, const std::string&) {
+            if (code == QVNativeAction::ACTION_VOID_CONFIRM_QUIT) ++asked;
+        });
+        for (const char* path : GetParam()) {
+            TAP(game, path);
+            game.Step(1.5f);
+        }
+        ASSERT_TRUE(game.StepUntil([&] { return !game.Popups().empty() && PBase::IsSceneTouchEable(); }));
+        game.Step(1);
+        const std::vector<std::string> open = game.Popups();
+        game.Press(Key::Escape);
+        game.Step(0.5f);
+        EXPECT_EQ(asked, 1);
+        TAP(game, "QuitDialog/canvas/popup/frame/no");
+        game.Step(0.5f);
+        EXPECT_FALSE(game.Find("QuitDialog/canvas/popup/frame"));
+        EXPECT_EQ(game.Popups(), open);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackKey,
+                         testing::Values(std::vector{"cardShow"}, std::vector{"cardGet", "book"},
+                                         std::vector{"setting"}, std::vector{"achievement"}, std::vector{"Food"}),
+                         [](const auto& test) {
+                             return Strings::Join(std::vector<std::string>(test.param.begin(), test.param.end()), "_");
+                         });
 
 TEST_F(Home, MutedSoundStaysMuted) {
     AtHome({}, [](Driver& game) {
