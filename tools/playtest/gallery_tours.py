@@ -503,7 +503,8 @@ def motion(camera):
     hall, kitchen = camera.band(0.1, 0.6), camera.band(0.5, 1)
 
     def film(name, cue, part, every=0.25):
-        camera.play_until(lambda: any(cue in each["path"] for each in camera.game.objects()), name)
+        cues = (cue,) if isinstance(cue, str) else cue
+        camera.play_until(lambda: any(c in each["path"] for each in camera.game.objects() for c in cues), name)
         camera.strip(name, 8, every, part)
 
     with camera.at_home(player_at(9, **upgraded(2, 2))) as game:
@@ -520,7 +521,8 @@ def motion(camera):
         film("walking", "Actors/Guest", hall)
         film("cooking", "Timing", kitchen, 1)
         film("paying", "BillTXT", hall)
-        film("eating", "Anchors/Bun", hall, 0.4)
+        # Whichever dish a guest eats first.
+        film("eating", ("Anchors/Bun/", "Anchors/Pastry/", "Anchors/Tea/"), hall, 0.4)
         film("leaving", "Waste", hall)
 
 
