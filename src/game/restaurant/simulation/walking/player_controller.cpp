@@ -239,7 +239,8 @@ void PlayerController::TakeWay(ABPath::Path path) {
 }
 
 bool PlayerController::IsFollowingTooClosely(Vec3 point) const {
-    if (!PlayerManager::Instance) return false;
+    // The shopkeeper keeps her pace where she is sent, and passes a guest who goes her way.
+    if (!PlayerManager::Instance || node->Get<Player>()->IsManager()) return false;
     const Vec3 at = node->Position(), ahead = Normalized((point - at) * Vec3(1, 0, 1));
     for (const Ref<Player> other : PlayerManager::Instance->GetAllPlayer()) {
         const Ref<PlayerController> walker = other->playerController;
