@@ -38,9 +38,11 @@ PAUSE = 1.5
 # Each step: (name, action, phone point, tablet point, seconds to wait before the picture). The points are those of
 # the objects that the playtest tool's `objects` lists at the same window size.
 # A slow child's round of the first day's places once the hand is gone: sweets, the counter, the tea set, both
-# tables, the abacus and a steamer.
-PHONE_ROUND = [(470, 767), (55, 300), (282, 988), (372, 987), (472, 985), (108, 636), (408, 636), (216, 354), (74, 772)]
-TABLET_ROUND = [(554, 656), (200, 260), (394, 844), (470, 842), (557, 840), (246, 543), (502, 543), (338, 302), (217, 658)]
+# tables, the abacus and a steamer, and where the bill's OK comes, which is floor until then.
+PHONE_ROUND = [(470, 767), (55, 300), (282, 988), (372, 987), (472, 985), (108, 636), (408, 636), (216, 354), (74, 772),
+               (270, 922)]
+TABLET_ROUND = [(554, 656), (200, 260), (394, 844), (470, 842), (557, 840), (246, 543), (502, 543), (338, 302),
+                (217, 658), (384, 848)]
 
 STEPS = [
     ("first-screen", "wait", None, None, 5),
@@ -73,24 +75,34 @@ STEPS = [
     ("escape-on-the-pause", "escape", None, None, 2),
     ("stay-in-the-game", "click", (370, 755), (526, 732), 2),
     ("play-on", "click", (268, 712), (386, 680), 2),
-    ("slow-day", "round", PHONE_ROUND, TABLET_ROUND, 3),
-    ("bill-ok", "click", (270, 922), (384, 848), 5),
+    ("slow-day", "round", PHONE_ROUND, TABLET_ROUND, 5),
     ("gift-anywhere", "click", (270, 600), (384, 500), 3),
     ("top-left-gift", "click", (54, 55), (47, 48), 2),
     ("outside-the-popup", "click", (270, 1180), (384, 1015), 2),
     ("escape", "escape", None, None, 2),
+    ("escape-again", "escape", None, None, 2),
+    ("close-the-gift", "click", (502, 208), (605, 137), 2),
     ("more-coins", "click", (245, 52), (362, 44), 2),
     ("outside-more-coins", "click", (270, 1180), (384, 1015), 2),
     ("escape-more-coins", "escape", None, None, 2),
+    ("escape-more-coins-again", "escape", None, None, 2),
+    ("no-thanks", "click", (270, 949), (384, 950), 2),
     ("card-book", "click", (484, 136), (722, 116), 3),
-    ("card-book-escape", "escape", None, None, 3),
+    ("card-book-escape", "escape", None, None, 2),
+    ("card-book-escape-again", "escape", None, None, 2),
+    ("card-book-home", "click", (55, 55), (47, 47), 3),
     ("card-draw", "click", (389, 136), (640, 116), 3),
-    ("card-draw-escape", "escape", None, None, 3),
-    ("dress-up", "click", (433, 355), (522, 303), 5),
-    ("dress-up-escape", "escape", None, None, 4),
+    ("card-draw-twice-quickly", "double", (270, 1000), (384, 900), 3),
+    ("card-draw-home", "click", (55, 55), (47, 47), 3),
+    ("dress-up", "click", (433, 355), (522, 303), 12),
+    ("dress-up-drag", "drag", ((90, 1045), (270, 600)), ((110, 900), (384, 500)), 3),
+    ("dress-up-turn-her", "drag", ((200, 600), (400, 600)), ((300, 500), (500, 500)), 3),
+    ("dress-up-home", "click", (55, 55), (47, 47), 2),
+    ("dress-up-leave", "click", (170, 785), (249, 762), 6),
     ("level-1", "click", (95, 710), (234, 606), 3),
     ("level-1-escape", "escape", None, None, 2),
     ("level-1-escape-again", "escape", None, None, 2),
+    ("level-1-start-held", "hold", (270, 1055), (384, 960), 8),
 ]
 
 
@@ -207,7 +219,8 @@ class Session:
             self.PlayDay(point)
 
     def PlayDay(self, round, seconds=300):
-        """Clicks round the places every two seconds until the day ends, as its log says."""
+        """Clicks round the places every two seconds until the day is over, as the log says once it reaches the file:
+        the game writes it out at the next warning, which the way home brings."""
         end = time.monotonic() + seconds
         for step in range(10**6):
             if "TRACK-FK-EVENT: levelEnd" in (self.folder / "game.log").read_text() or time.monotonic() > end:
