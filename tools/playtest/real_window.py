@@ -94,6 +94,7 @@ STEPS = [
     ("card-draw", "click", (389, 136), (640, 116), 3),
     ("card-draw-twice-quickly", "double", (270, 1000), (384, 900), 3),
     ("card-draw-home", "click", (55, 55), (47, 47), 3),
+    ("card-draw-home-again", "click", (55, 55), (47, 47), 3),
     ("dress-up", "click", (433, 355), (522, 303), 12),
     ("dress-up-drag", "drag", ((90, 1045), (270, 600)), ((110, 900), (384, 500)), 3),
     ("dress-up-turn-her", "drag", ((200, 600), (400, 600)), ((300, 500), (500, 500)), 3),
