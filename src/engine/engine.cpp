@@ -77,6 +77,8 @@ void Engine::Tick() {
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(mFocused, focused) == focused) return;
+    // Clicks on a window that rested are not played back all at once when it comes to the front again.
+    if (focused) Input::DropWaitingPointer();
     World::Notify([&](Component& component) { component.OnFocus(focused); });
     World::Notify([&](Component& component) { component.OnPause(!focused); });
     AudioDevice::SetPaused(!focused);

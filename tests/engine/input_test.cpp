@@ -50,6 +50,25 @@ TEST_F(InputTest, ASecondFingerKeepsItsIdAndIsNotThePointer) {
     EXPECT_FALSE(Input::IsPointerHeld());
 }
 
+// A window that rests does not tick, so what reached it meanwhile would all land at once on its return.
+TEST_F(InputTest, ClicksOnAWindowThatRestedAreForgottenOnItsReturn) {
+    Input::QueuePointerDown({1, 1});
+    Tick();
+    Input::QueueCancel();
+    engine->SetFocused(false);
+    for (const Vec2& click : {Vec2(5, 5), Vec2(6, 6)}) {
+        Input::QueuePointerDown(click);
+        Input::QueuePointerUp(click);
+    }
+    Input::QueueWheel(2);
+    engine->SetFocused(true);
+    EXPECT_EQ(Phases(2), "Canceled-") << "the finger that was down when the focus went is lifted, and nothing more";
+    EXPECT_EQ(Input::WheelTurn(), 0);
+
+    Input::QueuePointerDown({7, 7});
+    EXPECT_EQ(Phases(1), "Began") << "a click after the return counts";
+}
+
 TEST_F(InputTest, AKeyGoesDownAndUpInTicksOfTheirOwn) {
     Input::QueueKey(Key::Escape, true);
     Input::QueueKey(Key::Escape, false);

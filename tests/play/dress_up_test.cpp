@@ -380,6 +380,22 @@ TEST_F(DressUp, TheThirdVisitOffersAMakeoverThatJoinsHerOutfit) {
     });
 }
 
+// The hand shows how to pull a dress from the tray, which a popup keeps out of reach: it comes once the popup is gone.
+TEST_F(DressUp, TheFirstVisitsHandWaitsForTheMakeoverToBeAnswered) {
+    AtHome({}, [](Driver& game) {
+        TAP(game, "p002");
+        ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "P002_Dress" && !LoadingScene::IsLoading; }));
+        ASSERT_TRUE(ModelTransformPanel::CheckNeed2Show());
+        PopupWindowFactory::Open<ModelTransformPanel>();
+        const auto handShows = [&] { return game.Find("Guide/hint").has_value(); };
+        EXPECT_FALSE(game.StepUntil(handShows, 12)) << "not over the popup";
+
+        TAP(game, "frame/close");
+        ASSERT_TRUE(Closes(game, "ModelTransformPanel"));
+        EXPECT_TRUE(game.StepUntil(handShows, 3));
+    });
+}
+
 TEST_F(DressUp, AnEarlyTapOnTheMakeoversCrossDoesNotLockTheGame) {
     AtPicker({}, [](Driver& game) {
         game.Step(10);

@@ -16,6 +16,7 @@
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "play/event_log.h"
 #include "play/restaurant_test.h"
@@ -175,6 +176,21 @@ TEST_F(LevelFlow, AWindowBehindOthersShowsThePauseAndWaitsForPlay) {
         ASSERT_TRUE(game.TapOn("start_icon"));
         game.Step(1.5f);
         EXPECT_LT(guest->GetBleed(), patience);
+    });
+}
+
+// Without a window manager, or with the focus following the mouse, clicks reach a window that is not in front.
+TEST_F(LevelFlow, AClickOnTheWindowWhileItIsBehindIsNotPlayedLater) {
+    Play(5, [](Driver& game) {
+        game.Step(8);
+        game.SetFocused(false);
+        const auto play = game.Find("pause/frame/start_icon");
+        ASSERT_TRUE(play);
+        game.Tap(play->rect.Center());
+        game.SetFocused(true);
+        game.Step(1);
+        EXPECT_TRUE(game.Find("pause/frame/start_icon")) << "still paused";
+        EXPECT_TRUE(GuestManager::IsPauseGame());
     });
 }
 

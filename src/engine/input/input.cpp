@@ -128,6 +128,13 @@ void Swallow() {
     sState.keyChanges.clear();
 }
 
+void DropWaitingPointer() {
+    std::erase_if(sState.queue, [](const Happening& event) {
+        return event.kind == Kind::Down || event.kind == Kind::Move || event.kind == Kind::Up ||
+               event.kind == Kind::Wheel;
+    });
+}
+
 void BeginTick() {
     AgeTouches();
     sState.wheelTurn = 0;

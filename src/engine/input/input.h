@@ -59,6 +59,9 @@ void QueueText(std::string_view utf8);
 
 // Forgets the fingers that are down, until they come down anew, and this tick's keys.
 void Swallow();
+// Forgets the presses, moves and wheel turns that are still waiting for a tick, as those that reached a window which
+// rested; a cancel stays, so that a finger that was down when the focus went is still lifted.
+void DropWaitingPointer();
 
 // For the frame loop.
 void BeginTick();
