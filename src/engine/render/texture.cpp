@@ -78,7 +78,7 @@ void Texture::EvictBaked() {
 
 Texture::Texture(int width, int height) : mId(++gLastId), mWidth(width), mHeight(height) {}
 
-void Texture::PrepareAhead(std::span<Texture* const> textures, float pixelsPerPoint) {
+void Texture::PrepareAhead(std::span<Texture* const> textures, float pixelsPerPoint, bool bindsFirstNow) {
     std::int64_t budget = kMostPreparedBytes;
     // The first is decoded here as it is bound, a row at a time, while the others are prepared.
     const Texture* first = nullptr;
@@ -87,7 +87,7 @@ void Texture::PrepareAhead(std::span<Texture* const> textures, float pixelsPerPo
         const int shrink = texture->ShrinkFor(pixelsPerPoint), levels = texture->LevelsFor(shrink);
         const glm::ivec2 size(texture->mWidth, texture->mHeight);
         if (!texture->NeedsUpload(shrink) || size.x * size.y < kFewestPreparedTexels) continue;
-        if (!first) {
+        if (bindsFirstNow && !first) {
             first = texture;
             continue;
         }

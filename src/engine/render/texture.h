@@ -63,8 +63,8 @@ public:
 
     // For the renderer, before it binds them: those baked pictures that are about to reach the device are decoded side
     // by side on other threads, so that binding each only hands its levels over. Within a budget of memory; the rest
-    // are decoded as they are bound.
-    static void PrepareAhead(std::span<Texture* const> textures, float pixelsPerPoint);
+    // are decoded as they are bound, and so is the first when the caller is about to bind it.
+    static void PrepareAhead(std::span<Texture* const> textures, float pixelsPerPoint, bool bindsFirstNow = true);
 
     // For the renderer: binds it to the active texture unit. Where a point of the screen is drawn as half a pixel or
     // less, the device is spared the detail of a baked picture that could not be seen.

@@ -1,8 +1,11 @@
 #include "game/frame/launch/launch_scene_script.h"
 
+#include "engine/os/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/i18n.h"
@@ -52,6 +55,19 @@ void LaunchSceneScript::OnStart() {
     mActive = isChinese ? mChinese : mEnglish;
     if (mActive.Loading) sourcePos = mActive.Loading->AnchoredPosition();
     if (const Ref<Slider> bar = mActive.ProgressBar) progressBarWidth = bar->node->Size().x * bar->node->LocalScale().x;
+    PreparePictures();
+}
+
+// The screen is the first thing drawn, and its pictures the largest part of that: they are decoded while the rest of
+// this tick runs.
+void LaunchSceneScript::PreparePictures() {
+    std::vector<Texture*> textures;
+    for (const Ref<Image> image : node->GetAllInChildren<Image>()) {
+        if (image->sprite) textures.push_back(image->sprite->texture.get());
+    }
+    const glm::ivec2 device = Screen::DeviceSize();
+    const float pixelsPerPoint = Renderer::Viewport(device.x, device.y).height / Screen::Size().y;
+    Texture::PrepareAhead(textures, pixelsPerPoint, false);
 }
 
 Tween LaunchSceneScript::ProgressTo(float progress) {
