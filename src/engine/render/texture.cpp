@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <bit>
+#include <future>
 #include <set>
 #include <stdexcept>
 
@@ -19,13 +20,29 @@ constexpr int kMostMipLevels = 5;
 constexpr int kMostShrink = 4;
 // Going below this would save little, and small pictures are often stretched.
 constexpr int kFewestShrunkTexels = 256 * 256;
+// Smaller pictures are decoded sooner than a thread is started for them.
+constexpr int kFewestPreparedTexels = 256 * 256;
+// What the prepared levels of one camera's pictures may take in memory at once, before the device has them.
+constexpr std::int64_t kMostPreparedBytes = 12 << 20;
 
 int gLastId = 0;
 std::int64_t gDeviceBytes = 0;
 // Never destroyed, since static textures may outlive it.
 std::set<Texture*>& gBakedOnDevice = *new std::set<Texture*>;
 
+std::int64_t LevelBytes(glm::ivec2 size, int levels) {
+    std::int64_t bytes = 0;
+    for (int level = 0; level < levels; ++level) bytes += std::int64_t{4} * (size.x >> level) * (size.y >> level);
+    return bytes;
+}
+
 }  // namespace
+
+struct Texture::Preparation {
+    int shrink, levels;
+    // None when the picture is damaged.
+    std::future<std::optional<std::vector<RowUploader::Image>>> images;
+};
 
 Asset<Texture> Texture::Decode(const AssetFile& file) {
     const std::string bytes = file.Read();
@@ -61,6 +78,36 @@ void Texture::EvictBaked() {
 
 Texture::Texture(int width, int height) : mId(++gLastId), mWidth(width), mHeight(height) {}
 
+void Texture::PrepareAhead(std::span<Texture* const> textures, float pixelsPerPoint, bool bindsFirstNow) {
+    std::int64_t budget = kMostPreparedBytes;
+    // The first is decoded here as it is bound, a row at a time, while the others are prepared.
+    const Texture* first = nullptr;
+    for (Texture* texture : textures) {
+        if (!texture || !texture->mDensity || texture->mPreparation || texture == first) continue;
+        const int shrink = texture->ShrinkFor(pixelsPerPoint), levels = texture->LevelsFor(shrink);
+        const glm::ivec2 size(texture->mWidth, texture->mHeight);
+        if (!texture->NeedsUpload(shrink) || size.x * size.y < kFewestPreparedTexels) continue;
+        if (bindsFirstNow && !first) {
+            first = texture;
+            continue;
+        }
+        const std::int64_t bytes = LevelBytes(size / shrink, levels);
+        if (bytes > budget) continue;
+        budget -= bytes;
+        // Its memory is taken here, since what a thread frees is kept for that thread.
+        auto decode = [png = texture->mFile->Read(), size,
+                       uploader = RowUploader::IntoMemory(size, shrink, levels)]() mutable {
+            try {
+                BakedPng::ReadRows(png, size.x, size.y, [&](const std::uint8_t* row) { uploader.Add(row); });
+            } catch (const std::runtime_error&) {
+                return std::optional<std::vector<RowUploader::Image>>();
+            }
+            return std::optional(uploader.TakeLevels());
+        };
+        texture->mPreparation.reset(new Preparation{shrink, levels, std::async(std::launch::async, std::move(decode))});
+    }
+}
+
 Texture::~Texture() {
     gDeviceBytes -= mDeviceBytes;
     gBakedOnDevice.erase(this);
@@ -70,6 +117,7 @@ void Texture::Update(int x, int y, const Pixels& pixels) {
     if (mPixels.rgba.empty()) mPixels = ReadPixels();
     mPixels.Paste(x, y, pixels);
     mDensity.reset();
+    mPreparation.reset();
     if (!std::exchange(mChanges, true)) mDeviceName = {};
 
     const int from = std::clamp(y, 0, mHeight), to = std::clamp(y + pixels.height, 0, mHeight);
@@ -89,7 +137,7 @@ Pixels Texture::ReadPixels() const {
 }
 
 void Texture::Bind(float pixelsPerPoint) {
-    if (const int shrink = ShrinkFor(pixelsPerPoint); !mDeviceName || shrink < mShrink) {
+    if (const int shrink = ShrinkFor(pixelsPerPoint); NeedsUpload(shrink)) {
         Upload(shrink);
     } else {
         glBindTexture(GL_TEXTURE_2D, mDeviceName);
@@ -108,16 +156,21 @@ int Texture::ShrinkFor(float pixelsPerPoint) const {
     return shrink;
 }
 
-void Texture::Upload(int shrink) {
-    mShrink = shrink;
-    const glm::ivec2 size(mWidth, mHeight);
+int Texture::LevelsFor(int shrink) const {
     const int longerSide = std::min(std::max(mWidth, mHeight), 1 << (kMostMipLevels - 1));
     // What is baked coarser than the screen is a background, which is never drawn smaller than it is.
     const bool hasMips = !mChanges && mDensity.value_or(1) >= 1;
-    const int levels = hasMips ? std::bit_width<unsigned>(longerSide / shrink) : 1;
+    return hasMips ? std::bit_width<unsigned>(longerSide / shrink) : 1;
+}
+
+void Texture::Upload(int shrink) {
+    mShrink = shrink;
+    const glm::ivec2 size(mWidth, mHeight);
+    const int levels = LevelsFor(shrink);
     Allocate(size / shrink, levels);
     if (mDensity) {
         gBakedOnDevice.insert(this);
+        if (UploadPrepared(shrink, levels)) return;
         RowUploader uploader(size, shrink, levels);
         try {
             BakedPng::ReadRows(mFile->Read(), mWidth, mHeight, [&](const std::uint8_t* row) { uploader.Add(row); });
@@ -127,6 +180,17 @@ void Texture::Upload(int shrink) {
     } else {
         UploadRows(ReadPixels(), 0, mHeight, levels);
     }
+}
+
+bool Texture::UploadPrepared(int shrink, int levels) {
+    const std::unique_ptr<Preparation> preparation = std::move(mPreparation);
+    if (!preparation || preparation->shrink != shrink || preparation->levels != levels) return false;
+    if (const auto images = preparation->images.get()) {
+        RowUploader::Send(*images);
+    } else {
+        Faults::Report("damaged picture: " + mFile->Key());
+    }
+    return true;
 }
 
 void Texture::UploadRows(const Pixels& pixels, int from, int to, int levels) const {

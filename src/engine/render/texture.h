@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,11 @@ public:
     virtual void Update(int x, int y, const Pixels& pixels);
     virtual Pixels ReadPixels() const;
 
+    // For the renderer, before it binds them: those baked pictures that are about to reach the device are decoded side
+    // by side on other threads, so that binding each only hands its levels over. Within a budget of memory; the rest
+    // are decoded as they are bound, and so is the first when the caller is about to bind it.
+    static void PrepareAhead(std::span<Texture* const> textures, float pixelsPerPoint, bool bindsFirstNow = true);
+
     // For the renderer: binds it to the active texture unit. Where a point of the screen is drawn as half a pixel or
     // less, the device is spared the detail of a baked picture that could not be seen.
     virtual void Bind(float pixelsPerPoint);
@@ -73,8 +80,14 @@ protected:
     DeviceName mDeviceName;
 
 private:
+    struct Preparation;
+
     int ShrinkFor(float pixelsPerPoint) const;
+    int LevelsFor(int shrink) const;
+    bool NeedsUpload(int shrink) const { return !mDeviceName || shrink < mShrink; }
     void Upload(int shrink);
+    // False when nothing was prepared for that shrink.
+    bool UploadPrepared(int shrink, int levels);
     void UploadRows(const Pixels& pixels, int from, int to, int levels = 1) const;
 
     int mId;
@@ -91,6 +104,8 @@ private:
     // One that changes goes without mipmaps, which would have to be made anew each time.
     bool mChanges = false;
     std::int64_t mDeviceBytes = 0;
+    // Its decoding on another thread, until it is bound.
+    std::unique_ptr<Preparation> mPreparation;
 };
 
 }  // namespace lk

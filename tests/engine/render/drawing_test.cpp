@@ -149,6 +149,36 @@ TEST_F(Drawing, BakedPicturesKeepOnlyTheDetailThatTheWindowShows) {
     Faults::Forget();
 }
 
+// The pictures of one frame after the first are decoded on other threads: they stand as upright and as shrunk as the
+// first, and a damaged one is told as a fault.
+TEST_F(Drawing, PicturesDecodedBesideTheFrameLookAsTheFirst) {
+    Pixels pixels = Pixels::Filled(1024, 1024, kWhite.WithAlpha(0.5f));
+    pixels.Paste(0, 0, Pixels::Filled(512, 512, kRed));
+    const std::string png = BakedPng::WithDensity(pixels.EncodePng(), 1);
+    for (const char* name : {"first", "second", "third"}) std::ofstream(profile / (name + std::string(".png"))) << png;
+    std::ofstream(profile / "cut.png") << png.substr(0, png.size() / 2);
+    Resources::Mount(profile.Path());
+
+    std::vector<Ref<SpriteRenderer>> sprites;
+    for (const auto [name, x] : {std::pair("first", -3.5f), std::pair("second", 0.0f), std::pair("third", 3.5f)}) {
+        sprites.push_back(AddSprite(kWhite, {x, 0, 0}));
+        sprites.back()->size = Vec2(3);
+        sprites.back()->sprite = Sprite::Whole(Resources::Load<Texture>(name));
+    }
+    for (const float x : {-3.5f, 0.0f, 3.5f}) {
+        EXPECT_TRUE(Looks(SeenAt(x - 0.75f, 0.75f), kRed)) << x;
+        EXPECT_TRUE(Looks(SeenAt(x + 0.75f, -0.75f), {0.5f, 0.5f, 0.5f})) << x;
+    }
+    Renderer::Capture(540, 1200);
+    EXPECT_TRUE(Looks(SeenAt(0.75f, 0.75f), {0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(Faults::Count(), 0);
+
+    sprites[2]->sprite = Sprite::Whole(Resources::Load<Texture>("cut"));
+    SeenAt();
+    EXPECT_EQ(Faults::Count(), 1);
+    Faults::Forget();
+}
+
 TEST_F(Drawing, OutlinesSurroundModelsAndShareADrawCall) {
     for (const float x : {-2.5f, 2.5f}) {
         const auto card = AddOutlinedCard(kBlue);

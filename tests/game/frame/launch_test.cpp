@@ -2,24 +2,39 @@
 
 #include "engine/core/faults.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "game/frame/frame_test.h"
+#include "game/frame/hud/common_ui.h"
 #include "game/frame/launch/application_scene.h"
 #include "game/frame/launch/launch_scene_script.h"
+#include "game/frame/page/p_base.h"
+#include "game/frame/state/pref_keys.h"
+#include "game/restaurant/simulation/actors/player_manager.h"
 
 namespace lk {
 namespace {
 
 namespace fs = std::filesystem;
 
+// A first launch opens the restaurant, a later one the home page.
+struct FirstPage {
+    int launchedBefore;
+    const char* scene;
+    // What the page puts in place behind the screen, and must show once it fades.
+    bool (*isFurnished)();
+};
+
 using Launch = FrameTest;
+class LaunchInto : public FrameTest, public testing::WithParamInterface<FirstPage> {};
 
 // The screen still covers the first page when that has loaded, stays while the page furnishes itself and the bar
 // fills, and leaves by a fade that has no step a child could take for a cut.
-TEST_F(Launch, FadesIntoTheFirstPage) {
+TEST_P(LaunchInto, FadesIntoTheFirstPage) {
+    Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, GetParam().launchedBefore);
     ASSERT_TRUE(Scenes::Load("Launch"));
-    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "P001_Chef"; }, 30));
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == GetParam().scene; }, 30));
     const Ref<LaunchSceneScript> screen = Scenes::FindFirst<LaunchSceneScript>();
     ASSERT_TRUE(screen);
     const auto bars = screen->node->GetAllInChildren<Slider>();
@@ -35,7 +50,8 @@ TEST_F(Launch, FadesIntoTheFirstPage) {
         EXPECT_LE(last - alpha(), 0.1f) << "at " << seconds << " s";
         if (alpha() < 1 && last == 1) {
             EXPECT_EQ(bars[0]->Value(), 1) << "at " << seconds << " s";
-            EXPECT_GE(seconds, 0.33f);
+            EXPECT_TRUE(Scenes::FindFirst<PBase>()->IsFurnished()) << "at " << seconds << " s";
+            EXPECT_TRUE(GetParam().isFurnished()) << "at " << seconds << " s";
         }
         last = alpha();
         Tick();
@@ -45,6 +61,13 @@ TEST_F(Launch, FadesIntoTheFirstPage) {
     EXPECT_LT(last, 0.05f);
     EXPECT_GT(seconds, 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LaunchInto,
+    testing::Values(FirstPage{0, "P001_Chef",
+                              [] { return bool(PlayerManager::Instance->GetPlayer(PlayerId::Manager)); }},
+                    FirstPage{1, "Main", [] { return CommonUI::Instance->achievementButton->IsActive(); }}),
+    [](const auto& info) { return std::string(info.param.scene) == "Main" ? "Home" : "Restaurant"; });
 
 // The shipped package, less the bundle or asset that the parameter names.
 class DamagedLaunch : public FrameTest, public testing::WithParamInterface<const char*> {

@@ -32,6 +32,22 @@ DeviceName MakeBuffer() { return Gl::Make<glGenBuffers, glDeleteBuffers>(); }
 
 DeviceName MakeLayout() { return Gl::Make<glGenVertexArrays, glDeleteVertexArrays>(); }
 
+// In the order in which they are drawn, with repeats.
+std::vector<Texture*> TexturesOf(const DrawList& list) {
+    std::vector<Texture*> textures;
+    const auto add = [&](const Material* material) {
+        if (material) textures.push_back(material->MainTexture().get());
+    };
+    for (const DrawList::Command& command : list.Commands()) {
+        if (const auto* batch = std::get_if<DrawList::Batch>(&command)) {
+            batch->style.texture ? textures.push_back(batch->style.texture) : add(batch->style.material);
+        } else if (const auto* surface = std::get_if<DrawList::Surface>(&command)) {
+            for (const auto& part : surface->parts) add(part.material);
+        }
+    }
+    return textures;
+}
+
 }  // namespace
 
 Painter::Painter(Rect viewport, float pixelsPerPoint)
@@ -80,6 +96,7 @@ void Painter::Paint(const Camera& camera) {
 }
 
 void Painter::Paint(const DrawList& list) {
+    Texture::PrepareAhead(TexturesOf(list), mPixelsPerPoint);
     for (const DrawList::Command& command : list.Commands()) {
         std::visit([&](const auto& each) { Paint(each, list.ViewProjection()); }, command);
     }

@@ -1,5 +1,6 @@
 #include "engine/render/device/row_uploader.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/render/device/gl.h"
@@ -9,6 +10,7 @@ namespace lk {
 namespace {
 
 constexpr size_t kChannels = 4;
+constexpr int kRowsAStrip = 32;
 
 // One pixel's channels, which the compiler keeps in one register.
 using Bytes = std::uint8_t __attribute__((ext_vector_type(kChannels), aligned(1), may_alias));
@@ -40,6 +42,30 @@ RowUploader::RowUploader(glm::ivec2 pictureSize, int shrink, int levels, int fir
     }
 }
 
+RowUploader RowUploader::IntoMemory(glm::ivec2 pictureSize, int shrink, int levels) {
+    RowUploader uploader(pictureSize, shrink, levels);
+    for (const Level& level : uploader.mLevels) {
+        const glm::ivec2 size(static_cast<int>(level.texels.size() / kChannels), level.deviceRow + 1);
+        uploader.mImages.push_back({size, std::vector<std::uint8_t>(level.texels.size() * size.y)});
+    }
+    return uploader;
+}
+
+std::vector<RowUploader::Image> RowUploader::TakeLevels() { return std::exchange(mImages, {}); }
+
+void RowUploader::Send(const std::vector<Image>& levels) {
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const Image& image = levels[level];
+        const size_t stride = image.texels.size() / image.size.y;
+        // A software renderer copies what it is given before it lays it out, so it is given a strip at a time.
+        for (int row = 0; row < image.size.y; row += kRowsAStrip) {
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, row, image.size.x,
+                            std::min(kRowsAStrip, image.size.y - row), GL_RGBA, GL_UNSIGNED_BYTE,
+                            &image.texels[row * stride]);
+        }
+    }
+}
+
 void RowUploader::Add(const std::uint8_t* pixels) { Add(0, pixels); }
 
 void RowUploader::Add(size_t index, const std::uint8_t* pixels) {
@@ -64,8 +90,13 @@ void RowUploader::Add(size_t index, const std::uint8_t* pixels) {
         for (int column = 0; column < columns; ++column) sum += sums[x * columns + column];
         texels[x] = __builtin_convertvector(sum >> bits, Bytes);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, level.deviceRow--, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texels);
+    if (mImages.empty()) {
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index), 0, level.deviceRow, width, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, texels);
+    } else {
+        std::ranges::copy(level.texels, mImages[index].texels.begin() + level.deviceRow * level.texels.size());
+    }
+    --level.deviceRow;
     std::ranges::fill(level.sums, 0);
     if (index + 1 < mLevels.size()) Add(index + 1, level.texels.data());
 }

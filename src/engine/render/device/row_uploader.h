@@ -1,4 +1,5 @@
-// Sends a picture to the bound texture a row at a time, from the top, shrinks it on the way and makes its mipmaps.
+// Sends a picture to the bound texture a row at a time, from the top, shrinks it on the way and makes its mipmaps. Or
+// keeps the levels in memory instead, on any thread, for the device to take them whole later.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,17 @@ public:
     // further level halves the one before it, as the device sizes them. Pixels left over are dropped. `firstRow` is
     // for a part of a texture without mipmaps.
     RowUploader(glm::ivec2 pictureSize, int shrink, int levels = 1, int firstRow = 0);
+
+    // The levels as the device holds them, the bottom row first, largest first.
+    struct Image {
+        glm::ivec2 size;
+        std::vector<std::uint8_t> texels;
+    };
+    // Keeps a whole picture's levels in memory, and touches no device.
+    static RowUploader IntoMemory(glm::ivec2 pictureSize, int shrink, int levels);
+    std::vector<Image> TakeLevels();
+    // To the bound texture.
+    static void Send(const std::vector<Image>& levels);
 
     // Straight-alpha RGBA.
     void Add(const std::uint8_t* pixels);
@@ -35,6 +47,8 @@ private:
     void Add(size_t level, const std::uint8_t* pixels);
 
     std::vector<Level> mLevels;
+    // Empty unless it works in memory.
+    std::vector<Image> mImages;
 };
 
 }  // namespace lk

@@ -1,9 +1,15 @@
 #include "game/frame/launch/launch_scene_script.h"
 
+#include "engine/os/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/i18n.h"
+#include "game/frame/page/p_base.h"
 #include "game/frame/util/extensions.h"
 
 namespace lk {
@@ -12,9 +18,16 @@ LK_COMPONENT(LaunchSceneScript);
 
 namespace {
 
-constexpr float kProgressSeconds = 0.3f;
-// A new page puts its furniture in over its first frames; the restaurant takes about a third of a second.
-constexpr float kCoverSeconds = 0.35f, kFadeSeconds = 0.4f;
+constexpr float kProgressSeconds = 0.3f, kFadeSeconds = 0.4f;
+// A page that never says that it is furnished is shown after this, as it stands.
+constexpr float kLongestCoverSeconds = 2;
+
+// A new page puts its furniture in over its first frames, the restaurant over about a third of a second, and says when
+// it is done.
+bool IsPageFurnished() {
+    const Ref<PBase> page = Scenes::FindFirst<PBase>();
+    return page && page->IsFurnished();
+}
 
 }  // namespace
 
@@ -42,6 +55,19 @@ void LaunchSceneScript::OnStart() {
     mActive = isChinese ? mChinese : mEnglish;
     if (mActive.Loading) sourcePos = mActive.Loading->AnchoredPosition();
     if (const Ref<Slider> bar = mActive.ProgressBar) progressBarWidth = bar->node->Size().x * bar->node->LocalScale().x;
+    PreparePictures();
+}
+
+// The screen is the first thing drawn, and its pictures the largest part of that: they are decoded while the rest of
+// this tick runs.
+void LaunchSceneScript::PreparePictures() {
+    std::vector<Texture*> textures;
+    for (const Ref<Image> image : node->GetAllInChildren<Image>()) {
+        if (image->sprite) textures.push_back(image->sprite->texture.get());
+    }
+    const glm::ivec2 device = Screen::DeviceSize();
+    const float pixelsPerPoint = Renderer::Viewport(device.x, device.y).height / Screen::Size().y;
+    Texture::PrepareAhead(textures, pixelsPerPoint, false);
 }
 
 Tween LaunchSceneScript::ProgressTo(float progress) {
@@ -56,7 +82,10 @@ Tween LaunchSceneScript::ProgressTo(float progress) {
 void LaunchSceneScript::FadeAway(Tween barFull) { Start(Lift(barFull)); }
 
 Routine LaunchSceneScript::Lift(Tween barFull) {
-    co_await Seconds(kCoverSeconds);
+    const double giveUpAt = Time::Now() + kLongestCoverSeconds;
+    co_await Until([giveUpAt] { return IsPageFurnished() || Time::Now() >= giveUpAt; });
+    // Its furniture reaches the device while it is still covered.
+    co_await NextFrame();
     co_await Until([barFull] { return barFull.IsDone(); });
     // Once the page shows through, it answers.
     const Ref<CanvasGroup> cover = node->GetOrAdd<CanvasGroup>();

@@ -24,6 +24,7 @@ public:
 
 private:
     Routine Lift(Tween barFull);
+    void PreparePictures();
 
     struct Layout {
         Ref<Node> Panel, Loading;

@@ -122,6 +122,7 @@ void PBase::OnIsLoadingCheck() {
     SetSceneTouchEnable(true);
     mLoadingCheck.Stop();
     OnFinishLoading();
+    mHasFinishedLoading = true;
 }
 
 void PBase::OnFinishLoading() {

@@ -27,6 +27,8 @@ public:
 
     virtual PageNumber GetPageNum() const = 0;
     virtual PageNumber getStartGameNumber() const { return GetPageNum(); }
+    // It has finished loading and has put in place all that it puts in place unseen, so that a cover over it may go.
+    virtual bool IsFurnished() const { return mHasFinishedLoading; }
     // "P000", "P001" or "P002".
     std::string QueryCurrentPage() const { return std::string(EnumName(GetPageNum())); }
     void PlayBackgroundMusic() const;
@@ -64,6 +66,7 @@ private:
     static inline Ref<Node> sEventSystem;
 
     RoutineHandle mLoadingCheck;
+    bool mHasFinishedLoading = false;
     // Ticks since the last autosave, and since play time was last counted.
     int mSavePrefsTicks = 0, mPlayTimeTicks = 0;
 };

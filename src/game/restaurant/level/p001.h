@@ -15,6 +15,7 @@ class UpGradeBase;
 class P001 : public PBase {
 public:
     PageNumber GetPageNum() const override { return PageNumber::P001; }
+    bool IsFurnished() const override { return PBase::IsFurnished() && mIsRoomDressed; }
     void Describe(Fields& f) override;
 
     // Guests are coming, or the tutorial has begun.
@@ -88,6 +89,8 @@ private:
     // By upgrade key. A station that has not opened yet is missing.
     std::map<std::string, Upgradables, std::less<>> mUpgradeList;
     RoutineHandle mDressingRoom;
+    // What the player knows already stands in the room, and so does the shopkeeper.
+    bool mIsRoomDressed = false;
     RoutineHandle MainLoopCoroutine;
     // In Time::Real, which runs on during pauses and ignores the calendar.
     double mNextArrival = 0;

@@ -64,6 +64,7 @@ Routine P001::DressRoom() {
     co_await PlayerManager::Instance->CreateManager(Pos->FindDeep("chef_billPos"));
 
     co_await Until{[] { return AStarManager::Instance->IsInit; }};
+    mIsRoomDressed = true;
     if (news) {
         PrefStoreEx::SetInt(news->introducedKey, 1);
         co_await IntroduceStation(news->tool, news->food);
