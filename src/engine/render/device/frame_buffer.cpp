@@ -29,21 +29,31 @@ void FrameBuffer::Begin(glm::ivec2 size, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, mDrawn);
 }
 
-void FrameBuffer::Resolve(bool smooth) const {
+void FrameBuffer::Resolve(std::span<const Rect> outlines) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
     // Without outlines to smooth, a picture of one sample a pixel is read where it was drawn, which spares a software
-    // renderer two passes over the whole of it.
-    if (mSamples == 1 && !smooth) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mResolved);
-    mSamples > 1 ? Blit() : SmoothOutlines(mColor, mSize);
+    // renderer a pass over the whole of it.
+    if (mSamples == 1 && outlines.empty()) return;
+    CopyInto(mResolved, outlines);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mResolved);
 }
 
-void FrameBuffer::CopyTo(unsigned framebuffer, bool smooth) const {
-    Resolve(smooth);
+void FrameBuffer::CopyTo(unsigned framebuffer, std::span<const Rect> outlines) const {
+    // Samples are merged into a framebuffer of the same format alone, and copied on from there.
+    if (mSamples > 1) {
+        Resolve({});
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
+    }
+    CopyInto(framebuffer, outlines);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void FrameBuffer::CopyInto(unsigned framebuffer, std::span<const Rect> outlines) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     Blit();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    // Away from the outlines, smoothing keeps every pixel as it is.
+    if (mSamples == 1 && !outlines.empty()) SmoothOutlines(mColor, mSize, outlines);
 }
 
 DeviceName FrameBuffer::Attach(unsigned attachment, unsigned format, int samples) const {

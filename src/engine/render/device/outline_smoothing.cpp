@@ -1,5 +1,7 @@
 #include "engine/render/device/outline_smoothing.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "engine/render/device/gl.h"
 #include "engine/render/device/painter.h"
 #include "engine/render/quads.h"
@@ -13,7 +15,7 @@ constexpr const char* kSource = R"(
 uniform sampler2D uPicture;
 uniform vec2 _Pixel;
 
-vec4 At(vec2 offset) { return textureLod(uPicture, vUv + offset * _Pixel, 0.0); }
+vec4 At(vec2 offset) { return textureLod(uPicture, (gl_FragCoord.xy + offset) * _Pixel, 0.0); }
 
 vec4 Surface() {
     const vec3 kBrightness = vec3(0.3, 0.59, 0.11);
@@ -30,13 +32,50 @@ vec4 Surface() {
 }
 )";
 
+// A pixel is smoothed by what lies within a pixel of it, and an outline's pixels lie within its area; one pixel more
+// is kept for the rounding of either.
+constexpr float kReach = 2;
+// Smaller tiles leave less to smooth, in more pieces.
+constexpr int kTile = 16;
+
 }  // namespace
 
-void SmoothOutlines(unsigned picture, glm::ivec2 size) {
+std::vector<Rect> TilesToSmooth(glm::ivec2 size, std::span<const Rect> outlines) {
+    const glm::ivec2 tiles = (size + kTile - 1) / kTile;
+    std::vector<bool> reached(static_cast<size_t>(tiles.x) * tiles.y);
+    for (const Rect& area : outlines) {
+        const auto tileOf = [&](Vec2 point) {
+            return glm::clamp(glm::ivec2(glm::floor(point / static_cast<float>(kTile))), glm::ivec2(0), tiles - 1);
+        };
+        const glm::ivec2 from = tileOf(area.Min() - kReach), to = tileOf(area.Max() + kReach);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) reached[y * tiles.x + x] = true;
+        }
+    }
+
+    const Rect whole = Rect::Between({0, 0}, size);
+    std::vector<Rect> rows;
+    for (int y = 0; y < tiles.y; ++y) {
+        for (int x = 0; x < tiles.x;) {
+            const int first = x;
+            while (x < tiles.x && reached[y * tiles.x + x]) ++x;
+            if (x == first) {
+                ++x;
+                continue;
+            }
+            const Rect row{float(first * kTile), float(y * kTile), float((x - first) * kTile), float(kTile)};
+            rows.push_back(row.Intersection(whole));
+        }
+    }
+    return rows;
+}
+
+void SmoothOutlines(unsigned picture, glm::ivec2 size, std::span<const Rect> outlines) {
     static const Asset<Material> material = Material::Create(std::make_shared<Shader>("outline smoothing", kSource));
     material->SetVector("_Pixel", {1.0f / Vec2(size), 0, 0});
-    DrawList list(Mat4(1));
-    list.AddQuads({.material = material.get()}, QuadOf(Mat4(1), {-1, -1, 2, 2}));
+    DrawList list(glm::ortho(0.0f, float(size.x), 0.0f, float(size.y)));
+    for (const Rect& row : TilesToSmooth(size, outlines))
+        list.AddQuads({.material = material.get()}, QuadOf(Mat4(1), row));
     glBindTexture(GL_TEXTURE_2D, picture);
     Painter(Rect::Between({0, 0}, size)).Paint(list);
 }

@@ -2,11 +2,18 @@
 // software renderer. Flat things have soft edges of their own, and are left as sharp as they are.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/core/math.h"
 
 namespace lk {
 
-// Fills the bound framebuffer from a texture of its size, in which the outlines alone are transparent.
-void SmoothOutlines(unsigned picture, glm::ivec2 size);
+// Draws into the bound framebuffer, which already holds a copy of `picture`, a texture of its size in which the
+// outlines alone are transparent. `outlines` are where they may lie, in pixels; elsewhere the copy is left as it is.
+void SmoothOutlines(unsigned picture, glm::ivec2 size, std::span<const Rect> outlines);
+
+// The rows of tiles, in pixels, that hold every pixel which lies within reach of the outlines.
+std::vector<Rect> TilesToSmooth(glm::ivec2 size, std::span<const Rect> outlines);
 
 }  // namespace lk

@@ -130,13 +130,15 @@ void Painter::Paint(const DrawList::Surface& surface, const Mat4& viewProjection
 
 void Painter::Paint(const DrawList::Outline& outline, const Mat4&) {
     const Material& material = outline.cutout ? *outline.cutout : kPlain;
-    Program::For(material, Pass::Outline).Use(material, nullptr, Mat4(1), mPixelsPerPoint);
+    Program::For(material, marksOutlines ? Pass::MarkedOutline : Pass::Outline)
+        .Use(material, nullptr, Mat4(1), mPixelsPerPoint);
     Clip(std::nullopt);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    Switch(GL_BLEND, marksOutlines);
-    mHasMarkedOutlines |= marksOutlines;
-    glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ZERO);
+    glDisable(GL_BLEND);
+    if (marksOutlines && !outline.indices.empty()) {
+        for (const Rect& area : outline.areas) mMarkedOutlines.push_back(ToPixels(area).Intersection(mViewport));
+    }
     glBindVertexArray(mOutlineLayout);
     Upload(GL_ARRAY_BUFFER, mStream, outline.vertices, GL_STREAM_DRAW);
     DrawIndexed(outline.indices);
@@ -165,6 +167,11 @@ void Painter::DrawIndexed(std::span<const std::uint32_t> indices) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     ++mDrawCalls;
     mTriangles += count / 3;
+}
+
+Rect Painter::ToPixels(const Rect& inView) const {
+    const auto toPixels = [&](Vec2 point) { return mViewport.Min() + (point + 1.0f) / 2.0f * mViewport.Size(); };
+    return Rect::Between(toPixels(inView.Min()), toPixels(inView.Max()));
 }
 
 void Painter::Clip(const std::optional<Rect>& screenArea) const {

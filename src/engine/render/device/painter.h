@@ -24,7 +24,8 @@ public:
     void Paint(const Camera& camera);
     void Paint(const DrawList& list);
 
-    bool HasMarkedOutlines() const { return mHasMarkedOutlines; }
+    // Where the marked outlines may lie, in pixels of the framebuffer.
+    std::span<const Rect> MarkedOutlines() const { return mMarkedOutlines; }
     int DrawCalls() const { return mDrawCalls; }
     int Triangles() const { return mTriangles; }
 
@@ -36,6 +37,8 @@ private:
     void BindVertices(const DrawList::Model& model) const;
     void DrawIndexed(std::span<const std::uint32_t> indices);
     void Clip(const std::optional<Rect>& screenArea) const;
+    // From where the view runs from -1 to 1.
+    Rect ToPixels(const Rect& inView) const;
 
     Rect mViewport;
     float mPixelsPerPoint;
@@ -44,7 +47,7 @@ private:
     DeviceName mStream, mIndexStream;
     DeviceName mFlatLayout, mMeshLayout, mOutlineLayout;
     int mDrawCalls = 0, mTriangles = 0;
-    bool mHasMarkedOutlines = false;
+    std::vector<Rect> mMarkedOutlines;
 };
 
 }  // namespace lk
