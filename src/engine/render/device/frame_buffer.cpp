@@ -20,8 +20,6 @@ void FrameBuffer::Begin(glm::ivec2 size, int samples) {
         *this = {};
         mSize = size;
         mSamples = samples;
-        mResolved = MakeBoundFramebuffer();
-        mResolvedColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 1);
         mDrawn = MakeBoundFramebuffer();
         mColor = samples > 1 ? Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples) : AttachTexture();
         mDepth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
@@ -29,16 +27,21 @@ void FrameBuffer::Begin(glm::ivec2 size, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, mDrawn);
 }
 
-void FrameBuffer::Resolve(std::span<const Rect> outlines) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
+void FrameBuffer::Resolve(std::span<const Rect> outlines) {
     // Without outlines to smooth, a picture of one sample a pixel is read where it was drawn, which spares a software
     // renderer a pass over the whole of it.
-    if (mSamples == 1 && outlines.empty()) return;
+    if (mSamples == 1 && outlines.empty()) return glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
+    // Made when first needed, since a picture of one sample a pixel goes to the window without it.
+    if (!mResolved) {
+        mResolved = MakeBoundFramebuffer();
+        mResolvedColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 1);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
     CopyInto(mResolved, outlines);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mResolved);
 }
 
-void FrameBuffer::CopyTo(unsigned framebuffer, std::span<const Rect> outlines) const {
+void FrameBuffer::CopyTo(unsigned framebuffer, std::span<const Rect> outlines) {
     // Samples are merged into a framebuffer of the same format alone, and copied on from there.
     if (mSamples > 1) {
         Resolve({});

@@ -15,9 +15,9 @@ public:
     void Begin(glm::ivec2 size, int samples);
     // Binds the finished picture for reading. With one sample a pixel, the outlines that were marked are smoothed
     // within `outlines`, in pixels.
-    void Resolve(std::span<const Rect> outlines) const;
+    void Resolve(std::span<const Rect> outlines);
     // Into a framebuffer of the same size, which stays bound; 0 is the window's.
-    void CopyTo(unsigned framebuffer, std::span<const Rect> outlines) const;
+    void CopyTo(unsigned framebuffer, std::span<const Rect> outlines);
 
 private:
     DeviceName Attach(unsigned attachment, unsigned format, int samples) const;
