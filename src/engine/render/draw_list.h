@@ -93,8 +93,6 @@ public:
         const Material* cutout = nullptr;
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
-        // What each of its models may cover, where the view runs from -1 to 1.
-        std::vector<Rect> areas;
     };
     // What follows is in front of all earlier meshes.
     struct ClearDepth {};

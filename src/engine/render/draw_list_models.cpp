@@ -1,8 +1,6 @@
 // How a draw list takes a model. A triangle that faces the viewer is part of the surface, and one that faces away is
 // part of the outline, which is the inside of a slightly grown copy. Sorting them here, and not on the device, sends
 // each triangle once and lets the outlines of many models share a draw call.
-#include <limits>
-
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 
@@ -14,9 +12,6 @@ using Indices = std::span<const std::uint32_t>;
 
 // A line thinner than a pixel would break up into dots.
 constexpr float kThinnestOutline = 1.1f;
-// Nearer than this to the eye, a corner's place on the screen is not worth trusting.
-constexpr float kNearestW = 1e-6f;
-constexpr Rect kWholeView{-1, -1, 2, 2};
 
 // Appends the triangles that turn the given way on the screen: 1 is counter-clockwise. `placeOf` an index is in clip
 // space; `shift` is added to the indices that are kept.
@@ -97,22 +92,13 @@ void DrawList::AddOutline(const Projected& seen, const Material& material, Indic
     const Mat4 toClip = seen.toClip;
     const float pixelsInAUnit = glm::length(Vec3(toClip[0].y, toClip[1].y, toClip[2].y)) * mPixelHeight / 2;
     const float thinnest = kThinnestOutline / pixelsInAUnit;
-    Vec2 min(std::numeric_limits<float>::max()), max = -min;
-    float nearest = std::numeric_limits<float>::max();
     for (std::uint32_t i = first; i <= last; ++i) {
         const MeshVertex& vertex = seen.vertices[i];
         // Bones may have scaled the hull's direction, down to nothing where they hide a part.
         const float hullLength = std::max(glm::length(vertex.hull), 0.5f);
         const float width = std::max(material.outline, thinnest * seen.places[i].w / hullLength);
-        const Vec4 place = seen.places[i] + toClip * Vec4(vertex.hull * width, 0);
-        outline.vertices.push_back({place, vertex.uv});
-        const Vec2 onScreen = Vec2(place) / place.w;
-        min = glm::min(min, onScreen);
-        max = glm::max(max, onScreen);
-        nearest = std::min(nearest, place.w);
+        outline.vertices.push_back({seen.places[i] + toClip * Vec4(vertex.hull * width, 0), vertex.uv});
     }
-    // A corner behind the eye may be drawn anywhere.
-    outline.areas.push_back(nearest >= kNearestW ? Rect::Between(min, max) : kWholeView);
     const auto placeOf = [&](std::uint32_t index) -> const Vec4& { return outline.vertices[index + shift].place; };
     KeepTurning(-seen.front, indices, placeOf, shift, outline.indices);
 }

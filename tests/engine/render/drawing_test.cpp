@@ -267,7 +267,7 @@ TEST_F(Drawing, ACamerasPointsRaysAndMatrixAgree) {
 TEST(OutlineSmoothing, TilesHoldWhatLiesNearOutlinesOnce) {
     const glm::ivec2 size(100, 60);
     const Rect whole = Rect::Between({0, 0}, size);
-    const std::vector<Rect> outlines{{10, 10, 5, 5}, {12, 12, 30, 3}, {95, -4, 20, 8}};
+    const std::vector<Rect> outlines{{10, 10, 5, 5}, {12, 12, 30, 3}, {95, -4, 20, 8}, {-1e30f, 50, 2e30f, 1}};
     const std::vector<Rect> tiles = TilesToSmooth(size, outlines);
     const auto timesIn = [&](Vec2 point) {
         return std::ranges::count_if(tiles, [&](const Rect& tile) { return tile.Contains(point); });

@@ -32,8 +32,8 @@ vec4 Surface() {
 }
 )";
 
-// A pixel is smoothed by what lies within a pixel of it, and an outline's pixels lie within its area; one pixel more
-// is kept for the rounding of either.
+// A pixel is smoothed by what lies within a pixel of it, and an outline's pixels lie within its triangles; one pixel
+// more is kept for the rounding of either.
 constexpr float kReach = 2;
 // Smaller tiles leave less to smooth, in more pieces.
 constexpr int kTile = 16;
@@ -44,8 +44,13 @@ std::vector<Rect> TilesToSmooth(glm::ivec2 size, std::span<const Rect> outlines)
     const glm::ivec2 tiles = (size + kTile - 1) / kTile;
     std::vector<bool> reached(static_cast<size_t>(tiles.x) * tiles.y);
     for (const Rect& area : outlines) {
+        // What lies beyond the picture, or nowhere, ends at its edge.
         const auto tileOf = [&](Vec2 point) {
-            return glm::clamp(glm::ivec2(glm::floor(point / static_cast<float>(kTile))), glm::ivec2(0), tiles - 1);
+            const Vec2 tile = glm::floor(point / static_cast<float>(kTile));
+            const auto within = [](float at, int last) {
+                return at >= 0 ? static_cast<int>(std::min(at, float(last))) : 0;
+            };
+            return glm::ivec2(within(tile.x, tiles.x - 1), within(tile.y, tiles.y - 1));
         };
         const glm::ivec2 from = tileOf(area.Min() - kReach), to = tileOf(area.Max() + kReach);
         for (int y = from.y; y <= to.y; ++y) {

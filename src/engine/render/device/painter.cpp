@@ -136,9 +136,7 @@ void Painter::Paint(const DrawList::Outline& outline, const Mat4&) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    if (marksOutlines && !outline.indices.empty()) {
-        for (const Rect& area : outline.areas) mMarkedOutlines.push_back(ToPixels(area).Intersection(mViewport));
-    }
+    if (marksOutlines) MarkOutline(outline);
     glBindVertexArray(mOutlineLayout);
     Upload(GL_ARRAY_BUFFER, mStream, outline.vertices, GL_STREAM_DRAW);
     DrawIndexed(outline.indices);
@@ -169,9 +167,23 @@ void Painter::DrawIndexed(std::span<const std::uint32_t> indices) {
     mTriangles += count / 3;
 }
 
-Rect Painter::ToPixels(const Rect& inView) const {
-    const auto toPixels = [&](Vec2 point) { return mViewport.Min() + (point + 1.0f) / 2.0f * mViewport.Size(); };
-    return Rect::Between(toPixels(inView.Min()), toPixels(inView.Max()));
+void Painter::MarkOutline(const DrawList::Outline& outline) {
+    // Nearer than this to the eye, a corner may be drawn anywhere.
+    constexpr float kNearest = 1e-6f;
+    mCorners.resize(outline.vertices.size());
+    for (size_t i = 0; i < outline.vertices.size(); ++i) {
+        const Vec4& place = outline.vertices[i].place;
+        if (!(place.w >= kNearest)) {
+            mMarkedOutlines.push_back(mViewport);
+            return;
+        }
+        mCorners[i] = mViewport.Min() + (Vec2(place) / place.w + 1.0f) / 2.0f * mViewport.Size();
+    }
+    const std::vector<std::uint32_t>& indices = outline.indices;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = mCorners[indices[i]], b = mCorners[indices[i + 1]], c = mCorners[indices[i + 2]];
+        mMarkedOutlines.push_back(Rect::Between(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))));
+    }
 }
 
 void Painter::Clip(const std::optional<Rect>& screenArea) const {

@@ -37,8 +37,8 @@ private:
     void BindVertices(const DrawList::Model& model) const;
     void DrawIndexed(std::span<const std::uint32_t> indices);
     void Clip(const std::optional<Rect>& screenArea) const;
-    // From where the view runs from -1 to 1.
-    Rect ToPixels(const Rect& inView) const;
+    // Notes where each of its triangles lies.
+    void MarkOutline(const DrawList::Outline& outline);
 
     Rect mViewport;
     float mPixelsPerPoint;
@@ -48,6 +48,8 @@ private:
     DeviceName mFlatLayout, mMeshLayout, mOutlineLayout;
     int mDrawCalls = 0, mTriangles = 0;
     std::vector<Rect> mMarkedOutlines;
+    // Of an outline's vertices, in pixels.
+    std::vector<Vec2> mCorners;
 };
 
 }  // namespace lk
