@@ -263,24 +263,29 @@ TEST_F(Drawing, ACamerasPointsRaysAndMatrixAgree) {
     }
 }
 
-// Every pixel within reach of an outline lies in one tile to smooth, and what is far from all outlines in none.
-TEST(OutlineSmoothing, TilesHoldWhatLiesNearOutlinesOnce) {
+// The tiles cover the picture once, every pixel within reach of an outline lies in one to smooth, and what is far from
+// all outlines in one to copy.
+TEST(OutlineSmoothing, TilesHoldWhatLiesNearOutlinesToSmooth) {
     const glm::ivec2 size(100, 60);
     const Rect whole = Rect::Between({0, 0}, size);
     const std::vector<Rect> outlines{{10, 10, 5, 5}, {12, 12, 30, 3}, {95, -4, 20, 8}, {-1e30f, 50, 2e30f, 1}};
-    const std::vector<Rect> tiles = TilesToSmooth(size, outlines);
-    const auto timesIn = [&](Vec2 point) {
-        return std::ranges::count_if(tiles, [&](const Rect& tile) { return tile.Contains(point); });
+    const Tiles tiles = SplitIntoTiles(size, outlines);
+    const auto timesIn = [](const std::vector<Rect>& rows, Vec2 point) {
+        return std::ranges::count_if(rows, [&](const Rect& row) { return row.Contains(point); });
     };
+    for (float y = 0.5f; y < 60; ++y) {
+        for (float x = 0.5f; x < 100; ++x) {
+            EXPECT_EQ(timesIn(tiles.toSmooth, {x, y}) + timesIn(tiles.toCopy, {x, y}), 1) << x << " " << y;
+        }
+    }
     for (const Rect& area : outlines) {
         const Rect near = Rect::Between(area.Min() - 1.5f, area.Max() + 1.5f).Intersection(whole);
         for (float y = near.y + 0.5f; y < near.Max().y; ++y) {
-            for (float x = near.x + 0.5f; x < near.Max().x; ++x) EXPECT_EQ(timesIn({x, y}), 1) << x << " " << y;
+            for (float x = near.x + 0.5f; x < near.Max().x; ++x) EXPECT_EQ(timesIn(tiles.toSmooth, {x, y}), 1);
         }
     }
-    EXPECT_EQ(timesIn({70, 40}), 0);
-    for (const Rect& tile : tiles) EXPECT_EQ(tile.Intersection(whole), tile);
-    EXPECT_TRUE(TilesToSmooth(size, {}).empty());
+    EXPECT_EQ(timesIn(tiles.toCopy, {70, 40}), 1);
+    EXPECT_TRUE(SplitIntoTiles(size, {}).toSmooth.empty());
 }
 
 TEST(DrawList, JoinsAnEarlierBatchUnlessSomethingBetweenOverlaps) {

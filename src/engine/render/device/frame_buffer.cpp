@@ -54,9 +54,7 @@ void FrameBuffer::CopyTo(unsigned framebuffer, std::span<const Rect> outlines) {
 
 void FrameBuffer::CopyInto(unsigned framebuffer, std::span<const Rect> outlines) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    Blit();
-    // Away from the outlines, smoothing keeps every pixel as it is.
-    if (mSamples == 1 && !outlines.empty()) SmoothOutlines(mColor, mSize, outlines);
+    mSamples == 1 && !outlines.empty() ? SmoothOutlines(mColor, mSize, outlines) : Blit();
 }
 
 DeviceName FrameBuffer::Attach(unsigned attachment, unsigned format, int samples) const {

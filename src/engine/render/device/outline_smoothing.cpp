@@ -32,6 +32,13 @@ vec4 Surface() {
 }
 )";
 
+// Away from the outlines, smoothing would keep every pixel as it is.
+constexpr const char* kCopy = R"(
+uniform sampler2D uPicture;
+
+vec4 Surface() { return vec4(texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); }
+)";
+
 // A pixel is smoothed by what lies within a pixel of it, and an outline's pixels lie within its triangles; one pixel
 // more is kept for the rounding of either.
 constexpr float kReach = 2;
@@ -40,7 +47,7 @@ constexpr int kTile = 16;
 
 }  // namespace
 
-std::vector<Rect> TilesToSmooth(glm::ivec2 size, std::span<const Rect> outlines) {
+Tiles SplitIntoTiles(glm::ivec2 size, std::span<const Rect> outlines) {
     const glm::ivec2 tiles = (size + kTile - 1) / kTile;
     std::vector<bool> reached(static_cast<size_t>(tiles.x) * tiles.y);
     for (const Rect& area : outlines) {
@@ -58,31 +65,33 @@ std::vector<Rect> TilesToSmooth(glm::ivec2 size, std::span<const Rect> outlines)
         }
     }
 
+    // Each run of tiles in a row that are alike is one rectangle.
     const Rect whole = Rect::Between({0, 0}, size);
-    std::vector<Rect> rows;
+    Tiles split;
     for (int y = 0; y < tiles.y; ++y) {
         for (int x = 0; x < tiles.x;) {
             const int first = x;
-            while (x < tiles.x && reached[y * tiles.x + x]) ++x;
-            if (x == first) {
-                ++x;
-                continue;
-            }
+            const bool near = reached[y * tiles.x + x];
+            while (x < tiles.x && reached[y * tiles.x + x] == near) ++x;
             const Rect row{float(first * kTile), float(y * kTile), float((x - first) * kTile), float(kTile)};
-            rows.push_back(row.Intersection(whole));
+            (near ? split.toSmooth : split.toCopy).push_back(row.Intersection(whole));
         }
     }
-    return rows;
+    return split;
 }
 
 void SmoothOutlines(unsigned picture, glm::ivec2 size, std::span<const Rect> outlines) {
-    static const Asset<Material> material = Material::Create(std::make_shared<Shader>("outline smoothing", kSource));
-    material->SetVector("_Pixel", {1.0f / Vec2(size), 0, 0});
+    static const Asset<Material> smoothing = Material::Create(std::make_shared<Shader>("outline smoothing", kSource));
+    static const Asset<Material> copying = Material::Create(std::make_shared<Shader>("copy", kCopy));
+    smoothing->SetVector("_Pixel", {1.0f / Vec2(size), 0, 0});
+    const Tiles tiles = SplitIntoTiles(size, outlines);
     DrawList list(glm::ortho(0.0f, float(size.x), 0.0f, float(size.y)));
-    for (const Rect& row : TilesToSmooth(size, outlines))
-        list.AddQuads({.material = material.get()}, QuadOf(Mat4(1), row));
+    for (const Rect& row : tiles.toSmooth) list.AddQuads({.material = smoothing.get()}, QuadOf(Mat4(1), row));
+    for (const Rect& row : tiles.toCopy) list.AddQuads({.material = copying.get()}, QuadOf(Mat4(1), row));
     glBindTexture(GL_TEXTURE_2D, picture);
-    Painter(Rect::Between({0, 0}, size)).Paint(list);
+    Painter painter(Rect::Between({0, 0}, size));
+    painter.blends = false;
+    painter.Paint(list);
 }
 
 }  // namespace lk

@@ -9,11 +9,16 @@
 
 namespace lk {
 
-// Draws into the bound framebuffer, which already holds a copy of `picture`, a texture of its size in which the
-// outlines alone are transparent. `outlines` are where they may lie, in pixels; elsewhere the copy is left as it is.
+// Fills the bound framebuffer from `picture`, a texture of its size in which the outlines alone are transparent.
+// `outlines` are where they may lie, in pixels; the rest is copied as it is.
 void SmoothOutlines(unsigned picture, glm::ivec2 size, std::span<const Rect> outlines);
 
-// The rows of tiles, in pixels, that hold every pixel which lies within reach of the outlines.
-std::vector<Rect> TilesToSmooth(glm::ivec2 size, std::span<const Rect> outlines);
+// Rows of tiles, in pixels, that cover the picture once between them.
+struct Tiles {
+    // Every pixel within reach of the outlines is in one of these.
+    std::vector<Rect> toSmooth;
+    std::vector<Rect> toCopy;
+};
+Tiles SplitIntoTiles(glm::ivec2 size, std::span<const Rect> outlines);
 
 }  // namespace lk

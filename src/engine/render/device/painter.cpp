@@ -98,7 +98,7 @@ void Painter::Paint(const DrawList::Batch& batch, const Mat4& viewProjection) {
     Clip(batch.style.clip);
     Switch(GL_DEPTH_TEST, batch.style.depthTest);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
+    Switch(GL_BLEND, blends);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const auto count = static_cast<GLsizei>(batch.vertices.size());

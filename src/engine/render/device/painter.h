@@ -17,6 +17,8 @@ public:
 
     // Leaves the alpha of outlines at 0, for SmoothOutlines.
     bool marksOutlines = false;
+    // Flat things are blended over what is there; without, they replace it, as opaque ones may.
+    bool blends = true;
 
     // Fills the viewport.
     void Clear(Color color) const;
