@@ -43,7 +43,7 @@ vec4 Surface() { return vec4(texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb
 // more is kept for the rounding of either.
 constexpr float kReach = 2;
 // Smaller tiles leave less to smooth, in more pieces.
-constexpr int kTile = 16;
+constexpr int kTile = 8;
 
 }  // namespace
 
