@@ -16,6 +16,8 @@ namespace lk::AudioDevice {
 namespace {
 
 constexpr int kCaptureChannels = 2;
+// No voice goes to an effect, and each send to one that a context offers costs every one of its voices memory.
+constexpr ALCint kSends = 0;
 
 ALCdevice* sDevice = nullptr;
 ALCcontext* sContext = nullptr;
@@ -41,17 +43,14 @@ void CaptureOneTick() {
 
 bool OpenSpeakers() {
     const QuietTerminal quiet;
-    return IsOpen() || Open(alcOpenDevice(nullptr), nullptr);
+    constexpr ALCint kAttributes[] = {ALC_MAX_AUXILIARY_SENDS, kSends, 0};
+    return IsOpen() || Open(alcOpenDevice(nullptr), kAttributes);
 }
 
 bool OpenCapture() {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
-                             ALC_STEREO_SOFT,
-                             ALC_FORMAT_TYPE_SOFT,
-                             ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY,
-                             kCaptureRate,
-                             0};
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kCaptureRate,
+                             ALC_MAX_AUXILIARY_SENDS,  kSends,          0};
     if (IsOpen() || !Open(alcLoopbackOpenDeviceSOFT(nullptr), format)) return false;
     sCaptured.emplace();
     return true;

@@ -45,7 +45,7 @@ void RenderTexture::Render(const Camera& camera) {
     Painter painter(AreaOf(*this));
     painter.Clear(camera.background.value_or(kTransparent));
     painter.Paint(camera);
-    frame.CopyTo(mFramebuffer, false);
+    frame.CopyTo(mFramebuffer, {});
 }
 
 Pixels RenderTexture::ReadPixels() const {

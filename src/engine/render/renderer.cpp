@@ -23,8 +23,8 @@ Asset<Texture> gBackdrop;
 int gSamples = kSamples;
 Stats gStats;
 FrameBuffer gFrame;
-// The last picture has outlines to smooth.
-bool gSmooth = false;
+// Where the last picture has outlines to smooth, in pixels.
+std::vector<Rect> gOutlines;
 
 void Count(const Painter& painter) {
     gStats.drawCalls += painter.DrawCalls();
@@ -73,9 +73,9 @@ void DrawPicture(glm::ivec2 size, bool transparent) {
         painter.Paint(*camera);
     }
     Count(painter);
-    gSmooth = painter.HasMarkedOutlines();
+    gOutlines.assign(painter.MarkedOutlines().begin(), painter.MarkedOutlines().end());
     // Smoothing them is one more.
-    if (gSmooth) ++gStats.drawCalls;
+    if (!gOutlines.empty()) ++gStats.drawCalls;
 }
 
 }  // namespace
@@ -89,13 +89,13 @@ Rect Viewport(int pixelWidth, int pixelHeight) { return Screen::FrameIn(Vec2(pix
 void DrawFrame(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return;
     DrawPicture({pixelWidth, pixelHeight}, false);
-    gFrame.CopyTo(0, gSmooth);
+    gFrame.CopyTo(0, gOutlines);
 }
 
 Pixels Capture(int pixelWidth, int pixelHeight, bool transparent) {
     OffscreenContext::Ensure();
     DrawPicture({pixelWidth, pixelHeight}, transparent);
-    gFrame.Resolve(gSmooth);
+    gFrame.Resolve(gOutlines);
     return Gl::ReadPixels(pixelWidth, pixelHeight);
 }
 

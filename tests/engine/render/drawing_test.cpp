@@ -4,6 +4,7 @@
 
 #include "engine/render/baked_png.h"
 #include "engine/render/camera.h"
+#include "engine/render/device/outline_smoothing.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quads.h"
 #include "engine/render/render_texture.h"
@@ -210,6 +211,26 @@ TEST_F(Drawing, OnlyPicturesWithOutlinesAreSmoothed) {
     EXPECT_EQ(Renderer::LastStats().drawCalls, 1);
 }
 
+// With one sample a pixel, the steps of a tilted outline are smoothed wherever it stands: its edge has pixels between
+// the outline's colour and the background's.
+TEST_F(Drawing, TiltedOutlinesAreSmoothedWhereverTheyStand) {
+    Renderer::SetSamples(1);
+    const auto card = AddOutlinedCard(kBlue);
+    card->node->SetLocalRotation(Euler(0, 0, 30));
+    for (const Vec3& at : {Vec3(-3, 7, 0), Vec3(2, -6, 0)}) {
+        card->node->SetPosition(at);
+        const Pixels picture = Renderer::Capture(108, 240);
+        int between = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const Color seen = picture.At(x, y);
+                between += seen.r > 0.05f && seen.r < 0.3f && seen.b < 0.6f * seen.r ? 1 : 0;
+            }
+        }
+        EXPECT_GT(between, 20) << at.y;
+    }
+}
+
 TEST_F(Drawing, MaterialsFeedTheirShaderAndAreCopiedBeforeTheyChange) {
     const auto shared = Material::Create(std::make_shared<Shader>("test", R"(
         uniform float _Red;  // = 1
@@ -270,6 +291,31 @@ TEST_F(Drawing, ACamerasPointsRaysAndMatrixAgree) {
         EXPECT_LT(glm::distance(camera->ScreenToWorld(screen), point), 1e-3f);
         EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-2f);
     }
+}
+
+// The tiles cover the picture once, every pixel within reach of an outline lies in one to smooth, and what is far from
+// all outlines in one to copy.
+TEST(OutlineSmoothing, TilesHoldWhatLiesNearOutlinesToSmooth) {
+    const glm::ivec2 size(100, 60);
+    const Rect whole = Rect::Between({0, 0}, size);
+    const std::vector<Rect> outlines{{10, 10, 5, 5}, {12, 12, 30, 3}, {95, -4, 20, 8}, {-1e30f, 50, 2e30f, 1}};
+    const Tiles tiles = SplitIntoTiles(size, outlines);
+    const auto timesIn = [](const std::vector<Rect>& rows, Vec2 point) {
+        return std::ranges::count_if(rows, [&](const Rect& row) { return row.Contains(point); });
+    };
+    for (float y = 0.5f; y < 60; ++y) {
+        for (float x = 0.5f; x < 100; ++x) {
+            EXPECT_EQ(timesIn(tiles.toSmooth, {x, y}) + timesIn(tiles.toCopy, {x, y}), 1) << x << " " << y;
+        }
+    }
+    for (const Rect& area : outlines) {
+        const Rect near = Rect::Between(area.Min() - 1.5f, area.Max() + 1.5f).Intersection(whole);
+        for (float y = near.y + 0.5f; y < near.Max().y; ++y) {
+            for (float x = near.x + 0.5f; x < near.Max().x; ++x) EXPECT_EQ(timesIn(tiles.toSmooth, {x, y}), 1);
+        }
+    }
+    EXPECT_EQ(timesIn(tiles.toCopy, {70, 40}), 1);
+    EXPECT_TRUE(SplitIntoTiles(size, {}).toSmooth.empty());
 }
 
 TEST(DrawList, JoinsAnEarlierBatchUnlessSomethingBetweenOverlaps) {

@@ -20,8 +20,6 @@ void FrameBuffer::Begin(glm::ivec2 size, int samples) {
         *this = {};
         mSize = size;
         mSamples = samples;
-        mResolved = MakeBoundFramebuffer();
-        mResolvedColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 1);
         mDrawn = MakeBoundFramebuffer();
         mColor = samples > 1 ? Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples) : AttachTexture();
         mDepth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
@@ -29,21 +27,34 @@ void FrameBuffer::Begin(glm::ivec2 size, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, mDrawn);
 }
 
-void FrameBuffer::Resolve(bool smooth) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
+void FrameBuffer::Resolve(std::span<const Rect> outlines) {
     // Without outlines to smooth, a picture of one sample a pixel is read where it was drawn, which spares a software
-    // renderer two passes over the whole of it.
-    if (mSamples == 1 && !smooth) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mResolved);
-    mSamples > 1 ? Blit() : SmoothOutlines(mColor, mSize);
+    // renderer a pass over the whole of it.
+    if (mSamples == 1 && outlines.empty()) return glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
+    // Made when first needed, since a picture of one sample a pixel goes to the window without it.
+    if (!mResolved) {
+        mResolved = MakeBoundFramebuffer();
+        mResolvedColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 1);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
+    CopyInto(mResolved, outlines);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mResolved);
 }
 
-void FrameBuffer::CopyTo(unsigned framebuffer, bool smooth) const {
-    Resolve(smooth);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    Blit();
+void FrameBuffer::CopyTo(unsigned framebuffer, std::span<const Rect> outlines) {
+    // Samples are merged into a framebuffer of the same format alone, and copied on from there.
+    if (mSamples > 1) {
+        Resolve({});
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, mDrawn);
+    }
+    CopyInto(framebuffer, outlines);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void FrameBuffer::CopyInto(unsigned framebuffer, std::span<const Rect> outlines) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    mSamples == 1 && !outlines.empty() ? SmoothOutlines(mColor, mSize, outlines) : Blit();
 }
 
 DeviceName FrameBuffer::Attach(unsigned attachment, unsigned format, int samples) const {

@@ -1,5 +1,7 @@
 #include "engine/render/device/outline_smoothing.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "engine/render/device/gl.h"
 #include "engine/render/device/painter.h"
 #include "engine/render/quads.h"
@@ -13,7 +15,7 @@ constexpr const char* kSource = R"(
 uniform sampler2D uPicture;
 uniform vec2 _Pixel;
 
-vec4 At(vec2 offset) { return textureLod(uPicture, vUv + offset * _Pixel, 0.0); }
+vec4 At(vec2 offset) { return textureLod(uPicture, (gl_FragCoord.xy + offset) * _Pixel, 0.0); }
 
 vec4 Surface() {
     const vec3 kBrightness = vec3(0.3, 0.59, 0.11);
@@ -30,15 +32,66 @@ vec4 Surface() {
 }
 )";
 
+// Away from the outlines, smoothing would keep every pixel as it is.
+constexpr const char* kCopy = R"(
+uniform sampler2D uPicture;
+
+vec4 Surface() { return vec4(texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0).rgb, 1.0); }
+)";
+
+// A pixel is smoothed by what lies within a pixel of it, and an outline's pixels lie within its triangles; one pixel
+// more is kept for the rounding of either.
+constexpr float kReach = 2;
+// Smaller tiles leave less to smooth, in more pieces.
+constexpr int kTile = 8;
+
 }  // namespace
 
-void SmoothOutlines(unsigned picture, glm::ivec2 size) {
-    static const Asset<Material> material = Material::Create(std::make_shared<Shader>("outline smoothing", kSource));
-    material->SetVector("_Pixel", {1.0f / Vec2(size), 0, 0});
-    DrawList list(Mat4(1));
-    list.AddQuads({.material = material.get()}, QuadOf(Mat4(1), {-1, -1, 2, 2}));
+Tiles SplitIntoTiles(glm::ivec2 size, std::span<const Rect> outlines) {
+    const glm::ivec2 tiles = (size + kTile - 1) / kTile;
+    std::vector<bool> reached(static_cast<size_t>(tiles.x) * tiles.y);
+    for (const Rect& area : outlines) {
+        // What lies beyond the picture, or nowhere, ends at its edge.
+        const auto tileOf = [&](Vec2 point) {
+            const Vec2 tile = glm::floor(point / static_cast<float>(kTile));
+            const auto within = [](float at, int last) {
+                return at >= 0 ? static_cast<int>(std::min(at, float(last))) : 0;
+            };
+            return glm::ivec2(within(tile.x, tiles.x - 1), within(tile.y, tiles.y - 1));
+        };
+        const glm::ivec2 from = tileOf(area.Min() - kReach), to = tileOf(area.Max() + kReach);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) reached[y * tiles.x + x] = true;
+        }
+    }
+
+    // Each run of tiles in a row that are alike is one rectangle.
+    const Rect whole = Rect::Between({0, 0}, size);
+    Tiles split;
+    for (int y = 0; y < tiles.y; ++y) {
+        for (int x = 0; x < tiles.x;) {
+            const int first = x;
+            const bool near = reached[y * tiles.x + x];
+            while (x < tiles.x && reached[y * tiles.x + x] == near) ++x;
+            const Rect row{float(first * kTile), float(y * kTile), float((x - first) * kTile), float(kTile)};
+            (near ? split.toSmooth : split.toCopy).push_back(row.Intersection(whole));
+        }
+    }
+    return split;
+}
+
+void SmoothOutlines(unsigned picture, glm::ivec2 size, std::span<const Rect> outlines) {
+    static const Asset<Material> smoothing = Material::Create(std::make_shared<Shader>("outline smoothing", kSource));
+    static const Asset<Material> copying = Material::Create(std::make_shared<Shader>("copy", kCopy));
+    smoothing->SetVector("_Pixel", {1.0f / Vec2(size), 0, 0});
+    const Tiles tiles = SplitIntoTiles(size, outlines);
+    DrawList list(glm::ortho(0.0f, float(size.x), 0.0f, float(size.y)));
+    for (const Rect& row : tiles.toSmooth) list.AddQuads({.material = smoothing.get()}, QuadOf(Mat4(1), row));
+    for (const Rect& row : tiles.toCopy) list.AddQuads({.material = copying.get()}, QuadOf(Mat4(1), row));
     glBindTexture(GL_TEXTURE_2D, picture);
-    Painter(Rect::Between({0, 0}, size)).Paint(list);
+    Painter painter(Rect::Between({0, 0}, size));
+    painter.blends = false;
+    painter.Paint(list);
 }
 
 }  // namespace lk

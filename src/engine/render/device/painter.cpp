@@ -115,7 +115,7 @@ void Painter::Paint(const DrawList::Batch& batch, const Mat4& viewProjection) {
     Clip(batch.style.clip);
     Switch(GL_DEPTH_TEST, batch.style.depthTest);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
+    Switch(GL_BLEND, blends);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const auto count = static_cast<GLsizei>(batch.vertices.size());
@@ -147,13 +147,13 @@ void Painter::Paint(const DrawList::Surface& surface, const Mat4& viewProjection
 
 void Painter::Paint(const DrawList::Outline& outline, const Mat4&) {
     const Material& material = outline.cutout ? *outline.cutout : kPlain;
-    Program::For(material, Pass::Outline).Use(material, nullptr, Mat4(1), mPixelsPerPoint);
+    Program::For(material, marksOutlines ? Pass::MarkedOutline : Pass::Outline)
+        .Use(material, nullptr, Mat4(1), mPixelsPerPoint);
     Clip(std::nullopt);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    Switch(GL_BLEND, marksOutlines);
-    mHasMarkedOutlines |= marksOutlines;
-    glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ZERO);
+    glDisable(GL_BLEND);
+    if (marksOutlines) MarkOutline(outline);
     glBindVertexArray(mOutlineLayout);
     Upload(GL_ARRAY_BUFFER, mStream, outline.vertices, GL_STREAM_DRAW);
     DrawIndexed(outline.indices);
@@ -182,6 +182,25 @@ void Painter::DrawIndexed(std::span<const std::uint32_t> indices) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     ++mDrawCalls;
     mTriangles += count / 3;
+}
+
+void Painter::MarkOutline(const DrawList::Outline& outline) {
+    // Nearer than this to the eye, a corner may be drawn anywhere.
+    constexpr float kNearest = 1e-6f;
+    mCorners.resize(outline.vertices.size());
+    for (size_t i = 0; i < outline.vertices.size(); ++i) {
+        const Vec4& place = outline.vertices[i].place;
+        if (!(place.w >= kNearest)) {
+            mMarkedOutlines.push_back(mViewport);
+            return;
+        }
+        mCorners[i] = mViewport.Min() + (Vec2(place) / place.w + 1.0f) / 2.0f * mViewport.Size();
+    }
+    const std::vector<std::uint32_t>& indices = outline.indices;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = mCorners[indices[i]], b = mCorners[indices[i + 1]], c = mCorners[indices[i + 2]];
+        mMarkedOutlines.push_back(Rect::Between(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))));
+    }
 }
 
 void Painter::Clip(const std::optional<Rect>& screenArea) const {

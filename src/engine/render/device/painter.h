@@ -17,6 +17,8 @@ public:
 
     // Leaves the alpha of outlines at 0, for SmoothOutlines.
     bool marksOutlines = false;
+    // Flat things are blended over what is there; without, they replace it, as opaque ones may.
+    bool blends = true;
 
     // Fills the viewport.
     void Clear(Color color) const;
@@ -24,7 +26,8 @@ public:
     void Paint(const Camera& camera);
     void Paint(const DrawList& list);
 
-    bool HasMarkedOutlines() const { return mHasMarkedOutlines; }
+    // Where the marked outlines may lie, in pixels of the framebuffer.
+    std::span<const Rect> MarkedOutlines() const { return mMarkedOutlines; }
     int DrawCalls() const { return mDrawCalls; }
     int Triangles() const { return mTriangles; }
 
@@ -36,6 +39,8 @@ private:
     void BindVertices(const DrawList::Model& model) const;
     void DrawIndexed(std::span<const std::uint32_t> indices);
     void Clip(const std::optional<Rect>& screenArea) const;
+    // Notes where each of its triangles lies.
+    void MarkOutline(const DrawList::Outline& outline);
 
     Rect mViewport;
     float mPixelsPerPoint;
@@ -44,7 +49,9 @@ private:
     DeviceName mStream, mIndexStream;
     DeviceName mFlatLayout, mMeshLayout, mOutlineLayout;
     int mDrawCalls = 0, mTriangles = 0;
-    bool mHasMarkedOutlines = false;
+    std::vector<Rect> mMarkedOutlines;
+    // Of an outline's vertices, in pixels.
+    std::vector<Vec2> mCorners;
 };
 
 }  // namespace lk

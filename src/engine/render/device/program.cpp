@@ -42,6 +42,9 @@ void main() {
 // Goes before the shader's own source. All colours are premultiplied.
 constexpr const char* kFragmentHead = R"(
 precision highp float;
+#if defined(MarkedOutline)
+#define Outline
+#endif
 in vec2 vUv, vLocal;
 in vec3 vNormal;
 in vec4 vColor;
@@ -98,6 +101,9 @@ void main() {
 #if defined(Solid)
     color.a = 1.0;
 #endif
+#if defined(MarkedOutline)
+    color.a = 0.0;
+#endif
     oColor = color;
 }
 )";
@@ -144,9 +150,10 @@ float Shine(const Material& material) {
 
 const Program& Program::For(const Material& material, Pass pass) {
     static std::map<std::tuple<std::string, Pass, bool, bool>, Program> programs;
-    const bool isMesh = pass == Pass::Mesh || pass == Pass::Outline;
+    const bool isOutline = pass == Pass::Outline || pass == Pass::MarkedOutline;
+    const bool isMesh = pass == Pass::Mesh || isOutline;
     const bool cutout = isMesh && material.IsCutout(), solid = isMesh && material.IsOpaque();
-    const Shader& shader = material.shader && pass != Pass::Outline ? *material.shader : *Shader::Unlit();
+    const Shader& shader = material.shader && !isOutline ? *material.shader : *Shader::Unlit();
 
     const std::tuple key(shader.name, pass, cutout, solid);
     if (const auto found = programs.find(key); found != programs.end()) return found->second;

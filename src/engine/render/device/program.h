@@ -6,7 +6,8 @@
 
 namespace lk {
 
-enum class Pass { Flat, DistanceField, Mesh, Outline };
+// A marked outline leaves the picture transparent where it lies.
+enum class Pass { Flat, DistanceField, Mesh, Outline, MarkedOutline };
 
 // The vertex attributes' locations.
 enum Attribute : unsigned { kPosition, kUv, kColor, kExtra, kNormal };
