@@ -1,4 +1,5 @@
 #include "engine/text/text_layout.h"
+#include "engine/text/typeface.h"
 #include "support/engine_test.h"
 
 namespace lk {
@@ -75,6 +76,35 @@ TEST_F(TextTest, TextShrinksIntoItsBoxRatherThanSplitAWord) {
     const TextLayout many = TextLayout::Make("one two one two one two one two one two", {.size = 100}, box);
     EXPECT_LE(many.bounds.height, 400.1f);
     EXPECT_EQ(TextLayout::Make("one", {.size = 100}, box).scale, 1);
+}
+
+TEST_F(TextTest, GlyphsFillTheFirstPageAndGoOnToLargerOnesWhereTheirFieldsWerePut) {
+    const Font& chinese = Typeface::FontFor(U'灯');
+    std::vector<Texture*> pages;
+    std::vector<std::vector<Rect>> placed;
+    for (unsigned id = 1; pages.size() < 2; ++id) {
+        const Typeface::AtlasGlyph& glyph = Typeface::Glyph(chinese, id);
+        if (!glyph.page) continue;
+        if (pages.empty() || pages.back() != glyph.page) {
+            pages.push_back(glyph.page);
+            placed.emplace_back();
+        }
+        // In texels of its own page.
+        const Vec2 size(glyph.page->Width(), glyph.page->Height());
+        const Rect texels{glyph.uv.x * size.x, glyph.uv.y * size.y, glyph.uv.width * size.x, glyph.uv.height * size.y};
+        const Pixels field = chinese.Render(id).pixels;
+        ASSERT_NEAR(texels.width, field.width, 0.01f) << id;
+        ASSERT_NEAR(texels.height, field.height, 0.01f) << id;
+        ASSERT_GE(texels.x, -0.01f);
+        ASSERT_GE(texels.y, -0.01f);
+        ASSERT_LE(texels.x + texels.width, size.x + 0.01f);
+        ASSERT_LE(texels.y + texels.height, size.y + 0.01f);
+        for (const Rect& other : placed.back()) ASSERT_FALSE(texels.Overlaps(other)) << id;
+        placed.back().push_back(texels);
+    }
+    // The first, which holds what most text needs, is the smaller.
+    EXPECT_LT(pages[0]->Width(), pages[1]->Width());
+    EXPECT_GT(placed[0].size(), 100u);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ namespace lk::Typeface {
 
 namespace {
 
-constexpr int kPageSize = 2048;
+// The first page holds all that the Latin font is asked for, and the home page's text in either language; the device
+// keeps every texel of a page from the start, so only Chinese text that goes on to need more pays for the larger ones.
+constexpr int kFirstPageSize = 1024, kPageSize = 2048;
 constexpr int kGutter = 2;
 
 // Glyphs are put side by side on shelves, from the top left.
@@ -24,15 +26,15 @@ public:
     AtlasGlyph Add(const GlyphField& field) {
         const int width = field.pixels.width, height = field.pixels.height;
         if (width == 0) return {};
-        if (mX + width > kPageSize) StartShelf(mY + mShelfHeight);
-        if (mPages.empty() || mY + height > kPageSize) StartPage();
+        if (mX + width > PageSize()) StartShelf(mY + mShelfHeight);
+        if (mPages.empty() || mY + height > PageSize()) StartPage();
         mPages.back()->Update(mX, mY, field.pixels);
 
-        const Vec2 lowerLeft = Vec2(mX, kPageSize - mY - height) / float{kPageSize};
+        const float size = static_cast<float>(PageSize());
+        const Vec2 lowerLeft = Vec2(mX, PageSize() - mY - height) / size;
         mX += width + kGutter;
         mShelfHeight = std::max(mShelfHeight, height + kGutter);
-        return {mPages.back().get(), Rect::Between(lowerLeft, lowerLeft + Vec2(width, height) / float{kPageSize}),
-                field.area};
+        return {mPages.back().get(), Rect::Between(lowerLeft, lowerLeft + Vec2(width, height) / size), field.area};
     }
 
 private:
@@ -40,8 +42,11 @@ private:
         mX = mShelfHeight = 0;
         mY = y;
     }
+    // Of the last page; the first page's size while there is none.
+    int PageSize() const { return mPages.size() > 1 ? kPageSize : kFirstPageSize; }
     void StartPage() {
-        mPages.push_back(std::make_shared<AlphaTexture>(kPageSize, kPageSize));
+        const int size = mPages.empty() ? kFirstPageSize : kPageSize;
+        mPages.push_back(std::make_shared<AlphaTexture>(size, size));
         StartShelf(0);
     }
 
