@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/faults.h"
+#include "engine/os/heap.h"
 #include "engine/render/baked_png.h"
 #include "engine/render/device/gl.h"
 #include "engine/render/device/row_uploader.h"
@@ -190,6 +191,9 @@ bool Texture::UploadPrepared(int shrink, int levels) {
     } else {
         Faults::Report("damaged picture: " + mFile->Key());
     }
+    // The smaller levels lay among the heap's small blocks, and their pages would stay taken through the rest of the
+    // frame, while the device takes the frame's other pictures.
+    Heap::GiveBackFreePages();
     return true;
 }
 
