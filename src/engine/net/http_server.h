@@ -72,8 +72,10 @@ public:
     // Undoes percent-encoding.
     static std::string Unescape(const std::string& text);
 
-private:
+    // The part that listens, which lies in a library of its own.
     class Listener;
+
+private:
     std::unique_ptr<Listener> mListener;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/net/waiting_room.h"
+#include "engine/net/plugin/waiting_room.h"
 
 #include <algorithm>
 
