@@ -1,5 +1,5 @@
 // The HTTP server's listener lies in a library of its own, loaded when the first server starts: the HTTP library that
-// it is built on sets up OpenSSL as it is loaded, its configuration included, which would cost every launch 3 MiB for a
+// it is built on sets up OpenSSL as it is loaded, its configuration included, which would cost every launch 2 MiB for a
 // server that only the developer console runs.
 #pragma once
 

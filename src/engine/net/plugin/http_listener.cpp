@@ -28,6 +28,7 @@ constexpr size_t kChunkBytes = 65536, kLingerBytes = 256 << 10;
 constexpr int kLingerMilliseconds = 1000, kBacklog = 128;
 constexpr int kBadRequest = 400, kForbidden = 403, kLengthRequired = 411, kTooLarge = 413;
 
+// In ASCII, as the engine's own, which this library cannot reach.
 std::string ToLower(std::string text) {
     for (char& letter : text) {
         if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
