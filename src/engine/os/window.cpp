@@ -138,6 +138,8 @@ void Window::Draw() {
     const glm::ivec2 size = SizeInPixels();
     Faults::Guard([&] { Renderer::DrawFrame(size.x, size.y); });
     SDL_GL_SwapWindow(mWindow);
+    // Decoding the icon would keep the first picture waiting.
+    if (!std::exchange(mHasIcon, true)) ShowIcon();
 }
 
 void Window::ShowIcon() {

@@ -48,14 +48,13 @@ public:
     float frameSeconds = 0;
 
 private:
-    friend bool RunInWindow(Engine& engine, Window& window);
-
     void CreateWithContext();
     void ShowIcon();
 
     WindowOptions mOptions;
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
+    bool mHasIcon = false;
 };
 
 // Opens the sound device, then ticks and draws until the window is closed, SIGTERM or SIGINT arrives or the game asks
