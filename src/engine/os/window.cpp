@@ -8,6 +8,7 @@
 #include <link.h>
 
 #include "engine/core/faults.h"
+#include "engine/core/log.h"
 #include "engine/os/os.h"
 #include "engine/os/quiet_terminal.h"
 #include "engine/os/system_info.h"
@@ -138,14 +139,20 @@ void Window::Draw() {
     const glm::ivec2 size = SizeInPixels();
     Faults::Guard([&] { Renderer::DrawFrame(size.x, size.y); });
     SDL_GL_SwapWindow(mWindow);
+    ShowIconWhenDecoded();
 }
 
-void Window::ShowIcon() {
-    const Asset<Texture> icon = mOptions.icon.empty() ? nullptr : Resources::Resolve<Texture>(mOptions.icon);
-    if (!icon) return;
-    Pixels pixels = icon->ReadPixels();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
-                                                              pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+// The icon is decoded beside the first pictures, which would otherwise wait for it, and shown once it is.
+void Window::ShowIconWhenDecoded() {
+    if (!std::exchange(mIconAsked, true) && !mOptions.icon.empty()) {
+        if (const auto file = Resources::FindAnywhere(Resources::KeyOf(mOptions.icon, Texture::kExtension)))
+            mIcon = std::async(std::launch::async, [bytes = file->Read()] { return Pixels::Decode(bytes); });
+    }
+    if (!mIcon.valid() || mIcon.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::optional<Pixels> pixels = mIcon.get();
+    if (!pixels) return Log::Warning("The window's icon is damaged: {}", mOptions.icon);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels->rgba.data(), pixels->width, pixels->height, 32,
+                                                              pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(mWindow, surface);
     SDL_FreeSurface(surface);
 }

@@ -1,9 +1,12 @@
 // The game's window, with its OpenGL ES 3 context, and the loop that runs the engine in it.
 #pragma once
 
+#include <future>
+#include <optional>
 #include <string>
 
 #include "engine/os/screen.h"
+#include "engine/render/texture.h"
 
 struct SDL_Window;
 
@@ -48,14 +51,14 @@ public:
     float frameSeconds = 0;
 
 private:
-    friend bool RunInWindow(Engine& engine, Window& window);
-
     void CreateWithContext();
-    void ShowIcon();
+    void ShowIconWhenDecoded();
 
     WindowOptions mOptions;
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
+    bool mIconAsked = false;
+    std::future<std::optional<Pixels>> mIcon;
 };
 
 // Opens the sound device, then ticks and draws until the window is closed, SIGTERM or SIGINT arrives or the game asks

@@ -172,7 +172,8 @@ private:
     Engine& mEngine;
     Window& mWindow;
     TickPacer mPacer;
-    double mLastFrame = Time::Real(), mLastPicture = mLastFrame;
+    // The first tick is due at once.
+    double mLastFrame = Time::Real() - 1.0 / Time::kTicksPerSecond, mLastPicture = Time::Real();
     bool mPictureIsStale = true;
     // Of the last two seconds.
     std::bitset<120> mLateFrames;
@@ -181,7 +182,6 @@ private:
 }  // namespace
 
 bool RunInWindow(Engine& engine, Window& window) {
-    window.ShowIcon();
     if (!AudioDevice::OpenSpeakers()) Log::Warning("There is no sound device; the game runs silently");
     WindowLoop(engine, window).Run();
     return engine.Quit();

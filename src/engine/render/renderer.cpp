@@ -9,6 +9,7 @@
 #include "engine/render/device/gl.h"
 #include "engine/render/device/offscreen_context.h"
 #include "engine/render/device/painter.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/quads.h"
 
 namespace lk::Renderer {
@@ -25,6 +26,8 @@ Stats gStats;
 FrameBuffer gFrame;
 // Where the last picture has outlines to smooth, in pixels.
 std::vector<Rect> gOutlines;
+// Whether the last picture was drawn straight into the window.
+bool gIsInWindow = false;
 
 void Count(const Painter& painter) {
     gStats.drawCalls += painter.DrawCalls();
@@ -53,11 +56,31 @@ void DrawBackdrop(const Rect& window, const Rect& viewport) {
     Count(painter);
 }
 
-void DrawPicture(glm::ivec2 size, bool transparent) {
+// Flat things that ignore depth look the same drawn straight into the window, which has no depth of its own.
+bool IsFlat(const DrawList& list) {
+    return std::ranges::all_of(list.Commands(), [](const DrawList::Command& command) {
+        const auto* batch = std::get_if<DrawList::Batch>(&command);
+        return batch && !batch->style.depthTest;
+    });
+}
+
+// A picture of one sample a pixel without outlines needs no copy to reach the window, so it is drawn there, which also
+// spares a software renderer the shaders of that copy. Anything else is drawn into the frame buffer.
+void DrawPicture(glm::ivec2 size, bool transparent, bool forWindow) {
     gStats = {};
     const int samples = transparent ? kSamples : gSamples;
-    gFrame.Begin(size, samples);
     const Rect window = Rect::Between({0, 0}, size), viewport = Viewport(size.x, size.y);
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    std::vector<DrawList> lists;
+    lists.reserve(cameras.size());
+    for (const Ref<Camera> camera : cameras) lists.push_back(ListWhatIsSeen(*camera, viewport.height));
+
+    gIsInWindow = forWindow && samples == 1 && std::ranges::all_of(lists, IsFlat);
+    if (gIsInWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        gFrame.Begin(size, samples);
+    }
     if (transparent) {
         Painter(window).Clear({0, 0, 0, 0});
     } else if (viewport != window) {
@@ -66,11 +89,10 @@ void DrawPicture(glm::ivec2 size, bool transparent) {
 
     Painter painter(viewport, viewport.height / Screen::Size().y);
     painter.marksOutlines = samples == 1;
-    const std::vector<Ref<Camera>> cameras = Camera::All();
     if (!transparent && (cameras.empty() || !cameras.front()->background)) painter.Clear(kBlank);
-    for (const Ref<Camera> camera : cameras) {
-        if (camera->background && !transparent) painter.Clear(camera->background->WithAlpha(1));
-        painter.Paint(*camera);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (cameras[i]->background && !transparent) painter.Clear(cameras[i]->background->WithAlpha(1));
+        painter.Paint(*cameras[i], lists[i]);
     }
     Count(painter);
     gOutlines.assign(painter.MarkedOutlines().begin(), painter.MarkedOutlines().end());
@@ -88,13 +110,13 @@ Rect Viewport(int pixelWidth, int pixelHeight) { return Screen::FrameIn(Vec2(pix
 
 void DrawFrame(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return;
-    DrawPicture({pixelWidth, pixelHeight}, false);
-    gFrame.CopyTo(0, gOutlines);
+    DrawPicture({pixelWidth, pixelHeight}, false, true);
+    if (!gIsInWindow) gFrame.CopyTo(0, gOutlines);
 }
 
 Pixels Capture(int pixelWidth, int pixelHeight, bool transparent) {
     OffscreenContext::Ensure();
-    DrawPicture({pixelWidth, pixelHeight}, transparent);
+    DrawPicture({pixelWidth, pixelHeight}, transparent, false);
     gFrame.Resolve(gOutlines);
     return Gl::ReadPixels(pixelWidth, pixelHeight);
 }

@@ -81,10 +81,11 @@ Texture::Texture(int width, int height) : mId(++gLastId), mWidth(width), mHeight
 
 void Texture::PrepareAhead(std::span<Texture* const> textures, float pixelsPerPoint, bool bindsFirstNow) {
     std::int64_t budget = kMostPreparedBytes;
-    // The first is decoded here as it is bound, a row at a time, while the others are prepared.
+    // The first is decoded here as it is bound, a row at a time, while the others are prepared; unless it is being
+    // prepared already, when the others need not wait for it.
     const Texture* first = nullptr;
     for (Texture* texture : textures) {
-        if (!texture || !texture->mDensity || texture->mPreparation || texture == first) continue;
+        if (!texture || !texture->mDensity || texture == first) continue;
         const int shrink = texture->ShrinkFor(pixelsPerPoint), levels = texture->LevelsFor(shrink);
         const glm::ivec2 size(texture->mWidth, texture->mHeight);
         if (!texture->NeedsUpload(shrink) || size.x * size.y < kFewestPreparedTexels) continue;
@@ -92,6 +93,7 @@ void Texture::PrepareAhead(std::span<Texture* const> textures, float pixelsPerPo
             first = texture;
             continue;
         }
+        if (texture->mPreparation) continue;
         const std::int64_t bytes = LevelBytes(size / shrink, levels);
         if (bytes > budget) continue;
         budget -= bytes;

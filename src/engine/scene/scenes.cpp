@@ -18,6 +18,7 @@ std::vector<std::string> sLoaded;
 std::string sBeingLoaded;
 std::vector<std::function<void()>> sPending;
 std::vector<Ref<Node>> sOverlays;
+bool sKeepsPictures = false;
 
 std::optional<AssetFile> FileOf(const std::string& name) {
     return Resources::FindAnywhere(Resources::KeyOf("Scenes/" + name, ".scene"));
@@ -32,6 +33,7 @@ Promise<std::string> Later(std::string name, std::function<bool()> work) {
 }  // namespace
 
 bool Load(const std::string& name, SceneMode mode) {
+    const bool keepsPictures = std::exchange(sKeepsPictures, false);
     const Asset<Blueprint> scene = Resources::Decode<Blueprint>(FileOf(name));
     if (!scene) {
         Log::Error("There is no scene {}", name);
@@ -50,7 +52,7 @@ bool Load(const std::string& name, SceneMode mode) {
     if (mode == SceneMode::Single) {
         Resources::UnloadUnused();
         // Caches hold the last scene's pictures for a while yet, and two scenes' worth would set the peak of memory.
-        Texture::EvictBaked();
+        if (!keepsPictures) Texture::EvictBaked();
         Heap::GiveBackFreePages();
     }
     OnLoaded.Raise(name, mode);
@@ -76,6 +78,8 @@ Promise<std::string> UnloadAsync(std::string name) {
         return wasLoaded;
     });
 }
+
+void KeepPicturesAtNextLoad() { sKeepsPictures = true; }
 
 bool Exists(const std::string& name) { return FileOf(name).has_value(); }
 

@@ -21,6 +21,9 @@ void Unload(const std::string& name);
 // The same at the start of the next tick. Resolved with the name, or rejected when there is no such scene.
 Promise<std::string> LoadAsync(std::string name, SceneMode mode = SceneMode::Single);
 Promise<std::string> UnloadAsync(std::string name);
+// The next single load leaves the pictures on the device: for a screen that stays over the new scene, whose pictures
+// are all that the old one drew.
+void KeepPicturesAtNextLoad();
 
 bool Exists(const std::string& name);
 bool IsLoaded(const std::string& name);

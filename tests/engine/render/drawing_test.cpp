@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/blueprint.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace lk {
@@ -178,6 +180,29 @@ TEST_F(Drawing, PicturesDecodedBesideTheFrameLookAsTheFirst) {
     SeenAt();
     EXPECT_EQ(Faults::Count(), 1);
     Faults::Forget();
+}
+
+// A screen that stays over the next scene, as the launch screen does, is drawn in that scene's first frame.
+TEST_F(Drawing, PicturesLeaveTheDeviceWithTheirSceneUnlessAScreenStaysOverTheNext) {
+    std::ofstream(profile / "cover.png") << BakedPng::WithDensity(Pixels::Filled(64, 64, kRed).EncodePng(), 1);
+    std::filesystem::create_directory(profile / "Scenes");
+    std::ofstream(profile / "Scenes/Page.scene") << "{}";
+    Resources::Mount(profile.Path());
+    camera->node->KeepAcrossScenes();
+    const auto cover = AddSprite(kWhite);
+    cover->node->KeepAcrossScenes();
+    cover->sprite = Sprite::Whole(Resources::Load<Texture>("cover"));
+    EXPECT_TRUE(Looks(SeenAt(), kRed));
+    const std::int64_t onDevice = Texture::DeviceBytes();
+    ASSERT_GT(onDevice, 0);
+
+    Scenes::KeepPicturesAtNextLoad();
+    ASSERT_TRUE(Scenes::Load("Page"));
+    EXPECT_EQ(Texture::DeviceBytes(), onDevice);
+    ASSERT_TRUE(Scenes::Load("Page"));
+    EXPECT_EQ(Texture::DeviceBytes(), 0);
+    EXPECT_TRUE(Looks(SeenAt(), kRed));
+    EXPECT_EQ(Texture::DeviceBytes(), onDevice);
 }
 
 TEST_F(Drawing, OutlinesSurroundModelsAndShareADrawCall) {

@@ -84,9 +84,10 @@ void Painter::Clear(Color color) const {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Painter::Paint(const Camera& camera) {
+void Painter::Paint(const Camera& camera) { Paint(camera, ListWhatIsSeen(camera, mViewport.height)); }
+
+void Painter::Paint(const Camera& camera, const DrawList& list) {
     mView = camera.View();
-    const DrawList list = ListWhatIsSeen(camera, mViewport.height);
     const auto usesDepth = [](const DrawList::Command& command) {
         const auto* batch = std::get_if<DrawList::Batch>(&command);
         return !batch || batch->style.depthTest;

@@ -22,8 +22,9 @@ public:
 
     // Fills the viewport.
     void Clear(Color color) const;
-    // What the camera sees, over what is there.
+    // What the camera sees, over what is there; `list` is what it sees, when that has been listed already.
     void Paint(const Camera& camera);
+    void Paint(const Camera& camera, const DrawList& list);
     void Paint(const DrawList& list);
 
     // Where the marked outlines may lie, in pixels of the framebuffer.

@@ -36,10 +36,12 @@ std::string FirstScene() {
 
 // The launch screen outlives its scene, so that it fades into the first page instead of cutting to it. The page is
 // loaded behind it while the bar makes its last movement, and furnishes itself there; it shows only once the bar is
-// full. When the page cannot be loaded, the screen stays to say so.
+// full. When the page cannot be loaded, the screen stays to say so. Its pictures stay on the device, where the page's
+// first frame would otherwise have to put them back while the bar moves.
 Routine OpenFirstPage(Ref<LaunchSceneScript> screen, Tween barFull, Callback<const std::string&> onError) {
     const std::string scene = FirstScene();
     screen->node->KeepAcrossScenes();
+    Scenes::KeepPicturesAtNextLoad();
     co_await SceneManager::LoadSceneAsync(scene, SceneMode::Single, {}, {}, onError);
     if (screen && Scenes::IsLoaded(scene)) screen->FadeAway(barFull);
 }
