@@ -49,19 +49,22 @@ constexpr int kTile = 8;
 
 Tiles SplitIntoTiles(glm::ivec2 size, std::span<const Rect> outlines) {
     const glm::ivec2 tiles = (size + kTile - 1) / kTile;
-    std::vector<bool> reached(static_cast<size_t>(tiles.x) * tiles.y);
+    // A frame marks thousands of triangles: a byte a tile is quicker to set than a bit.
+    std::vector<std::uint8_t> reached(static_cast<size_t>(tiles.x) * tiles.y);
+    // What lies beyond the picture, or nowhere, ends at its edge. Rounding towards 0 is rounding down here, since
+    // only what is not below 0 is rounded.
+    const auto tileOf = [](float at, int last) {
+        const float tile = at / static_cast<float>(kTile);
+        return tile >= 0 ? static_cast<int>(std::min(tile, static_cast<float>(last))) : 0;
+    };
     for (const Rect& area : outlines) {
-        // What lies beyond the picture, or nowhere, ends at its edge.
-        const auto tileOf = [&](Vec2 point) {
-            const Vec2 tile = glm::floor(point / static_cast<float>(kTile));
-            const auto within = [](float at, int last) {
-                return at >= 0 ? static_cast<int>(std::min(at, float(last))) : 0;
-            };
-            return glm::ivec2(within(tile.x, tiles.x - 1), within(tile.y, tiles.y - 1));
-        };
-        const glm::ivec2 from = tileOf(area.Min() - kReach), to = tileOf(area.Max() + kReach);
-        for (int y = from.y; y <= to.y; ++y) {
-            for (int x = from.x; x <= to.x; ++x) reached[y * tiles.x + x] = true;
+        const Vec2 min = area.Min() - kReach, max = area.Max() + kReach;
+        const int fromX = tileOf(min.x, tiles.x - 1), toX = tileOf(max.x, tiles.x - 1);
+        const int fromY = tileOf(min.y, tiles.y - 1), toY = tileOf(max.y, tiles.y - 1);
+        // A corner that is nowhere may put the end before the start.
+        if (toX < fromX) continue;
+        for (int y = fromY; y <= toY; ++y) {
+            std::fill(reached.begin() + y * tiles.x + fromX, reached.begin() + y * tiles.x + toX + 1, 1);
         }
     }
 
@@ -71,7 +74,7 @@ Tiles SplitIntoTiles(glm::ivec2 size, std::span<const Rect> outlines) {
     for (int y = 0; y < tiles.y; ++y) {
         for (int x = 0; x < tiles.x;) {
             const int first = x;
-            const bool near = reached[y * tiles.x + x];
+            const std::uint8_t near = reached[y * tiles.x + x];
             while (x < tiles.x && reached[y * tiles.x + x] == near) ++x;
             const Rect row{float(first * kTile), float(y * kTile), float((x - first) * kTile), float(kTile)};
             (near ? split.toSmooth : split.toCopy).push_back(row.Intersection(whole));
