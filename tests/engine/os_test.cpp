@@ -20,6 +20,8 @@ TEST(TickPacerTest, KeepsSixtyTicksASecondAtAnyFrameRateAndGivesUpOnAStall) {
     TickPacer pacer;
     EXPECT_EQ(pacer.TicksFor(30), 4);
     EXPECT_EQ(pacer.TicksFor(1.0 / 60), 1);
+    EXPECT_EQ(pacer.TicksFor(0.1, TickPacer::kMaxCatchUpKeepingTime), 6);
+    EXPECT_EQ(pacer.TicksFor(30, TickPacer::kMaxCatchUpKeepingTime), 15);
 }
 
 TEST(TickPacerTest, ADisplayNearSixtyHertzHardlyEverStutters) {

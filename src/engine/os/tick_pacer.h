@@ -12,15 +12,18 @@ class TickPacer {
 public:
     // Beyond this the game slows down, instead of falling ever further behind.
     static constexpr int kMaxCatchUp = 4;
+    // For a screen whose ticks cost little and whose movements should keep their time through slow frames: a quarter
+    // of a second.
+    static constexpr int kMaxCatchUpKeepingTime = 15;
 
-    int TicksFor(double elapsedSeconds) {
+    int TicksFor(double elapsedSeconds, int mostTicks = kMaxCatchUp) {
         const double elapsed = elapsedSeconds * Time::kTicksPerSecond;
         mOwed += elapsed;
         const double due = std::floor(mOwed + kSlack);
         mOwed -= due;
         // A 60 Hz display has drifted to the boundary between two ticks, where it would stutter: move away from it.
         if (due != 1 && std::abs(elapsed - 1) < kJitter) mOwed = 0;
-        return static_cast<int>(std::min<double>(due, kMaxCatchUp));
+        return static_cast<int>(std::min<double>(due, mostTicks));
     }
 
     double SecondsToNextTick() const { return (1 - kSlack - mOwed) / Time::kTicksPerSecond; }

@@ -47,6 +47,9 @@ public:
 
     // While set, ticks do not wait for the clock: for loading that counts frames, with nothing to watch meanwhile.
     bool hurries = false;
+    // While set, the clock catches up after a slow frame as far as a quarter of a second, instead of slowing the game
+    // down: for a screen whose ticks cost little, while the first pictures and pages are put on the device.
+    bool keepsTime = false;
     // Between the last two pictures; 0 before the first.
     float frameSeconds = 0;
 

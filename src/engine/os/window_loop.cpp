@@ -55,7 +55,9 @@ private:
     void Play() {
         if (mWindow.hurries) Hurry();
         const double now = Time::Real();
-        const int ticks = mPacer.TicksFor(now - std::exchange(mLastFrame, now));
+        const int ticks =
+            mPacer.TicksFor(now - std::exchange(mLastFrame, now),
+                            mWindow.keepsTime ? TickPacer::kMaxCatchUpKeepingTime : TickPacer::kMaxCatchUp);
         for (int i = 0; i < ticks && !mEngine.IsQuitRequested(); ++i) mEngine.Tick();
         if (ticks > 0) {
             WatchSpeed(ticks);

@@ -1,6 +1,7 @@
 #include "game/frame/launch/launch_scene_script.h"
 
 #include "engine/os/screen.h"
+#include "engine/os/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
@@ -56,6 +57,14 @@ void LaunchSceneScript::OnStart() {
     if (mActive.Loading) sourcePos = mActive.Loading->AnchoredPosition();
     if (const Ref<Slider> bar = mActive.ProgressBar) progressBarWidth = bar->node->Size().x * bar->node->LocalScale().x;
     PreparePictures();
+    KeepTime(true);
+}
+
+void LaunchSceneScript::OnDestroy() { KeepTime(false); }
+
+// The bar's movements take the time they are given, although the screen's first frames and the first page's are slow.
+void LaunchSceneScript::KeepTime(bool keeps) {
+    if (Window* window = Window::Current()) window->keepsTime = keeps;
 }
 
 // The screen is the first thing drawn, and its pictures the largest part of that: they are decoded while the rest of

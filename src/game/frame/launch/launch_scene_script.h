@@ -21,10 +21,12 @@ public:
 
     void Describe(Fields& f) override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     Routine Lift(Tween barFull);
     void PreparePictures();
+    static void KeepTime(bool keeps);
 
     struct Layout {
         Ref<Node> Panel, Loading;
