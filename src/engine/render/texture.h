@@ -82,12 +82,13 @@ protected:
 private:
     struct Preparation;
 
-    int ShrinkFor(float pixelsPerPoint) const;
-    int LevelsFor(int shrink) const;
-    bool NeedsUpload(int shrink) const { return !mDeviceName || shrink < mShrink; }
-    void Upload(int shrink);
+    float ShrinkFor(float pixelsPerPoint) const;
+    bool HasMips() const;
+    int LevelsFor(float shrink) const;
+    bool NeedsUpload(float shrink) const { return !mDeviceName || shrink < mShrink; }
+    void Upload(float shrink);
     // False when nothing was prepared for that shrink.
-    bool UploadPrepared(int shrink, int levels);
+    bool UploadPrepared(float shrink, int levels);
     void UploadRows(const Pixels& pixels, int from, int to, int levels = 1) const;
 
     int mId;
@@ -98,7 +99,7 @@ private:
     // Pixels to a point of the screen; only a baked picture knows it.
     std::optional<float> mDensity;
     // The device's copy is so many times smaller each way.
-    int mShrink = 1;
+    float mShrink = 1;
     // The rows that the device has not seen yet, from the top.
     int mStaleFrom = 0, mStaleTo = 0;
     // One that changes goes without mipmaps, which would have to be made anew each time.
