@@ -67,7 +67,8 @@ public:
     static void PrepareAhead(std::span<Texture* const> textures, float pixelsPerPoint, bool bindsFirstNow = true);
 
     // For the renderer: binds it to the active texture unit. Where a point of the screen is drawn as half a pixel or
-    // less, the device is spared the detail of a baked picture that could not be seen.
+    // less, the device is spared the detail of a baked picture that could not be seen; a background of the screen
+    // gets a texel a pixel.
     virtual void Bind(float pixelsPerPoint);
 
 protected:
