@@ -193,7 +193,7 @@ def main():
                 if round > 0:
                     results[name].append(figures)
                     print(f"{name} run {round}: drawn {figures['drawn']:.2f} s, settled "
-                          f"{figures['settled']:.2f} s, peak {figures['peak']:.0f} MiB, written {figures['written']:.1f} MiB, "
+                          f"{figures['settled']:.2f} s, peak {figures['peak']:.1f} MiB, written {figures['written']:.1f} MiB, "
                           f"{figures['photographs']} photographs", flush=True)
 
     peer = results.pop("SuperTux")
@@ -206,7 +206,7 @@ def main():
         peak = Median([r["peak"] for r in figures])
         written = Median([r["written"] for r in figures])
         print(f"{name}: drawn {drawn:.2f} s, settled {settled:.2f} s ({settled / peerSettled:.2f}x), "
-              f"peak {peak:.0f} MiB ({peak / peerPeak:.2f}x), written {written:.1f} MiB")
+              f"peak {peak:.1f} MiB ({peak / peerPeak:.2f}x), written {written:.1f} MiB")
 
 
 if __name__ == "__main__":

@@ -21,6 +21,10 @@ constexpr int kMostMipLevels = 5;
 constexpr int kMostShrink = 4;
 // Going below this would save little, and small pictures are often stretched.
 constexpr int kFewestShrunkTexels = 256 * 256;
+// A background baked only a little finer than it is drawn keeps its detail: shrinking it would save little.
+constexpr float kFewestShrink = 1.125f;
+// Only a background that fills the screen is drawn at its own size alone; smaller ones, such as glows, grow too.
+constexpr int kFewestTexelsOfAScreen = 1024 * 1024;
 // Smaller pictures are decoded sooner than a thread is started for them.
 constexpr int kFewestPreparedTexels = 256 * 256;
 // What the prepared levels of one camera's pictures may take in memory at once, before the device has them.
@@ -40,7 +44,8 @@ std::int64_t LevelBytes(glm::ivec2 size, int levels) {
 }  // namespace
 
 struct Texture::Preparation {
-    int shrink, levels;
+    float shrink;
+    int levels;
     // None when the picture is damaged.
     std::future<std::optional<std::vector<RowUploader::Image>>> images;
 };
@@ -86,7 +91,8 @@ void Texture::PrepareAhead(std::span<Texture* const> textures, float pixelsPerPo
     const Texture* first = nullptr;
     for (Texture* texture : textures) {
         if (!texture || !texture->mDensity || texture == first) continue;
-        const int shrink = texture->ShrinkFor(pixelsPerPoint), levels = texture->LevelsFor(shrink);
+        const float shrink = texture->ShrinkFor(pixelsPerPoint);
+        const int levels = texture->LevelsFor(shrink);
         const glm::ivec2 size(texture->mWidth, texture->mHeight);
         if (!texture->NeedsUpload(shrink) || size.x * size.y < kFewestPreparedTexels) continue;
         if (bindsFirstNow && !first) {
@@ -94,7 +100,7 @@ void Texture::PrepareAhead(std::span<Texture* const> textures, float pixelsPerPo
             continue;
         }
         if (texture->mPreparation) continue;
-        const std::int64_t bytes = LevelBytes(size / shrink, levels);
+        const std::int64_t bytes = LevelBytes(RowUploader::SizeFor(size, shrink), levels);
         if (bytes > budget) continue;
         budget -= bytes;
         // Its memory is taken here, since what a thread frees is kept for that thread.
@@ -140,7 +146,7 @@ Pixels Texture::ReadPixels() const {
 }
 
 void Texture::Bind(float pixelsPerPoint) {
-    if (const int shrink = ShrinkFor(pixelsPerPoint); NeedsUpload(shrink)) {
+    if (const float shrink = ShrinkFor(pixelsPerPoint); NeedsUpload(shrink)) {
         Upload(shrink);
     } else {
         glBindTexture(GL_TEXTURE_2D, mDeviceName);
@@ -149,28 +155,41 @@ void Texture::Bind(float pixelsPerPoint) {
     mStaleFrom = mStaleTo = 0;
 }
 
-int Texture::ShrinkFor(float pixelsPerPoint) const {
-    const auto canSpare = [&](int shrink) {
-        return mDensity && *mDensity >= pixelsPerPoint * static_cast<float>(shrink) &&
-               (mWidth / shrink) * (mHeight / shrink) >= kFewestShrunkTexels;
+float Texture::ShrinkFor(float pixelsPerPoint) const {
+    if (!mDensity) return 1;
+    const auto leavesEnough = [&](float shrink) {
+        const glm::ivec2 size = RowUploader::SizeFor({mWidth, mHeight}, shrink);
+        return size.x * size.y >= kFewestShrunkTexels;
     };
+    // A background of the screen is drawn at its own size, so it may reach the device at the size it is drawn, a
+    // texel a pixel; other pictures halve, so that their mipmaps and an atlas's sides stay whole.
+    if (!HasMips() && mWidth * mHeight >= kFewestTexelsOfAScreen && pixelsPerPoint > 0) {
+        const float shrink = std::min(static_cast<float>(kMostShrink), *mDensity / pixelsPerPoint);
+        if (shrink >= kFewestShrink && leavesEnough(shrink)) return shrink;
+    }
     int shrink = kMostShrink;
-    while (shrink > 1 && !canSpare(shrink)) shrink /= 2;
-    return shrink;
+    while (shrink > 1 && !(*mDensity >= pixelsPerPoint * static_cast<float>(shrink) && leavesEnough(shrink))) {
+        shrink /= 2;
+    }
+    return static_cast<float>(shrink);
 }
 
-int Texture::LevelsFor(int shrink) const {
-    const int longerSide = std::min(std::max(mWidth, mHeight), 1 << (kMostMipLevels - 1));
+bool Texture::HasMips() const {
     // What is baked coarser than the screen is a background, which is never drawn smaller than it is.
-    const bool hasMips = !mChanges && mDensity.value_or(1) >= 1;
-    return hasMips ? std::bit_width<unsigned>(longerSide / shrink) : 1;
+    return !mChanges && mDensity.value_or(1) >= 1;
 }
 
-void Texture::Upload(int shrink) {
+int Texture::LevelsFor(float shrink) const {
+    if (!HasMips()) return 1;
+    const int longerSide = std::min(std::max(mWidth, mHeight), 1 << (kMostMipLevels - 1));
+    return std::bit_width<unsigned>(longerSide / static_cast<int>(shrink));
+}
+
+void Texture::Upload(float shrink) {
     mShrink = shrink;
     const glm::ivec2 size(mWidth, mHeight);
     const int levels = LevelsFor(shrink);
-    Allocate(size / shrink, levels);
+    Allocate(RowUploader::SizeFor(size, shrink), levels);
     if (mDensity) {
         gBakedOnDevice.insert(this);
         if (UploadPrepared(shrink, levels)) return;
@@ -185,7 +204,7 @@ void Texture::Upload(int shrink) {
     }
 }
 
-bool Texture::UploadPrepared(int shrink, int levels) {
+bool Texture::UploadPrepared(float shrink, int levels) {
     const std::unique_ptr<Preparation> preparation = std::move(mPreparation);
     if (!preparation || preparation->shrink != shrink || preparation->levels != levels) return false;
     if (const auto images = preparation->images.get()) {

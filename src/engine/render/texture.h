@@ -67,7 +67,8 @@ public:
     static void PrepareAhead(std::span<Texture* const> textures, float pixelsPerPoint, bool bindsFirstNow = true);
 
     // For the renderer: binds it to the active texture unit. Where a point of the screen is drawn as half a pixel or
-    // less, the device is spared the detail of a baked picture that could not be seen.
+    // less, the device is spared the detail of a baked picture that could not be seen; a background of the screen
+    // gets a texel a pixel.
     virtual void Bind(float pixelsPerPoint);
 
 protected:
@@ -82,12 +83,13 @@ protected:
 private:
     struct Preparation;
 
-    int ShrinkFor(float pixelsPerPoint) const;
-    int LevelsFor(int shrink) const;
-    bool NeedsUpload(int shrink) const { return !mDeviceName || shrink < mShrink; }
-    void Upload(int shrink);
+    float ShrinkFor(float pixelsPerPoint) const;
+    bool HasMips() const;
+    int LevelsFor(float shrink) const;
+    bool NeedsUpload(float shrink) const { return !mDeviceName || shrink < mShrink; }
+    void Upload(float shrink);
     // False when nothing was prepared for that shrink.
-    bool UploadPrepared(int shrink, int levels);
+    bool UploadPrepared(float shrink, int levels);
     void UploadRows(const Pixels& pixels, int from, int to, int levels = 1) const;
 
     int mId;
@@ -98,7 +100,7 @@ private:
     // Pixels to a point of the screen; only a baked picture knows it.
     std::optional<float> mDensity;
     // The device's copy is so many times smaller each way.
-    int mShrink = 1;
+    float mShrink = 1;
     // The rows that the device has not seen yet, from the top.
     int mStaleFrom = 0, mStaleTo = 0;
     // One that changes goes without mipmaps, which would have to be made anew each time.

@@ -6,6 +6,7 @@
 #include "engine/render/baked_png.h"
 #include "engine/render/camera.h"
 #include "engine/render/device/outline_smoothing.h"
+#include "engine/render/device/row_uploader.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quads.h"
 #include "engine/render/render_texture.h"
@@ -142,6 +143,8 @@ TEST_F(Drawing, BakedPicturesKeepOnlyTheDetailThatTheWindowShows) {
     EXPECT_EQ(Texture::DeviceBytes() / (256 * 256 * 4), 1);
     Renderer::Capture(270, 600);
     EXPECT_EQ(Texture::DeviceBytes() / (513 * 513 * 4), 1);
+    Renderer::Capture(360, 800);
+    EXPECT_EQ(Texture::DeviceBytes() / (684 * 684 * 4), 1);
     Renderer::Capture(540, 1200);
     EXPECT_EQ(Texture::DeviceBytes() / (1026 * 1026 * 4), 1);
     EXPECT_EQ(sprite->sprite->texture->ReadPixels().rgba, pixels.rgba);
@@ -150,6 +153,32 @@ TEST_F(Drawing, BakedPicturesKeepOnlyTheDetailThatTheWindowShows) {
     SeenAt();
     EXPECT_EQ(Faults::Count(), 1);
     Faults::Forget();
+}
+
+// A shrink that is not a power of two weighs each pixel by how much of it a texel covers: a plain picture stays plain
+// to its last row and column, whatever is left over, and a texel across an edge takes the share of each side.
+TEST(RowUploader, ShrinksByAnyFactorToTheMeanOfWhatEachTexelCovers) {
+    const auto shrunk = [](const Pixels& pixels, float shrink) {
+        RowUploader uploader = RowUploader::IntoMemory({pixels.width, pixels.height}, shrink, 1);
+        for (int row = 0; row < pixels.height; ++row) uploader.Add(&pixels.rgba[row * pixels.width * 4]);
+        return uploader.TakeLevels().front();
+    };
+    const Pixels orange = Pixels::Filled(1, 1, Color(0.8f, 0.4f, 0.2f));
+    for (const auto& [width, height, shrink, texels] :
+         {std::tuple(1350, 1800, 1.5f, glm::ivec2(900, 1200)), std::tuple(1000, 7, 1.3f, glm::ivec2(769, 5)),
+          std::tuple(5, 12, 2.5f, glm::ivec2(2, 4))}) {
+        const auto image = shrunk(Pixels::Filled(width, height, Color(0.8f, 0.4f, 0.2f)), shrink);
+        EXPECT_EQ(image.size, texels);
+        ASSERT_EQ(image.texels.size(), static_cast<size_t>(texels.x * texels.y * 4));
+        for (size_t i = 0; i < image.texels.size(); ++i) ASSERT_EQ(image.texels[i], orange.rgba[i % 4]) << width;
+    }
+
+    Pixels edge = Pixels::Filled(6, 3, kWhite.WithAlpha(0));
+    edge.Paste(0, 0, Pixels::Filled(2, 3, kRed));
+    const auto image = shrunk(edge, 1.5f);
+    ASSERT_EQ(image.size, glm::ivec2(4, 2));
+    const std::vector<std::uint8_t> row{255, 0, 0, 255, 85, 0, 0, 85, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int y = 0; y < 2; ++y) EXPECT_TRUE(std::equal(row.begin(), row.end(), &image.texels[y * 16])) << y;
 }
 
 // The pictures of one frame after the first are decoded on other threads: they stand as upright and as shrunk as the

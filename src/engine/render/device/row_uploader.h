@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -13,10 +14,13 @@ namespace lk {
 // here spares a software renderer the draw calls, and the shaders that it would compile for them on every launch.
 class RowUploader {
 public:
-    // Each texel of the first level is the mean of `shrink` by `shrink` pixels, which is a power of two, and each
-    // further level halves the one before it, as the device sizes them. Pixels left over are dropped. `firstRow` is
-    // for a part of a texture without mipmaps.
-    RowUploader(glm::ivec2 pictureSize, int shrink, int levels = 1, int firstRow = 0);
+    // Each texel of the first level is the mean of the `shrink` by `shrink` pixels that it covers, and each further
+    // level halves the one before it, as the device sizes them. A shrink that is not a power of two weighs the pixels
+    // that a texel's edge cuts by how much of them it covers. Pixels left over are dropped. `firstRow` is for a part
+    // of a texture without mipmaps.
+    RowUploader(glm::ivec2 pictureSize, float shrink, int levels = 1, int firstRow = 0);
+    // The first level's size.
+    static glm::ivec2 SizeFor(glm::ivec2 pictureSize, float shrink);
 
     // The levels as the device holds them, the bottom row first, largest first.
     struct Image {
@@ -24,7 +28,7 @@ public:
         std::vector<std::uint8_t> texels;
     };
     // Keeps a whole picture's levels in memory, and touches no device.
-    static RowUploader IntoMemory(glm::ivec2 pictureSize, int shrink, int levels);
+    static RowUploader IntoMemory(glm::ivec2 pictureSize, float shrink, int levels);
     std::vector<Image> TakeLevels();
     // To the bound texture.
     static void Send(const std::vector<Image>& levels);
@@ -44,8 +48,35 @@ private:
         std::vector<std::uint8_t> texels;
     };
 
+    // Makes the first level's rows out of the picture's for a shrink that is not a power of two; they come out
+    // premultiplied.
+    class Resampling {
+    public:
+        Resampling(glm::ivec2 pictureSize, glm::ivec2 size, float shrink);
+        // The next row of the first level, once this row completes it; otherwise null.
+        const std::uint8_t* Add(const std::uint8_t* pixels);
+
+    private:
+        // Of each column or row of the picture: the texel that it starts in, how much of it lies in that one, and how
+        // much in the next.
+        struct Share {
+            int texel;
+            float part, rest;
+        };
+        static std::vector<Share> SharesOf(int pixels, int texels, float shrink);
+
+        std::vector<Share> mColumns, mRows;
+        int mRowsAdded = 0;
+        float mArea;
+        // The sums of the texels of the row being made and of the one after it, premultiplied.
+        using Floats = float __attribute__((ext_vector_type(4)));
+        std::vector<Floats> mThisRow, mNextRow;
+        std::vector<std::uint8_t> mTexels;
+    };
+
     void Add(size_t level, const std::uint8_t* pixels);
 
+    std::optional<Resampling> mResampling;
     std::vector<Level> mLevels;
     // Empty unless it works in memory.
     std::vector<Image> mImages;
