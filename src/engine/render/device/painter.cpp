@@ -100,7 +100,13 @@ void Painter::Paint(const DrawList& list) {
     Texture::PrepareAhead(TexturesOf(list), mPixelsPerPoint);
     for (const DrawList::Command& command : list.Commands()) {
         std::visit([&](const auto& each) { Paint(each, list.ViewProjection()); }, command);
+        if (mTriangles - mTrianglesHandedOver >= kTrianglesAPart) HandOver();
     }
+}
+
+void Painter::HandOver() {
+    glFlush();
+    mTrianglesHandedOver = mTriangles;
 }
 
 void Painter::Paint(DrawList::ClearDepth, const Mat4&) const {

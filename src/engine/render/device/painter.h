@@ -42,6 +42,13 @@ private:
     void Clip(const std::optional<Rect>& screenArea) const;
     // Notes where each of its triangles lies.
     void MarkOutline(const DrawList::Outline& outline);
+    // Lets the device start on what it has been sent.
+    void HandOver();
+
+    // A software renderer draws nothing of a picture until it is handed over, and then draws it on every core while
+    // this thread waits to send the rest; handed over in parts, the first are drawn while the next are sent. Each
+    // part costs it a pass over the picture's tiles, and a graphics card a submission.
+    static constexpr int kTrianglesAPart = 4000;
 
     Rect mViewport;
     float mPixelsPerPoint;
@@ -49,7 +56,7 @@ private:
     // For vertices and indices that are used once.
     DeviceName mStream, mIndexStream;
     DeviceName mFlatLayout, mMeshLayout, mOutlineLayout;
-    int mDrawCalls = 0, mTriangles = 0;
+    int mDrawCalls = 0, mTriangles = 0, mTrianglesHandedOver = 0;
     std::vector<Rect> mMarkedOutlines;
     // Of an outline's vertices, in pixels.
     std::vector<Vec2> mCorners;
