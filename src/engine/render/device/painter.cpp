@@ -1,5 +1,7 @@
 #include "engine/render/device/painter.h"
 
+#include <utility>
+
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/os/screen.h"
@@ -31,6 +33,13 @@ void Upload(GLenum target, const DeviceName& buffer, const Items& items, GLenum 
 DeviceName MakeBuffer() { return Gl::Make<glGenBuffers, glDeleteBuffers>(); }
 
 DeviceName MakeLayout() { return Gl::Make<glGenVertexArrays, glDeleteVertexArrays>(); }
+
+// The part of a picture last handed to the device, which may still be drawing it. One painter paints at a time.
+GLsync gLastPart = nullptr;
+
+void ForgetLastPart() {
+    if (gLastPart) glDeleteSync(std::exchange(gLastPart, nullptr));
+}
 
 // In the order in which they are drawn, with repeats.
 std::vector<Texture*> TexturesOf(const DrawList& list) {
@@ -78,6 +87,8 @@ Painter::Painter(Rect viewport, float pixelsPerPoint)
     SetAttribute(kUv, 2, sizeof(OutlineVertex), offsetof(OutlineVertex, uv));
 }
 
+Painter::~Painter() { ForgetLastPart(); }
+
 void Painter::Clear(Color color) const {
     Clip(std::nullopt);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -105,6 +116,11 @@ void Painter::Paint(const DrawList& list) {
 }
 
 void Painter::HandOver() {
+    // While the device is still drawing the last part, this one grows instead: each part waiting to be drawn holds
+    // memory of its own.
+    if (gLastPart && glClientWaitSync(gLastPart, 0, 0) == GL_TIMEOUT_EXPIRED) return;
+    ForgetLastPart();
+    gLastPart = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     mTrianglesHandedOver = mTriangles;
 }

@@ -14,6 +14,9 @@ public:
     // `viewport` is the area of the framebuffer that stands for the whole screen, in pixels from its lower left.
     // Below one pixel a point, textures may lose detail to match.
     explicit Painter(Rect viewport, float pixelsPerPoint = 1);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     // Leaves the alpha of outlines at 0, for SmoothOutlines.
     bool marksOutlines = false;
@@ -42,7 +45,7 @@ private:
     void Clip(const std::optional<Rect>& screenArea) const;
     // Notes where each of its triangles lies.
     void MarkOutline(const DrawList::Outline& outline);
-    // Lets the device start on what it has been sent.
+    // Lets the device start on what it has been sent, unless it is still drawing the part before.
     void HandOver();
 
     // A software renderer draws nothing of a picture until it is handed over, and then draws it on every core while
