@@ -37,6 +37,12 @@ protected:
             const_cast<Request&>(request).ranges.clear();
             response.set_content(body, "application/octet-stream");
         });
+        server.Get("/part", [this](const Request& request, Response& response) {
+            const_cast<Request&>(request).ranges.clear();
+            response.status = 206;
+            response.set_header("Content-Range", fmt::format(fmt::runtime(partRange), body.size() - 1, body.size()));
+            response.set_content(body.substr(19), "application/octet-stream");
+        });
         server.Get("/unsized", [this](const Request&, Response& response) {
             response.set_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), body.size());
@@ -73,6 +79,8 @@ protected:
     std::string body, file, url;
     std::mutex mutex;
     std::vector<std::string> ranges;
+    // Filled with the last byte and the size.
+    std::string partRange;
     std::atomic<int> flakyCalls = 0;
     LoopbackServer server;
 };
@@ -101,6 +109,17 @@ TEST_F(Downloads, ServersThatIgnoreTheRangeOrGiveNoLengthStillDeliverTheFile) {
         EXPECT_EQ(Download("/unsized")->Error(), "");
         EXPECT_EQ(FileHelper::ReadBytes(file), body);
         EXPECT_EQ(Info("food")->size, std::ssize(body));
+    }
+}
+
+// Its bytes would land at the wrong place, or leave half the file as the whole.
+TEST_F(Downloads, APartThatDoesNotGoOnWhereTheFileEndsIsRefused) {
+    for (const char* range : {"bytes 0-{}/{}", "bytes 19-10/{1}", "bytes 19-{1}/{1}", "bytes 19-{}/{}"}) {
+        partRange = range;
+        FileHelper::WriteBytesToFile(file, body.substr(0, 20));
+        const bool isSound = partRange == "bytes 19-{}/{}";
+        EXPECT_EQ(Download("/part")->Status(), isSound ? RequestStatus::Success : RequestStatus::Failed) << range;
+        EXPECT_EQ(FileHelper::ReadBytes(file), isSound ? body : body.substr(0, 20)) << range;
     }
 }
 

@@ -33,6 +33,10 @@ struct DownloaderTest : EngineTest {
         server.Get("/picture", [](auto&, httplib::Response& answer) {
             answer.set_content(Pixels{1, 2, std::vector<std::uint8_t>(8)}.EncodePng(), "image/png");
         });
+        // Larger than a tall phone's screen, and within the limits.
+        server.Get("/large", [](auto&, httplib::Response& answer) {
+            answer.set_content(Pixels::Filled(2000, 1200, {}).EncodePng(), "image/png");
+        });
         server.Get("/wide", [](auto&, httplib::Response& answer) {
             answer.set_content(Pixels{4000, 1, std::vector<std::uint8_t>(16000)}.EncodePng(), "image/png");
         });
@@ -48,7 +52,7 @@ struct DownloaderTest : EngineTest {
             // Otherwise the server cuts the body to the range that was asked for.
             const_cast<httplib::Request&>(request).ranges.clear();
             answer.status = 206;
-            answer.set_header("Content-Range", fmt::format("bytes 0-{}/{}", body.size() - 1, body.size()));
+            answer.set_header("Content-Range", fmt::format(fmt::runtime(partRange), body.size() - 1, body.size()));
             answer.set_content(body, "x/y");
         } else if (mood == Mood::Unsized) {
             answer.set_chunked_content_provider("x/y", [this](size_t, httplib::DataSink& sink) {
@@ -88,6 +92,8 @@ struct DownloaderTest : EngineTest {
     const std::string target = profile / "sub/file", temporary = target + ".download";
     std::atomic<Mood> mood = Mood::Whole;
     std::atomic<long> rangeFrom = -1;
+    // Filled with the last byte and the size.
+    std::string partRange;
     std::atomic<float> progress = 0;
     std::atomic<int> errors = 0;
     LoopbackServer server;
@@ -121,12 +127,15 @@ TEST_F(DownloaderTest, ARunningDownloadTellsItsTargetAndSize) {
     WaitUntil([&] { return routine.IsDone(); });
 }
 
-// A server that answers a resumed request from another offset must not leave its bytes after the kept ones.
-TEST_F(DownloaderTest, APartialAnswerFromTheWrongOffsetIsRefused) {
-    Download(Mood::Cut);
-    EXPECT_EQ(Download(Mood::Misplaced), Code::DownloadError);
-    EXPECT_EQ(rangeFrom, kCutAt);
-    EXPECT_FALSE(FileHelper::Exists(target) || FileHelper::Exists(temporary));
+// A server that answers a resumed request with another part must not leave its bytes after the kept ones.
+TEST_F(DownloaderTest, APartialAnswerFromTheWrongOffsetOrAnImpossibleRangeIsRefused) {
+    for (const char* range : {"bytes 0-{}/{}", "bytes 5000-1000/{1}", "bytes 5000-{}/{}0"}) {
+        partRange = range;
+        Download(Mood::Cut);
+        EXPECT_EQ(Download(Mood::Misplaced), Code::DownloadError) << range;
+        EXPECT_EQ(rangeFrom, kCutAt);
+        EXPECT_FALSE(FileHelper::Exists(target) || FileHelper::Exists(temporary)) << range;
+    }
     EXPECT_EQ(Download(Mood::Whole), Code::None);
     EXPECT_EQ(ReadFileAllText(target), body);
 }
@@ -144,9 +153,22 @@ TEST_F(DownloaderTest, StartsAfreshWhenTheKeptBytesAreOfNoUse) {
     EXPECT_EQ(Download(Mood::Changed), Code::None);
     EXPECT_EQ(ReadFileAllText(target), body);
 
+    FileHelper::DeleteFile(target);
     FileHelper::WriteTextToFile(temporary, std::string(50000, 'x'));
-    EXPECT_EQ(Download(Mood::Unsized), Code::None);
+    EXPECT_EQ(Download(Mood::Whole), Code::None);
     EXPECT_EQ(ReadFileAllText(target), body);
+}
+
+// A body that only the closing of the connection ends may have been cut off anywhere, so it is never taken as whole.
+TEST_F(DownloaderTest, AnAnswerWithoutALengthNeverReplacesTheTarget) {
+    FileHelper::WriteTextToFile(target, "the old file");
+    FileHelper::WriteTextToFile(temporary, std::string(50000, 'x'));
+    EXPECT_EQ(Download(Mood::Unsized), Code::UnmatchedLength);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(progress, 1) << "the last progress call follows the end of the body";
+    EXPECT_EQ(ReadFileAllText(target), "the old file");
+    EXPECT_EQ(ReadFileAllText(temporary).substr(0, body.size()), body);
+    EXPECT_EQ(ReadFileAllText(temporary).size(), body.size() + 32);
 }
 
 TEST_F(DownloaderTest, ARefusalLeavesNothingBehind) {
@@ -204,8 +226,9 @@ TEST_F(DownloaderTest, PicturesReachTheirCallbacksAndFailuresOnlyTheEvent) {
 
     heard.clear();
     images->GetOne(url + "picture", own);
-    Tick(4);
-    EXPECT_THAT(heard, ElementsAre("own 2", "done"));
+    images->GetOne(url + "large", own);
+    Tick(6);
+    EXPECT_THAT(heard, ElementsAre("own 2", "done", "own 1200", "done"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/net/http.h"
+#include "foundation/download/content_range.h"
 #include "foundation/files/file_helper.h"
 
 namespace lk {
@@ -53,8 +54,11 @@ private:
         constexpr int kOk = 200, kPartialContent = 206;
         if (head.status != kOk && head.status != kPartialContent)
             throw std::runtime_error(fmt::format("HTTP {}", head.status));
-        // A server that ignores the range sends the whole file.
+        // A server that ignores the range sends the whole file; a part must go on where the file ends.
         if (head.status == kOk) bytes = 0;
+        if (head.status == kPartialContent && !IsPartFrom(head, bytes))
+            throw std::runtime_error(
+                fmt::format("The answer does not go on from byte {} with a range that can be", bytes.load()));
         if (size == 0 && head.contentLength) size = bytes + *head.contentLength;
         mFile.open(mPath, std::ios::binary | (bytes > 0 ? std::ios::in : std::ios::trunc));
         return Checked(mFile.seekp(bytes.load()));

@@ -15,7 +15,8 @@ void ImageDownloader::OnUpdate() {
     mQueue.pop_front();
 }
 
-// The picture is bounded and decoded as the promotion's are, so a large or hostile answer cannot hold the frame.
+// The picture is bounded and decoded as the promotion's are, so a large or hostile answer cannot hold the frame. The
+// callback takes it as it came, at its own size.
 Routine ImageDownloader::Download(TaskInfo task) {
     Log::Info("Start: {}", task.url);
     ++mCurrentCount;
@@ -30,7 +31,7 @@ Routine ImageDownloader::Download(TaskInfo task) {
         Log::Info("{}", error);
         OnError.Raise(request, error);
     };
-    co_await WebPicture::Download({.url = task.url}, {this, report});
+    co_await WebPicture::Download({.url = task.url}, {this, report}, WebPicture::Keep::AsDownloaded);
 }
 
 }  // namespace lk

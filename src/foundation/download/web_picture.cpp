@@ -22,10 +22,12 @@ Pixels Halved(const Pixels& whole) {
     return half;
 }
 
-std::shared_ptr<Pixels> Decode(const std::string& bytes) {
+std::shared_ptr<Pixels> Decode(const std::string& bytes, Keep keep) {
     const auto size = Pixels::Measure(bytes);
     auto pixels = size && std::max(size->x, size->y) <= kLargestSide ? Pixels::Decode(bytes) : std::nullopt;
-    return pixels ? std::make_shared<Pixels>(Shrunk(std::move(*pixels), kMostPixelsKept)) : nullptr;
+    if (!pixels) return nullptr;
+    return std::make_shared<Pixels>(keep == Keep::Shrunk ? Shrunk(std::move(*pixels), kMostPixelsKept)
+                                                         : std::move(*pixels));
 }
 
 }  // namespace
@@ -35,11 +37,11 @@ Pixels Shrunk(Pixels pixels, int mostPixels) {
     return pixels;
 }
 
-Routine Download(HttpRequest request, Callback<const WebRequest&, Asset<Texture>> onDone) {
+Routine Download(HttpRequest request, Callback<const WebRequest&, Asset<Texture>> onDone, Keep keep) {
     const WebRequest download = WebRequest::Send(std::move(request), kMostBytes);
     co_await download;
     const auto decoding =
-        Background::Run([download] { return download.Succeeded() ? Decode(download.Body()) : nullptr; });
+        Background::Run([download, keep] { return download.Succeeded() ? Decode(download.Body(), keep) : nullptr; });
     co_await decoding;
     onDone(download, decoding.Result() ? Texture::FromPixels(std::move(*decoding.Result())) : nullptr);
 }

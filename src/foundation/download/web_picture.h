@@ -15,7 +15,10 @@ inline constexpr int kMostPixelsKept = 1080 * 1920;
 // Halved until it has no more than that.
 Pixels Shrunk(Pixels pixels, int mostPixels);
 
+// What becomes of a picture with more pixels than kMostPixelsKept.
+enum class Keep { Shrunk, AsDownloaded };
+
 // The texture is null when the request failed, and when its answer is no picture or too large a one.
-Routine Download(HttpRequest request, Callback<const WebRequest&, Asset<Texture>> onDone);
+Routine Download(HttpRequest request, Callback<const WebRequest&, Asset<Texture>> onDone, Keep keep = Keep::Shrunk);
 
 }  // namespace lk::WebPicture

@@ -10,11 +10,11 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
-#include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "engine/os/screen.h"
 #include "engine/os/system_clock.h"
 #include "foundation/download/content_download.h"
+#include "foundation/download/content_range.h"
 #include "foundation/files/file_helper.h"
 
 namespace lk {
@@ -53,14 +53,6 @@ std::int64_t ToTicks(const std::string& httpDate, const Clock& clock) {
 // Empty when the name is empty, or would lead out of the root.
 std::string JoinInside(const std::string& root, const std::string& name) {
     return root.empty() || !FileHelper::LeadsBelow(name) ? "" : (std::filesystem::path(root) / name).string();
-}
-
-// A partial answer must go on where the kept bytes end: "bytes 5000-19999/20000".
-bool StartsAt(const HttpHead& head, std::int64_t offset) {
-    const std::string range = head.headers.ValueOr("content-range");
-    const size_t dash = range.find('-');
-    if (!range.starts_with("bytes ") || dash == range.npos) return false;
-    return Strings::ParseInt64(std::string_view(range).substr(6, dash - 6)) == offset;
 }
 
 Code CodeOfStatus(int status) {
@@ -128,13 +120,12 @@ private:
         HttpResult result = Download(file, 0);
         if (result.head.status == kNotModified && file.lastModified)
             result = Download(file, file.lastTimeCompletedLength);
+        // The last progress call follows every body that came to its end, whole or not.
+        const bool hasEnded = result.failure == HttpFailure::None && mStop == Code::None && mServerTicks;
         Code code = Judge(result);
         if (code == Code::None) code = Finish(file);
-        if (code != Code::None) {
-            Fail(file, code);
-        } else if (mNotify) {
-            mNotify(mOwner, 0, 0, 1);
-        }
+        if (code != Code::None) Fail(file, code);
+        if (hasEnded && mNotify) mNotify(mOwner, 0, 0, 1);
         done = true;
     }
 
@@ -161,8 +152,9 @@ private:
 
     void Attach(ContentDownload& file, const HttpHead& head) {
         if (head.status != kOk && head.status != kPartial) return;
-        if (head.status == kPartial && !StartsAt(head, file.lastTimeCompletedLength)) {
-            LogFailure(fmt::format("The answer does not go on from byte {}", file.lastTimeCompletedLength));
+        if (head.status == kPartial && !IsPartFrom(head, file.lastTimeCompletedLength)) {
+            LogFailure(fmt::format("The answer does not go on from byte {} with a range that can be",
+                                   file.lastTimeCompletedLength));
             return Stop(Code::DownloadError);
         }
         file.BeginWriting(head.status == kOk);
@@ -202,7 +194,8 @@ private:
         if (result.failure == HttpFailure::Transport) LogFailure(result.error);
         if (!mServerTicks) return CodeOfStatus(result.head.status);
         if (result.failure == HttpFailure::Transport) return Code::DownloadError;
-        const bool isWhole = result.failure == HttpFailure::None && received > 0 && (length == 0 || received == length);
+        // Without a length, a body that a closed connection ends may have been cut off anywhere.
+        const bool isWhole = result.failure == HttpFailure::None && received > 0 && length > 0 && received == length;
         return isWhole ? Code::None : Code::UnmatchedLength;
     }
 
