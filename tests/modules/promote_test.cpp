@@ -1,5 +1,6 @@
 // The promotion client against the stand-in, and against a service that misbehaves.
 #include <filesystem>
+#include <future>
 #include <mutex>
 
 #include <fmt/core.h>
@@ -147,14 +148,14 @@ TEST_F(Promote, SendsItsRequestsToTheByteAndStopsAskingOnceItHasEnough) {
     EXPECT_EQ(TimeZoneText(-5 * 3600), "-+05:00");
 }
 
-TEST_F(Promote, TheLaunchTimeStaysWhileTheGameTicksAndMovesOnByAPause) {
+TEST_F(Promote, TheLaunchTimeStaysWhileTheGameTicksAndWhileItIsHeld) {
     const auto launched = [] { return std::stod(PromoteManager::launchTime()); };
     Step(1);
     const double before = launched();
     Step(2);
     EXPECT_NEAR(launched(), before, 1);
     clock.Skip(60);
-    EXPECT_NEAR(launched(), before + 60000, 1);
+    EXPECT_NEAR(launched(), before, 1);
 }
 
 TEST_F(Promote, TheStoreLinkNamesThisGameAndTheSessionFlagIsTheRunsNumber) {
@@ -341,8 +342,58 @@ TEST_F(Promote, AVideoThatCannotBeCachedIsPassedOverAndInTheEndDropped) {
         EXPECT_FALSE(queue.isInterstitialReady());
         Step(0.1f);
     }
-    EXPECT_EQ(Visits("/stub.mp4"), 5);
+    // Five attempts, of which the three in the first tick share one download.
+    EXPECT_EQ(Visits("/stub.mp4"), 3);
     EXPECT_FALSE(queue.currentInterstitial());
+}
+
+TEST_F(Promote, AVideoThatComesInPartIsNotCachedAsTheWhole) {
+    Answer(kAdPath, R"({"act":0})");
+    const std::string film(20000, 'v');
+    // The ranges that the server names, and whether its answer is the whole video.
+    const std::vector<std::pair<std::string, bool>> answers{
+        {"bytes 5000-1000/20000", false}, {"bytes 10000-19999/20000", false}, {"bytes 0-19999/20000", true}};
+    for (size_t i = 0; i < answers.size(); ++i) {
+        server.Get(fmt::format("/part{}.mp4", i), [&, i](const httplib::Request& request, httplib::Response& response) {
+            const_cast<httplib::Request&>(request).ranges.clear();
+            response.status = 206;
+            response.set_header("Content-Range", answers[i].first);
+            response.body = answers[i].second ? film : film.substr(10000);
+        });
+    }
+    InterstitialQueue& queue = Connect().interstitials;
+    for (size_t i = 0; i < answers.size(); ++i)
+        queue.Add({.materialsVid = {fmt::format("{}/part{}.mp4", url, i)}, .materialType = "vid"});
+    Step(0.5f);
+    for (size_t i = 0; i < answers.size(); ++i)
+        EXPECT_EQ(VideoCache::IsCached(fmt::format("{}/part{}.mp4", url, i)), answers[i].second) << answers[i].first;
+}
+
+// A slow server must not have one video fetched again at every readiness test while the first download runs.
+TEST_F(Promote, AVideoIsFetchedOnceAtATime) {
+    Answer(kAdPath, R"({"act":0})");
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    server.Get("/slow.mp4", [released](const httplib::Request&, httplib::Response& response) {
+        released.wait();
+        response.body = std::string(20000, 'v');
+    });
+    InterstitialQueue& queue = Connect().interstitials;
+    WebRequest::SetLockstep(false);
+    queue.Add({.materialsVid = {url + "/slow.mp4"}, .materialType = "vid"});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(queue.isInterstitialReady());
+        Step(0.1f);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(Visits("/slow.mp4"), 1);
+    release.set_value();
+    for (int i = 0; i < 500 && !VideoCache::IsCached(url + "/slow.mp4"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step(0.1f);
+    }
+    EXPECT_TRUE(queue.isInterstitialReady());
+    EXPECT_EQ(Visits("/slow.mp4"), 1);
 }
 
 TEST_F(Promote, ABrokenVideoEndsOnItsCardWhoseTextAndLinkAreHarmless) {

@@ -109,11 +109,9 @@ Routine PromoteManager::RequestInterstitial() {
     co_await Requests::RequestInfo(C::InterstitialUrl(), request, {this, accept});
 }
 
-// The date now, less the time that the game has ticked since its start: a pause in the background, which ticks
-// nothing, moves it on.
+// The date now, less the real time since start-up, which runs on while the game is held or in the background.
 std::string PromoteManager::launchTime() {
-    const double ticked = static_cast<double>(Time::Frame()) * 1000 / Time::kTicksPerSecond;
-    return fmt::format("{:.15g}", static_cast<double>(Time::LocalNow().ToMillis()) - ticked);
+    return fmt::format("{:.15g}", static_cast<double>(Time::LocalNow().ToMillis()) - Time::Real() * 1000);
 }
 
 int PromoteManager::sessionId() {

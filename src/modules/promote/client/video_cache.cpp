@@ -1,8 +1,11 @@
 #include "modules/promote/client/video_cache.h"
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "engine/net/web_request.h"
+#include "foundation/download/content_range.h"
 #include "foundation/files/crypt_utils.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/files/platform.h"
@@ -17,6 +20,26 @@ constexpr size_t kLongestStub = 9, kLongestFailure = 10;
 constexpr size_t kMostBytes = 32 << 20;
 // However slowly a server sends, a download ends within this; a trickle of bytes would otherwise hold it for ever.
 constexpr float kMostSeconds = 180;
+
+// The URLs being fetched, so that each is fetched once at a time however often its video is asked for. Main thread.
+std::set<std::string, std::less<>> sFetching;
+
+// Leaves the list when the download ends, also when its owner goes first.
+struct Fetching {
+    explicit Fetching(std::string url) : url(std::move(url)) { sFetching.insert(this->url); }
+    ~Fetching() { sFetching.erase(url); }
+    Fetching(const Fetching&) = delete;
+    const std::string url;
+};
+
+// A part of the video is no video: a partial answer counts only when it holds the whole file.
+bool IsWholeFile(const WebRequest& request) {
+    constexpr int kPartial = 206;
+    if (request.Status() != kPartial) return true;
+    const auto range = ContentRange::Parse(request.Headers().ValueOr("content-range"));
+    return range && range->first == 0 && range->total && range->Length() == *range->total &&
+           std::cmp_equal(request.Body().size(), *range->total);
+}
 
 std::string FileName(std::string_view url) {
     const std::string segment = CacheFiles::LastSegment(url);
@@ -40,14 +63,20 @@ std::string GetVideoFullLocalPath(std::string_view url) {
 
 bool IsCached(std::string_view url) { return FileHelper::Exists(GetVideoFullLocalPath(url)); }
 
+bool IsFetching(std::string_view url) { return sFetching.contains(url); }
+
 Routine CacheVideo(std::string url) {
     if (!IsAcceptableUrl(url)) co_return LogError("refused to fetch " + url);
+    if (IsFetching(url)) co_return;
+    const Fetching fetching(url);
     const WebRequest request = WebRequest::Send({.url = url, .timeout = kMostSeconds}, kMostBytes);
     co_await request;
     if (!request.Succeeded()) co_return LogError("failed to fetch video: " + url + "\n" + request.Error());
+    if (!IsWholeFile(request)) co_return LogError("failed to fetch video: " + url + "\nThe answer holds a part of it");
     if (request.Body().size() <= kLongestFailure) co_return;
     LogInfo("INTERSTITIAL: video cache succeed <-- " + url);
-    CacheFiles::Write(GetVideoFullLocalPath(url), [request] { return request.Body(); });
+    // Until the file is there, the URL counts as being fetched.
+    co_await CacheFiles::Write(GetVideoFullLocalPath(url), [request] { return request.Body(); });
 }
 
 }  // namespace lk::QVPromote::VideoCache

@@ -12,6 +12,8 @@ std::string GetVideoShortLocalPath(std::string_view url);
 // Deletes a file there that is too short to be a video.
 std::string GetVideoFullLocalPath(std::string_view url);
 bool IsCached(std::string_view url);
+// One download of a URL runs at a time: a second one asked for meanwhile ends at once.
 Routine CacheVideo(std::string url);
+bool IsFetching(std::string_view url);
 
 }  // namespace lk::QVPromote::VideoCache
