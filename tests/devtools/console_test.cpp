@@ -104,22 +104,38 @@ protected:
     Console& console = Console::Instance();
 };
 
-TEST_F(ConsoleTest, ServesItsOwnPagesThenTheCacheThenTheFiles) {
+TEST_F(ConsoleTest, ServesItsOwnPagesFromThePackageAndTheFilesThenTheCache) {
     EXPECT_THAT(Get("/").body, HasSubstr("<title>Lantern Kitchen console"));
     EXPECT_THAT(Get("/").body + Get("/upload.html").body + Get("/console.css").body, Not(HasSubstr("src=")));
     EXPECT_THAT(Get("/favicon.ico").body, testing::StartsWith("\x89PNG"));
 
     EXPECT_EQ(Get("/").get_header_value("Content-Type"), "text/html");
 
-    // A page among the files, which anybody may have uploaded, is only ever a download.
-    Put("cache/index.html", "cached");
-    EXPECT_EQ(Get("/").body, "cached");
-    Put("files/index.html", "kept");
-    const httplib::Response kept = Get("/");
-    EXPECT_EQ(kept.body, "kept");
-    EXPECT_EQ(kept.get_header_value("Content-Type"), "application/octet-stream");
-    EXPECT_EQ(kept.get_header_value("Content-disposition"), R"(attachment; filename="index.html")");
-    EXPECT_EQ(kept.get_header_value("X-Content-Type-Options"), "nosniff");
+    // Files of their names, which anybody may have uploaded, never take their place.
+    const std::string ownPage = Get("/").body, ownStyle = Get("/console.css").body;
+    for (const char* name : {"index.html", "upload.html", "console.css", "favicon.ico"}) {
+        Put("cache/"s + name, "cached");
+        Put("files/"s + name, "kept");
+    }
+    EXPECT_EQ(Get("/").body, ownPage);
+    EXPECT_EQ(Get("/index.html").body, ownPage);
+    EXPECT_EQ(Get("/console.css").body, ownStyle);
+    EXPECT_THAT(Get("/favicon.ico").body, testing::StartsWith("\x89PNG"));
+    EXPECT_THAT(Get("/upload.html").body, Not(HasSubstr("kept")));
+    EXPECT_EQ(Get("/download/console.css").body, "kept");
+
+    // Among the files, only a picture shows in the browser: anything that it could run or apply is a download.
+    for (const char* name : {"page.html", "script.js", "style.css", "data.json", "notes.txt"}) {
+        Put("files/"s + name, "kept");
+        const httplib::Response kept = Get("/"s + name);
+        EXPECT_EQ(kept.body, "kept");
+        EXPECT_EQ(kept.get_header_value("Content-Type"), "application/octet-stream") << name;
+        EXPECT_EQ(kept.get_header_value("Content-disposition"), fmt::format(R"(attachment; filename="{}")", name));
+        EXPECT_EQ(kept.get_header_value("X-Content-Type-Options"), "nosniff");
+    }
+    Put("cache/picture.png", "\x89PNG");
+    EXPECT_EQ(Get("/picture.png").get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(Get("/picture.png").get_header_value("Content-disposition"), "");
 
     const std::string large(200'000, 'x');
     Put("files/sub/a \"b\".bin", large);
@@ -190,8 +206,20 @@ TEST_F(ConsoleTest, OnlyItsOwnNamesReachIt) {
                                                  {"evil.example:" + port, 403},
                                                  {"127.0.0.1.evil.example", 403},
                                                  {"localhost.evil.example:" + port, 403},
+                                                 {"127.0.0.1:" + port + "@evil.example", 403},
+                                                 {"evil.example@127.0.0.1:" + port, 403},
+                                                 {"127.0.0.1:" + port + ":1", 403},
+                                                 {"127.0.0.1:", 403},
+                                                 {"127.0.0.1:" + port + " evil.example", 403},
+                                                 {"[127.0.0.1]:" + port, 403},
                                                  {"", 403}};
     for (const auto& [host, status] : hosts) EXPECT_EQ(Get("/console/out", {{"Host", host}}).status, status) << host;
+
+    // Whichever of two a reader would take, the request is refused.
+    for (const auto& [first, second] : {std::pair{"evil.example", "127.0.0.1"}, {"127.0.0.1", "evil.example"}}) {
+        httplib::Headers twice{{"Host", first}, {"Host", second}};
+        EXPECT_EQ(Get("/console/out", twice).status, 400) << first << " then " << second;
+    }
 }
 
 TEST_F(ConsoleTest, HostilePathsReadNothingOutsideTheRoots) {
@@ -316,6 +344,36 @@ TEST_F(ConsoleTest, CapturesEachLineOnceAndEscapesIt) {
     EXPECT_THAT(console.Output(),
                 testing::AllOf(Not(HasSubstr("quiet")), HasSubstr("an exception"), HasSubstr("followed")));
     EXPECT_THAT(Type("exit"), HasSubstr(">>>>>>> LOG EXIT <<<<<<<"));
+}
+
+// A console opened by chance, and left on for days, must not fill the disk.
+TEST_F(ConsoleTest, TheLogFilesAreBoundedOnDisk) {
+    const std::string thisRun = "Vessa_2026_03_07_12_00_00";
+    const char* earlier[] = {"Vessa_2026_03_06_09_00_00_all.log",     "Vessa_2026_03_06_09_00_00_error.old.log",
+                             "Vessa_2026_03_05_09_00_00.log",         "Vessa_2026_03_05_09_00_00_all.old.log",
+                             "Vessa_2025_12_31_23_59_59_warning.log", "Vessa_notes.log"};
+    for (const char* name : earlier) Put("files/"s + name, "earlier");
+
+    const std::string filler(10'000, 'w');
+    for (int line = 0; line < 120; ++line) Log::Warning("{} {}", line, filler);
+    std::uintmax_t total = 0;
+    std::set<std::string> names;
+    for (const fs::path& path : fs::directory_iterator(profile / "files")) {
+        if (!path.filename().string().starts_with(thisRun)) continue;
+        names.insert(path.filename());
+        EXPECT_LE(fs::file_size(path), Console::kMostLogFileBytes) << path;
+        total += fs::file_size(path);
+    }
+    EXPECT_THAT(names, testing::ElementsAre(thisRun + "_all.log", thisRun + "_all.old.log", thisRun + "_warning.log",
+                                            thisRun + "_warning.old.log"));
+    EXPECT_GT(total, 3 * Console::kMostLogFileBytes / 2) << "each file and its older part keep a bound's worth";
+    EXPECT_THAT(Read("files/" + thisRun + "_warning.log"), HasSubstr("119 www"));
+
+    // The last run before this one stays, for a look at what went wrong; those before it go.
+    for (const char* name : earlier)
+        EXPECT_EQ(fs::exists(profile / ("files/"s + name)), std::string_view(name).find("03_05") == std::string::npos &&
+                                                                !std::string_view(name).starts_with("Vessa_2025"))
+            << name;
 }
 
 TEST_F(ConsoleTest, ScriptModeCanAlwaysBeLeft) {

@@ -40,6 +40,12 @@ public:
         mIsClosed = got == 0 || errno == ECONNRESET;
         return answer;
     }
+    // What has come by the first read.
+    std::string FirstBytes() {
+        char buffer[4096];
+        const ssize_t got = recv(mSocket, buffer, sizeof buffer, 0);
+        return std::string(buffer, std::max<ssize_t>(got, 0));
+    }
     // The server has closed the connection, with or without an answer; false when it is still open after the wait.
     bool IsCutOff() {
         Answer();
@@ -103,6 +109,25 @@ protected:
         fs::remove_all(spool);
     }
 };
+
+// Peers that send a refused request and never close would otherwise keep the places that the server's own peers need.
+TEST_F(HttpServerTest, ARefusedPeerIsAnsweredAndClosedAtOnce) {
+    constexpr size_t kPlaces = 4;
+    Start({.connections = kPlaces});
+    std::vector<std::unique_ptr<Peer>> refused;
+    for (size_t i = 0; i < kPlaces; ++i) {
+        refused.push_back(std::make_unique<Peer>(server->Port()));
+        refused.back()->Send(Request("/out?refuse"));
+    }
+    for (const auto& peer : refused) EXPECT_THAT(peer->FirstBytes(), StartsWith("HTTP/1.1 403"));
+    // Far less than a peer that is waited for would hold its place.
+    std::this_thread::sleep_for(100ms);
+
+    httplib::Client client = Client();
+    const auto answer = client.Get("/fine");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200);
+}
 
 // With the time-outs long, only the waiting room lets the last one in.
 TEST_F(HttpServerTest, IdlePeersHoldNoWorkerAndMakeWayForNewcomers) {

@@ -1,8 +1,8 @@
 """Measures what a hostile peer on the same machine does to the running game while its web console is on: idle
-connections, a request of endless headers, and large uploads. Each runs against a fresh game, and prints the game's
+connections, a request of endless headers, large uploads, and a flood of requests without the key. Each runs against a fresh game, and prints the game's
 peak resident memory, and whether the console and the game still answer.
 
-    /usr/bin/python3 tools/playtest/measure_console.py [idle|headers|uploads]...
+    /usr/bin/python3 tools/playtest/measure_console.py [idle|headers|uploads|flood]...
 """
 import re
 import resource
@@ -142,7 +142,38 @@ def uploads(game):
     print(f"  six 200 MB uploads: {sorted(set(results))}")
 
 
-ATTACKS = {"idle": idle, "headers": headers, "uploads": uploads}
+def flood(game, per_second=12, keyed=20):
+    """Keyless requests that are sent and never closed, beside the key holder's own, one every half second."""
+    resource.setrlimit(resource.RLIMIT_NOFILE, (4096, resource.getrlimit(resource.RLIMIT_NOFILE)[1]))
+    sockets, stop = [], threading.Event()
+
+    def send_keyless():
+        while not stop.is_set():
+            try:
+                each = socket.create_connection((ADDRESS, PORT), timeout=2)
+                each.sendall(f"GET /console/out HTTP/1.1\r\nHost: {ADDRESS}:{PORT}\r\n\r\n".encode())
+                sockets.append(each)
+            except OSError:
+                pass
+            time.sleep(1 / per_second)
+
+    sender = threading.Thread(target=send_keyless)
+    sender.start()
+    time.sleep(2)
+    waits = []
+    for _ in range(keyed):
+        waits.append(ask(game, "/console/out"))
+        time.sleep(0.5)
+    stop.set()
+    sender.join()
+    answered = [each for each in waits if each is not None]
+    print(f"  {len(sockets)} keyless requests left open, {per_second} a second: {keyed - len(answered)} of {keyed} "
+          f"keyed requests dropped; the rest answered in {max(answered, default=0)} s at most")
+    for each in sockets:
+        each.close()
+
+
+ATTACKS = {"idle": idle, "headers": headers, "uploads": uploads, "flood": flood}
 
 for name in sys.argv[1:] or ATTACKS:
     game = Game()

@@ -1,6 +1,8 @@
 #include "devtools/console/console.h"
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 
 #include "devtools/console/console_commands.h"
@@ -14,6 +16,8 @@
 namespace lk {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 void AppendCapped(std::deque<std::string>& lines, std::string line) {
     lines.push_back(std::move(line));
@@ -170,13 +174,46 @@ void Console::File(LogKind kind, const std::string& html) {
     AppendToFile(FilingOf(kind).fileSuffix, line);
 }
 
+// The log files are bounded on disk, however long the console stays on: each file passes to its older part once it
+// reaches kMostLogFileBytes, which replaces the older part before, and the files of runs before the last are removed.
 void Console::AppendToFile(std::string_view suffix, const std::string& line) {
+    const std::string folder = Platform::PERSISTENT_DATA_PATH();
     if (_dataString.empty()) {
         _dataString = Time::LocalNow().Format("yyyy_MM_dd_HH_mm_ss");
-        FileHelper::ConfirmDirectory(Platform::PERSISTENT_DATA_PATH());
+        FileHelper::ConfirmDirectory(folder);
+        RemoveLogsOfEarlierRuns(folder, _dataString);
     }
-    const std::string file = fmt::format("{}/Vessa_{}{}.log", Platform::PERSISTENT_DATA_PATH(), _dataString, suffix);
+    const std::string file = fmt::format("{}/Vessa_{}{}.log", folder, _dataString, suffix);
+    const auto [bytes, isNew] = mLogFileBytes.try_emplace(file, 0);
+    std::error_code error;
+    if (isNew) {
+        const std::uintmax_t present = fs::file_size(file, error);
+        bytes->second = error ? 0 : present;
+    }
+    if (bytes->second > 0 && bytes->second + line.size() > kMostLogFileBytes) {
+        fs::rename(file, fmt::format("{}/Vessa_{}{}{}.log", folder, _dataString, suffix, kOlderPart), error);
+        if (error) fs::remove(file, error);
+        bytes->second = 0;
+    }
     std::ofstream(file, std::ios::app) << line;
+    bytes->second += line.size();
+}
+
+void Console::RemoveLogsOfEarlierRuns(const std::string& folder, const std::string& thisRun) {
+    static const std::regex kLogFile(R"(Vessa_(\d{4}(?:_\d\d){5})(?:_all|_error|_warning)?(?:\.old)?\.log)");
+    std::map<std::string, std::vector<fs::path>, std::greater<>> runs;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        std::smatch match;
+        if (entry.is_regular_file(error) && std::regex_match(name, match, kLogFile) && match[1] != thisRun)
+            runs[match[1]].push_back(entry.path());
+    }
+    size_t kept = 0;
+    for (const auto& [run, files] : runs) {
+        if (++kept < kKeptRuns) continue;
+        for (const fs::path& file : files) fs::remove(file, error);
+    }
 }
 
 }  // namespace lk

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <deque>
+#include <map>
 #include <mutex>
 
 #include "devtools/console/command_tree.h"
@@ -18,6 +19,11 @@ public:
     enum class LogList { Plain, Errors, Warnings, All };
 
     static constexpr size_t MAX_LINES = 300;
+    // Of each log file on disk, whose older part then has as much again, and the runs whose files are kept: this one
+    // and the one before.
+    static constexpr std::uintmax_t kMostLogFileBytes = 512 << 10;
+    static constexpr size_t kKeptRuns = 2;
+    static constexpr const char* kOlderPart = ".old";
     static constexpr size_t MAX_HISTORY = 50;
     static constexpr const char* COMMAND_OUTPUT_PREFIX = "> ";
     // Log entries that hold one of these two are copied to the output. The second is the main thread's.
@@ -64,6 +70,7 @@ private:
     Lines& LinesOf(LogList list);
     void File(LogKind kind, const std::string& html);
     void AppendToFile(std::string_view suffix, const std::string& line);
+    static void RemoveLogsOfEarlierRuns(const std::string& folder, const std::string& thisRun);
 
     mutable std::recursive_mutex mLock;
     CommandTree m_commands;
@@ -72,6 +79,8 @@ private:
     std::string mNow;
     // In the names of the log files.
     std::string _dataString;
+    // Bytes in each of this run's log files.
+    std::map<std::string, std::uintmax_t> mLogFileBytes;
 };
 
 }  // namespace lk

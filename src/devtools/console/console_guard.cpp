@@ -19,11 +19,19 @@ bool SameInConstantTime(std::string_view given, std::string_view secret) {
     return difference == 0;
 }
 
-// "name:port" or "[address]:port" without its port.
-std::string WithoutPort(std::string host) {
-    const size_t colon = host.rfind(':');
-    if (colon != std::string::npos && host.find(']', colon) == std::string::npos) host.resize(colon);
-    return Strings::ToLower(host);
+constexpr size_t kLongestPort = 5;
+
+// The name of "name" or "name:port", in lower case; empty unless the whole text is of that form, with a name of
+// letters, digits, dots and dashes alone, so that nothing after it can lead elsewhere.
+std::string NameOf(std::string_view host) {
+    const size_t colon = host.find(':');
+    if (colon != host.npos) {
+        const std::string_view port = host.substr(colon + 1);
+        if (port.empty() || port.size() > kLongestPort || port.find_first_not_of("0123456789") != port.npos) return "";
+        host = host.substr(0, colon);
+    }
+    const std::string name = Strings::ToLower(host);
+    return name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789.-") == name.npos ? name : "";
 }
 
 }  // namespace
@@ -44,7 +52,8 @@ std::string ConsoleGuard::Link(const std::string& host, int port) const {
 }
 
 bool ConsoleGuard::IsOwnHost(const std::string& hostHeader) const {
-    return std::ranges::find(mHosts, WithoutPort(hostHeader)) != mHosts.end();
+    const std::string name = NameOf(hostHeader);
+    return !name.empty() && std::ranges::find(mHosts, name) != mHosts.end();
 }
 
 }  // namespace lk

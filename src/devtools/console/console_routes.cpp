@@ -16,7 +16,7 @@ using Response = HttpServer::Response;
 
 constexpr int kOk = 200, kBadRequest = 400, kNotFound = 404, kFailed = 500;
 constexpr const char* kAnyBytes = "application/octet-stream";
-constexpr const char* kPage = "text/html";
+constexpr std::string_view kPicture = "image/";
 
 const std::map<std::string, std::string> fileTypes{
     {"js", "application/javascript"},
@@ -116,21 +116,24 @@ void ConsoleRoutes::Dispatch(RequestContext& context) const {
     WriteString(context.response, "", kNotFound);
 }
 
+// The console's own pages and their style and icon come from the package, whatever the files hold: a file that took
+// their place would run, or restyle the page, with the console's rights. A download takes the file of that name.
 void ConsoleRoutes::SendFile(RequestContext& context, bool download) const {
     const std::string relative = context.match[1];
     Response response{.contentType = download ? kAnyBytes : fileTypes.at(context.match[2])};
-    if (const auto kept = ServedFiles::Find(fileRoot, relative)) {
+    if (!download && internalRes.contains(relative)) {
+        response.body = internalRes.at(relative);
+    } else if (const auto kept = ServedFiles::Find(fileRoot, relative)) {
         response.file = *kept;
     } else if (const auto cached = ServedFiles::Find(cacheRoot, relative)) {
         response.file = *cached;
-    } else if (internalRes.contains(relative)) {
-        response.body = internalRes.at(relative);
     } else {
         context.pass = true;
         return;
     }
-    // A page among the files, uploaded or logged, would run with the console's rights; only its own pages do.
-    if (!response.file.empty() && response.contentType == kPage) {
+    // Any of the files may have been uploaded by anybody, or logged. Only a picture shows in the browser; a page, a
+    // script or a style sheet among them comes as a download.
+    if (!response.file.empty() && !response.contentType.starts_with(kPicture)) {
         response.contentType = kAnyBytes;
         download = true;
     }

@@ -143,6 +143,22 @@ void Linger(int socket) {
     }
 }
 
+// A refused peer is owed nothing more than its answer: what it has sent already is read, so that the close does not
+// reset the connection under the answer, and then it is closed at once. Waiting for more would let a flood of refused
+// requests that are never closed hold every worker, and keep out the peers that the server is for.
+void DrainArrived(int socket) {
+    char ignored[16384];
+    for (size_t left = kLingerBytes; left > 0;) {
+        const ssize_t got = recv(socket, ignored, sizeof ignored, MSG_DONTWAIT);
+        if (got <= 0) break;
+        left -= std::min<size_t>(left, got);
+    }
+    shutdown(socket, SHUT_RDWR);
+}
+
+// Set by the check of a request's head, on the worker thread that then closes its connection.
+thread_local bool tIsRefused = false;
+
 // The accepting thread hands each connection straight to the waiting room.
 class InlineQueue final : public httplib::TaskQueue {
 public:
@@ -274,8 +290,11 @@ private:
     HandlerResponse Check(const httplib::Request& in, httplib::Response& out) const {
         const Limits& limits = mOptions.limits;
         const auto length = in.get_header_value<uint64_t>("Content-Length");
-        if (mOptions.gate && !mOptions.gate(Head(in)))
-            out.status = kForbidden;
+        // Two would leave it to each reader which of them names the server.
+        const bool hasTwoHosts = in.get_header_value_count("Host") > 1;
+        tIsRefused = hasTwoHosts || (mOptions.gate && !mOptions.gate(Head(in)));
+        if (tIsRefused)
+            out.status = hasTwoHosts ? kBadRequest : kForbidden;
         else if (in.has_header("Transfer-Encoding"))
             out.status = kLengthRequired;
         else if (length > (in.is_multipart_form_data() ? limits.formBytes : limits.fieldBytes))
@@ -329,9 +348,10 @@ private:
 
             ConnectionStream stream(arrival.socket, std::move(arrival.bytes), mOptions.limits.stall);
             bool wasClosed = false;
+            tIsRefused = false;
             process_request(stream, true, wasClosed, Normalise);
 
-            Linger(arrival.socket);
+            tIsRefused ? DrainArrived(arrival.socket) : Linger(arrival.socket);
             lock.lock();
             mClients.erase(arrival.socket);
             close(arrival.socket);
