@@ -176,7 +176,8 @@ void Console::File(LogKind kind, const std::string& html) {
 
 // The log files are bounded on disk, however long the console stays on: each file passes to its older part once it
 // reaches kMostLogFileBytes, which replaces the older part before, and the files of runs before the last are removed.
-void Console::AppendToFile(std::string_view suffix, const std::string& line) {
+void Console::AppendToFile(std::string_view suffix, std::string_view line) {
+    line = line.substr(0, kMostLogFileBytes);
     const std::string folder = Platform::PERSISTENT_DATA_PATH();
     if (_dataString.empty()) {
         _dataString = Time::LocalNow().Format("yyyy_MM_dd_HH_mm_ss");
@@ -195,7 +196,7 @@ void Console::AppendToFile(std::string_view suffix, const std::string& line) {
         if (error) fs::remove(file, error);
         bytes->second = 0;
     }
-    std::ofstream(file, std::ios::app) << line;
+    std::ofstream(file, std::ios::app).write(line.data(), std::ssize(line));
     bytes->second += line.size();
 }
 

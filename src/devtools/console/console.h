@@ -19,13 +19,13 @@ public:
     enum class LogList { Plain, Errors, Warnings, All };
 
     static constexpr size_t MAX_LINES = 300;
+    static constexpr size_t MAX_HISTORY = 50;
+    static constexpr const char* COMMAND_OUTPUT_PREFIX = "> ";
     // Of each log file on disk, whose older part then has as much again, and the runs whose files are kept: this one
-    // and the one before.
+    // and the one before. A line longer than a file is cut to its length.
     static constexpr std::uintmax_t kMostLogFileBytes = 512 << 10;
     static constexpr size_t kKeptRuns = 2;
     static constexpr const char* kOlderPart = ".old";
-    static constexpr size_t MAX_HISTORY = 50;
-    static constexpr const char* COMMAND_OUTPUT_PREFIX = "> ";
     // Log entries that hold one of these two are copied to the output. The second is the main thread's.
     static constexpr const char* EXCEPTION_KEY = "exception";
     static inline std::string LUA_FILTER_KEY;
@@ -69,7 +69,7 @@ private:
     Console();
     Lines& LinesOf(LogList list);
     void File(LogKind kind, const std::string& html);
-    void AppendToFile(std::string_view suffix, const std::string& line);
+    void AppendToFile(std::string_view suffix, std::string_view line);
     static void RemoveLogsOfEarlierRuns(const std::string& folder, const std::string& thisRun);
 
     mutable std::recursive_mutex mLock;
