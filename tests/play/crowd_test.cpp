@@ -1,10 +1,13 @@
-// People in a busy restaurant keep out of each other's way.
+// A busy restaurant: however many walk at once, each walk goes on at its own pace to where it was sent.
+
+#include <map>
 
 #include <fmt/core.h>
 
-#include "engine/animation/animator.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "game/restaurant/simulation/walking/player_controller.h"
 #include "game/restaurant/simulation/walking/room.h"
 #include "play/restaurant_test.h"
 
@@ -23,45 +26,77 @@ INSTANTIATE_TEST_SUITE_P(
         return fmt::format("Level{}{}", std::get<int>(test.param), EnumName(std::get<ScreenShape>(test.param)));
     });
 
-// Where its body is drawn.
-Vec3 BodyOf(const Player& actor) { return actor.node->GetInChildren<Animator>()->node->Position(); }
+// What was seen of one guest, from its coming in to its leaving.
+struct Visit {
+    bool hasArrivedInside = false;
+    bool hasLeft = false;
+};
 
-// Those who have left wait behind the wall to be removed.
-bool HasLeft(const Player& actor) { return actor.mToDestinationState == ToDestinationState::EndLeave; }
+bool IsAPlaceInside(ToDestinationState reason) {
+    using enum ToDestinationState;
+    return reason == EnterGuestWait || reason == EnterGuestCheckOut || reason == EnterGuestTakeOutFood ||
+           reason == EnterGuestHallFood || reason == EnterGuestStory || reason == EnterGuestEatFood;
+}
 
-// Two bodies this close are seen to brush each other: a body is less than twice as wide.
-float Brush() { return 0.3f * ScreenFactor(); }
-
-// Whoever stands keeps a person's space from everyone, and two who walk past each other in the room do not brush.
-// Behind the back wall nobody is seen but through the round door, and only that is said of the lane there.
-TEST_P(Crowd, NobodyWalksOrStandsIntoAnother) {
+// Nobody in the way holds a walk up: whoever walks, outside a pause, has moved on at every glance until it arrives, and
+// every guest who came in reached a place inside and went out again.
+TEST_P(Crowd, EveryWalkGoesOnUntilItArrivesAndEveryGuestComesAndGoes) {
     Enter(Level(), [](Driver& game) {
         ASSERT_TRUE(StartPlay(game));
-        const float wall = Node::FindActive("GameView")->FindDeep("Door")->Position().z;
-        std::vector<std::string> bumps;
+        // After a pause a walk goes on within half a second.
+        constexpr double kAfterAPause = 0.6;
+        double lastPaused = -kAfterAPause;
+        struct Seen {
+            Vec3 at{0};
+            Ref<Node> end;
+            bool isWalking = false;
+        };
+        std::map<PlayerId, Seen> lastGlance;
+        std::map<PlayerId, std::vector<Visit>> visits;
+        std::vector<std::string> heldUp;
+        int walkers = 0;
         playtest::PlayLevel(game, Chef::Good, kLongestLevel, [&] {
-            Players all;
-            std::ranges::copy_if(PlayerManager::Instance->GetAllPlayer(), std::back_inserter(all), [&](auto actor) {
-                return actor->playerController->EndPos && !HasLeft(*actor) && BodyOf(*actor).z < wall;
-            });
-            for (const Ref<Player> one : all) {
-                for (const Ref<Player> other : all) {
-                    // Each pair once, and one who walks first.
-                    if (one.Get() >= other.Get()) continue;
-                    const auto [walker, another] = one->HasArrived() ? std::pair(other, one) : std::pair(one, other);
-                    const bool stands = walker->HasArrived(), passes = !another->HasArrived();
-                    const float room = passes ? Brush() : PlayerController::PersonalSpace();
-                    if (glm::length((BodyOf(*walker) - BodyOf(*another)) * Vec3(1, 0, 1)) >= room) continue;
-                    bumps.push_back(fmt::format("{:.1f} s: {} {} {} on the way to {}", game.Elapsed(),
-                                                EnumName(walker->mPlayerId),
-                                                stands ? "beside" : (passes ? "brushes" : "into"),
-                                                EnumName(another->mPlayerId), another->playerController->EndPos->name));
+            if (ChefDataManager::Instance->IsPause) lastPaused = game.Elapsed();
+            const bool mayBeHeld = game.Elapsed() - lastPaused < kAfterAPause;
+            std::map<PlayerId, Seen> glance;
+            for (const Ref<Player> actor : PlayerManager::Instance->GetAllPlayer()) {
+                const Ref<PlayerController> walker = actor->playerController;
+                const Seen now{actor->node->Position(), walker->EndPos, walker->EndPos && !actor->HasArrived()};
+                glance[actor->mPlayerId] = now;
+                if (actor->mPlayerId != PlayerId::Manager) {
+                    auto& seen = visits[actor->mPlayerId];
+                    if (!lastGlance.contains(actor->mPlayerId)) seen.emplace_back();
+                    const ToDestinationState reason = actor->mToDestinationState;
+                    if (actor->HasArrived() && IsAPlaceInside(reason)) seen.back().hasArrivedInside = true;
+                }
+                const auto before = lastGlance.find(actor->mPlayerId);
+                if (before == lastGlance.end() || !now.isWalking || !before->second.isWalking) continue;
+                ++walkers;
+                const bool isTurningAtTheEnd = glm::distance(now.at, now.end->Position()) < 1e-3f;
+                if (mayBeHeld || isTurningAtTheEnd || before->second.end != now.end) continue;
+                if (glm::distance(now.at, before->second.at) < 1e-3f) {
+                    heldUp.push_back(fmt::format("{:.1f} s: {} on the way to {}", game.Elapsed(),
+                                                 EnumName(actor->mPlayerId), now.end->name));
                 }
             }
+            for (const auto& [id, seen] : lastGlance) {
+                if (id != PlayerId::Manager && !glance.contains(id)) visits[id].back().hasLeft = true;
+            }
+            lastGlance = std::move(glance);
             return false;
         });
         EXPECT_TRUE(game.IsOpen("PopUpBill"));
-        EXPECT_EQ(bumps, std::vector<std::string>{});
+        EXPECT_GT(walkers, 0);
+        EXPECT_EQ(heldUp, std::vector<std::string>{});
+        int guests = 0;
+        for (const auto& [id, each] : visits) {
+            for (const Visit& visit : each) {
+                ++guests;
+                EXPECT_TRUE(visit.hasArrivedInside) << EnumName(id) << " never reached its place";
+                EXPECT_TRUE(visit.hasLeft) << EnumName(id) << " never left";
+            }
+        }
+        EXPECT_GE(guests, 1);
     });
 }
 

@@ -19,6 +19,7 @@
 #include "game/restaurant/simulation/stations/timer.h"
 #include "game/restaurant/simulation/views/food_base.h"
 #include "game/restaurant/simulation/views/waste.h"
+#include "game/restaurant/simulation/walking/a_star_manager.h"
 #include "game/restaurant/simulation/walking/player_controller.h"
 #include "play/play_test.h"
 
@@ -512,7 +513,83 @@ TEST_F(Simulation, AWalkArrivesEvenWhereTheGridKnowsNoWay) {
     });
 }
 
-// From every spot to every other, at her own pace and never inside the furniture.
+// Whoever walks keeps walking until it arrives: at every tick outside a pause it has moved on.
+::testing::AssertionResult WalkOnUntilArrived(Driver& game, const Players& walkers) {
+    const auto isWalking = [](const Player& guest) { return guest.playerController->EndPos && !guest.HasArrived(); };
+    int ticks = 0;
+    for (const double end = game.Elapsed() + 60; std::ranges::any_of(
+             walkers, [](Ref<Player> guest) { return !guest->playerController->EndPos || !guest->HasArrived(); });) {
+        if (game.Elapsed() > end) return ::testing::AssertionFailure() << "still walking after a minute";
+        std::vector<std::pair<Vec3, bool>> before;
+        for (const Ref<Player> guest : walkers) before.emplace_back(guest->node->Position(), isWalking(*guest));
+        game.Step(Time::kDelta);
+        if (Record().IsPause) continue;
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            const Ref<Player> guest = walkers[i];
+            const Vec3 at = guest->node->Position();
+            if (!before[i].second || !isWalking(*guest) || at == guest->playerController->EndPos->Position()) continue;
+            ++ticks;
+            if (glm::distance(before[i].first, at) < 1e-4f) {
+                return ::testing::AssertionFailure()
+                       << EnumName(guest->mPlayerId) << " stood still at " << game.Elapsed() << " s on the way to "
+                       << guest->playerController->EndPos->name;
+            }
+        }
+    }
+    if (ticks == 0) return ::testing::AssertionFailure() << "nobody walked";
+    return ::testing::AssertionSuccess();
+}
+
+// A party comes in side by side, and two who follow each other closely through the door do not wait for each other.
+TEST_F(Simulation, NobodyWaitsBehindAnotherOnTheWay) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(game.StepUntil([] { return Leader() && Companion() && Companion()->playerController->EndPos; }));
+        EXPECT_TRUE(WalkOnUntilArrived(game, {Leader(), Companion()}));
+
+        const Ref<Node> door = Node::FindActive("GameView")->FindDeep("startPos1");
+        const auto comeIn = [&](PlayerId id) {
+            const CGuest guest{.GuestIdList = {id}, .Status = GuestStatus::None};
+            Record().Start(
+                GuestManager::Admit(guest, *GuestManager::RoomToWait(1), door, [](Player&) { return Foods{Sugar}; }));
+        };
+        comeIn(PlayerId::Guest01);
+        game.Step(0.1f);
+        comeIn(PlayerId::Guest02);
+        ASSERT_TRUE(game.StepUntil([] {
+            const Ref<Player> second = Actors().GetPlayer(PlayerId::Guest02);
+            return second && second->playerController->EndPos;
+        }));
+        EXPECT_TRUE(
+            WalkOnUntilArrived(game, {Actors().GetPlayer(PlayerId::Guest01), Actors().GetPlayer(PlayerId::Guest02)}));
+    });
+}
+
+// The way that a walk from `start` to `end` takes: the corners of the grid's path between them, and the end itself.
+std::vector<Vec3> CornersOf(const ABPath& grid, Vec3 start, Vec3 end) {
+    ABPath::Path path;
+    std::vector<Vec3> corners{start};
+    if (grid.Setup(start, end, path)) return corners;
+    deleteSpecialNode(path);
+    for (const GraphNode* cell : path) corners.push_back(cell->position);
+    corners.push_back(end);
+    return corners;
+}
+
+float DistanceFromWay(const std::vector<Vec3>& corners, Vec3 at) {
+    float nearest = glm::distance(corners.front(), at);
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const Vec3 from = corners[i - 1], along = corners[i] - from;
+        const float share = glm::dot(along, along) > 0
+                                ? std::clamp(glm::dot(at - from, along) / glm::dot(along, along), 0.0f, 1.0f)
+                                : 0;
+        nearest = std::min(nearest, glm::distance(from + along * share, at));
+    }
+    return nearest;
+}
+
+// From every spot to every other, at her own pace, along the grid's path and so never inside the furniture. Someone
+// who stands in her way does not change it: she walks through, as through an empty room.
 void WalkEverywhere(Driver& game) {
     OpenLevel(game);
     ASSERT_TRUE(AwaitOrder(game));
@@ -523,15 +600,25 @@ void WalkEverywhere(Driver& game) {
                               {-2.58f, -6.75f, 1.24f, 3.1f},
                               {1.38f, -6.79f, 1.24f, 2.9f}};
     const Ref<Node> body = Shopkeeper()->node;
+    ABPath grid;
+    AStarManager::Instance->CloneMap(grid);
     const auto walkTo = [&](int spot) {
-        Shopkeeper()->WalkTo(Record().GetChefPos(static_cast<ChefToPosName>(spot)),
-                             ToDestinationState::EnterManagerIdle);
+        const Ref<Node> end = Record().GetChefPos(static_cast<ChefToPosName>(spot));
+        const std::vector<Vec3> way = CornersOf(grid, body->Position(), end->Position());
+        // Someone stands in the middle of the longest stretch.
+        for (size_t i = 1; i < way.size(); ++i) {
+            if (glm::distance(way[i - 1], way[i]) >= glm::distance(way.front(), way.back()) / 2) {
+                Companion()->node->SetPosition(glm::mix(way[i - 1], way[i], 0.5f));
+            }
+        }
+        Shopkeeper()->WalkTo(end, ToDestinationState::EnterManagerIdle);
         for (int tick = 0; !Shopkeeper()->HasArrived(); ++tick) {
             ASSERT_LT(tick, 5 * Time::kTicksPerSecond);
             const Vec3 before = body->LocalPosition();
             game.Step(Time::kDelta);
             const Vec3 at = body->LocalPosition();
             ASSERT_LT(glm::distance(before, at), kStride * 1.01f);
+            ASSERT_LT(DistanceFromWay(way, body->Position()), 1e-3f) << "to " << end->name;
             for (const Rect& piece : furniture) ASSERT_FALSE(piece.Contains({at.x, at.z})) << at.x << ", " << at.z;
         }
     };

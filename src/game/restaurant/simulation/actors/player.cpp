@@ -31,7 +31,6 @@ void Player::OnCreate() {
 void Player::OnLateUpdate() {
     // The actor leans, but its shadow stays on the floor.
     if (shadow) shadow->SetRotation(Euler(0, 0, 0));
-    GiveWay();
     if (mTray) ShowTrayWhileLoaded();
 }
 

@@ -144,8 +144,6 @@ private:
     void ReachExit();
 
     void AdoptBody(Ref<Node> body);
-    // Two who walk past each other, or past someone who stands, step aside; only their bodies move, not their walks.
-    void GiveWay();
     void ShowTrayWhileLoaded();
     void PlayEmotion(std::string_view effect);
 
@@ -170,11 +168,7 @@ private:
     // The shopkeeper's body.
     Ref<Model> model;
     Ref<Animator> animator;
-    Ref<Node> mBody;
     Ref<Node> shadow;
-    Vec3 mLastPosition{0};
-    // Of the body from its place, in the world.
-    Vec3 mSidestep{0};
     // A guest's mesh.
     Ref<Node> ChildrenObject;
     Ref<Node> particle;

@@ -5,14 +5,12 @@
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "engine/scene/blueprint.h"
-#include "engine/time/time.h"
 #include "game/dressup/model.h"
 #include "game/frame/animation/animator_controller.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/actors/player.h"
-#include "game/restaurant/simulation/actors/player_manager.h"
 #include "game/restaurant/simulation/views/effects.h"
 #include "game/restaurant/simulation/views/white_light_manager.h"
 
@@ -27,11 +25,6 @@ constexpr int kSeatLayer = 1;
 constexpr float kSitDownSeconds = 0.35f;
 // Getting up is quicker, since the walk has begun.
 constexpr float kStandUpSeconds = 0.2f;
-// The farthest that a body steps aside, as a share of the room that people keep. Walkable cells lie further than
-// that from the furniture.
-constexpr float kSidestep = 0.3f;
-// How quickly a body steps aside and back, a share of the way a second.
-constexpr float kSidestepPace = 8;
 
 struct GuestLook {
     std::string body, texture;
@@ -76,31 +69,8 @@ Routine Player::LoadManager() {
 }
 
 void Player::AdoptBody(Ref<Node> body) {
-    mBody = body;
-    mLastPosition = node->Position();
     animator = body->GetInChildren<Animator>();
     shadow = body->Find("shadow");
-}
-
-void Player::GiveWay() {
-    if (!mBody || !PlayerManager::Instance) return;
-    const Vec3 at = node->Position(), moved = (at - std::exchange(mLastPosition, at)) * Vec3(1, 0, 1);
-    Vec3 aim(0);
-    if (glm::length(moved) > 0) {
-        const Vec3 ahead = Normalized(moved), aside(-ahead.z, 0, ahead.x);
-        const float space = PlayerController::PersonalSpace();
-        for (const Ref<Player> other : PlayerManager::Instance->GetAllPlayer()) {
-            const Vec3 apart = (other->node->Position() - at) * Vec3(1, 0, 1);
-            const float distance = glm::length(apart);
-            if (other.Get() == this || distance >= 2 * space || glm::dot(apart, ahead) < -distance / 2) continue;
-            // Away from the other's side, fully by the time they would touch; when it is straight ahead, to the left.
-            const float side = glm::dot(apart, aside) > 0 ? -1.0f : 1.0f;
-            aim += aside * side * std::min(1.0f, 2 - distance / space) * kSidestep * space;
-        }
-        if (glm::length(aim) > kSidestep * space) aim = Normalized(aim) * kSidestep * space;
-    }
-    mSidestep += (aim - mSidestep) * std::min(1.0f, kSidestepPace * Time::kDelta);
-    mBody->SetPosition(at + mSidestep);
 }
 
 void Player::RefreshTray() {

@@ -10,19 +10,6 @@
 
 namespace lk {
 
-// Where others who walk will be: the points of their ways, each with the seconds from now until it is reached.
-struct PassingWays {
-    struct Point {
-        Vec3 at{0};
-        float seconds = 0;
-    };
-    std::vector<Point> points;
-    // How far a walk keeps from them, and for how long before and after they are there.
-    float room = 0, seconds = 0;
-    // The walker's own pace, for when it would be at a cell.
-    float secondsPerUnit = 0;
-};
-
 class ABPath {
 public:
     using Path = std::vector<const GraphNode*>;
@@ -31,18 +18,9 @@ public:
     bool IsInit() const { return mMap != nullptr; }
 
     // True only when both points are nearest to the same cell. Otherwise `path` runs from the first step up to the
-    // end's cell, or is empty when there is no way.
+    // end's cell, or is empty when there is no way. Only the floor counts: whoever stands or walks there is no
+    // obstacle.
     bool Setup(Vec3 start, Vec3 end, Path& path) const;
-    // The same, by a way that keeps `room` from each of `others` wherever there is one. Those within `room` of either
-    // end of the way are passed as if they were not there, since nobody could keep clear of them.
-    bool Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> others, float room) const;
-    // The same, and keeping clear of those who walk too, at the time when the walk would meet them, where the
-    // floor leaves room for both; where it does not, only of `others`.
-    bool Setup(Vec3 start, Vec3 end, Path& path, std::span<const Vec3> others, float room,
-               const PassingWays& passing) const;
-    // Only a way that keeps clear of both `others` and `passing`, also beside the start; empty when the floor leaves
-    // no room for one.
-    Path WayClearOf(Vec3 start, Vec3 end, std::span<const Vec3> others, float room, const PassingWays& passing) const;
 
     // The nearest walkable cell; null when there is none.
     const GraphNode* GetNodeByPos(Vec3 position) const;
@@ -58,18 +36,7 @@ public:
     static int GetHCost(const GraphNode& from, const GraphNode& to);
 
 private:
-    // Cells by their index: whether one stands within reach, and the seconds at which someone walks by.
-    struct Taken {
-        std::vector<bool> always;
-        std::vector<std::vector<float>> atSeconds;
-    };
-    // The searches from the first to the last kind of way, until one is found.
-    Path Search(const GraphNode& start, const GraphNode& end, std::span<const Vec3> others, float room,
-                const PassingWays& passing, bool keepsClear) const;
-    std::vector<bool> TakenCells(std::span<const Vec3> others, float room) const;
-    std::vector<std::vector<float>> PassedCells(std::span<const PassingWays::Point> points, float room) const;
-    // `passing` gives only the walker's pace and how long a cell stays taken.
-    Path Search(const GraphNode& start, const GraphNode& end, const Taken& taken, const PassingWays& passing) const;
+    Path Search(const GraphNode& start, const GraphNode& end) const;
 
     std::shared_ptr<const StarMapData> mMap;
 };

@@ -7,14 +7,10 @@
 
 namespace lk {
 
+// A walk goes from corner to corner of the grid's path at the actor's own pace, and nobody else in the room holds it
+// up or sends it round: two bodies may overlap for a moment. Only a pause of the level stops it.
 class PlayerController : public Component {
 public:
-    // How far a walk keeps from where others stand or are going to stand: a head is about half as wide.
-    static float PersonalSpace();
-    // How far a walk keeps from the ways of those who are walking, where the floor leaves room: enough for two who
-    // meet to pass without touching.
-    static float PassingSpace();
-
     void Describe(Fields& f) override;
     void OnCreate() override;
 
@@ -23,8 +19,6 @@ public:
     void StopWalk();
 
     const ABPath& GetABPath() const { return AStarPath; }
-    // Points along what is left of this walk, from where the actor is, at most `spacing` apart; none when it stands.
-    std::vector<Vec3> WayAhead(float spacing) const;
     // Copies of a path's cells, which outlive the grid.
     static std::vector<GraphNode> ClonePath(const ABPath::Path& path);
 
@@ -35,24 +29,10 @@ public:
     bool mIsCompleteWalk = false;
 
 private:
-    // Finds a way from `start` to `EndPos`, around the others, and walks it.
-    void WalkFrom(Vec3 start);
-    // Sends on those whose way ahead runs through the place that this walk claims: they chose it before.
-    void ClearWayTo(Vec3 place) const;
-    // Whether what is left of this walk, short of its end, comes within `room` of `place`.
-    bool Crosses(Vec3 place, float room) const;
-    Routine Walk();
-    Routine StandStill();
-    // Whether someone walks just ahead on the way to `point`, going the same way, and is not waiting itself.
-    bool IsFollowingTooClosely(Vec3 point) const;
-    // Until the one ahead has gone on, or for a while at most.
-    Routine WaitBehind(Vec3 point);
-    // Whether someone who does not go the same way would soon come too close, on the way to `point`.
-    bool MeetsSomeoneHeadOn(Vec3 point) const;
-    // Takes a new way from here that keeps clear of the others and their ways, when the floor leaves room for one.
-    bool GoRound();
     // The corners of `path`, and then the walk's end.
     void TakeWay(ABPath::Path path);
+    Routine Walk();
+    Routine StandStill();
     void HeadFor(Vec3 point);
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
@@ -68,10 +48,6 @@ private:
     // The points of the walk, and the next one to reach.
     std::vector<Vec3> mWay;
     size_t mNext = 0;
-    bool mIsWaiting = false;
-    float mSinceDetour = 0;
-    // On its last try to go round one who came the other way; the other then goes round instead.
-    bool mFoundNoWayRound = false;
     RoutineHandle mWalk;
     Tween mTurn;
 };
