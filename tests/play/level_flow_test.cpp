@@ -106,27 +106,17 @@ TEST_F(LevelFlow, APieceOfTeaOutOfItsTurnMakesTheNextOneShine) {
     });
 }
 
-// A tap while she walks sends her elsewhere, and the arrow over where she is going says so before she gets there.
-TEST_F(LevelFlow, TheArrowShowsWhichOfTwoQuickTapsTheShopkeeperWillActOn) {
+// A tap while she walks sends her elsewhere, and only where she arrives is acted on.
+TEST_F(LevelFlow, OfTwoQuickTapsTheShopkeeperActsOnTheSecond) {
     Play(3, [](Driver& game) {
-        // In the room, as the arrow floats above a thing and nearer the camera.
-        const auto arrowAbove = [](std::string_view thing) {
-            const Ref<Node> arrow = Node::FindActive("GameView/WalkMarker/arrow");
-            const Vec3 under = Node::FindActive("GameView")->FindDeep(thing)->Position();
-            return arrow && std::abs(arrow->Position().x - under.x) < 0.3f && arrow->Position().y > under.y + 1;
-        };
         ASSERT_TRUE(game.TapOn("Bun01"));
-        EXPECT_TRUE(arrowAbove("Bun01"));
         game.Step(0.3f);
         ASSERT_TRUE(game.TapOn("teacup"));
-        EXPECT_TRUE(arrowAbove("teacup"));
-        EXPECT_FALSE(arrowAbove("Bun01"));
-
         ASSERT_TRUE(game.StepUntil([] { return PlayerManager::Instance->GetPlayer(PlayerId::Manager)->HasArrived(); }));
         game.Step(0.1f);
-        EXPECT_FALSE(Node::FindActive("GameView/WalkMarker/arrow"));
         EXPECT_EQ(Level().GetFoodStatus(Bun01), Status::NotFire);
         EXPECT_EQ(Level().mComposeBubble->NextPice(), TeaPice::Tea);
+        EXPECT_FALSE(Node::FindActive("GameView")->FindDeep("WalkMarker")) << "no arrow marks where she goes";
     });
 }
 
