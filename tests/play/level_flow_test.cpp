@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/os/screen.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/popups/popup_window_base.h"
@@ -18,6 +19,7 @@
 #include "game/restaurant/simulation/actors/player_manager.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "game/restaurant/simulation/stations/timer.h"
 #include "play/event_log.h"
 #include "play/restaurant_test.h"
 
@@ -92,17 +94,42 @@ TEST_F(LevelFlow, TeaIsMadeInOrderAndSurvivesAHastyTapElsewhere) {
     });
 }
 
-// Leaves before a cup make her shake her head, and the cup shines meanwhile, so that a child sees what comes first.
-TEST_F(LevelFlow, APieceOfTeaOutOfItsTurnMakesTheNextOneShine) {
+// Leaves before a cup make her shake her head, and that is all: the piece is not added and nothing shines.
+TEST_F(LevelFlow, APieceOfTeaOutOfItsTurnOnlyMakesHerShakeHerHead) {
     Play(3, [](Driver& game) {
-        Visit(game, "tea");
-        EXPECT_TRUE(IsShining("teacup"));
-        EXPECT_FALSE(IsShining("water_bottle"));
-        game.Step(2);
-        EXPECT_FALSE(IsShining("teacup")) << "only for a moment";
+        const Ref<Player> shopkeeper = PlayerManager::Instance->GetPlayer(PlayerId::Manager);
+        ASSERT_TRUE(game.TapOn("tea"));
+        ASSERT_TRUE(game.StepUntil([&] { return shopkeeper->HasArrived(); }));
+        EXPECT_EQ(shopkeeper->node->GetInChildren<Animator>()->CurrentState(), "aniHeadShake");
+        for (int glance = 0; glance < 10; ++glance, game.Step(0.1f)) {
+            for (const char* piece : {"teacup", "tea", "water_bottle"}) EXPECT_FALSE(IsShining(piece)) << piece;
+        }
+        EXPECT_EQ(Level().mComposeBubble->NextPice(), TeaPice::TeaCup);
+    });
+}
+
+// Coming back to food that still cooks does nothing: the dial neither stirs nor starts again.
+TEST_F(LevelFlow, AStationThatStillCooksIsLeftAsItIs) {
+    Play(3, [](Driver& game) {
+        Visit(game, "Bun01");
+        ASSERT_EQ(Level().GetFoodStatus(Bun01), Status::NotGoodFood);
+        // The one dial that shows.
+        Ref<Node> dial;
+        for (const Ref<Timer> timer : Node::FindActive("GameView")->GetAllInChildren<Timer>()) {
+            if (timer->node->IsActiveSelf()) dial = timer->node;
+        }
+        ASSERT_TRUE(dial);
+        const Ref<Node> clock = dial->FindDeep("clock"), pointer = dial->FindDeep("pointer");
         Visit(game, "teacup");
-        Visit(game, "water_bottle");
-        EXPECT_TRUE(IsShining("tea"));
+        const Quat hand = pointer->LocalRotation();
+        ASSERT_TRUE(game.TapOn("Bun01"));
+        ASSERT_TRUE(game.StepUntil([] { return PlayerManager::Instance->GetPlayer(PlayerId::Manager)->HasArrived(); }));
+        EXPECT_NE(pointer->LocalRotation(), hand) << "the batch cooks on";
+        for (int tick = 0; tick < 40; ++tick, game.Step(Time::kDelta)) {
+            ASSERT_EQ(clock->LocalRotation(), Quat(1, 0, 0, 0));
+            ASSERT_EQ(clock->LocalScale(), Vec3(1));
+        }
+        EXPECT_EQ(Level().GetFoodStatus(Bun01), Status::NotGoodFood);
     });
 }
 

@@ -4,8 +4,6 @@
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
-#include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
-#include "game/restaurant/simulation/views/white_light_manager.h"
 
 namespace lk {
 
@@ -21,17 +19,9 @@ bool PutOnTray(FoodTypeName food, Vec3 from) {
     return true;
 }
 
-// A head shake alone does not tell a child what she needs, so the piece whose turn it is shines while she shakes it.
-void RefuseTeaPiece(Player& shopkeeper, const Kitchen& kitchen) {
-    constexpr float kShineSeconds = 1.5f;
-    for (const TeaPice next : {TeaPice::TeaCup, TeaPice::Tea, TeaPice::Water}) {
-        if (kitchen.IsRightOrderPice(next)) WhiteLightManager::Instance()->ShowWhiteLight(next, kShineSeconds);
-    }
-    shopkeeper.PlayAnimation(AnimationName::aniHeadShake);
-}
-
+// A piece out of its turn only makes her shake her head.
 void AddTeaPiece(Player& shopkeeper, const Kitchen& kitchen, TeaPice piece) {
-    if (!kitchen.IsRightOrderPice(piece)) return RefuseTeaPiece(shopkeeper, kitchen);
+    if (!kitchen.IsRightOrderPice(piece)) return shopkeeper.PlayAnimation(AnimationName::aniHeadShake);
     kitchen.ShowTeaBubble();
     if (ChefUI::Instance->IsUiMaxFood() && kitchen.IsLastPice()) return ChefUI::Instance->PlayMaxFoodAni();
 
@@ -47,10 +37,13 @@ void TendStation(const Kitchen& kitchen, FoodTypeName food) {
     using enum SteamingOrBakingFoodStatus;
     switch (kitchen.GetFoodStatus(food)) {
         case NotFire: kitchen.Fire(food); break;
-        case NotGoodFood: kitchen.StationOf(food)->ShowNotReadyYet(); break;
-        case GoodFood:
-            if (PutOnTray(food, kitchen.GetNewFoodPos(food)->Position())) kitchen.ResetFood(food);
+        case NotGoodFood: break;
+        case GoodFood: {
+            // A station without the spot where its food comes out keeps the food.
+            const Ref<Node> out = kitchen.GetNewFoodPos(food);
+            if (out && PutOnTray(food, out->Position())) kitchen.ResetFood(food);
             break;
+        }
         case BurntFood: kitchen.ResetFood(food); break;
     }
 }

@@ -63,8 +63,6 @@ void SteamingOrBakingFoodBase::RefreshTimerBg() {
 
 void SteamingOrBakingFoodBase::StopTimer() { mTimer->StopTimer(); }
 
-void SteamingOrBakingFoodBase::ShowNotReadyYet() { mTimer->Nudge(); }
-
 void SteamingOrBakingFoodBase::ResetFood() {
     mTimer->node->SetActive(false);
     mTimer->Reset();

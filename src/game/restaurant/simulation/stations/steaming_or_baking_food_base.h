@@ -29,7 +29,6 @@ public:
     // A dial that is shown is never restarted.
     void StartTimer();
     void StopTimer();
-    void ShowNotReadyYet();
 
     // Where cooked food leaves the station.
     Ref<Node> GetNewFoodPos() const { return NewFoodPos; }

@@ -98,11 +98,6 @@ void Timer::StartAlarm() {
                  .SetTarget(this);
 }
 
-void Timer::Nudge() {
-    if (mAlarm || mNudge) return;
-    mNudge = Tweens::PunchRotation(TipExAnimation, {0, 0, 16}, 0.6f, 8).SetTarget(this);
-}
-
 void Timer::StopAlarm() {
     mAlarm.Kill();
     TipExAnimation->SetLocalRotation(Euler(0, 0, 0));

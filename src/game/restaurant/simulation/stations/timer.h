@@ -24,8 +24,6 @@ public:
     void ResetToGoodTime();
     // Sets the zones for the coming batch. A better tool saves seconds of cooking.
     void RefreshBg(float savedSeconds);
-    // The clock wiggles once, to say "not yet" to a shopkeeper who came while the food still cooks.
-    void Nudge();
 
     Event<> fromNotGoodToGood;
     Event<> foodNearToBurnt;
@@ -51,7 +49,7 @@ private:
     float mCalTime = 0;
     bool mIsStart = false, mIsPause = false;
     bool mIsRipe = false, mIsNearToBurnt = false, mIsBurnt = false;
-    Tween mAlarm, mNudge;
+    Tween mAlarm;
 };
 
 }  // namespace lk
