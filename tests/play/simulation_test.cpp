@@ -9,6 +9,7 @@
 #include "game/frame/config/upgrade_tables.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
+#include "game/frame/util/device.h"
 #include "game/progression/main_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/bubbles/guest_bubble.h"
@@ -211,6 +212,41 @@ TEST_F(Simulation, APartySitsThroughItsWholeMealAndGetsUpToPay) {
         game.Step(0.5f);
         EXPECT_EQ(Seated(*Leader()), 0);
         EXPECT_EQ(Seated(*Companion()), 1);
+    });
+}
+
+// A meal is over once more than 13 whole seconds of the wall clock have passed, even if its animations have not ended
+// it: time away from the game counts. The party is then ready to pay, the leader's table is dirty and its patience
+// full, and nothing is told of it.
+TEST_F(Simulation, AMealIsOverAfterThirteenWholeSecondsOfTheClock) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        for (const FoodTypeName food : Leader()->mFoodList) PutOnTray(food);
+        game.TapOn("Table02");
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->mGuestStatus == GuestStatus::EatFood; }));
+        int told = 0;
+        Leader()->OnEatFood.Add(Leader(), [&] { ++told; });
+        const auto beganToEat = [](std::int64_t secondsAgo) {
+            for (const Ref<Player> guest : {Leader(), Companion()}) {
+                guest->mStartEatFoodTime = GameUtil::GetTimeStampL() - secondsAgo;
+            }
+        };
+
+        beganToEat(13);
+        game.Step(0.2f);
+        EXPECT_EQ(Leader()->mGuestStatus, GuestStatus::EatFood);
+        EXPECT_FALSE(Record().IsTableDirty(PlayerInRegion::Table02));
+
+        beganToEat(14);
+        game.Step(0.2f);
+        EXPECT_EQ(Leader()->mGuestStatus, GuestStatus::CheckOut);
+        EXPECT_EQ(Companion()->mGuestStatus, GuestStatus::CheckOut);
+        EXPECT_EQ(Leader()->mPlayerInRegion, PlayerInRegion::Table02);
+        EXPECT_TRUE(Record().IsTableDirty(PlayerInRegion::Table02));
+        EXPECT_EQ(told, 0);
+        ASSERT_TRUE(game.StepUntil([] { return Record().IsInCheckOutPos(Leader()); }));
+        EXPECT_EQ(told, 0) << "nor when its animations end";
     });
 }
 

@@ -129,8 +129,8 @@ public:
     bool IsCompleteGuest = false;
     // The table at which it ate.
     PlayerInRegion mPlayerInRegion = PlayerInRegion::None;
-    // In Time::Real.
-    double mStartEatFoodTime = 0;
+    // When it began to eat, in whole seconds of the wall clock (GameUtil::GetTimeStampL).
+    std::int64_t mStartEatFoodTime = 0;
 
     // Leaves the dishes, and is ready to pay.
     void FinishMeal();

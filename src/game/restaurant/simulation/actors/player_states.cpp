@@ -1,8 +1,8 @@
 #include "game/restaurant/simulation/actors/player_states.h"
 
 #include "engine/core/log.h"
-#include "engine/time/time.h"
 #include "game/frame/sound/common_sound.h"
+#include "game/frame/util/device.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/station_work.h"
 
@@ -97,7 +97,7 @@ class PlayerEatFoodState : public LoggedState<PlayerState::EatFood> {
         m_Player.ClearAllFood();
         m_Player.PauseBleed();
         m_Player.HideBubble();
-        m_Player.mStartEatFoodTime = Time::Real();
+        m_Player.mStartEatFoodTime = GameUtil::GetTimeStampL();
         m_Player.mGuestStatus = GuestStatus::EatFood;
         m_Player.PlayAnimation(AnimationName::aniHappy, false, {&m_Player, [this] { Eat(); }});
     }

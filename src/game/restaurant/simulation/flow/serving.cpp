@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/time/time.h"
 #include "game/frame/input/pointer.h"
+#include "game/frame/util/device.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/restaurant/level/bubbles/guest_bubble.h"
 #include "game/restaurant/level/hud/chef_ui.h"
@@ -22,8 +22,8 @@ constexpr float kSecondsBetweenFoods = 0.2f;
 constexpr float kSingleFoodSeconds = 0.5f;
 // From the landing of the last food until the guest acts on it.
 constexpr float kSettleSeconds = 0.5f;
-// A meal whose animations have not ended it by then is over all the same.
-constexpr double kLongestMealSeconds = 14;
+// A meal whose animations have not ended it after more whole seconds of the wall clock than this is over all the same.
+constexpr std::int64_t kLongestMealSeconds = 13;
 
 ToDestinationState ReasonToVisit(ChefToPosName spot) {
     if (spot == ChefToPosName::Table01) return EnterManagerTable01;
@@ -90,6 +90,17 @@ void ServeAtTable(Ref<Player> leader) {
         if (member->HasArrived()) Cheer(member);
     }
     DeliverOneFood(leader, EnterGuestHallFood);
+}
+
+// Time spent away from the game counts, so a meal may end here while the guest still eats. The leader leaves its
+// dishes and is ready to pay at once; its party follows it when it pays.
+void EndLongMeal(Player& guest) {
+    if (GameUtil::GetTimeStampL() - guest.mStartEatFoodTime <= kLongestMealSeconds) return;
+    guest.mGuestStatus = GuestStatus::CheckOut;
+    if (!guest.IsShowGuestBubble) return;
+    guest.ResetBleed();
+    guest.mPlayerInRegion = Record().GetTablePlayerInRegionPos(&guest);
+    Record().AddDirty2Table(guest.mPlayerInRegion);
 }
 
 void SendToPay(Ref<Player> leader) {
@@ -188,9 +199,7 @@ void ServeTakeOut(Player& shopkeeper) {
 Routine CheckTableRegion() {
     for (const Ref<Player> guest : Record().GetTablePlayer()) {
         const GuestStatus status = guest->mGuestStatus;
-        if (status == GuestStatus::EatFood && Time::Real() - guest->mStartEatFoodTime >= kLongestMealSeconds) {
-            guest->FinishMeal();
-        }
+        if (status == GuestStatus::EatFood) EndLongMeal(*guest);
         if (!IsActiveLeader(guest)) continue;
         if (status == GuestStatus::CheckOut) SendToPay(guest);
         if (status == GuestStatus::HallFood) ServeAtTable(guest);
