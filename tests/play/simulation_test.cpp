@@ -351,6 +351,34 @@ TEST_F(Simulation, ABatchCooksWaitsOutAPauseBurnsOnceAndCanBeRescued) {
     });
 }
 
+// A scene without the spot where a station's food comes out, or without the counter's click object, plays on: the
+// ready batch stays where it is and no card can aim at it, and the coins fly to where the world's origin is seen.
+TEST_F(Simulation, AStationOrCounterWithoutItsSpotIsPassedOver) {
+    Launch([](Driver& game) {
+        using enum SteamingOrBakingFoodStatus;
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        Record().StationOf(Bun02)->GetNewFoodPos()->DestroyNow();
+        game.TapOn("Bun02");
+        ASSERT_TRUE(game.StepUntil([] { return Record().GetFoodStatus(Bun02) == GoodFood; }));
+        ASSERT_TRUE(Shopkeeper()->HasArrived());
+        game.TapOn("Bun02");
+        game.Step(2);
+        EXPECT_EQ(Record().GetFoodStatus(Bun02), GoodFood);
+        EXPECT_FALSE(ChefUI::Instance->IsHaveFood(Bun01));
+        ASSERT_TRUE(game.StepUntil([] { return Record().GetFoodStatus(Bun02) == BurntFood; }));
+        EXPECT_FALSE(Record().SteamingOrBakingFoodNoFail());
+
+        for (const FoodTypeName food : Leader()->mFoodList) PutOnTray(food);
+        game.TapOn("Table02");
+        ASSERT_TRUE(game.StepUntil([] { return Record().IsInCheckOutPos(Leader()) && Leader()->HasArrived(); }, 60));
+        Record().GetClickPos(ChefToPosName::Bill)->DestroyNow();
+        GuestManager::ManagerWalk(ChefToPosName::Bill, {}, ToDestinationState::EnterManagerCheckOut, {});
+        ASSERT_TRUE(game.StepUntil([] { return !Leader() && !Companion(); }));
+        EXPECT_GT(Record().mCurLevelAddCoin, 0);
+    });
+}
+
 TEST_F(Simulation, AStationsPhaseAndDialCanBeSetStoppedAndPausedByHand) {
     Launch([](Driver& game) {
         using enum SteamingOrBakingFoodStatus;

@@ -103,7 +103,9 @@ void CollectPayment(Ref<Player> guest, Bonuses bonuses) {
     const Ref<Bill> bill = Bill::Create();
     if (!bill) return;
     const Vec3 from = GameUtil::Vector3DToUI(Record().GetCheckOutBillTxtPos(guest)->Position());
-    const Vec3 to = GameUtil::Vector3DToUI(Record().GetClickPos(ChefToPosName::Bill)->Position());
+    // Without a counter to tap, the coins fly to where the world's origin is seen.
+    const Ref<Node> counter = Record().GetClickPos(ChefToPosName::Bill);
+    const Vec3 to = GameUtil::Vector3DToUI(counter ? counter->Position() : Vec3(0));
     bill->ShowCoin(from, to);
     for (int i = 0; i < pearls; ++i) {
         bill->After(static_cast<float>(i) * kSecondsBetweenPearls, {bill, [=] { bill->ShowPearl(from, to); }});

@@ -15,7 +15,8 @@ constexpr float kCardDebounceSeconds = 0.5f;
 constexpr float kStillPatient = 0.95f;
 
 std::optional<CardEffect> AimAt(Ref<SteamingOrBakingFoodBase> station, void (SteamingOrBakingFoodBase::*effect)()) {
-    if (!station) return std::nullopt;
+    // A station without the spot where its food comes out gives the card nowhere to land.
+    if (!station || !station->GetNewFoodPos()) return std::nullopt;
     return CardEffect{station->GetNewFoodPos()->Position(), {station, effect}};
 }
 
