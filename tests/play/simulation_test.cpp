@@ -351,6 +351,31 @@ TEST_F(Simulation, ABatchCooksWaitsOutAPauseBurnsOnceAndCanBeRescued) {
     });
 }
 
+// A better steamer cooks sooner, and its buns stay ready as long as ever: no upgrade makes them burn sooner.
+TEST_F(Simulation, EverySteamerCooksSoonerAndKeepsItsBunsReadyForTenSeconds) {
+    Launch([](Driver& game) {
+        using enum SteamingOrBakingFoodStatus;
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const auto secondsUntil = [&](SteamingOrBakingFoodStatus phase) {
+            const double start = game.Elapsed();
+            game.StepUntil([=] { return Record().GetFoodStatus(Bun02) == phase; });
+            return game.Elapsed() - start;
+        };
+        for (int level = 1; level <= kTopFoodLevel; ++level) {
+            SCOPED_TRACE(level);
+            UpgradeData::instance().SetUpgradwLockLevel("Steamer", level);
+            game.TapOn("Bun02");
+            secondsUntil(NotGoodFood);
+            const int saved = UpgradelItemsConfigByte::At(fmt::format("Steamer_{}", level)).time;
+            EXPECT_NEAR(secondsUntil(GoodFood), 8 - saved, 0.1);
+            EXPECT_NEAR(secondsUntil(BurntFood), 10, 0.1);
+            game.TapOn("Bun02");
+            ASSERT_EQ(secondsUntil(NotFire) < 10, true);
+        }
+    });
+}
+
 // A scene without the spot where a station's food comes out, or without the counter's click object, plays on: the
 // ready batch stays where it is and no card can aim at it, and the coins fly to where the world's origin is seen.
 TEST_F(Simulation, AStationOrCounterWithoutItsSpotIsPassedOver) {
