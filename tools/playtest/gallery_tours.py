@@ -558,8 +558,8 @@ def tutorial_moments(camera):
 
 @tour(height=560)
 def level_moments(camera):
-    """How the restaurant answers a child: the arrow that follows a second quick tap, the clock that says "not yet",
-    a new order's sparkle, the tea break while the window is behind others, and the opening words after a story."""
+    """How the restaurant answers a child: a second quick tap that sends her elsewhere, a visit to food that still
+    cooks, a new order's sparkle, the tea break while the window is behind others, and the opening words after a story."""
     with camera.at_home(player_at(3)) as game:
         game.send("level 3")
         camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening")
