@@ -282,6 +282,12 @@ TEST_F(Widgets, TheSplashOfAWideScreenIsTheLandscapePicture) {
         EXPECT_EQ(Renderer::Capture(27, 60).rgba, Pixels::Filled(27, 60, shown).rgba) << device.x << "x" << device.y;
         StaticSplash::Hide();
     }
+
+    Screen::device = {2400, 1080};
+    StaticSplash::Show("Splash");
+    Tick();
+    const Pixels shipped = Renderer::Capture(270, 600);
+    EXPECT_NE(shipped.rgba, Pixels::Filled(270, 600, {}).rgba) << "the package has a picture for a wide screen";
     Screen::device = {};
 }
 
