@@ -187,6 +187,13 @@ TEST_F(Widgets, LongScreensLoseTheirEnds) {
     anchor->anchorPostion = GameViewAnchor::GameViewAnchorPos::Bottom_Right;
     Tick();
     EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreen(anchor->node->Position())), Vec2(1080, 100)), 0.1f);
+    // The viewport's point (2240 / 2340, 0), on the frame that the camera draws.
+    Screen::device = {2340, 1080};
+    Tick();
+    EXPECT_LT(
+        glm::distance(Vec2(Camera::Main()->WorldToScreen(anchor->node->Position())), Vec2(2240 / 2340.0f * 1080, 0)),
+        0.1f);
+    Screen::device = {};
 }
 
 TEST_F(Widgets, AFloatingButtonSnapsToTheNearestEdge) {
