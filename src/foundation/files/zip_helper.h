@@ -1,7 +1,6 @@
 // ZIP archives. Every error is thrown.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@ struct zip;
 namespace lk::ZipHelper {
 
 // An archive that is being written, with Deflate at its best. Its entries are named by their path less `rootPath`, so
-// each file must lie below it. Close finishes it; one that is dropped unclosed leaves no file behind.
+// each file must lie below it. Close finishes it; one that is dropped unclosed writes nothing.
 class ZipStream {
 public:
     ZipStream(const std::string& dest, std::string rootPath);
