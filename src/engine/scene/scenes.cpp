@@ -132,6 +132,7 @@ void RunPendingLoads() {
     const std::vector<PendingWork> pending = std::exchange(sPending, {});
     // Higher priorities first, and the order of asking among equals.
     std::vector<std::pair<int, size_t>> order;
+    order.reserve(pending.size());
     for (size_t i = 0; i < pending.size(); ++i) order.emplace_back(-pending[i].operation.Priority(), i);
     std::ranges::sort(order);
     for (const auto& [priority, i] : order) Faults::Guard(pending[i].work);
