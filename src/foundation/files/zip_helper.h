@@ -32,7 +32,8 @@ void CreateZip(const std::vector<std::string>& filesAndFolders, const std::strin
 // The folder itself is the root of the names.
 void CreateZip(const std::string& folder, const std::string& dest);
 
-// Adds every file below the folder to the open archive.
+// Adds every file below the folder to the open archive. A braced list of one path comes here too, and fails for a file:
+// name the vector for the form below.
 void CreateZipFiles(const std::string& sourceFilePath, ZipStream& zipStream);
 // Adds each path: a folder as above, a file as one entry.
 void CreateZipFiles(const std::vector<std::string>& filesArray, ZipStream& zipStream);
