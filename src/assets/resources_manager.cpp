@@ -38,7 +38,6 @@ Asset<void> Load(const AssetKind& kind, std::string_view asset, bool logError) {
     if (const auto bundles = Bundles()) found = bundles->LoadAsset(kind, isKeyed ? path : base + path, logError);
     // A key serves as well when the baker has left its asset in the store.
     if (!found) found = kind.fromStore(isKeyed ? path.substr(base.size()) : path);
-    if (!found && logError) Faults::Report(fmt::format("There is no {} {}", kind.name, asset));
     return found;
 }
 

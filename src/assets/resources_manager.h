@@ -15,7 +15,8 @@ Asset<void> Load(const AssetKind& kind, std::string_view asset, bool logError);
 Asset<void> TryLoad(const AssetKind& kind, std::string_view asset);
 Promise<Asset<void>> LoadPromise(const AssetKind& kind, std::string_view asset, RetryQuestion onClickRetry);
 
-// The bundles first. A missing asset is null, and with `logError` a fault.
+// The bundles first. A missing asset is null, quietly: it is the caller's to report. `logError` says only whether the
+// bundles log a dependency that cannot be loaded.
 template <class T>
 Asset<T> Load(std::string_view asset, bool logError = true) {
     return std::static_pointer_cast<T>(Load(AssetKind::Of<T>(), asset, logError));

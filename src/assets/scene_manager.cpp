@@ -53,7 +53,11 @@ AsyncSceneLoadOperation::AsyncSceneLoadOperation(std::string sceneName, SceneMod
         return;
     }
     Preload(sceneName, progress, {})
-        .Then({kNoOwner, [=, done = completed] { Scenes::LoadAsync(sceneName, mode).Forward(done); }})
+        .Then({kNoOwner,
+               [=, done = completed, load = ao] {
+                   *load = Scenes::LoadOperationAsync(sceneName, mode);
+                   (*load)->completed.Forward(done);
+               }})
         .Catch({kNoOwner, [done = completed](const std::string& error) { done.Reject(error); }});
 }
 

@@ -29,15 +29,21 @@ Routine LoadSceneAsync(std::string sceneName, SceneMode mode = SceneMode::Single
 
 }  // namespace SceneManager
 
-// The same load as an operation that runs by itself.
+// The same load as an operation that runs by itself: the scene's bundles, then the engine's own load, which it
+// follows.
 class AsyncSceneLoadOperation {
 public:
+    // An empty name is done at once, and loads nothing.
     explicit AsyncSceneLoadOperation(std::string sceneName, SceneMode mode = SceneMode::Single,
                                      Callback<float> progress = {});
 
     bool IsDone() const { return completed.IsDone(); }
-    float Progress() const { return completed.Value() ? 1 : 0; }
+    // Those of the engine's load; 0 until it has begun.
+    float Progress() const { return *ao ? (*ao)->Progress() : 0; }
+    int Priority() const { return *ao ? (*ao)->Priority() : 0; }
 
+    // The engine's load, empty until the bundles are in. Copies of the operation share it.
+    std::shared_ptr<std::optional<SceneLoadOperation>> ao = std::make_shared<std::optional<SceneLoadOperation>>();
     // Resolved with the scene's name.
     Promise<std::string> completed;
 };

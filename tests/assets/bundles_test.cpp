@@ -43,10 +43,17 @@ TEST_F(Bundles, PromisesSettleWithTheAssetsOrTheFirstFailure) {
               "can NOT find asset's assetbundles:assets/res/tea");
     EXPECT_EQ(ResourcesManager::LoadPromise<BytesAsset>("Scenes/Hall").Error(),
               "Failed load asset from assetbundle:assets/res/scenes/hall");
+}
 
+// A missing asset is the caller's to report; the bundles tell only of a dependency that they cannot load, when asked.
+TEST_F(Bundles, ALoadLogsOnlyAMissingDependencyAndOnlyWhenAsked) {
+    Launch();
+    CutShort("food");
+    const LogLines log;
+    for (const bool logError : {false, true}) EXPECT_FALSE(ResourcesManager::Load<BytesAsset>("Room/Table", logError));
     EXPECT_FALSE(ResourcesManager::Load<BytesAsset>("Tea"));
-    EXPECT_EQ(Faults::Count(), 1);
-    Faults::Forget();
+    EXPECT_EQ(log.Count("Dependency AssetBundle can't find"), 1);
+    EXPECT_EQ(Faults::Count(), 0);
 }
 
 TEST_F(Bundles, TheEnabledVariantStandsInForTheDefault) {
@@ -184,6 +191,37 @@ TEST_F(Bundles, ASceneOutsideTheManifestNeedsNoWait) {
     EXPECT_TRUE(StepUntil([&] { return operation.IsDone(); }));
     EXPECT_EQ(operation.Progress(), 1);
     EXPECT_TRUE(Scenes::IsLoaded("Launch"));
+}
+
+// Progress and priority are those of the engine's load, and 0 until it has begun, which an empty name never does.
+TEST_F(Bundles, AnOperationFollowsTheEnginesLoad) {
+    Launch();
+    const AsyncSceneLoadOperation nothing("");
+    EXPECT_TRUE(nothing.IsDone());
+    EXPECT_EQ(nothing.Progress(), 0);
+    bool called = false;
+    nothing.completed.Then({kNoOwner, [&](const std::string&) { called = true; }});
+    EXPECT_TRUE(called);
+
+    const AsyncSceneLoadOperation launch("Launch", SceneMode::Additive);
+    EXPECT_EQ(launch.Priority(), 0);
+    ASSERT_TRUE(StepUntil([&] { return *launch.ao != std::nullopt; }));
+    (*launch.ao)->SetPriority(2);
+    EXPECT_EQ(launch.Priority(), 2);
+    EXPECT_EQ(launch.Progress(), 0);
+    ASSERT_TRUE(StepUntil([&] { return launch.IsDone(); }));
+    EXPECT_EQ(launch.Progress(), 1);
+
+    std::vector<std::string> order;
+    const auto note = [&](std::string what) {
+        return Callback<const std::string&>{kNoOwner, [&order, what](const std::string&) { order.push_back(what); }};
+    };
+    Scenes::LoadOperationAsync("Launch", SceneMode::Additive).completed.Then(note("asked first"));
+    const SceneLoadOperation urgent = Scenes::LoadOperationAsync("Launch", SceneMode::Additive);
+    urgent.SetPriority(1);
+    urgent.completed.Then(note("of higher priority"));
+    Tick();
+    EXPECT_THAT(order, ElementsAre("of higher priority", "asked first"));
 }
 
 TEST_F(Bundles, ThePlayerDecidesHowOftenAFetchIsRetried) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/render/texture.h"
@@ -80,10 +82,84 @@ TEST_F(Files, ArchivesRoundTripAndStayInsideTheirTarget) {
     ZipHelper::CreateZip({from + "/sub"}, from, profile / "all.zip");
     DeleteFile(profile / "evil.txt");
 
-    ZipHelper::UnzipFile(profile / "all.zip", to);
+    ZipHelper::UnzipFile(profile / "all.zip", to + "/");
     EXPECT_EQ(ReadBytes(to + "/sub/b.txt"), "sub/b.txt");
     EXPECT_FALSE(Exists(profile / "evil.txt"));
     EXPECT_ANY_THROW(ZipHelper::UnzipFile(from + "/a.txt", to));
+}
+
+// Stored entries, written by hand so that the archive may hold names that no archiver of ours writes.
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+    const auto put = [](std::string& out, size_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    std::string local, central, end;
+    for (const auto& [name, data] : entries) {
+        const size_t offset = local.size();
+        // From the version needed to the length of the extra field, the same in both headers. 0x21 is 1 January 1980.
+        std::string fields;
+        for (const auto& [value, bytes] : std::initializer_list<std::pair<size_t, int>>{{20, 2},
+                                                                                        {0, 2},
+                                                                                        {0, 2},
+                                                                                        {0, 2},
+                                                                                        {0x21, 2},
+                                                                                        {CryptUtils::CRC32(data), 4},
+                                                                                        {data.size(), 4},
+                                                                                        {data.size(), 4},
+                                                                                        {name.size(), 2},
+                                                                                        {0, 2}})
+            put(fields, value, bytes);
+        put(local, 0x04034b50, 4);
+        local += fields + name + data;
+        put(central, 0x02014b50, 4);
+        put(central, 20, 2);
+        central += fields;
+        put(central, 0, 10);
+        put(central, offset, 4);
+        central += name;
+    }
+    put(end, 0x06054b50, 4);
+    put(end, 0, 4);
+    put(end, entries.size(), 2);
+    put(end, entries.size(), 2);
+    put(end, central.size(), 4);
+    put(end, local.size(), 4);
+    put(end, 0, 2);
+    return local + central + end;
+}
+
+TEST_F(Files, UnpackingSkipsEveryEntryThatWouldLandOutside) {
+    std::filesystem::create_directories(to);
+    std::filesystem::create_directory_symlink(profile.Path(), to + "/link");
+    WriteBytesToFile(profile / "hostile.zip", StoredZip({{"../evil.txt", "x"},
+                                                         {"/evil.txt", "x"},
+                                                         {"inner/../../evil.txt", "x"},
+                                                         {"link/evil.txt", "x"},
+                                                         {"folder/", ""},
+                                                         {"kept.txt", "kept"}}));
+    ZipHelper::UnzipFile(profile / "hostile.zip", to + "/");
+    EXPECT_EQ(ReadBytes(to + "/kept.txt"), "kept");
+    EXPECT_TRUE(std::filesystem::is_directory(to + "/folder"));
+    EXPECT_FALSE(Exists(profile / "evil.txt") || Exists("/evil.txt") || Exists(to + "/inner"));
+}
+
+// The destination is a prefix of text: without its closing "/", the names run on from its last part.
+TEST_F(Files, EntriesAreAddedToAnOpenArchiveAndUnpackedAfterTheDestinationAsText) {
+    {
+        ZipHelper::ZipStream archive(profile / "open.zip", from);
+        ZipHelper::CreateZipFiles(from + "/sub", archive);
+        ZipHelper::CreateZipFiles(std::vector<std::string>{from + "/skip", from + "/a.txt"}, archive);
+        EXPECT_ANY_THROW(ZipHelper::CreateZipFiles(from + "/a.txt", archive)) << "a file is no folder";
+        archive.Close();
+    }
+    ZipHelper::UnzipFile(profile / "open.zip", to + "/copy-");
+    for (const char* name : {"sub/b.txt", "skip/c.txt", "a.txt"}) EXPECT_EQ(ReadBytes(to + "/copy-" + name), name);
+
+    {
+        ZipHelper::ZipStream dropped(profile / "dropped.zip", from);
+        ZipHelper::CreateZipFiles(std::vector<std::string>{from + "/a.txt"}, dropped);
+    }
+    EXPECT_FALSE(Exists(profile / "dropped.zip")) << "an archive left unclosed is not written";
 }
 
 TEST_F(Files, SizesAreCountedAndChildrenClearedButForTheSpared) {
@@ -98,7 +174,7 @@ TEST_F(Files, SizesAreCountedAndChildrenClearedButForTheSpared) {
     EXPECT_EQ(GetCachesFolderPath("cache"), GetWritableFolderPath("cache"));
 
     ZipHelper::CreateZip(from, profile / "from.zip");
-    ZipHelper::UnzipFile(profile / "from.zip", to + "/unzipped");
+    ZipHelper::UnzipFile(profile / "from.zip", to + "/unzipped/");
     EXPECT_EQ(ReadBytes(to + "/unzipped/sub/b.txt"), "sub/b.txt");
 }
 

@@ -33,17 +33,26 @@ TEST_F(Singletons, ShareOneBootNodeAndAreNotMadeAgainOnceDestroyed) {
 }
 
 struct Ledger : Singleton<Ledger> {
-    static inline int made = 0;
+    static inline int made = 0, inits = 0, disposed = 0, deleted = 0;
     Ledger() { ++made; }
-    void Dispose() override {}
+    ~Ledger() override { ++deleted; }
+    void Init() override { ++inits; }
+    void Dispose() override { ++disposed; }
+    std::string entry = "first";
 };
 
+// A release only forgets: a reference that was taken before it still reaches a whole object.
 TEST_F(Singletons, APlainOneIsMadeOnFirstUseAndAgainAfterARelease) {
     Ledger& first = Ledger::Instance();
     EXPECT_EQ(&Ledger::Instance(), &first);
     Ledger::Release();
-    Ledger::Instance();
+    Ledger& second = Ledger::Instance();
+    EXPECT_NE(&second, &first);
     EXPECT_EQ(Ledger::made, 2);
+    EXPECT_EQ(Ledger::inits, 2);
+    EXPECT_EQ(Ledger::disposed, 0);
+    EXPECT_EQ(Ledger::deleted, 0);
+    EXPECT_EQ(first.entry, "first");
     EXPECT_EQ(G::GetTimeString(), "2026-3-7-12-0-0");
 }
 

@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/stage_test.h"
+#include "foundation/game_manager.h"
+#include "foundation/helpers/bundle_tools.h"
 #include "foundation/helpers/extensions.h"
 #include "foundation/input/collider_event_trigger_listener.h"
 #include "foundation/input/game_view_input_manager.h"
@@ -13,9 +15,12 @@
 #include "foundation/widgets/floating_graphic.h"
 #include "foundation/widgets/focus_input_fields.h"
 #include "foundation/widgets/safe_area.h"
+#include "foundation/widgets/sorting_layer_exposed.h"
 #include "foundation/widgets/static_splash.h"
 #include "foundation/widgets/toggle_image.h"
+#include "foundation/widgets/vessa_game_launcher.h"
 #include "foundation/widgets/vui_tools.h"
+#include "support/log_lines.h"
 
 namespace lk {
 namespace {
@@ -138,12 +143,43 @@ TEST_F(Widgets, WorldInputIsReleasedEvenOverTheInterface) {
     EXPECT_THAT(receiver->heard, ElementsAre("OnDown", "OnMove", "OnUp"));
 }
 
+// The area is the device's, in its pixels, whatever the shape of the frame that the game sees on it.
 TEST_F(Widgets, LongScreensLoseTheirEnds) {
-    EXPECT_EQ(SafeAreaVUI::UsableArea({1080, 1974}), (Rect{0, 0, 1080, 1974}));
-    EXPECT_EQ(SafeAreaVUI::UsableArea({2340, 1080}), (Rect{100, 0, 2140, 1080}));
-    EXPECT_FLOAT_EQ(Picture()->Add<SafeAreaVUI>()->node->AnchorMax().y, 2300 / 2400.0f);
-    Screen::device = {1080, 1920};
-    EXPECT_FLOAT_EQ(Picture()->Add<SafeAreaVUI>()->node->AnchorMax().y, 1) << "the device's screen is not long";
+    struct Case {
+        Vec2 device;
+        Rect area;
+        Vec2 min, max;
+    };
+    for (const auto& [device, area, min, max] : {
+             Case{{1080, 1920}, {0, 0, 1080, 1920}, {0, 0}, {1, 1}},
+             Case{{1080, 2340}, {0, 100, 1080, 2140}, {0, 0.042735f}, {1, 0.957265f}},
+             Case{{2340, 1080}, {100, 0, 2140, 1080}, {0.042735f, 0}, {0.957265f, 1}},
+             Case{{1080, 1974}, {0, 0, 1080, 1974}, {0, 0}, {1, 1}},
+             Case{{1080, 2000}, {0, 100, 1080, 1800}, {0, 0.05f}, {1, 0.95f}},
+         }) {
+        EXPECT_EQ(SafeAreaVUI::UsableArea(device), area) << device.x << "x" << device.y;
+        Screen::device = device;
+        const Ref<Node> fitted = Picture()->Add<SafeAreaVUI>()->node;
+        EXPECT_LT(glm::distance(fitted->AnchorMin(), min), 1e-6f) << device.x << "x" << device.y;
+        EXPECT_LT(glm::distance(fitted->AnchorMax(), max), 1e-6f) << device.x << "x" << device.y;
+    }
+    EXPECT_TRUE(SafeAreaVUI::IsIphoneXSeries());
+    EXPECT_FALSE(SafeArea::IsNotchScreen()) << "1080 x 2000 is long only for the lower threshold";
+    EXPECT_EQ(Picture()->Add<SafeArea>()->node->AnchorMax(), Vec2(1, 1));
+
+    Screen::device = {2340, 1080};
+    const LogLines log;
+    const Ref<Node> box = Picture();
+    box->name = "wide";
+    const auto wide = box->Add<SafeAreaVUI>();
+    wide->ConformX = false;
+    Tick(3);
+    EXPECT_EQ(log.Count("New safe area applied to wide"), 1) << "only once while nothing changes";
+    Screen::device = {2400, 1080};
+    Tick();
+    EXPECT_EQ(wide->node->AnchorMin(), Vec2(0, 0));
+    EXPECT_EQ(wide->node->AnchorMax(), Vec2(1, 1));
+    EXPECT_EQ(log.Count("New safe area applied to wide: x=0, y=0, w=2400, h=1080 on full extents w=2400, h=1080"), 1);
     Screen::device = {};
 
     const auto anchor = Node::Create("anchored")->Add<GameViewAnchor>();
@@ -151,6 +187,13 @@ TEST_F(Widgets, LongScreensLoseTheirEnds) {
     anchor->anchorPostion = GameViewAnchor::GameViewAnchorPos::Bottom_Right;
     Tick();
     EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreen(anchor->node->Position())), Vec2(1080, 100)), 0.1f);
+    // The viewport's point (2240 / 2340, 0), on the frame that the camera draws.
+    Screen::device = {2340, 1080};
+    Tick();
+    EXPECT_LT(
+        glm::distance(Vec2(Camera::Main()->WorldToScreen(anchor->node->Position())), Vec2(2240 / 2340.0f * 1080, 0)),
+        0.1f);
+    Screen::device = {};
 }
 
 TEST_F(Widgets, AFloatingButtonSnapsToTheNearestEdge) {
@@ -231,6 +274,49 @@ TEST_F(Widgets, TheSplashCoversTheScreenUntilItHasFaded) {
     StaticSplash::Hide();
     Step(0.5f);
     EXPECT_EQ(Scenes::NodeCount(), nodes);
+}
+
+// The device's screen chooses the picture, and not the frame that the game draws on it, which is never wider than high.
+TEST_F(Widgets, TheSplashOfAWideScreenIsTheLandscapePicture) {
+    const ScratchFolder pictures;
+    const Color landscape{0.2f, 0.6f, 0.4f}, portrait{0.9f, 0.3f, 0.2f};
+    FileHelper::WriteBytesToFile(pictures / "Default-Landscape.png", Pixels::Filled(4, 2, landscape).EncodePng());
+    FileHelper::WriteBytesToFile(pictures / "Default-Portrait.png", Pixels::Filled(2, 4, portrait).EncodePng());
+    for (const auto& [device, shown] : {std::pair{Vec2(1920, 1080), landscape}, {Vec2(1080, 1080), portrait}}) {
+        Screen::device = device;
+        StaticSplash::Show(pictures.Path());
+        Tick();
+        EXPECT_EQ(Renderer::Capture(27, 60).rgba, Pixels::Filled(27, 60, shown).rgba) << device.x << "x" << device.y;
+        StaticSplash::Hide();
+    }
+
+    Screen::device = {2400, 1080};
+    StaticSplash::Show("Splash");
+    Tick();
+    const Pixels shipped = Renderer::Capture(270, 600);
+    EXPECT_NE(shipped.rgba, Pixels::Filled(270, 600, {}).rgba) << "the package has a picture for a wide screen";
+    Screen::device = {};
+}
+
+TEST_F(Widgets, TheHostsPiecesKnowNoScenesAndDoNothing) {
+    const Ref<Node> marked = Node::Create("marked");
+    EXPECT_TRUE(marked->Add<VessaGameLauncher>());
+    EXPECT_TRUE(marked->Add<VessaToolKit::SortingLayerExposed>());
+    for (const char* name : {"VessaGameLauncher", "VessaToolKit::SortingLayerExposed"})
+        EXPECT_TRUE(ComponentType::Find(name)) << name << ": a scene may name it";
+
+    const std::string bundle = QORVEL::GameResourceManager::GetAssetBundlePath("food", "");
+    EXPECT_TRUE(bundle.ends_with("/AssetBundle//food"));
+    FileHelper::WriteTextToFile(bundle, "bundle");
+    EXPECT_TRUE(QORVEL::GameResourceManager::CheckAssetBundleIsReady("food"));
+    EXPECT_FALSE(QORVEL::GameResourceManager::CheckIsSceneReady("Main"));
+    EXPECT_FALSE(QORVEL::GameResourceManager::LoadScene("Main"));
+    EXPECT_TRUE(QORVEL::GameResourceManager::GetSceneAssetBundles("Main").empty());
+    EXPECT_FALSE(VUITools::FindInParents<Image>(Picture()));
+
+    int first = 1, second = 2;
+    BundleTools::Utility::Swap(first, second);
+    EXPECT_EQ(std::pair(first, second), std::pair(2, 1));
 }
 
 }  // namespace

@@ -16,7 +16,11 @@ const std::string kNoScene = "(none)";
 
 std::vector<std::string> sLoaded;
 std::string sBeingLoaded;
-std::vector<std::function<void()>> sPending;
+struct PendingWork {
+    SceneLoadOperation operation;
+    std::function<void()> work;
+};
+std::vector<PendingWork> sPending;
 std::vector<Ref<Node>> sOverlays;
 bool sKeepsPictures = false;
 
@@ -24,10 +28,12 @@ std::optional<AssetFile> FileOf(const std::string& name) {
     return Resources::FindAnywhere(Resources::KeyOf("Scenes/" + name, ".scene"));
 }
 
-Promise<std::string> Later(std::string name, std::function<bool()> work) {
-    const Promise<std::string> promise;
-    sPending.emplace_back([=] { work() ? promise.Resolve(name) : promise.Reject("There is no scene " + name); });
-    return promise;
+SceneLoadOperation Later(std::string name, std::function<bool()> work) {
+    const SceneLoadOperation operation;
+    sPending.push_back({operation, [=, done = operation.completed] {
+                            work() ? done.Resolve(name) : done.Reject("There is no scene " + name);
+                        }});
+    return operation;
 }
 
 }  // namespace
@@ -67,16 +73,18 @@ void Unload(const std::string& name) {
     if (wasLoaded) OnUnloaded.Raise(name);
 }
 
-Promise<std::string> LoadAsync(std::string name, SceneMode mode) {
+SceneLoadOperation LoadOperationAsync(std::string name, SceneMode mode) {
     return Later(name, [=] { return Load(name, mode); });
 }
 
 Promise<std::string> UnloadAsync(std::string name) {
-    return Later(name, [=] {
-        const bool wasLoaded = IsLoaded(name);
-        if (wasLoaded) Unload(name);
-        return wasLoaded;
-    });
+    return Later(name,
+                 [=] {
+                     const bool wasLoaded = IsLoaded(name);
+                     if (wasLoaded) Unload(name);
+                     return wasLoaded;
+                 })
+        .completed;
 }
 
 void KeepPicturesAtNextLoad() { sKeepsPictures = true; }
@@ -121,7 +129,13 @@ bool RunsNow(const Object* object) {
 }
 
 void RunPendingLoads() {
-    for (const auto& work : std::exchange(sPending, {})) Faults::Guard(work);
+    const std::vector<PendingWork> pending = std::exchange(sPending, {});
+    // Higher priorities first, and the order of asking among equals.
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(pending.size());
+    for (size_t i = 0; i < pending.size(); ++i) order.emplace_back(-pending[i].operation.Priority(), i);
+    std::ranges::sort(order);
+    for (const auto& [priority, i] : order) Faults::Guard(pending[i].work);
 }
 
 void Clear() {

@@ -12,6 +12,24 @@ namespace lk {
 
 enum class SceneMode { Single, Additive };
 
+// A scene load that waits for the start of a tick, as its caller may watch it. Copies share one load.
+class SceneLoadOperation {
+public:
+    bool IsDone() const { return completed.IsDone(); }
+    // 0 until the scene is in, then 1: a scene is loaded within one tick.
+    float Progress() const { return completed.Value() ? 1.0f : 0.0f; }
+    // Of the loads and unloads that wait for the same tick, those of higher priority go first, and equal ones in the
+    // order in which they were asked for. 0 by default.
+    int Priority() const { return *mPriority; }
+    void SetPriority(int priority) const { *mPriority = priority; }
+
+    // Resolved with the name, or rejected when there is no such scene.
+    Promise<std::string> completed;
+
+private:
+    std::shared_ptr<int> mPriority = std::make_shared<int>(0);
+};
+
 namespace Scenes {
 
 // The scene "Main" is the content "Scenes/Main", from the store or an open bundle. Single mode unloads every other
@@ -19,7 +37,10 @@ namespace Scenes {
 bool Load(const std::string& name, SceneMode mode = SceneMode::Single);
 void Unload(const std::string& name);
 // The same at the start of the next tick. Resolved with the name, or rejected when there is no such scene.
-Promise<std::string> LoadAsync(std::string name, SceneMode mode = SceneMode::Single);
+SceneLoadOperation LoadOperationAsync(std::string name, SceneMode mode = SceneMode::Single);
+inline Promise<std::string> LoadAsync(std::string name, SceneMode mode = SceneMode::Single) {
+    return LoadOperationAsync(std::move(name), mode).completed;
+}
 Promise<std::string> UnloadAsync(std::string name);
 // The next single load leaves the pictures on the device: for a screen that stays over the new scene, whose pictures
 // are all that the old one drew.

@@ -13,12 +13,9 @@ namespace {
 
 constexpr float kNotch = 100;
 
-bool IsLong(Vec2 screen, float ratio) { return std::max(screen.x, screen.y) / std::min(screen.x, screen.y) > ratio; }
-
-Rect Inside(Vec2 screen, bool isLong) {
-    Vec2 inset(0);
-    if (isLong) (screen.x > screen.y ? inset.x : inset.y) = kNotch;
-    return Rect::Between(inset, screen - inset);
+// The long side over the short, in single precision and strictly above.
+bool IsLong(Vec2 screen, float ratio) {
+    return (screen.y > screen.x ? screen.y / screen.x : screen.x / screen.y) > ratio;
 }
 
 }  // namespace
@@ -28,7 +25,11 @@ bool SafeAreaFollower::IsIphoneXSeries() { return IsLong(Screen::DeviceSize(), k
 
 bool SafeArea::IsNotchScreen() { return IsLong(Screen::DeviceSize(), kNotchScreen); }
 
-Rect SafeAreaFollower::UsableArea(Vec2 screen, float longRatio) { return Inside(screen, IsLong(screen, longRatio)); }
+Rect SafeAreaFollower::UsableArea(Vec2 screen, float longRatio) {
+    Vec2 inset(0);
+    if (IsLong(screen, longRatio)) (screen.x > screen.y ? inset.x : inset.y) = kNotch;
+    return Rect::Between(inset, screen - inset);
+}
 
 void SafeAreaFollower::Describe(Fields& f) {
     f("ConformX", ConformX);
@@ -36,9 +37,9 @@ void SafeAreaFollower::Describe(Fields& f) {
 }
 
 void SafeAreaFollower::Refresh() {
-    // The device's screen has the notches or not; the frame that the game sees is where they are taken away.
-    const Vec2 screen = Screen::Size();
-    Rect area = Inside(screen, IsLong(Screen::DeviceSize(), LongRatio()));
+    // The notches are the device's, so the area is reckoned in its pixels, and handed on as fractions of its screen.
+    const Vec2 screen = Screen::DeviceSize();
+    Rect area = UsableArea(screen, LongRatio());
     if (std::exchange(mLastSafeArea, area) == area && !IsStale()) return;
     if (!ConformX) area = {0, area.y, screen.x, area.height};
     if (!ConformY) area = {area.x, 0, area.width, screen.y};

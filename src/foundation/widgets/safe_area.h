@@ -12,7 +12,8 @@ public:
     static constexpr float kLongScreen = 1.8277777f;
 
     static bool IsIphoneXSeries();
-    // In screen points. The desktop reports no unsafe parts of its own, so it starts from the whole screen.
+    // In the device's pixels. On a long screen 100 of them go at each end of its long side. The desktop reports no
+    // unsafe parts of its own, so it starts from the whole screen.
     static Rect UsableArea(Vec2 screen, float longRatio = kLongScreen);
 
     // Off, that axis spans the whole screen.
@@ -26,7 +27,7 @@ public:
 protected:
     virtual float LongRatio() const { return kLongScreen; }
     virtual bool IsStale() const { return false; }
-    // As fractions of the screen.
+    // As fractions of the device's screen.
     virtual void ApplySafeArea(Vec2 min, Vec2 max) = 0;
 
 private:

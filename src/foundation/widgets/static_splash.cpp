@@ -35,7 +35,9 @@ Ref<Camera> CreateCamera() {
 
 void Show(const std::string& splashPath) {
     if (sShown) return Log::Error("仅能存在一个静态Splash!");
-    const std::string file = Screen::Aspect() > 1 ? "Default-Landscape.png" : "Default-Portrait.png";
+    // The device's screen, and not the frame that the game draws in the middle of it.
+    const Vec2 device = Screen::DeviceSize();
+    const std::string file = device.x > device.y ? "Default-Landscape.png" : "Default-Portrait.png";
     const Asset<Texture> picture =
         FileHelper::ReadAppAssetsTexture(splashPath.empty() ? file : splashPath + "/" + file, kPictureWaitSeconds);
 

@@ -1,6 +1,9 @@
 // Builds an interface root that outlives scenes, and plain images and buttons.
 #pragma once
 
+#include <any>
+#include <string_view>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
@@ -18,5 +21,13 @@ Ref<T> GetUIRootSrc() {
 // These name the node after the sprite, and give it the sprite's size.
 Ref<Image> AddSprite(Ref<Node> go, Asset<Sprite> sprite);
 Ref<Node> AddButton(Ref<Node> parent, Asset<Sprite> sprite, Action onClick = {});
+
+// Finds nothing: always empty.
+template <class T>
+Ref<T> FindInParents(Ref<Node> /*org*/) {
+    return {};
+}
+// Does nothing; a message for every node goes through Scenes::Broadcast.
+inline void Broadcast(std::string_view /*functionName*/, const std::any& /*paramValue*/ = {}) {}
 
 }  // namespace lk::VUITools

@@ -14,6 +14,9 @@ WIDE, HIGH = 1800, 2400
 SCREEN = rect(-WIDE / 2 - 9, -9, WIDE / 2 + 9, HIGH + 9)
 LOADER = "UI/Loading/loader_Atlas/"
 SHOW = "UI/Intermission/show_Atlas/"
+# The splash pictures of a screen wider than high, and of the others.
+SPLASH = "Splash/"
+SPLASH_WIDE, SPLASH_HIGH = 2400, 1350
 DOUGH = "#FFF8EA"
 
 
@@ -62,6 +65,28 @@ def launch_picture():
             + at(-250, 1880, duck(WHITE), 1.1) + at(-350, 1890, duck(), .7) + at(-425, 1884, duck(), .7)
             + each(at(x, y, lily_pad(), s) for x, y, s in ((-560, 2340, 2.2), (-220, 2390, 1.7), (560, 2370, 2.3), (800, 2200, 1.5), (-820, 2170, 1.4), (200, 2400, 1.3)))
             + each(at(x, y, lotus(True), s) for x, y, s in ((-690, 1960, 1.1), (680, 1990, 1.2), (-410, 2350, 1.7), (400, 2360, 1.5), (-760, 2320, 1.6), (760, 2390, 1.7))))
+
+
+def splash_landscape():
+    """The launch picture for a screen wider than high: the same evening on the canal, with more of the street."""
+    left, right, high = -SPLASH_WIDE / 2 - 9, SPLASH_WIDE / 2 + 9, SPLASH_HIGH + 9
+    river = rect(left, 1096, right, high)
+    quay, pavement = rect(left, 1050, right, 1100), rect(left, 940, right, 1050)
+    lanterns = ((-430, 150, 1), (600, 110, .7), (-1000, 330, 1.1), (1010, 420, 1.2), (-760, 560, .8), (780, 600, .9), (330, 260, .6), (-130, 80, .55), (-1120, 90, .6), (1130, 170, .7))
+    return (dusk_sky(rect(left, -9, right, 770)) + fill(rect(left, 760, right, 1050), "#FFDDB0") + starfield(left + 9, 10, right - 9, 520, 150) + at(350, 150, moon(), .7)
+            + each(at(x, y, haze_cloud(), s, flip=x > 0) for x, y, s in ((-620, 300, 1.3), (720, 380, 1.1), (-1050, 560, 1), (1000, 300, 1)))
+            + mountains(left - 40, right + 40, 810, 430, "#A888CC", 5) + mountains(left, right, 870, 330, "#8A86C8", 2) + at(-640, 750, pagoda(), .9) + at(1010, 770, pagoda(), .7)
+            + each(at(x, 910, far_roofs("#9484BE"), 1.1) for x in (-1240, -620, 0, 620, 1240)) + each(at(x, y, sky_lantern(), s) for x, y, s in lanterns)
+            + fill(pavement, fade("#DDBFAE", "#F5DFC0")) + fill(bricks(pavement, 90, 28), "#C9A48E", .5)
+            + at(-1090, 970, gabled_shop("#E88A8A"), 1.1) + at(1100, 970, town_house(), 1.1) + at(-770, 970, town_house(), 1.15) + at(770, 970, gabled_shop(), 1.2)
+            + both(at(-490, 980, tree("#FFB3C8"), 1.4)) + both(lantern_string(-1210, 440, -250, 430, 60, 8, .48)) + glow(0, 750, 560, LAMPLIGHT, .5) + at(0, 1026, restaurant(), 1.14)
+            + at(0, 664, toy(slab(250, 92, 24), GOLD, depth=5) + inked(slab(230, 72, 16), RED, 2) + at(0, 0, teapot(CREAM, 6), .56) + both(at(-78, 0, blossom(GOLD, 0), .7)))
+            + at(-430, 1034, panda("happy"), .8) + at(440, 1034, rabbit(), 1.1, flip=True)
+            + fill(river, fade("#7CB4E6", "#62A6DE", "#5670BE")) + inked(quay, fade(MASONRY, "#A79CBC"), 3.5, SOFT_INK) + fill(bricks(quay, 60, 25), SOFT_INK, .3)
+            + each(at(x, 1126, reflection(), 1.4) for x in (-1100, -760, -330, -190, 0, 190, 330, 760, 1100)) + ripples(river) + at(650, 1230, boat(), 1.05)
+            + at(-650, 1215, duck(WHITE), 1.1) + at(-750, 1225, duck(), .7) + at(-825, 1219, duck(), .7)
+            + each(at(x, y, lily_pad(), s) for x, y, s in ((-300, 1330, 1.8), (60, 1350, 1.5), (1000, 1310, 2), (-1050, 1300, 1.9), (300, 1340, 1.2)))
+            + each(at(x, y, lotus(True), s) for x, y, s in ((-1000, 1180, 1.1), (960, 1170, 1.2), (-180, 1330, 1.4), (1120, 1300, 1.5), (-1160, 1320, 1.4))))
 
 
 def loading_picture():
@@ -138,6 +163,7 @@ def export():
     save("UI/Launch/logo", 1040, 720, at(0, 60, english, .92))
     save("UI/Launch/logo_cn", 1040, 720, at(0, 70, chinese, .92))
     save_screen("UI/Launch/bg", launch_picture())
+    save(SPLASH + "Default-Landscape", SPLASH_WIDE, SPLASH_HIGH, splash_landscape(), corner=(-SPLASH_WIDE / 2, 0), scale=.75)
     save_screen("UI/Loading/bg", loading_picture(), .6)
     save("UI/Window/backdrop", 256, 256, backdrop_tile(), corner=(0, 0))
     save("UI/Window/icon", 512, 512, app_icon())
