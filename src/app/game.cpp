@@ -65,7 +65,6 @@ Game::Game(Options options, ScreenShape shape, Clock& clock, std::uint64_t seed)
     ApplyToSettings(mOptions);
     I18N::GetLanguageByChannel = KDChannelUtils::GetLanguageByChannel;
     I18N::GetChannelName = [] { return QVNative::Instance().GetChannelName(); };
-    QORVEL::CommonUI::H5PrivacyPolicyManager::GetPolicyUrl = GameSettingUtil::PrivacyUrl;
     QVPromote::Initializer::InitLoader();
     Renderer::SetBackdrop(Resources::Load<Texture>(kBackdrop));
 }

@@ -9,6 +9,7 @@
 #include "engine/os/os.h"
 #include "engine/os/system_info.h"
 #include "engine/scene/scenes.h"
+#include "foundation/i18n.h"
 #include "host/host_overlay.h"
 #include "host/intermission.h"
 #include "modules/promote/widgets/promote_ui_script.h"
@@ -68,9 +69,15 @@ std::optional<std::string> ShippedPage(std::string_view url) {
     return package + "/" + std::string(page);
 }
 
+// A parent who asked for one of the package's pages, such as the privacy policy, is told where it lies when the
+// desktop cannot show it.
 void OpenLink(std::string_view url) {
     const std::optional<std::string> page = ShippedPage(url);
-    if (!(page ? Os::OpenFile(*page) : Os::OpenUrl(url))) Log::Warning("The link was not opened: {}", url);
+    if (page ? Os::OpenFile(*page) : Os::OpenUrl(url)) return;
+    Log::Warning("The link was not opened: {}", url);
+    if (!page || HostOverlay::Current()) return;
+    HostOverlay::Open("Host/NoticeDialog", {kNoOwner, [](bool) {}})
+        ->SetTexts(I18N::Get("PAGE_NOT_OPENED"), fmt::format("{}\n{}", I18N::Get("PAGE_LIES_HERE"), *page));
 }
 
 // From "address|subject|body|attachment". In place of the address there may be a whole link.

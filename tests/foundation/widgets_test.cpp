@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/faults.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -141,6 +142,25 @@ TEST_F(Widgets, WorldInputIsReleasedEvenOverTheInterface) {
     Move({400, 0});
     Up({400, 0});
     EXPECT_THAT(receiver->heard, ElementsAre("OnDown", "OnMove", "OnUp"));
+}
+
+TEST_F(Widgets, WorldInputWithoutACameraIsOneFaultAndNoMessages) {
+    struct Receiver : Component {
+        int heard = 0;
+        void OnMessage(std::string_view, const std::any&) override { ++heard; }
+    };
+    const auto receiver = Solid({0, 0, 2})->Add<Receiver>();
+    if (const Ref<Camera> main = Camera::Main()) main->node->DestroyNow();
+    Node::Create("input")->Add<GameViewInputManager>();
+    for (int press = 0; press < 2; ++press) {
+        Input::QueuePointerDown({540, 1200});
+        Tick(2);
+        Input::QueuePointerUp({540, 1200});
+        Tick(2);
+    }
+    EXPECT_EQ(receiver->heard, 0);
+    EXPECT_EQ(Faults::Count(), 1);
+    Faults::Forget();
 }
 
 // The area is the device's, in its pixels, whatever the shape of the frame that the game sees on it.

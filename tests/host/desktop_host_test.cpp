@@ -1,8 +1,12 @@
 #include "host/desktop_host.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/input/input.h"
 #include "engine/os/os.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "foundation/i18n.h"
 #include "host/host_overlay.h"
 #include "platform/bridge/kd_ad_utils.h"
 #include "platform/bridge/kd_application.h"
@@ -175,6 +179,19 @@ TEST_F(DesktopHostTest, OnlyThePackagesOwnPagesOpenAsFiles) {
     EXPECT_EQ(opened, Texts{});
     bridge.OpenURL(page, true);
     EXPECT_EQ(opened, Texts{page});
+}
+
+// As on a desktop without a browser: the parent is told where the page lies.
+TEST_F(DesktopHostTest, APageThatCannotBeShownIsNamed) {
+    Os::SetUrlOpener([](const std::string&) { return false; });
+    bridge.OpenURL(Os::FileUrl(std::string(kPackage) + "/Docs/privacy_policy.html"), true);
+    Step(0.5f);
+    ASSERT_TRUE(HostOverlay::Current());
+    const std::string message = HostOverlay::Current()->node->FindDeep("message")->Get<Label>()->Text();
+    EXPECT_THAT(message, testing::HasSubstr(I18N::Get("PAGE_LIES_HERE")));
+    EXPECT_THAT(message, testing::HasSubstr(std::string(kPackage) + "/Docs/privacy_policy.html"));
+    Tap("yes");
+    EXPECT_FALSE(HostOverlay::Current());
 }
 
 TEST_F(DesktopHostTest, TheDeviceIdStaysWithTheProfile) {

@@ -1,4 +1,8 @@
+#include <fstream>
+#include <regex>
+
 #include "engine/core/strings.h"
+#include "engine/engine.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/prefs.h"
 #include "foundation/i18n.h"
@@ -147,23 +151,41 @@ TEST_F(Panels, ConsentNeedsTheTickAndIsAskedForOnlyOnce) {
     EXPECT_FALSE(Node::FindActive("H5PrivacyPolicy"));
 }
 
-// The policy page sums the policy up, and its last paragraph opens the whole of it where the game says it lies.
-TEST_F(Panels, ThePolicyPageOpensTheWholePolicyOnlyWhenTheGameGivesOne) {
-    for (const std::string_view url : {"file:///game/Docs/policy.html", ""}) {
-        H5PrivacyPolicyManager::GetPolicyUrl = [url] { return std::string(url); };
+// The blocks of a policy page that ships with the game, as plain text: its headings, paragraphs and list items.
+std::vector<std::string> ShippedPolicy(std::string_view language) {
+    const std::string page = language == "zh" ? "privacy_policy_zh.html" : "privacy_policy.html";
+    std::ifstream file(Engine::Get().Options().packageFolder + "/Docs/" + page);
+    const std::string html{std::istreambuf_iterator<char>(file), {}};
+    const std::regex block(R"(<(h2|p|li)>([\s\S]*?)</\1>)"), tag("<[^>]*>"), space(R"(\s+)");
+    std::vector<std::string> blocks;
+    for (auto match = std::sregex_iterator(html.begin(), html.end(), block); match != std::sregex_iterator(); ++match) {
+        const std::string text = std::regex_replace(std::regex_replace((*match)[2].str(), tag, ""), space, " ");
+        blocks.push_back(std::string(Strings::Trim(text)));
+    }
+    return blocks;
+}
+
+// The consent's policy page is the whole policy, in the player's language, and leads to no page outside.
+TEST_F(Panels, ThePolicyPageHoldsTheWholeShippedPolicy) {
+    for (const char* language : {"en", "zh"}) {
+        Resources::SetLanguage(language);
         H5PrivacyPolicyManager::Show("Noodles", {}, {});
         Step(1);
         ASSERT_TRUE(TapLinkIn("contentTxt"));
-        EXPECT_EQ(static_cast<bool>(Node::FindActive("wholePolicy")), !url.empty());
-        if (!url.empty()) {
-            host.Take();
-            ASSERT_TRUE(TapLinkIn("wholePolicy"));
-            EXPECT_THAT(host.Take(), ElementsAre("1 " + std::string(url) + "|||1"));
+        std::vector<std::string> shown;
+        for (const Ref<Label> label :
+             Node::FindActive("H5PrivacyPolicy")->FindDeep("scroll")->GetAllInChildren<Label>()) {
+            EXPECT_FALSE(Strings::Contains(label->Text(), "<link")) << label->Text();
+            EXPECT_LE(label->PreferredSize(label->node->Size().x).y, label->node->Size().y + 1) << "clipped";
+            const std::string text = label->PlainText();
+            shown.push_back(text.starts_with("• ") ? text.substr(std::string_view("• ").size()) : text);
         }
+        const std::vector<std::string> policy = ShippedPolicy(language);
+        ASSERT_GT(policy.size(), 20u);
+        EXPECT_EQ(shown, policy) << language;
         Node::FindActive("H5PrivacyPolicy")->Destroy();
         Step(0.1f);
     }
-    H5PrivacyPolicyManager::GetPolicyUrl = nullptr;
 }
 
 TEST_F(Panels, AnIconButtonKeepsWhatItIsNotGiven) {

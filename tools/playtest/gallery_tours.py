@@ -219,6 +219,7 @@ def home(camera):
         camera.tap("getBtn", "video", 2)
         game.send("step 10")
         camera.shot("coins-paid", 0.3)
+        game.tap_on("closeTextBtn")
         game.wait(lambda: not game.last["popups"], "the offer to close")
         camera.tap("pearls", "pearl-offer", 2.5)
     with camera.launch(player_at(14, GiftUnlock13=0)) as game:

@@ -1,5 +1,6 @@
 #include "engine/os/window.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -35,6 +36,19 @@ Window* sCurrent = nullptr;
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+// SDL counts a link as opened once it has started the desktop's opener, so without one a link would vanish unseen.
+bool HasLinkOpener() {
+    const char* path = std::getenv("PATH");
+    std::error_code unknown;
+    for (std::string_view rest = path ? path : ""; !rest.empty();) {
+        const size_t colon = rest.find(':');
+        const std::filesystem::path folder(rest.substr(0, colon));
+        if (folder.is_absolute() && std::filesystem::is_regular_file(folder / "xdg-open", unknown)) return true;
+        rest = colon == std::string_view::npos ? "" : rest.substr(colon + 1);
+    }
+    return false;
 }
 
 glm::ivec2 FittedToDesktop() {
@@ -88,7 +102,7 @@ Window::Window(WindowOptions options) : mOptions(std::move(options)) {
     DescribeGraphics(SystemInfo::Get());
     if (Gl::IsSoftware()) Renderer::SetSamples(1);
     // SDL starts the desktop's opener with the link as its one argument; no shell sees it.
-    Os::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    Os::SetUrlOpener([](const std::string& url) { return HasLinkOpener() && SDL_OpenURL(url.c_str()) == 0; });
     sCurrent = this;
 }
 

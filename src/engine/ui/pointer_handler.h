@@ -15,6 +15,8 @@ struct PointerEvent {
     Vec2 pressPosition{0};
     // Since the last tick.
     Vec2 delta{0};
+    // Of a wheel, for a scroll.
+    Vec2 scrollDelta{0};
     // From the begin of a drag on, also in the click that may end it.
     bool dragging = false;
     // The press or drag is cut short: the finger has not lifted, or it went on to drag something else.
@@ -24,6 +26,13 @@ struct PointerEvent {
     Ref<Node> hovered;
     // The camera through which `pressed` is seen.
     Ref<Camera> camera;
+};
+
+// What the selection hears: its change, a key's submit or cancel, and a move of the selection by the arrows.
+struct SelectionEvent {
+    Ref<Node> selected;
+    // For a move: one step along an axis.
+    Vec2 moveDirection{0};
 };
 
 // Events climb from the node that was hit to the first one with an enabled handler that takes them; every enabled
@@ -46,6 +55,17 @@ public:
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
+    // When a drag ends over the handler's node.
+    virtual void OnDrop(const PointerEvent&) {}
+    virtual void OnScroll(const PointerEvent&) {}
+
+    virtual void OnSelect(const SelectionEvent&) {}
+    virtual void OnDeselect(const SelectionEvent&) {}
+    // Every tick, while selected.
+    virtual void OnUpdateSelected(const SelectionEvent&) {}
+    virtual void OnMove(const SelectionEvent&) {}
+    virtual void OnSubmit(const SelectionEvent&) {}
+    virtual void OnCancel(const SelectionEvent&) {}
 
 protected:
     ~PointerHandler() = default;

@@ -1,5 +1,8 @@
 #include "foundation/input/game_view_input_manager.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/faults.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
@@ -22,6 +25,8 @@ void GameViewInputManager::OnStart() {
 }
 
 void GameViewInputManager::OnUpdate() {
+    if (!raycastCamera) raycastCamera = Camera::Main();
+    if (!raycastCamera) return ReportNoCamera();
     const bool ignored = (isCheckOnVUI && InputTool::CheckMouseOnUI()) || Input::TouchCount() > 1;
     // A release over the interface, or among other fingers, ends the press too, but is no click.
     if (mEvent && !Input::IsPointerHeld()) TouchUp(!ignored && Input::PointerWentUp());
@@ -51,6 +56,13 @@ void GameViewInputManager::TouchUp(bool mayClick) {
         Send(mEvent->pressObject ? "OnClick" : "OnClickNone");
     Send("OnUp");
     mEvent.reset();
+}
+
+// Once, at the first press that it cannot place; the presses go unheard.
+void GameViewInputManager::ReportNoCamera() {
+    mEvent.reset();
+    if (!Input::PointerWentDown() || std::exchange(mReportedNoCamera, true)) return;
+    Faults::Report(fmt::format("{} has no camera to place the pointer with", node->name));
 }
 
 Vec3 GameViewInputManager::PointerInWorld() const {

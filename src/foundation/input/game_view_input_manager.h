@@ -32,6 +32,7 @@ private:
     void TouchDown();
     void TouchMove();
     void TouchUp(bool mayClick);
+    void ReportNoCamera();
     Vec3 PointerInWorld() const;
     Ref<Node> NodeAt(Vec3 point) const;
     void Send(std::string_view message) const;
@@ -39,6 +40,7 @@ private:
     // While the pointer is down.
     std::optional<TouchEvent> mEvent;
     double mPressTime = 0;
+    bool mReportedNoCamera = false;
 };
 
 }  // namespace lk

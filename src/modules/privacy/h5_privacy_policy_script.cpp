@@ -62,7 +62,6 @@ void H5PrivacyPolicyScript::Describe(Fields& f) {
     f("tipCanvasGroup", tipCanvasGroup);
     f("policyCanvasGroup", policyCanvasGroup);
     f("policyCloseBtn", policyCloseBtn);
-    f("policyLink", policyLink);
 }
 
 void H5PrivacyPolicyScript::OnCreate() {
@@ -70,12 +69,6 @@ void H5PrivacyPolicyScript::OnCreate() {
     agreeBtn->onClick.Add(this, &H5PrivacyPolicyScript::Accept);
     policyCloseBtn->onClick.Add(this, [this] { ShowPolicy(false); });
     linkClicker->onClickLink = {this, [this] { ShowPolicy(true); }};
-    const std::string url = H5PrivacyPolicyManager::GetPolicyUrl ? H5PrivacyPolicyManager::GetPolicyUrl() : "";
-    if (url.empty()) {
-        policyLink->node->SetActive(false);
-    } else {
-        policyLink->onClickLink = {this, [url] { QVNative::Instance().OpenURL(url, true); }};
-    }
     tipCanvasGroup->alpha = 0;
     ShowPolicy(false);
     window->SetLocalScale(0);

@@ -37,8 +37,6 @@ private:
     Ref<CanvasGroup> windowCanvasGroup, tipCanvasGroup, policyCanvasGroup;
     Ref<Label> contentTxt;
     Ref<GlyphTextVUIHyperLinkClicker> linkClicker;
-    // On the policy page: the whole policy, in the browser. Hidden when the game gives no address for it.
-    Ref<GlyphTextVUIHyperLinkClicker> policyLink;
     Ref<Toggle> toggle;
     Ref<Button> disagreeBtn, agreeBtn, policyCloseBtn;
 
@@ -53,8 +51,6 @@ namespace H5PrivacyPolicyManager {
 bool IsUserConfirm();
 // Saves at once.
 void SetUserConfirm(bool confirmed);
-// The address of the whole policy, which the policy page's link opens; the game sets it.
-inline std::function<std::string()> GetPolicyUrl;
 // After an earlier consent there is no panel, and the callback runs at once.
 void Show(std::string_view gameNameCn, Action onUserAgreeCallback, const FontAsset& tmpFont, float size = 1.25f);
 

@@ -35,4 +35,11 @@ class NativeAdUI : public Component {};
 class NativeAdInstallBtn : public Component {};
 class AutoDelayShowBtn : public Component {};
 
+// Like the components, these only give templates and callers the names: no native ad is closed or managed here.
+class NativeAdCloseManager {};
+class NativeAdManager {
+public:
+    NativeAdManager() = delete;
+};
+
 }  // namespace lk

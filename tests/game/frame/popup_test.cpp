@@ -1,6 +1,7 @@
 #include "engine/core/faults.h"
 #include "engine/render/particle_system.h"
 #include "game/frame/frame_test.h"
+#include "game/frame/input/clicks.h"
 #include "game/frame/popups/module_popups.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/util/particles.h"
@@ -13,6 +14,10 @@ struct PlainPopup : PopupWindowBase {
     using PopupWindowBase::useHomeExit;
 
     void OnCreate() override { BindCloseButton(); }
+};
+
+struct MisspeltPopup : PopupWindowBase {
+    void OnCreate() override { BindCloseButton("clsoe"); }
 };
 
 class PopupTest : public FrameTest {
@@ -121,6 +126,16 @@ TEST_F(PopupTest, AMissingBlueprintIsOneFaultAndAnEmptyHandle) {
     EXPECT_FALSE(GameUtil::InstantiateDumpByResourcesNew("no/such", root));
     EXPECT_THAT(Faults::First(), testing::Contains(testing::HasSubstr("There is no blueprint no/such")));
     EXPECT_EQ(Faults::Count(), 3);
+    Faults::Forget();
+}
+
+// Else a misspelt name gives a popup that cannot be closed, and says nothing.
+TEST_F(PopupTest, AButtonThatIsNotThereIsAFault) {
+    OpenPage();
+    GameUtil::InstantiateDump("kit/popup", Node::FindActive("PopupUI"))->Add<MisspeltPopup>();
+    GameUtil::AddClickEvent(nullptr, [] {});
+    EXPECT_THAT(Faults::First(), testing::Contains(testing::HasSubstr("has no button clsoe")));
+    EXPECT_EQ(Faults::Count(), 2);
     Faults::Forget();
 }
 

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/manifest/resources_manifest.h"
+#include "engine/core/faults.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
@@ -246,14 +247,37 @@ TEST_F(FrameServices, TheRunClockAndTheDressUpRecord) {
 
 TEST_F(FrameServices, LazyRequestsRunOneAFrameAndSkipTheCancelled) {
     LazyLoadingManager& queue = LazyLoadingManager::Instance();
-    queue.Init();
-    queue.Init();
-    queue.RegisterRequest(Note(1));
+    for (int page = 0; page < 5; ++page) queue.Init(5);
+    const LazyLoadingManager::Request first = queue.RegisterRequest(Note(1));
     queue.UnRegisterRequest(queue.RegisterRequest(Note(2)));
     queue.RegisterRequest(Note(3));
     queue.RegisterRequest(Note(4));
-    Tick(2);
+    Tick(1);
+    EXPECT_THAT(notes, ElementsAre(1));
+    queue.UnRegisterRequest(first);
+    queue.UnRegisterRequest(nullptr);
+    Tick(1);
     EXPECT_THAT(notes, ElementsAre(1, 3));
+    Tick(2);
+    EXPECT_THAT(notes, ElementsAre(1, 3, 4));
+
+    EXPECT_FALSE(queue.RegisterRequest({}));
+    EXPECT_EQ(Faults::Count(), 1);
+    Faults::Forget();
+}
+
+// A list cell that died with its page still has its turn, so the next cell's work waits for the following frame.
+TEST_F(FrameServices, ALazyRequestOfADeadOwnerTakesItsFrameAndDoesNothing) {
+    LazyLoadingManager& queue = LazyLoadingManager::Instance();
+    queue.Init(5);
+    const Ref<Node> cell = Node::Create("cell");
+    queue.RegisterRequest({cell, [this] { notes.push_back(1); }});
+    queue.RegisterRequest(Note(2));
+    cell->DestroyNow();
+    Tick(1);
+    EXPECT_THAT(notes, ElementsAre());
+    Tick(1);
+    EXPECT_THAT(notes, ElementsAre(2));
 }
 
 TEST_F(FrameServices, RestartedEffectsDoNotCreepAndOnlyTheLastCallsBack) {

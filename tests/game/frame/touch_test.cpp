@@ -10,6 +10,7 @@
 #include "game/frame/input/input_manager.h"
 #include "game/frame/input/pointer.h"
 #include "game/frame/util/tween_effects.h"
+#include "support/log_lines.h"
 
 namespace lk {
 namespace {
@@ -56,9 +57,15 @@ TEST_F(TouchTest, APressOnAColliderEndsInAClickOrAnEnd) {
     listener->OnClick.Add(kNoOwner, Note('c'));
     listener->OnEnd.Add(kNoOwner, Note('e'));
 
+    const LogLines log;
     EXPECT_EQ(Swipe(centre, {0, 0}), "bc");
     EXPECT_EQ(Swipe(centre, {29, 0}), "bmc");
     EXPECT_EQ(Swipe(centre, {31, 0}), "bme");
+    for (const auto& [trace, count] :
+         {std::pair{"down: stove", 3}, {"up: stove", 3}, {"click: stove", 2}, {"end: stove", 1}}) {
+        EXPECT_EQ(log.Count(std::string("InputManager ") + trace), count) << trace;
+    }
+    EXPECT_GE(log.Count("InputManager held: stove"), 3);
     EXPECT_EQ(Swipe(centre, {0, 0}, [] { InputManager::SetTouchEnable(false); }), "b");
     InputManager::SetTouchEnable(true);
     GameUtil::AddClickEvent(Pad(), {kNoOwner, Note('u')});
@@ -71,6 +78,91 @@ TEST_F(TouchTest, ATrackedDragFollowsTheFingerOffItsNode) {
     GameUtil::AddTouchEventX(Pad(), {note('b'), note('d'), note('m'), note('u'), note('e'), note('c')});
     EXPECT_EQ(Swipe(centre, {0, 0}), "bdmuec");
     EXPECT_EQ(Swipe(centre, {400, 0}), "bdmue");
+}
+
+// Hears every kind of interface event, by name.
+struct Hearing : Component, PointerHandler {
+    std::vector<std::string> heard;
+
+    bool TakesDrags() const override { return true; }
+    void OnPointerEnter(const PointerEvent&) override { heard.push_back("enter"); }
+    void OnPointerExit(const PointerEvent&) override { heard.push_back("exit"); }
+    void OnDrag(const PointerEvent&) override { heard.push_back("drag"); }
+    void OnDrop(const PointerEvent&) override { heard.push_back("drop"); }
+    void OnPointerDown(const PointerEvent&) override { heard.push_back("down"); }
+    void OnPointerUp(const PointerEvent&) override { heard.push_back("up"); }
+    void OnPointerClick(const PointerEvent&) override { heard.push_back("click"); }
+    void OnSelect(const SelectionEvent&) override { heard.push_back("select"); }
+    void OnDeselect(const SelectionEvent&) override { heard.push_back("deselect"); }
+    void OnScroll(const PointerEvent&) override { heard.push_back("scroll"); }
+    void OnMove(const SelectionEvent&) override { heard.push_back("move"); }
+    void OnUpdateSelected(const SelectionEvent&) override { heard.push_back("updateSelected"); }
+    void OnInitializePotentialDrag(const PointerEvent&) override { heard.push_back("potentialDrag"); }
+    void OnBeginDrag(const PointerEvent&) override { heard.push_back("beginDrag"); }
+    void OnEndDrag(const PointerEvent&) override { heard.push_back("endDrag"); }
+    void OnSubmit(const SelectionEvent&) override { heard.push_back("submit"); }
+    void OnCancel(const SelectionEvent&) override { heard.push_back("cancel"); }
+};
+
+// The seventeen kinds, each with the switch that forwards it alone, in the order in which a forwarder is sent them.
+const std::pair<const char*, bool ForwardEvent::*> kKinds[] = {
+    {"enter", &ForwardEvent::onPointerEnter},
+    {"exit", &ForwardEvent::onPointerExit},
+    {"down", &ForwardEvent::onPointerDown},
+    {"up", &ForwardEvent::onPointerUp},
+    {"click", &ForwardEvent::onPointerClick},
+    {"select", &ForwardEvent::onSelect},
+    {"deselect", &ForwardEvent::onDeselect},
+    {"scroll", &ForwardEvent::onScroll},
+    {"move", &ForwardEvent::onMove},
+    {"updateSelected", &ForwardEvent::onUpdateSelected},
+    {"potentialDrag", &ForwardEvent::onInitializePotentialDrag},
+    {"beginDrag", &ForwardEvent::onBeginDrag},
+    {"drag", &ForwardEvent::onDrag},
+    {"drop", &ForwardEvent::onDrop},
+    {"endDrag", &ForwardEvent::onEndDrag},
+    {"submit", &ForwardEvent::onSubmit},
+    {"cancel", &ForwardEvent::onCancel},
+};
+
+std::vector<std::string> HeardThrough(ForwardEvent& forwarder) {
+    const auto hearing = forwarder.target->Add<Hearing>();
+    const PointerEvent pointer;
+    const SelectionEvent selection;
+    forwarder.OnPointerEnter(pointer);
+    forwarder.OnPointerExit(pointer);
+    forwarder.OnPointerDown(pointer);
+    forwarder.OnPointerUp(pointer);
+    forwarder.OnPointerClick(pointer);
+    forwarder.OnSelect(selection);
+    forwarder.OnDeselect(selection);
+    forwarder.OnScroll(pointer);
+    forwarder.OnMove(selection);
+    forwarder.OnUpdateSelected(selection);
+    forwarder.OnInitializePotentialDrag(pointer);
+    forwarder.OnBeginDrag(pointer);
+    forwarder.OnDrag(pointer);
+    forwarder.OnDrop(pointer);
+    forwarder.OnEndDrag(pointer);
+    forwarder.OnSubmit(selection);
+    forwarder.OnCancel(selection);
+    return hearing->heard;
+}
+
+TEST_F(TouchTest, AForwarderPassesOnEveryKindOrOnlyThoseItIsSetFor) {
+    const auto forwardAll = Node::Create("all")->Add<ForwardEvent>();
+    forwardAll->target = Node::Create("target");
+    std::vector<std::string> everyKind;
+    for (const auto& [kind, flag] : kKinds) everyKind.emplace_back(kind);
+    EXPECT_EQ(HeardThrough(*forwardAll), everyKind);
+
+    for (const auto& [kind, flag] : kKinds) {
+        const auto forwarder = Node::Create(kind)->Add<ForwardEvent>();
+        forwarder->target = Node::Create("target");
+        forwarder->forwardAll = false;
+        (*forwarder).*flag = true;
+        EXPECT_THAT(HeardThrough(*forwarder), testing::ElementsAre(kind));
+    }
 }
 
 TEST_F(TouchTest, AForwardedDragThatIsCutOffEndsExactlyOnce) {

@@ -52,8 +52,6 @@ struct CommonTemplate : ConfigRow {
     std::string EMAIL_FEEDBACK, EMAIL_SHARE, RATE_TITLE, RATE_MESSAGE, RATE_URL;
     bool RATE_NEW_VERSION_RATE_AGAIN = false;
     std::string URL_MOREGAME_DEF;
-    // A page of the package when it has no scheme, as the shipped policy is.
-    std::string URL_PRIVACY;
 
     void Describe(auto& f) {
         f("key", key);
@@ -73,7 +71,6 @@ struct CommonTemplate : ConfigRow {
         f("RATE_URL", RATE_URL);
         f("RATE_NEW_VERSION_RATE_AGAIN", RATE_NEW_VERSION_RATE_AGAIN);
         f("URL_MOREGAME_DEF", URL_MOREGAME_DEF);
-        f("URL_PRIVACY", URL_PRIVACY);
     }
 };
 using CommonTemplateByte = ConfigTable<CommonTemplate, TableLanguages::EnglishChinese>;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/faults.h"
 #include "engine/time/time.h"
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/input/drag_manager.h"
@@ -23,7 +24,7 @@ Ondrel::DragCallback Both(Ondrel::DragCallback first, Ondrel::DragCallback secon
 }  // namespace
 
 void AddClickEvent(Ref<Node> node, ClickCallback clickCallback, bool enable) {
-    if (!node) return;
+    if (!node) return Faults::Report("A click was to be heard on a node that is not there");
     const Ref<EventTriggerListener> relay = EventTriggerListener::Get(node);
     relay->OnClick.Add(clickCallback.GetOwner(), [clickCallback](Ref<Node> clicked, const PointerEvent& event) {
         event.dragging ? print("is dragging cancel click event!") : clickCallback(clicked, event);

@@ -11,41 +11,48 @@ void ForwardEvent::Describe(Fields& f) {
     f("forwardAll", forwardAll);
     f("onPointerEnter", onPointerEnter);
     f("onPointerExit", onPointerExit);
+    f("onDrag", onDrag);
+    f("onDrop", onDrop);
     f("onPointerDown", onPointerDown);
     f("onPointerUp", onPointerUp);
     f("onPointerClick", onPointerClick);
+    f("onSelect", onSelect);
+    f("onDeselect", onDeselect);
+    f("onScroll", onScroll);
+    f("onMove", onMove);
+    f("onUpdateSelected", onUpdateSelected);
     f("onInitializePotentialDrag", onInitializePotentialDrag);
     f("onBeginDrag", onBeginDrag);
-    f("onDrag", onDrag);
     f("onEndDrag", onEndDrag);
+    f("onSubmit", onSubmit);
+    f("onCancel", onCancel);
 }
 
 void ForwardEvent::OnDisable() {
-    if (mDrag) OnEndDrag(PointerEvent(*mDrag));
-}
-
-void ForwardEvent::OnInitializePotentialDrag(const PointerEvent& e) {
-    Forward(onInitializePotentialDrag, &PointerHandler::OnInitializePotentialDrag, e);
+    if (m_DragEnabled) OnEndDrag(PointerEvent(m_DragEventData));
 }
 
 void ForwardEvent::OnBeginDrag(const PointerEvent& e) {
-    mDrag = e;
+    m_DragEnabled = true;
+    m_DragEventData = e;
     Forward(onBeginDrag, &PointerHandler::OnBeginDrag, e);
 }
 
 void ForwardEvent::OnDrag(const PointerEvent& e) {
-    if (!mDrag) return;
+    m_DragEventData = e;
+    if (!m_DragEnabled) return;
     if (!target || !target->IsActive() || !IsActiveAndEnabled()) return OnEndDrag(e);
-    mDrag = e;
     Forward(onDrag, &PointerHandler::OnDrag, e);
 }
 
+// A drag that was cut off has had its end already, so the target hears one end for each begin.
 void ForwardEvent::OnEndDrag(const PointerEvent& e) {
-    if (std::exchange(mDrag, std::nullopt)) Forward(onEndDrag, &PointerHandler::OnEndDrag, e);
+    m_DragEventData = e;
+    if (std::exchange(m_DragEnabled, false)) Forward(onEndDrag, &PointerHandler::OnEndDrag, e);
 }
 
-void ForwardEvent::Forward(bool wanted, void (PointerHandler::*handle)(const PointerEvent&),
-                           const PointerEvent& e) const {
+template <class Event>
+void ForwardEvent::Forward(bool wanted, void (PointerHandler::*handle)(const Event&), const Event& e) const {
     if (!(forwardAll || wanted) || !target || target == node) return;
     const std::vector<Component*>& components = target->ComponentsView();
     for (const Ref<Component> component : std::vector<Ref<Component>>(components.begin(), components.end())) {

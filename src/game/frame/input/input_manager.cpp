@@ -1,5 +1,6 @@
 #include "game/frame/input/input_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/event_system.h"
@@ -9,6 +10,15 @@ namespace lk {
 
 LK_COMPONENT(InputManager);
 LK_COMPONENT(CustomEventTriggerListener);
+
+namespace {
+
+// The game's routine traces go to the error level, with the name of the collider's node.
+void Trace(std::string_view step, const Component& pressed) {
+    Log::Error("InputManager {}: {}", step, pressed.node->name);
+}
+
+}  // namespace
 
 void InputManager::Describe(Fields& f) {
     f("camera", camera);
@@ -34,18 +44,23 @@ void InputManager::Press(Vec3 point) {
     const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenRay(Input::PointerPosition()));
     mPressed = hit ? hit->node->Get<CustomEventTriggerListener>() : nullptr;
     mBeginPos = mLastPos = point;
-    if (mPressed) mPressed->OnPointerBegin(EventAt(point));
+    if (!mPressed) return;
+    Trace("down", *mPressed);
+    mPressed->OnPointerBegin(EventAt(point));
 }
 
 void InputManager::Hold(Vec3 point) {
+    Trace("held", *mPressed);
     if (std::exchange(mLastPos, point) != point) mPressed->OnPointerMove(EventAt(point));
 }
 
 void InputManager::Release(Vec3 point) {
     const PointerEvent event = EventAt(point);
     const Ref<CustomEventTriggerListener> listener = std::exchange(mPressed, nullptr);
-    glm::distance(point, mBeginPos) <= distanceForClick ? listener->OnPointerClick(event)
-                                                        : listener->OnPointerEnd(event);
+    Trace("up", *listener);
+    const bool isClick = glm::distance(point, mBeginPos) <= distanceForClick;
+    Trace(isClick ? "click" : "end", *listener);
+    isClick ? listener->OnPointerClick(event) : listener->OnPointerEnd(event);
 }
 
 PointerEvent InputManager::EventAt(Vec3 point) const {

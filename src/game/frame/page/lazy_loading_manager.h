@@ -1,34 +1,61 @@
-// Spreads small pieces of work, such as the cells of a list, over frames: one in each, in the order of asking.
-// Requests are shared records, so no pool of them is kept; the runner is a node that ticks this manager.
+// Spreads small pieces of work, such as the cells of a list, over frames: one in each, in the order of asking. The
+// queue and its runner outlive pages; each page renews only the pool of records.
 #pragma once
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "engine/scene/node.h"
 
 namespace lk {
 
+// One queued callback. A new record is free and not yet live.
 struct LoadingRequest {
-    // Empty once it is cancelled.
+    bool isInPool = true;
+    // Live: it will be answered. Cleared once it is cancelled.
+    bool isResponse = false;
     Action callBack;
+};
+
+// Records for requests. Nothing ever adds one to `mPool`, so each request gets a fresh record and a stale handle
+// never refers to another caller's request.
+class RequestPool {
+public:
+    static constexpr int kLargest = 100;
+
+    explicit RequestPool(int size = 0);
+
+    // The first free record of the pool, or a new one, made live.
+    std::shared_ptr<LoadingRequest> Spawn();
+    // Frees the record when it is one of the pool's.
+    void UnSpawn(const std::shared_ptr<LoadingRequest>& request);
+
+private:
+    std::vector<std::shared_ptr<LoadingRequest>> mPool;
 };
 
 class LazyLoadingManager {
 public:
-    // Empty once the request has had its turn.
-    using Request = std::weak_ptr<LoadingRequest>;
+    using Request = std::shared_ptr<LoadingRequest>;
 
     static LazyLoadingManager& Instance();
 
-    // Makes sure that the runner exists.
-    void Init();
+    // A new pool of that size, and the runner when there is none yet.
+    void Init(int defaultSize);
+    // An empty callback is a fault, and gets no request.
     Request RegisterRequest(Action callBack);
+    // Harmless for a request that has already run. Nothing for no request.
     void UnRegisterRequest(const Request& request);
-    // Runs the first request that is neither cancelled nor orphaned.
-    void ResponseRequest();
+    // The first live request of the queue, which it leaves; the cancelled ones before it are dropped.
+    Request ResponseRequest();
+    // The runner's step: answers one request, then gives back the records answered or cancelled since the last.
+    void RunFrame();
 
 private:
-    std::deque<std::shared_ptr<LoadingRequest>> mRequestQueue;
+    std::deque<Request> mRequestQueue;
+    std::vector<Request> mReleaseList;
+    RequestPool mPool;
     Ref<Node> mRunner;
 };
 

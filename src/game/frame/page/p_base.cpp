@@ -59,7 +59,7 @@ void PBase::Describe(Fields& f) {
 }
 
 void PBase::OnCreate() {
-    LazyLoadingManager::Instance().Init();
+    LazyLoadingManager::Instance().Init(5);
     SoundUtils::Initialize();
     s_curRunGameNumber = getStartGameNumber();
     sEventSystem = GameUtil::FindSceneNode(SceneRoots::kEventSystem);

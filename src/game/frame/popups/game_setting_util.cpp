@@ -1,5 +1,7 @@
 #include "game/frame/popups/game_setting_util.h"
 
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "engine/core/faults.h"
@@ -37,13 +39,28 @@ const OrderedMap<std::string_view, std::vector<std::string_view>> kHiddenByChann
 
 Ref<GameSettingScript> _script;
 
+#ifdef __ANDROID__
+constexpr std::string_view kParentsPlatform = "android";
+#else
+constexpr std::string_view kParentsPlatform = "ios";
+#endif
+
 std::string PageEnding() { return GameUtil::IsChinese() ? "_zh.html" : ".html"; }
 
-// A channel's link without a scheme is a page that the package ships.
-std::string LinkOf(const std::string& link) {
-    if (link.empty() || Strings::Contains(link, ":")) return link;
-    return Os::FileUrl(Engine::Get().Options().packageFolder + "/" + link);
+// A site without a scheme is a folder of the package.
+bool IsPackageSite(const GameSettingConfig& config) {
+    return !config.webSite.empty() && !Strings::Contains(config.webSite, ":");
 }
+
+// A page of the package that is not there leads nowhere, and gets no link.
+std::string PageLink(const GameSettingConfig& config, const std::string& page) {
+    if (!IsPackageSite(config)) return config.PageUrl(page);
+    const std::string file = fmt::format("{}/{}/{}", Engine::Get().Options().packageFolder, config.webSite, page);
+    return std::filesystem::is_regular_file(file) ? Os::FileUrl(file) : "";
+}
+
+// The package offers no awards.
+std::string AwardLink(const GameSettingConfig& config) { return IsPackageSite(config) ? "" : config.AwardUrl(); }
 
 void FillLinks(GameSettingConfig& config) {
     QVNative& native = QVNative::Instance();
@@ -54,9 +71,9 @@ void FillLinks(GameSettingConfig& config) {
         config.appId = channel->THIS_APP_ID;
     }
     const std::string ending = PageEnding();
-    config.privacyUrl = PrivacyUrl();
-    config.userTermsUrl = config.PageUrl("terms_of_use" + ending);
-    config.forParentsUrl = config.PageUrl("for_parents_android" + ending);
+    config.privacyUrl = PageLink(config, "privacy_policy" + ending);
+    config.userTermsUrl = PageLink(config, "terms_of_use" + ending);
+    config.forParentsUrl = PageLink(config, fmt::format("for_parents_{}{}", kParentsPlatform, ending));
 }
 
 void CloseAsIfTapped() { QORVEL::MODULE::EventTriggerListener::Get(_script->closeBtn)->OnPointerUp({}); }
@@ -67,7 +84,7 @@ void HideButtons(const GameSettingConfig& config) {
         {"home", static_cast<bool>(config.onClickHome)}, {"follow", !config.followUrl.empty()},
         {"contactus", !config.contactUrl.empty()},       {"rateus", !config.rateUsUrl.empty()},
         {"forparents", !config.forParentsUrl.empty()},   {"userterms", !config.userTermsUrl.empty()},
-        {"privacy", !config.privacyUrl.empty()},         {"show", !config.AwardUrl().empty()},
+        {"privacy", !config.privacyUrl.empty()},         {"show", !AwardLink(config).empty()},
         {"logout", static_cast<bool>(config.onLogout)},
     };
     for (const auto& [button, leads] : leadsSomewhere) {
@@ -79,13 +96,6 @@ void HideButtons(const GameSettingConfig& config) {
 }
 
 }  // namespace
-
-std::string PrivacyUrl() {
-    const CommonTemplate* channel = CommonTemplateByte::Tem(QVNative::Instance().GetChannelName());
-    if (channel && !channel->URL_PRIVACY.empty()) return LinkOf(channel->URL_PRIVACY);
-    const Asset<GameSettingConfig> config = Resources::Load<GameSettingConfig>(kConfigPath);
-    return config ? config->PageUrl("privacy_policy" + PageEnding()) : "";
-}
 
 void Show() {
     if (_script) return;

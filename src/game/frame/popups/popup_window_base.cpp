@@ -1,5 +1,8 @@
 #include "game/frame/popups/popup_window_base.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/faults.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "foundation/helpers/bool_text.h"
@@ -196,8 +199,14 @@ void PopupWindowBase::CleanState(bool fromDestroy) {
     if (!fromDestroy) GameUtil::RestorePageExtras();
 }
 
+// A misspelt name would leave a popup that nobody can close, so it is a fault.
 Ref<Node> PopupWindowBase::BindButton(std::string_view name, Action clickCallback) {
-    return BindButton(node->FindDeep(name), std::move(clickCallback));
+    const Ref<Node> button = node->FindDeep(name);
+    if (!button) {
+        Faults::Report(fmt::format("{} has no button {}", node->name, name));
+        return nullptr;
+    }
+    return BindButton(button, std::move(clickCallback));
 }
 
 Ref<Node> PopupWindowBase::BindButton(Ref<Node> button, Action clickCallback, float power, bool isPlayQAnim) {

@@ -21,7 +21,6 @@ using GameEvents::PopupStep;
 namespace {
 
 constexpr int kCoinsPerVideo = 50;
-constexpr float kSecondsToLand = 1.5f;
 constexpr const char* kCanvasName = "NoHeartDialogCanvas";
 // The panel is laid out for a canvas 768 wide.
 constexpr float kPanelScale = 1080.0f / 768;
@@ -47,8 +46,6 @@ struct Offer {
             grant();
         } else {
             isCoin ? CommonUI::Instance->AddCoin(amount) : CommonUI::Instance->AddPearl(amount);
-            // Paid in full: the question is answered once the coins have landed.
-            if (_script) _script->After(kSecondsToLand, {_script, [] { Hide(); }});
         }
         if (isCoin) return FKUtils::TrackAddCoin(FKUtils::GetCoinType::NoCoinPopup, amount);
         FKUtils::TrackAddPearl(FKUtils::GetPearlType::NoPearlPopup, amount);
