@@ -5,7 +5,6 @@
 #include "engine/ui/slider.h"
 #include "game/frame/analytics/game_events.h"
 #include "game/frame/layout/popup_fit.h"
-#include "game/frame/popups/popup_window_base.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
@@ -74,11 +73,6 @@ void ChefUI::Pause() {
         play->Get<Button>()->onClick.Add(this, &ChefUI::Resume);
     }
     mPauseOverlay->SetActive(true);
-}
-
-void ChefUI::OnPause(bool paused) {
-    const bool isInPlay = node->IsActive() && !GuestManager::s_IsGameEnd && PopupWindowBase::GetOpenedWind().empty();
-    if (paused && isInPlay && !GuestManager::IsPauseGame() && !GuestManager::IsNewGuide()) Pause();
 }
 
 void ChefUI::Resume() {

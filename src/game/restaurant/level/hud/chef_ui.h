@@ -24,8 +24,6 @@ public:
     void Describe(Fields& f) override;
     void OnCreate() override;
     void OnStart() override;
-    // A game that stops while its window is behind others says so, and waits there for the play button.
-    void OnPause(bool paused) override;
 
     // Slides in, unless it is shown already; then it does not call back either.
     void Show(Action onShown = {});
