@@ -4,10 +4,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/vorbis_reader.h"
-#include "engine/core/strings.h"
 #include "foundation/files/file_helper.h"
 #include "game/frame/config/app_tables.h"
-#include "game/frame/config/level_tables.h"
 #include "game/frame/frame_test.h"
 
 namespace lk {
@@ -45,12 +43,7 @@ protected:
 
 // The baker has already checked that each row's clips exist.
 TEST_F(SoundContent, EveryKeyThatIsPlayedHasARow) {
-    std::set<std::string> keys = Quoted("src", R"re("((?:BGM|Common|Main|Story|P\d{3}):\w+)")re");
-    for (const GuestConfig& level : GuestConfigByte::Rows()) {
-        for (const std::string& speaker : Strings::SplitNonEmpty(level.Male, "#")) {
-            if (speaker.starts_with("VIP")) keys.insert("Story:" + speaker);
-        }
-    }
+    const std::set<std::string> keys = Quoted("src", R"re("((?:BGM|Common|Main|P\d{3}):\w+)")re");
     for (const std::string& key : keys) EXPECT_TRUE(SoundTemplateByte::Tem(key)) << key;
 }
 

@@ -92,10 +92,6 @@ SOUNDS = [
 
     voice("P002:001", "humming at the mirror", voices.SHOPKEEPER,
           "la3- la5 la6 la5--", "mun1 mun3 mun5 lu1'-- lu6-", "u6-v . la3 li5 la6-/"),
-
-    voice("Story:Manager", "the shopkeeper", voices.SHOPKEEPER,
-          "ni5 hau3-/ . la5 mi6 do5 ya1'-", "ye6 ye6- . bo3 li5 na6 mi5--", "o5-v . mu2 na3 li5 wa3-/"),
-    *(voice(f"Story:{vip}", character, singer, *lines) for vip, (character, singer, lines) in voices.VIPS.items()),
 ]
 
 # Clips that the panels and the host load by path, without a key: path -> (category, take).

@@ -156,10 +156,6 @@ def clips():
     texts = {path: text for path, text in texts.items() if path not in tables}
     for sound in SOUNDS:
         where = uses(f'"{re.escape(sound.key)}"', texts)
-        # A level's dialogue names its speakers in the guest table, and the code puts "Story:" before a VIP's name.
-        speaker = sound.key.removeprefix("Story:")
-        if speaker != sound.key and uses(rf'Male: "[^"]*\b{speaker}\b', texts):
-            where.append("level dialogue")
         for name in sound.names:
             yield sound.category, f"Audio/{name}", sound.key, where
     for path, (category, _) in LOOSE_CLIPS.items():

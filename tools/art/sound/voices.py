@@ -96,25 +96,6 @@ SHOPKEEPER_LINES = ("ha3 lo5- . mi6 na5 bi3 la5 lu6-/", "la5 li6 ma5 do3- . ne2 
 NEIGHBOUR_LINES = ("ho1 lo3- . ba5 du3 ma2 no3 wa5-/", "mo5 ba5 do3 la2- . bu3 no2 ma1--",
                    "a3 ha5- . do6 be5 lo3 mu2 da3--")
 
-# Each VIP's character, singer and lines: the God of Wealth, the Princess, her General, the Moon Lady, the Monkey King,
-# the Dragon King and the Emperor.
-VIPS = {
-    "VIP01": ("deep and jolly", Singer(46, 0.96, 0.2, mellow=0.6),
-              ("ho5 ho3 ho1- . bo2 ba3 don5-", "bo1 lo1 ma3- . du2 bo6, ba1--", "wa3 ha6 ha5 . mo3 bon1--")),
-    "VIP02": ("a quick, giggling child", Singer(69, 1.48, 0.115, vibrato=0.12),
-              ("hi5 hi6 hi5 . bi3 di5 bi3 di5 ya6-/", "ni3 ni3 na5 . di6 di5 du3 wi6-/", "ye5 ye6- . mi5 mi3 bu2 bi5-")),
-    "VIP03": ("gruff, like a march", Singer(43, 0.9, 0.15, vibrato=0.1, mellow=0.5),
-              ("ha1 . da1 da1 don5-", "ho5 ho5 . ba3 da2 don1-", "hun1-v . da3 da3 ha5-")),
-    "VIP04": ("graceful, with a wide vibrato", Singer(60, 1.22, 0.2, vibrato=0.55, breath=0.03),
-              ("lu3 la6-- li5 ya3 le5--", "mi1' ya6- lo5 li3 la2--", "u5 la6 la1'- . ne6 lia5--")),
-    "VIP05": ("bright and dashing", Singer(55, 1.14, 0.13, vibrato=0.15, mellow=0.6),
-              ("hei5- . da1 da3 di5 da1'-/", "ya6 da6 be5 da3 . do5 dai6--", "o3 ho1'-v . de5 ba3 da2 yo5-")),
-    "VIP06": ("old, slow and quavering", Singer(48, 1.0, 0.23, vibrato=0.75, breath=0.04),
-              ("hun3-v . ye2 no3 wa5--", "ai6- ya3-v . me2 nu1-", "he5 he5 he3 . no2 ma3--")),
-    "VIP07": ("warm and courtly", Singer(51, 1.05, 0.18),
-              ("a1 lo5- . me3 la5 do6 ne5--", "no6 bi5 la3- . wa2 de3 lo1--", "ho3 ho5 . ma6 lu5 ya1'--")),
-}
-
 # The daily bonus: the babble follows the lilt of each language.
 GIFT_FAIRY_LINES = {
     "Tovi_001": {"English": "hi5 yu6- . du3 mo6 lo5--", "Chinese": "min3/ dien1' . lai3/ wan5-/ yo6-"},

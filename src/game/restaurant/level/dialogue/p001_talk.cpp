@@ -12,7 +12,6 @@
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/main_data.h"
 #include "game/restaurant/level/hud/floating_notes.h"
-#include "game/restaurant/simulation/kinds.h"
 
 namespace lk {
 
@@ -23,11 +22,8 @@ namespace {
 constexpr size_t kLineCount = 2;
 constexpr float kLineSeconds = 4;
 
-// "0" is the high voice, a VIP's name is that VIP's own, and anything else is the low one.
-std::string SoundOfVoice(const std::string& voice) {
-    if (const auto id = ParseEnum<PlayerId>(voice); id && IsVip(*id)) return "Story:" + voice;
-    return voice == "0" ? "Main:001" : "Main:005";
-}
+// "0" is the high voice, and anything else the low one.
+std::string SoundOfVoice(const std::string& voice) { return voice == "0" ? "Main:001" : "Main:005"; }
 
 }  // namespace
 
