@@ -4,6 +4,7 @@
 
 #include "engine/os/screen.h"
 #include "engine/scene/scenes.h"
+#include "game/frame/config/level_tables.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/progression/cards/card_manager.h"
 #include "game/restaurant/level/hud/chef_ui.h"
@@ -161,6 +162,23 @@ TEST_F(Tutorial, AsksForTheBunOnlyWhileItIsReady) {
         };
         ASSERT_TRUE(PlayUntil(game, Chef::Good, isServed));
         EXPECT_EQ(askedTooEarly, 0);
+    });
+}
+
+// The first bun burns before it can be taken, and a later one turns ready: one row of words serves both waits.
+TEST_F(Tutorial, TheWaitAtTheSteamerShowsItsOwnRowBothTimes) {
+    Launch([](Driver& game) {
+        const std::string words = NewGuideConfigByte::At("9").Guide_dialog;
+        const auto said = [&] {
+            const auto text = game.Find("Content/bar_s3/Text");
+            return text ? text->text : "";
+        };
+        ASSERT_TRUE(PlayToStep(game, HintStep::HintBunWarningTimeComplete));
+        EXPECT_EQ(said(), words) << "the first bun";
+        ASSERT_TRUE(PlayToStep(game, HintStep::ClickGoodBun));
+        ASSERT_TRUE(game.StepUntil([] { return Step() == HintStep::ClickBurntBun; }));
+        ASSERT_TRUE(PlayToStep(game, HintStep::HintBunWarningTimeComplete));
+        EXPECT_EQ(said(), words) << "a bun cooked again";
     });
 }
 

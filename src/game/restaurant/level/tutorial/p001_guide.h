@@ -33,7 +33,6 @@ private:
     void GoToAfter(float seconds, HintStep step);
     void ShowHint(const LessonStep& step);
     bool IsTapAccepted(HintStep step, Vec2 screenPoint) const;
-    static std::string_view TextKeyOf(const LessonStep& step);
     static bool IsFirstBun();
     void OnAcceptedTap(const LessonStep& step);
     void FlashTarget(HintStep step, float seconds) const;

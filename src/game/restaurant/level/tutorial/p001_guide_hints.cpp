@@ -38,14 +38,8 @@ void P001Guide::ShowHint(const LessonStep& step) {
     Vec2 boxOffset = step.boxOffset;
     if (step.tabletBoxX && GameUtil::IsIpad()) boxOffset.x = *step.tabletBoxX;
 
-    mHint->Refresh(beside(boxOffset), TextKeyOf(step), step.boxScale, beside(step.handOffset), step.showsHand);
+    mHint->Refresh(beside(boxOffset), step.textKey, step.boxScale, beside(step.handOffset), step.showsHand);
     mHint->RefreshHintHand(step.hand.degrees, step.hand.scale);
-}
-
-// The first bun is ready for too short a time to be taken, so its hint asks the child to watch, not to wait for green.
-std::string_view P001Guide::TextKeyOf(const LessonStep& step) {
-    constexpr std::string_view kWatchTheFirstBun = "15";
-    return step.hint == HintBunWarningTime && IsFirstBun() ? kWatchTheFirstBun : step.textKey;
 }
 
 bool P001Guide::IsTapAccepted(HintStep step, Vec2 screenPoint) const {
