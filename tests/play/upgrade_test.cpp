@@ -50,16 +50,22 @@ TEST_F(Upgrades, ABoughtLevelIsChargedOnceShowsInTheRoomAndIsKept) {
     });
 }
 
-TEST_F(Upgrades, TheShopLeadsHomeAsWellAsIntoTheLevelAndKeepsWhatWasBought) {
-    InShop({{"GameCoinNumber", 1000}}, [](Driver& game) {
-        const EventLog events;
-        TAP(game, "content/Steamer");
-        ASSERT_TRUE(Hammer(game, "2/Button"));
-        game.Step(3);
-        TAP(game, "Upgrade/frame/back");
-        EXPECT_TRUE(Reaches(game, "Main"));
-        EXPECT_EQ(Level("Steamer"), 2);
-        EXPECT_THAT(events["levelEnd"], testing::SizeIs(1)) << "the level that was left is reported once";
+// Neither the shop nor the HUD offers a way home while it is open, not even once a card draw over it has closed.
+TEST_F(Upgrades, StartIsTheShopsOnlyWayOn) {
+    InShop({}, [](Driver& game) {
+        EXPECT_FALSE(game.Find("Upgrade/frame/back"));
+        EXPECT_FALSE(game.Find("home"));
+        TAP(game, "decoration");
+        TAP(game, "2/Button");
+        ASSERT_TRUE(Opens(game, "CardGet"));
+        game.Step(0.5f);
+        TAP(game, "home");
+        ASSERT_TRUE(Closes(game, "CardGet"));
+        game.Step(1);
+        EXPECT_FALSE(game.Find("home"));
+        TAP(game, "frame/start");
+        ASSERT_TRUE(Closes(game, "Upgrade"));
+        EXPECT_TRUE(game.StepUntil([&] { return game.Find("home").has_value(); }, 10));
     });
 }
 
@@ -78,6 +84,10 @@ TEST_F(Upgrades, TheListShowsWhatIsOwnedAndGreysWhatTheCoinsCannotPay) {
         game.Step(4);
         EXPECT_EQ(owned(), GameUtil::DealString(UpgradelItemsConfigByte::At("Bun_2").name));
         EXPECT_TRUE(greyed(3)) << "the next level looks affordable with no coins left";
+
+        TAP(game, "decoration");
+        EXPECT_EQ(owned(), "") << "the counter's list marks the abacus in use itself";
+        EXPECT_TRUE(game.Find("1/Button/current"));
     });
 }
 

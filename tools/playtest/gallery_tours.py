@@ -446,13 +446,15 @@ def shop(camera):
 
 @tour()
 def trust(camera):
-    """Popups that say what they do: the shop's way home, what leaving and a starless day give up, the closing words."""
+    """Popups that say what they do: the shop's one way on, what leaving and a starless day give up, the closing words."""
     with camera.at_home(player_at(11, GameCoinNumber=100, **upgraded(2, 2))) as game:
         game.tap_on("level11/level_icon")
         game.wait_for_popup("Upgrade")
         camera.shot("shop-owned-and-short", 2)
         camera.tap("decoration", "shop-counter")
-        camera.tap("Upgrade/frame/back", "shop-way-home", 2)
+        camera.tap("Upgrade/frame/start", "shop-way-on", 2)
+        game.tap_on("home", 30)
+        game.tap_on("frame/leave")
         game.wait_for_page("Main")
         camera.shot("mascot-beside-the-stars", 2)
         game.send("key escape")

@@ -85,7 +85,6 @@ void Upgrade::Describe(Fields& f) {
     f("LVBarContents", LVBarContents);
     f("LVBarScrollViewTrans", LVBarScrollViewTrans);
     f("startObj", startObj);
-    f("backBtn", backBtn);
     f("owned", owned);
     f("counterIcon", counterIcon);
     f("arrow", arrow);
@@ -123,9 +122,6 @@ void Upgrade::OnStart() {
     IconClick();
     InitIconTips();
     BindButton(startObj, {this, [this] { Start(StartLevel()); }});
-    BindButton(backBtn, {this, [this] {
-                             if (State() == WindowState::ShowComplete) Leave.Raise();
-                         }});
     const auto bindTab = [this](Ref<Node> tab, void (Upgrade::*select)(), GameEvents::PopupStep step) {
         const auto click = [=, this] {
             (this->*select)();
@@ -137,6 +133,13 @@ void Upgrade::OnStart() {
     bindTab(Props, &Upgrade::PropsClick, GameEvents::PopupStep::PropsTab);
     bindTab(Decoration, &Upgrade::DecorationClick, GameEvents::PopupStep::DecorationTab);
     if (!PropsGameFalse()) PropsClick();
+}
+
+// The HUD's home button stays out of sight, unless a popup over the shop has it for its own close.
+void Upgrade::OnLateUpdate() {
+    IconBarCallback();
+    const Ref<CommonUI> hud = CommonUI::Instance;
+    if (hud && !hud->homeIsClose) hud->homeButton->SetActive(false);
 }
 
 void Upgrade::OnShowComplete() {

@@ -14,13 +14,11 @@ class Upgrade : public PopupWindowBase {
 public:
     // Once it has hidden, however it was closed. UpgradeData::ChangeKey then holds what has changed.
     Event<> Action;
-    // The player would rather go home than play. What was bought stays bought.
-    Event<> Leave;
 
     void Describe(Fields& f) override;
     void OnCreate() override;
     void OnStart() override;
-    void OnLateUpdate() override { IconBarCallback(); }
+    void OnLateUpdate() override;
 
 private:
     enum class Tab { None, Props, Decoration };
@@ -82,7 +80,8 @@ private:
     // One child for each level.
     Ref<Node> LVBarContents;
     Ref<ScrollView> LVBarScrollViewTrans;
-    Ref<Node> startObj, backBtn;
+    // The only way on: the shop has no way home.
+    Ref<Node> startObj;
     // The level that the selected item has now; and the abacus, on the rail of the counter's tab.
     Ref<Node> owned, counterIcon;
     // It shows while it is below the first of these and above the second.

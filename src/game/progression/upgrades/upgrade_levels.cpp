@@ -62,10 +62,11 @@ void Upgrade::ShowLevelIcon(const std::string& key) {
     ShowOwned(key);
 }
 
-// The list leaves out the levels that are reached, so what the item is now stands above it.
+// A food's list leaves out the levels that are reached, so what the item is now stands above it. A decoration's list
+// marks the one in use itself.
 void Upgrade::ShowOwned(const std::string& key) {
     const int level = LevelOf(key);
-    const UpgradelItemsConfig* now = UpgradelItemsConfigByte::Tem(LevelKey(key, level));
+    const UpgradelItemsConfig* now = IsDecoration(key) ? nullptr : UpgradelItemsConfigByte::Tem(LevelKey(key, level));
     owned->SetActive(now != nullptr);
     if (!now) return;
     Rewards::ShowPicture(owned->FindDeep("picture"), now->iconPath, now->IconName);

@@ -183,9 +183,8 @@ Routine P001::ShowUpgradeDialog() {
     const UpgradeData& upgrades = UpgradeData::instance();
     if (!upgrades.PropsFinishDown() && !upgrades.PropsFinishDown3() && !upgrades.PropsFinishDown4()) {
         const Ref<Upgrade> shop = PopupWindowFactory::Open("Upgrade").As<Upgrade>();
-        if (shop) shop->Leave.Add(this, &P001::OnHomeYesClick);
         co_await Until{[shop] { return !shop; }};
-        // Gone with the page that the player left for.
+        // Gone with the page, if one was left for.
         if (LoadingScene::IsLoading) co_return;
     }
     CommonUI::Instance->homeButton->SetActive(true);
