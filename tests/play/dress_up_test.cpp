@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/core/json.h"
 #include "engine/os/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -10,11 +11,13 @@
 #include "game/dressup/picker/scroll_base_layer2.h"
 #include "game/dressup/picker/scroll_item_util2.h"
 #include "game/dressup/popups/model_transform_panel.h"
+#include "game/frame/analytics/fk_utils.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/util/values.h"
 #include "game/progression/cards/card_element.h"
 #include "game/progression/gifts/new_hand_gift.h"
+#include "platform/analytics/ferrowick_helper.h"
 #include "play/home_test.h"
 #include "playtest/monkey.h"
 
@@ -120,6 +123,21 @@ TEST_F(DressUp, TheTraySlidesInAfterAMomentAndOpensOnTheDresses) {
         ASSERT_TRUE(dress && dress->tappable);
         EXPECT_EQ(dress->node->Get<Image>()->sprite->name, ScrollItemsConfigByte::At("dress_1").IconName);
         EXPECT_TRUE(Shown("dress_1").isClick) << "what she wears is marked";
+    });
+}
+
+// Its clock runs from before the page reports that it was entered.
+TEST_F(DressUp, ThePagesClockStartsBeforeItsEntryIsReported) {
+    AtHome({}, [](Driver& game) {
+        std::vector<std::string> clockAtEntry;
+        Object watcher;
+        FerrowickHelper::OnEventBuilt.Add(&watcher, [&](const std::string& text) {
+            if (Json::parse(text).at("$action") == "enter") clockAtEntry.push_back(FKUtils::Instance()->minigameName());
+        });
+        TAP(game, "p002");
+        ASSERT_TRUE(Reaches(game, "P002_Dress"));
+        game.Step(1);
+        EXPECT_THAT(clockAtEntry, ElementsAre("P002"));
     });
 }
 

@@ -125,12 +125,15 @@ void PBase::OnIsLoadingCheck() {
     mHasFinishedLoading = true;
 }
 
+// The dress-up page starts its clock before it reports the entry, the restaurant after.
 void PBase::OnFinishLoading() {
+    const bool isDressUp = GetPageNum() == PageNumber::P002;
+    if (isDressUp) FKUtils::Instance()->StartMiniGame(QueryCurrentPage());
     GameEvents::TrackEnter();
     if (GetPageNum() == PageNumber::P000) {
         CommonUI::Instance->StartAchievementDataLoad();
     } else {
-        FKUtils::Instance()->StartMiniGame(QueryCurrentPage());
+        if (!isDressUp) FKUtils::Instance()->StartMiniGame(QueryCurrentPage());
         GameEvents::TrackLevelStart();
     }
     GameUtil::ShowMiniGameMoreGame();
