@@ -1,13 +1,17 @@
 #include "play/home_test.h"
 
+#include "engine/core/faults.h"
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/dressup/model.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/popups/popup_window_base.h"
+#include "game/progression/gifts/new_hand_gift.h"
 #include "game/progression/home/daily_gifts.h"
 #include "game/progression/main_data.h"
 #include "modules/promote/native_ads.h"
@@ -129,6 +133,26 @@ TEST_F(Home, EachNewPlayerGiftTakesOneWholeVideo) {
         EXPECT_TRUE(PBase::IsSceneTouchEable());
     });
     AtHome({}, [&](Driver& game) { EXPECT_TRUE(ownsGift(3) && !game.Find("newHand")); });
+}
+
+// A row with fewer pictures than bubbles is a fault of the table: those bubbles stay empty, and the gift still shows.
+TEST_F(Home, AGiftWithTooFewPicturesStillShowsItsOutfitAndGivesIt) {
+    AtHome({}, [](Driver& game) {
+        auto& gift = const_cast<NewhandConfig&>(NewhandConfigByte::At(1));
+        gift.IconName = Strings::Split(gift.IconName, "#").front();
+        TAP(game, "newHand");
+        ASSERT_TRUE(Opens(game, "NewHandGift"));
+        game.Step(1);
+        EXPECT_TRUE(Scenes::FindFirst<Model>()) << "the shopkeeper in the gift's clothes";
+        const Ref<Node> bubbles = Scenes::FindFirst<NewHandGift>()->node->FindDeep("pao");
+        EXPECT_EQ(std::ranges::count_if(bubbles->ChildrenView(), &Node::IsActiveSelf), 1);
+        SetVideos(game, VideoMode::Complete);
+        ASSERT_TRUE(Hammer(game, "btn_ad"));
+        ASSERT_TRUE(Closes(game, "NewHandGift"));
+        EXPECT_TRUE(std::ranges::all_of(Strings::Split(gift.IconKey, "#"), Owns));
+        EXPECT_THAT(Faults::First(), testing::Each(testing::HasSubstr("no picture for its bubble")));
+        Faults::Forget();
+    });
 }
 
 TEST_F(Home, ATipSaysWhyThereIsNoVideo) {

@@ -103,6 +103,19 @@ TEST_P(DamagedRestaurant, LeadsHome) {
 
 INSTANTIATE_TEST_SUITE_P(WalkGrid, DamagedRestaurant, testing::Values("StarMapData"));
 
+// Without the host object's blueprint the launch still reaches the home page, and says what was missing.
+using LaunchWithoutHost = DamagedLaunch;
+
+TEST_P(LaunchWithoutHost, StillReachesTheHomePage) {
+    Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);
+    ASSERT_TRUE(Scenes::Load("Launch"));
+    EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Main" && PBase::IsSceneTouchEable(); }, 30));
+    EXPECT_GT(Faults::Count(), 0);
+    Faults::Forget();
+}
+
+INSTANTIATE_TEST_SUITE_P(HostObject, LaunchWithoutHost, testing::Values("_QVLibraryVessa_"));
+
 TEST_F(Launch, GoingToTheBackgroundIsLoggedAndComingBackIsQuiet) {
     const auto scene = Node::Create("host")->Add<ApplicationScene>();
     std::vector<std::string> lines;

@@ -18,6 +18,7 @@ LK_COMPONENT(VessaGameLaunch);
 
 namespace {
 
+// The load reports a missing one, and the launch goes on without it.
 Ref<Node> Instantiate(std::string_view path) {
     const Asset<Blueprint> blueprint = ResourcesManager::Load<Blueprint>(path);
     return blueprint ? blueprint->Instantiate() : nullptr;
@@ -25,6 +26,7 @@ Ref<Node> Instantiate(std::string_view path) {
 
 void CreateHostObject() {
     const Ref<Node> host = Instantiate("Blueprints/_QVLibraryVessa_");
+    if (!host) return;
     host->Add<ApplicationScene>();
     host->Add<UpdateGetfreeRewardStatu>();
 }

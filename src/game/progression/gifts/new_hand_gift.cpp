@@ -1,5 +1,6 @@
 #include "game/progression/gifts/new_hand_gift.h"
 
+#include "engine/core/faults.h"
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/saved_count.h"
@@ -80,10 +81,18 @@ std::optional<int> NewHandGift::FirstLockedGift() const {
     return std::nullopt;
 }
 
+// A bubble that the row gives no picture is a fault of the table, and stays empty.
 void NewHandGift::ShowPictures(const NewhandConfig& gift) {
     const auto sheets = Strings::Split(gift.IconPath, "#"), sprites = Strings::Split(gift.IconName, "#");
-    for (int i = 0; i < pao->ChildCount(); ++i)
-        Rewards::ShowPicture(pao->Child(i)->FindDeep("gift"), sheets.at(i), sprites.at(i));
+    for (int i = 0; i < pao->ChildCount(); ++i) {
+        const Ref<Node> bubble = pao->Child(i);
+        if (std::cmp_less(i, sheets.size()) && std::cmp_less(i, sprites.size())) {
+            Rewards::ShowPicture(bubble->FindDeep("gift"), sheets[i], sprites[i]);
+        } else {
+            Faults::Report(fmt::format("The new-player gift {} has no picture for its bubble {}", index, i + 1));
+            bubble->SetActive(false);
+        }
+    }
     Rewards::ShowPicture(node->FindDeep(kBackground), gift.BackgroundPath, kBackground);
 }
 

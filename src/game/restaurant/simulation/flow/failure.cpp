@@ -80,8 +80,16 @@ void ClearScreenForBill() {
     hud.SetPearlClickEnable(false);
 }
 
+// Without its bill the level is still paid, and ends as the bill's close would end it.
+void PayWithoutBill() {
+    if (Record().mCurLevelAddCoin > 0) CommonUI::Instance->AddCoin(Record().mCurLevelAddCoin, false);
+    if (Record().mCurLevelPearl > 0) CommonUI::Instance->AddPearl(Record().mCurLevelPearl, {}, false);
+    OnGameEndCallback(ChefUI::Instance->mGetStarCount);
+}
+
 void OpenBill() {
     const Ref<PopUpBill> bill = PopupWindowFactory::Open<PopUpBill>();
+    if (!bill) return PayWithoutBill();
     const bool hasTask = IsTaskLevel(Record().level);
     bill->ShowTaskTip(hasTask);
     bill->ShowSpecailGuestTip(!hasTask && !GetSpecialGuestKey().item.empty());
@@ -123,6 +131,11 @@ bool CheckGameFail(int level) {
 
     PauseGame();
     const Ref<GameLose> popup = PopupWindowFactory::Create<GameLose>();
+    // Without the popup there is no continue to offer: the level is given up, as its close button would.
+    if (!popup) {
+        GiveUp(cause);
+        return true;
+    }
     popup->OnCloseCallback = {ChefDataManager::Instance, [cause] { GiveUp(cause); }};
     popup->OnGetfreeCallback = {ChefDataManager::Instance, [cause] { Continue(cause); }};
     popup->Show(SortingLayer::PopupUI4);
