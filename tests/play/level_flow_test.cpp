@@ -1,12 +1,15 @@
 // What happens around the serving of guests: the start of a level, its tray and cards, failing, leaving and the bill.
+#include <fstream>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
 #include "engine/os/screen.h"
+#include "engine/storage/prefs.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/popups/popup_window_base.h"
+#include "game/frame/sound/sound_utils.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
 #include "game/progression/achievements/achievement_manager.h"
@@ -180,34 +183,18 @@ TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
     });
 }
 
-TEST_F(LevelFlow, AWindowBehindOthersShowsThePauseAndWaitsForPlay) {
+// The window's own loop holds the game while it is behind others; the level itself opens no pause of its own.
+TEST_F(LevelFlow, AWindowBehindOthersOpensNoPauseAndPlayGoesOn) {
     Play(5, [](Driver& game) {
         game.Step(8);
         const Ref<Player> guest = Guests().at(0);
         game.SetFocused(false);
-        EXPECT_TRUE(game.Find("pause/frame/start_icon"));
+        EXPECT_FALSE(game.Find("pause/frame/start_icon"));
         game.SetFocused(true);
+        EXPECT_FALSE(GuestManager::IsPauseGame());
         const float patience = guest->GetBleed();
-        game.Step(3);
-        EXPECT_EQ(guest->GetBleed(), patience);
-        ASSERT_TRUE(game.TapOn("start_icon"));
         game.Step(1.5f);
         EXPECT_LT(guest->GetBleed(), patience);
-    });
-}
-
-// Without a window manager, or with the focus following the mouse, clicks reach a window that is not in front.
-TEST_F(LevelFlow, AClickOnTheWindowWhileItIsBehindIsNotPlayedLater) {
-    Play(5, [](Driver& game) {
-        game.Step(8);
-        game.SetFocused(false);
-        const auto play = game.Find("pause/frame/start_icon");
-        ASSERT_TRUE(play);
-        game.Tap(play->rect.Center());
-        game.SetFocused(true);
-        game.Step(1);
-        EXPECT_TRUE(game.Find("pause/frame/start_icon")) << "still paused";
-        EXPECT_TRUE(GuestManager::IsPauseGame());
     });
 }
 
@@ -392,6 +379,33 @@ TEST_F(LevelFlow, ABillWithoutStarsPassesTheLevelOnlyByItsVideo) {
     }
 }
 
+// The bill pays when it closes. A game closed while it shows, or killed once it has come, pays at the next launch.
+TEST_F(LevelFlow, ALevelWonIsNotLostByClosingTheGameAtItsBill) {
+    const std::string expected = profile.Path() + "/expected-after-the-bill";
+    Enter(2, [&](Driver& game) {
+        ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+        game.Step(1);
+        ASSERT_GT(Hud().mGetStarCount, 0);
+        EXPECT_TRUE(Saved().contains("P001_UnpaidBill")) << "a kill now would lose the level";
+        std::ofstream(expected) << GameDataManager::GetCoinNumber() + Level().mCurLevelAddCoin << ' '
+                                << GameDataManager::GetPearlNumber() + Level().mCurLevelPearl << ' '
+                                << Hud().mGetStarCount;
+    });
+    Launch([&](Driver& game) {
+        ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }));
+        int coins = 0, pearls = 0, stars = 0;
+        std::ifstream(expected) >> coins >> pearls >> stars;
+        EXPECT_EQ(GameDataManager::GetCoinNumber(), coins);
+        EXPECT_EQ(GameDataManager::GetPearlNumber(), pearls);
+        EXPECT_EQ(MainData::instance().GetMainLevelStar(2), stars);
+        EXPECT_EQ(MainData::instance().GetMainLevel(), 3);
+    });
+    Launch([](Driver& game) {
+        ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }));
+        EXPECT_FALSE(Prefs::HasKey("P001_UnpaidBill")) << "it is paid once";
+    });
+}
+
 TEST_F(LevelFlow, TheOpeningWordsWaitUntilTheStoryHasBeenTold) {
     Enter(2, [](Driver& game) {
         bool both = false, told = false;
@@ -425,6 +439,18 @@ TEST_F(LevelFlow, AStoryEndsByTimeByTapsOrBySkippingAndThenTheHudComes) {
             EXPECT_EQ(endings, 1);
         });
     }
+}
+
+// Level 6's Princess speaks in the high voice and her General in the low one; the table names no guest's own voice.
+TEST_F(LevelFlow, AStoryLineSpeaksInTheHighVoiceForZeroAndTheLowOneOtherwise) {
+    Enter(6, [](Driver& game) {
+        ASSERT_EQ(GuestConfigByte::At(6).Male, "0#1");
+        ASSERT_TRUE(PlayUntil(game, Chef::Idle, [&] { return !Said(game).empty(); }));
+        EXPECT_TRUE(SoundUtils::IsPlaySoundEffect("Main:001"));
+        ASSERT_TRUE(game.TapOn("Dialog/mask"));
+        EXPECT_TRUE(SoundUtils::IsPlaySoundEffect("Main:005"));
+        EXPECT_FALSE(SoundUtils::IsPlaySoundEffect("Main:001")) << "the first line's voice stops";
+    });
 }
 
 TEST_F(LevelFlow, AStoryWithMissingLinesOrTooFewSpotsStillLetsTheLevelBePlayed) {

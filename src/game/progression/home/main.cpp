@@ -17,6 +17,7 @@
 #include "game/progression/main_data.h"
 #include "game/progression/progression_events.h"
 #include "game/progression/rewards.h"
+#include "game/restaurant/level/level_result.h"
 
 namespace lk {
 
@@ -62,6 +63,8 @@ void Main::Describe(Fields& f) {
 
 void Main::SuperAwake() {
     PBase::SuperAwake();
+    // A level that reached its bill before the game was closed is paid before its map is drawn.
+    LevelResult::GrantKept();
     if (CameFrom(PageNumber::P001)) ++MainData::instance().PlayP001Count;
     if (CameFrom(PageNumber::P002)) Prefs::SetInt(kPlayP002Count, OneMore(Prefs::GetInt(kPlayP002Count)));
 

@@ -3,10 +3,10 @@
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/page/loading_scene.h"
 #include "game/frame/util/values.h"
-#include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/main_data.h"
 #include "game/restaurant/level/dialogue/p001_talk.h"
 #include "game/restaurant/level/level_report.h"
+#include "game/restaurant/level/level_result.h"
 #include "game/restaurant/level/p001.h"
 #include "game/restaurant/level/tutorial/p001_guide.h"
 #include "game/restaurant/simulation/actors/player.h"
@@ -19,11 +19,6 @@ namespace lk {
 namespace {
 
 void GoHome() { LoadingScene::GotoScene(PageNumber::P000); }
-
-void CountAchievements(int level, int stars) {
-    if (stars == 3) AchievementManager::Instance().IncreaseDoneNum(AchievementKey::kThreeStars);
-    if (stars > 0 && level == 10) AchievementManager::Instance().IncreaseDoneNum(AchievementKey::kLevelTenPassed);
-}
 
 }  // namespace
 
@@ -60,10 +55,9 @@ Routine P001::AdmitGuestsWhenDue() {
 
 void P001::OnLevelEnd(int stars) {
     const bool isWon = stars > 0;
-    CountAchievements(mCurrentLevel, stars);
     ReportLevelEnd(isWon ? LevelOutcome::Won : LevelOutcome::Lost, stars);
     ReportLevelDetails();
-    if (isWon) MainData::instance().SetMainLevelStar(mCurrentLevel, stars);
+    LevelResult::Record(mCurrentLevel, stars);
 
     if (isWon && mCurrentLevel == MainData::kLastLevel) {
         Start(TellClosingStory());

@@ -14,6 +14,7 @@
 #include "game/progression/main_data.h"
 #include "game/restaurant/level/hud/chef_ui.h"
 #include "game/restaurant/level/hud/floating_notes.h"
+#include "game/restaurant/level/level_result.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 
@@ -61,6 +62,7 @@ void PopUpBill::OnCreate() {
     textCoin->SetText(std::to_string(addCoin));
     textPearl->SetText(std::to_string(addPearl));
     ShowResult(addCoin > 0);
+    LevelResult::Keep({MainData::instance().LevelLock, ChefUI::Instance->mGetStarCount, addCoin, addPearl});
 
     BindButton(money_bar1, {this, [this] { ReplaceFadingTip(CloneNode, coin_tip, kTipRise); }}, 1, false);
     BindButton(money_bar2, {this, [this] { ReplaceFadingTip(CloneNode, pearl_tip, kTipRise); }}, 1, false);
@@ -172,6 +174,8 @@ void PopUpBill::CloseWindow(bool videoWatched) {
         starCnt = ChefUI::Instance->mGetStarCount = kAllStars;
         Show3Star();
     }
+    // In the same save as the payment.
+    LevelResult::Forget();
     Pay(videoWatched && hadAllStars ? GetFreeAddCoinNum : 0);
     GuestManager::OnGameEndCallback(starCnt);
 }
