@@ -319,6 +319,17 @@ TEST_F(LevelFlow, TheBillsVideoAddsCoinsToThreeStars) {
     });
 }
 
+// The video pays the bill as its close would, so the way home is the same and the first level's gift greets it there.
+TEST_F(LevelFlow, TheFirstLevelsGiftFollowsTheBillsVideo) {
+    Play(1, [](Driver& game) {
+        ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+        WatchVideo(game, Hud().mGetStarCount == 3 ? "moreCoins" : "moreStars");
+        ASSERT_TRUE(ReachesHome(game));
+        EXPECT_TRUE(game.StepUntil([&] { return game.IsOpen("ShowGift"); }, 10));
+        EXPECT_TRUE(VNGameManagerTessel::isItemGetted(GuestConfigByte::At(1).UnlockDress));
+    });
+}
+
 // A quick tap just as the bill has come takes, in each of its first frames.
 TEST_F(LevelFlow, TheBillTakesATapFromItsFirstFrame) {
     for (const int frames : {0, 1, 2, 3}) {
