@@ -1,6 +1,7 @@
 #include "game/frame/launch/vessa_game_launch.h"
 
 #include "assets/lru/lru_manager.h"
+#include "engine/core/faults.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "foundation/settings/setting_asset.h"
@@ -18,9 +19,10 @@ LK_COMPONENT(VessaGameLaunch);
 
 namespace {
 
-// The load reports a missing one, and the launch goes on without it.
+// A missing one is a fault of the package, and the launch goes on without it.
 Ref<Node> Instantiate(std::string_view path) {
     const Asset<Blueprint> blueprint = ResourcesManager::Load<Blueprint>(path);
+    if (!blueprint) Faults::Report(fmt::format("There is no blueprint {}", path));
     return blueprint ? blueprint->Instantiate() : nullptr;
 }
 
