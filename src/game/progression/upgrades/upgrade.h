@@ -56,6 +56,7 @@ private:
     // Levels
     void ShowLevelIcon(const std::string& key);
     void ShowOwned(const std::string& key);
+    void FitListBelowOwned();
     void RefreshAfterOffer();
     void AddRows(int count);
     void ShowLVIcon(const std::string& key, int level);
@@ -102,6 +103,8 @@ private:
     // A new level is stored as soon as it is paid for, but the lists keep the old one until it has been celebrated.
     bool mIsCelebrating = false;
     Tween mPreview;
+    // Where the list of levels stands, and its size, below the strip of what is owned.
+    std::optional<std::pair<Vec2, Vec2>> mListRest;
 };
 
 }  // namespace lk

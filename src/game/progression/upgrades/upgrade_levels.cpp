@@ -68,10 +68,21 @@ void Upgrade::ShowOwned(const std::string& key) {
     const int level = LevelOf(key);
     const UpgradelItemsConfig* now = IsDecoration(key) ? nullptr : UpgradelItemsConfigByte::Tem(LevelKey(key, level));
     owned->SetActive(now != nullptr);
+    FitListBelowOwned();
     if (!now) return;
     Rewards::ShowPicture(owned->FindDeep("picture"), now->iconPath, now->IconName);
     Rewards::ShowStars(owned->FindDeep("stars"), level);
     SetText(owned, "name", now->name);
+}
+
+// Without the strip the list rises into its place, so that no empty band stands above it.
+void Upgrade::FitListBelowOwned() {
+    const Ref<Node> list = LVBarScrollViewTrans->node;
+    if (!mListRest) mListRest = {list->AnchoredPosition(), list->SizeDelta()};
+    const auto [position, size] = *mListRest;
+    const float rise = owned->IsActiveSelf() ? 0 : owned->OffsetMax().y - (position.y + size.y * (1 - list->Pivot().y));
+    list->SetSizeDelta(size + Vec2(0, rise));
+    list->SetAnchoredPosition(position + Vec2(0, rise * (1 - list->Pivot().y)));
 }
 
 // Coins may have come in.
