@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/storage/prefs.h"
@@ -30,6 +32,30 @@ TEST_F(Stores, OnlyPassingTheHighestLevelUnlocksTheNext) {
     for (int level = 8; level <= 20; ++level) levels.SetMainLevelStar(level, 2);
     EXPECT_EQ(Prefs::GetInt("MainLevel"), 21);
     EXPECT_EQ(levels.GetMainLevel(), 20);
+}
+
+TEST_F(Stores, ADamagedMainLevelTakesBackNoLevelThatOtherKeysProve) {
+    const std::optional<Prefs::Value> damages[] = {std::nullopt, "12", 3.75f, std::numeric_limits<int>::min()};
+    for (const auto& damage : damages) {
+        Prefs::DeleteAll();
+        for (int level = 1; level <= 11; ++level) Prefs::SetInt("MainLevelStar_" + std::to_string(level), 2);
+        Prefs::SetInt("MainDataLockLevel", 12);
+        if (damage) Prefs::Set("MainLevel", *damage);
+        EXPECT_EQ(levels.GetMainLevel(), 12);
+        // Replaying the first level unlocks nothing, and takes nothing back.
+        levels.SetMainLevelStar(1, 3);
+        EXPECT_EQ(levels.GetMainLevel(), 12);
+        levels.SetMainLevelStar(12, 1);
+        EXPECT_EQ(Prefs::GetInt("MainLevel"), 13);
+    }
+
+    // Either key alone is proof.
+    Prefs::DeleteAll();
+    Prefs::SetInt("MainLevelStar_4", 1);
+    EXPECT_EQ(levels.GetMainLevel(), 5);
+    Prefs::DeleteAll();
+    Prefs::SetInt("MainDataLockLevel", 7);
+    EXPECT_EQ(levels.GetMainLevel(), 7);
 }
 
 TEST_F(Stores, UpgradesStartAtOneAndAreFinishedWithoutTheStationsThatAreStillShut) {
