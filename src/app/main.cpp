@@ -27,6 +27,26 @@ void OpenWindowWhileVerifying(const Options& options, std::optional<Window>& win
     verified.get();
 }
 
+// The disk refused the last save. It waits in a spare folder meanwhile, when one takes it, and the game's own window
+// asks whether to try again until the save is written or the player closes the window anyway. A desktop need have no
+// program for the system's dialogs, and this works also on a disk that has no room for the package's pictures.
+int AskUntilSaved(Game& game, Window& window) {
+    game.AskAboutUnsavedProgress();
+    RunInWindowAfterQuit(game.GetEngine(), window);
+    if (Prefs::SaveAndWait()) return 0;
+    // With what changed while the window asked.
+    const std::optional<std::string> spare = Prefs::KeepInSpare();
+    if (spare) {
+        fmt::print(stderr,
+                   "The latest progress could not be saved: the disk refused it. It is kept in {} until the "
+                   "next launch\n",
+                   *spare);
+    } else {
+        fmt::print(stderr, "The latest progress could not be saved: the disk refused it\n");
+    }
+    return 1;
+}
+
 // Also for the handler of a failure, which tells it in the player's language.
 Options options;
 
@@ -42,11 +62,8 @@ int main(int argc, char** argv) try {
     SystemClock clock;
     Game game(options, window->Shape(), clock, static_cast<std::uint64_t>(clock.UnixMillis()));
     game.Launch();
-    bool isSaved = RunInWindow(game.GetEngine(), *window);
-    while (!isSaved && SaveWindows::AsksToTryAgain(options.language)) isSaved = Prefs::SaveAndWait();
-    if (isSaved) return 0;
-    fmt::print(stderr, "The latest progress could not be saved: the disk refused it\n");
-    return 1;
+    if (RunInWindow(game.GetEngine(), *window)) return 0;
+    return AskUntilSaved(game, *window);
 } catch (const lk::Prefs::FolderError& error) {
     fmt::print(stderr, "{}\n", error.what());
     lk::SaveWindows::TellWhyItCannotStart(error.cause, options.language);

@@ -27,13 +27,6 @@ constexpr Words kUnusable{
     "The game cannot save its progress in its folder on this computer.\nAsk a grown-up to have a look.",
     "游戏没法在这台电脑上保存进度。\n请大人来看一看。"};
 
-constexpr Words kNotSaved{
-    "The latest progress could not be saved: there is no room left on this computer.\nAsk a grown-up to make some "
-    "room, then try again.",
-    "电脑没有空间了，最新的进度还没能保存。\n请大人清理出一些空间，再试一次。"};
-constexpr Words kTryAgain{"Try again", "再试一次"};
-constexpr Words kCloseAnyway{"Close without saving", "不保存，直接关闭"};
-
 }  // namespace
 
 void TellWhyItCannotStart(Prefs::FolderError::Cause cause, std::string_view language) {
@@ -41,12 +34,6 @@ void TellWhyItCannotStart(Prefs::FolderError::Cause cause, std::string_view lang
     using enum Prefs::FolderError::Cause;
     const Words& text = cause == NoRoom ? kNoRoom : cause == InUse ? kInUse : kUnusable;
     MessageWindow::Ask(kTitle.In(language), text.In(language), {kOk.In(language)});
-}
-
-bool AsksToTryAgain(std::string_view language) {
-    const auto chosen = MessageWindow::Ask(kTitle.In(language), kNotSaved.In(language),
-                                           {kTryAgain.In(language), kCloseAnyway.In(language)});
-    return chosen == 0;
 }
 
 }  // namespace lk::SaveWindows

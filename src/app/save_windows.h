@@ -1,4 +1,4 @@
-// What the player is told in a window of the system's own, in their language, when the save stands in the way. The
+// What the player is told in a window of the system's own, in their language, when the profile cannot be used. The
 // texts live here and not in the package, which may be what could not be read.
 #pragma once
 
@@ -10,8 +10,5 @@ namespace lk::SaveWindows {
 
 // When the game cannot start on its profile. Only a player without a terminal needs the window.
 void TellWhyItCannotStart(Prefs::FolderError::Cause cause, std::string_view language);
-
-// At the end, when the last progress could not be saved: true while the player asks to try again.
-bool AsksToTryAgain(std::string_view language);
 
 }  // namespace lk::SaveWindows

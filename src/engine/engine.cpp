@@ -29,7 +29,7 @@ Engine::Engine(EngineOptions options, Clock& clock) : mOptions(std::move(options
     Screen::shape = mOptions.shape;
     Resources::SetLanguage(mOptions.language);
     if (!mOptions.packageFolder.empty()) Resources::Mount(mOptions.packageFolder);
-    if (!mOptions.dataFolder.empty()) Prefs::Open(mOptions.dataFolder);
+    if (!mOptions.dataFolder.empty()) Prefs::Open(mOptions.dataFolder, mOptions.save);
     sEngine = this;
 }
 
@@ -89,6 +89,11 @@ bool Engine::Quit() {
     SetFocused(false);
     World::Notify(&Component::OnQuit);
     return Prefs::SaveAndWait();
+}
+
+void Engine::ResumeAfterQuit() {
+    mQuitRequested = false;
+    SetFocused(true);
 }
 
 }  // namespace lk

@@ -7,6 +7,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/event.h"
 #include "engine/os/screen.h"
+#include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 
 namespace lk {
@@ -17,6 +18,8 @@ struct EngineOptions {
     // Where the save and the game's own files live, and where files go that may be lost.
     std::string dataFolder;
     std::string cacheFolder;
+    // How the save in the data folder is kept.
+    Prefs::OpenOptions save;
     std::string language = "en";
     ScreenShape shape = ScreenShape::Phone;
     std::uint64_t seed = 0;
@@ -51,6 +54,8 @@ public:
     bool IsQuitRequested() const { return mQuitRequested; }
     // Pauses, tells every component, and saves. False when the disk refused the save.
     bool Quit();
+    // After Quit, for a loop that goes on while the player is asked something, up to the next RequestQuit.
+    void ResumeAfterQuit();
 
 private:
     EngineOptions mOptions;

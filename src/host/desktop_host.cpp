@@ -9,7 +9,10 @@
 #include "engine/os/os.h"
 #include "engine/os/system_info.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
 #include "foundation/i18n.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "host/host_overlay.h"
 #include "host/intermission.h"
 #include "modules/promote/widgets/promote_ui_script.h"
@@ -253,7 +256,36 @@ void DesktopHost::ConfirmQuit() {
     const auto onClosed = [this](bool confirmed) {
         if (confirmed) Reply(ACTION_VOID_CONFIRM_QUIT);
     };
-    HostOverlay::Open("Host/QuitDialog", {this, onClosed});
+    ShowWhatQuittingLoses(HostOverlay::Open("Host/QuitDialog", {this, onClosed})->node);
+}
+
+// A level pays only at its bill, so what it has earned so far goes with a quit, as with the home button.
+void DesktopHost::ShowWhatQuittingLoses(Ref<Node> dialog) {
+    const Ref<ChefDataManager> level = ChefDataManager::Instance;
+    const int coins = level ? level->mCurLevelAddCoin : 0, pearls = level ? level->mCurLevelPearl : 0;
+    if (coins <= 0 && pearls <= 0) return;
+    dialog->FindDeep("message")->SetActive(false);
+    dialog->FindDeep("lossTip")->SetActive(true);
+    const Ref<Node> loss = dialog->FindDeep("loss");
+    loss->SetActive(true);
+    // Each that is at stake, side by side, and one alone in the middle.
+    for (const auto& [name, amount] : {std::pair{"coins", coins}, std::pair{"pearls", pearls}}) {
+        const Ref<Node> counter = loss->Find(name);
+        counter->SetActive(amount > 0);
+        counter->Find("label")->Get<Label>()->SetText(std::to_string(amount));
+        if (coins <= 0 || pearls <= 0)
+            counter->SetLocalPosition({0, counter->LocalPosition().y, counter->LocalPosition().z});
+    }
+}
+
+void DesktopHost::AskToTryAgain(bool isKeptElsewhere) {
+    const auto onClosed = [this, isKeptElsewhere](bool again) {
+        if (!again || Prefs::SaveAndWait()) return Engine::Get().RequestQuit();
+        AskToTryAgain(isKeptElsewhere);
+    };
+    const Ref<Node> dialog = HostOverlay::Open("Host/UnsavedDialog", {this, onClosed})->node;
+    dialog->FindDeep("kept")->SetActive(isKeptElsewhere);
+    dialog->FindDeep("lost")->SetActive(!isKeptElsewhere);
 }
 
 void DesktopHost::ShowMessage(int action, int tag, const std::string& titleAndMessage) {

@@ -34,6 +34,11 @@ public:
     std::string QueryChannel(int action, const std::string& text) override;
     void PerformAd(int action, const std::string& text) override;
 
+    // After a quit whose save the disk refused: asks in the game's own window, until the save is written or the
+    // player closes anyway, and then asks the engine to quit. `isKeptElsewhere` tells whether the save waits in a
+    // spare folder meanwhile.
+    void AskToTryAgain(bool isKeptElsewhere);
+
 private:
     void Reply(int action, int tag = 0, std::string_view value = "");
     void DeliverReplies();
@@ -43,6 +48,7 @@ private:
     void ShowBanner(const std::string& placement);
     void HideBanner();
     void ConfirmQuit();
+    void ShowWhatQuittingLoses(Ref<Node> dialog);
     void ShowMessage(int action, int tag, const std::string& titleAndMessage);
 
     HostOptions mOptions;

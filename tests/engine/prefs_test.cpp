@@ -3,8 +3,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,6 +112,116 @@ TEST_F(PrefsTest, ADamagedSaveIsKeptAsideAndItsGoodCopyUsed) {
     Reopen();
     EXPECT_TRUE(Prefs::All().empty());
     EXPECT_EQ(Contents(folder / "save.damaged-1.db"), damages[0]);
+}
+
+TEST_F(PrefsTest, AMissingSaveIsRestoredFromItsGoodCopy) {
+    Prefs::SetInt("MainLevel", 12);
+    Prefs::Close();
+    Reopen();
+    // A launch that writes no progress of its own still renews the copy at its end.
+    Prefs::SetInt("RunGameCount", 2);
+    Prefs::Close();
+    const std::string good = Contents(folder / "save.good.db");
+    const std::map<std::string, std::function<void()>> losses{
+        {"deleted", [&] { fs::remove(folder / "save.db"); }},
+        {"a link to nothing",
+         [&] {
+             fs::remove(folder / "save.db");
+             fs::create_symlink(folder / "gone.db", folder / "save.db");
+         }},
+        {"gone but for its log",
+         [&] {
+             fs::remove(folder / "save.db");
+             std::ofstream(folder / "save.db-wal") << "log";
+         }},
+    };
+    for (const auto& [how, lose] : losses) {
+        SCOPED_TRACE(how);
+        std::ofstream(folder / "save.good.db", std::ios::binary) << good;
+        lose();
+        Reopen();
+        EXPECT_EQ(Prefs::All(), (Prefs::Values{{"MainLevel", 12}, {"RunGameCount", 2}}));
+        Prefs::SetInt("RunGameCount", 3);
+        Prefs::Close();
+        EXPECT_EQ(SaveDatabase::ReadFile(folder / "save.good.db"),
+                  (Prefs::Values{{"MainLevel", 12}, {"RunGameCount", 3}}));
+    }
+    // The log of the save that was gone is kept with the damaged ones.
+    EXPECT_EQ(Contents(folder / "save.damaged-1.db-wal"), "log");
+}
+
+TEST_F(PrefsTest, AValueThatDoesNotReadIsDamageAndItsGoodCopyIsUsed) {
+    Prefs::Close();
+    const Prefs::OpenOptions checked{.reads = [](std::string_view key, const Prefs::Value& value) {
+        return key != "cards" || value != Prefs::Value("cut sho");
+    }};
+    Prefs::Open(folder.Path(), checked);
+    Prefs::SetString("cards", "whole");
+    Prefs::SetInt("coins", 5);
+    Prefs::Close();
+    SaveDatabase(folder / "save.db").Write({{"cards", "cut sho"}, {"coins", 6}});
+    const std::string damaged = Contents(folder / "save.db");
+
+    Prefs::Open(folder.Path(), checked);
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"cards", "whole"}, {"coins", 5}}));
+    EXPECT_EQ(Contents(folder / "save.damaged-1.db"), damaged);
+    Prefs::Close();
+
+    // When the copy is no better, the save is used as it is, and nothing is set aside.
+    SaveDatabase(folder / "save.db").Write({{"cards", "cut sho"}});
+    SaveDatabase(folder / "save.good.db").Write({{"cards", "cut sho"}});
+    Prefs::Open(folder.Path(), checked);
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"cards", "cut sho"}, {"coins", 5}}));
+    EXPECT_FALSE(fs::exists(folder / "save.damaged-2.db"));
+}
+
+TEST_F(PrefsTest, ANumberBeyondAnIntReadsAsNone) {
+    Prefs::Close();
+    SaveDatabase::Create(folder / "save.db");
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &raw), SQLITE_OK);
+        sqlite3_exec(raw, "INSERT INTO prefs VALUES('MainLevel', 1099511627779), ('coins', -2147483648)", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    Reopen();
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"coins", std::numeric_limits<int>::min()}}));
+}
+
+TEST_F(PrefsTest, ASaveThatTheProfileCouldNotTakeIsKeptInASpareFolderAndTakenBack) {
+    Prefs::Close();
+    const ScratchFolder elsewhere, further;
+    const Prefs::OpenOptions spares{.spareFolders = {elsewhere / "taken", further.Path()}};
+    std::ofstream(elsewhere / "taken") << "a file where the folder would be";
+    // A launch whose last changes never reach the profile, as when its disk refuses them, but are kept in a spare.
+    const pid_t launch = fork();
+    if (launch == 0) {
+        Prefs::Open(folder.Path(), spares);
+        Prefs::SetInt("coins", 1);
+        Prefs::SetInt("gone", 1);
+        Prefs::SaveAndWait();
+        Prefs::SetInt("coins", 2);
+        Prefs::DeleteKey("gone");
+        const std::optional<std::string> spare = Prefs::KeepInSpare();
+        _exit(spare && spare->starts_with(further.Path()) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(launch, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(SaveDatabase::ReadFile(folder / "save.db"), (Prefs::Values{{"coins", 1}, {"gone", 1}}));
+
+    // Another profile has no part in it.
+    const ScratchFolder other;
+    Prefs::Open(other.Path(), spares);
+    EXPECT_TRUE(Prefs::All().empty());
+    Prefs::Open(folder.Path(), spares);
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"coins", 2}}));
+    ASSERT_TRUE(Prefs::SaveAndWait());
+    EXPECT_TRUE(fs::is_empty(further.Path()));
+    Prefs::Close();
+    Reopen();
+    EXPECT_EQ(Prefs::All(), (Prefs::Values{{"coins", 2}}));
 }
 
 TEST_F(PrefsTest, AFullDiskKeepsThePreviousSaveAndTheChangesWaitForRoom) {

@@ -271,6 +271,115 @@ TEST_F(SaveTest, AFullDiskDuringPlayIsToldToThePlayerAndLosesNothingOnceThereIsR
     });
 }
 
+// A played profile on a small disk of its own, and a spare folder on another disk. Call it in a process apart.
+class FullDiskTest : public SaveTest {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) GTEST_SKIP() << "only root can make a small disk";
+        Launch([](Driver& game) {
+            for (const char* key : {"P001IsCompleteNewGuide", "GiftUnlock1", "LaunchIsFirstGameIn"})
+                Prefs::SetInt(key, 1);
+            Prefs::SetInt("MainLevel", 2);
+            EXPECT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }));
+        });
+    }
+
+    void MoveToTheSmallDisk() {
+        ASSERT_TRUE(MountSmallDisk(disk.Path(), Os::SizeOfFiles(profile.Path()) + (4 << 20))) << std::strerror(errno);
+        options.game.profile = disk / "profile";
+        std::filesystem::copy(profile.Path(), options.game.profile, std::filesystem::copy_options::recursive);
+        setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    }
+
+    std::vector<std::string> Spares() const {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(runtime.Path()))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        return files;
+    }
+
+    const ScratchFolder disk, runtime;
+    const std::string filler = disk / "filler";
+};
+
+TEST_F(FullDiskTest, AQuitThatCannotSaveAsksInTheGamesWindowAndLosesNothing) {
+    const ScratchFolder record;
+    const std::string expected = record / "expected.db";
+    RunApart([&] {
+        MoveToTheSmallDisk();
+        RunApart([&] {
+            Driver game(options);
+            Engine& engine = game.GetGame().GetEngine();
+            ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }));
+            ASSERT_TRUE(Prefs::SaveAndWait());
+            Fill(filler);
+            playtest::OpenLevel(game, 2);
+            ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Good, 600) && game.IsOpen("PopUpBill"));
+            ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
+            ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }, 30));
+            const int coins = GameDataManager::GetCoinNumber();
+            const auto answer = [&](std::string_view button) {
+                game.Step(1);
+                ASSERT_TRUE(game.TapOn(fmt::format("UnsavedDialog/canvas/popup/frame/{}", button)));
+                game.Step(0.5f);
+            };
+
+            // Trying again while the disk is still full asks again; once there is room, the save is written.
+            ASSERT_FALSE(game.Quit());
+            ASSERT_TRUE(game.GetGame().AskAboutUnsavedProgress());
+            EXPECT_THAT(Spares(), testing::SizeIs(1));
+            answer("again");
+            EXPECT_FALSE(engine.IsQuitRequested());
+            EXPECT_TRUE(game.Find("UnsavedDialog/canvas/popup/frame/kept"));
+            std::filesystem::remove(filler);
+            answer("again");
+            EXPECT_TRUE(engine.IsQuitRequested());
+            EXPECT_EQ(SavedIn(options.game.profile), Prefs::All());
+            EXPECT_EQ(Prefs::GetInt("GameCoinNumber"), coins);
+            EXPECT_THAT(Spares(), testing::IsEmpty());
+
+            // Closing without a save leaves it, as it is at the end, in the spare folder.
+            Fill(filler);
+            Prefs::SetInt("GameCoinNumber", coins + 1);
+            ASSERT_FALSE(game.Quit());
+            game.GetGame().AskAboutUnsavedProgress();
+            answer("close");
+            EXPECT_TRUE(engine.IsQuitRequested());
+            ASSERT_FALSE(Prefs::SaveAndWait());
+            ASSERT_TRUE(Prefs::KeepInSpare());
+            SaveDatabase::Create(expected, Prefs::All());
+            EXPECT_EQ(Faults::First(), std::vector<std::string>{});
+        });
+        EXPECT_THAT(Spares(), testing::SizeIs(1));
+
+        // The next launch takes it back, once there is room.
+        std::filesystem::remove(filler);
+        RunApart([&] {
+            Driver game(options);
+            EXPECT_EQ(Prefs::All(), SaveDatabase::ReadFile(expected));
+            EXPECT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }));
+            EXPECT_TRUE(game.Quit());
+        });
+        EXPECT_THAT(Spares(), testing::IsEmpty());
+        EXPECT_EQ(SavedIn(options.game.profile).at("GameCoinNumber"),
+                  SaveDatabase::ReadFile(expected).at("GameCoinNumber"));
+    });
+}
+
+TEST_F(FullDiskTest, AnExistingProfileOnAFullDiskStartsSaysSoAndPlaysOn) {
+    RunApart([&] {
+        MoveToTheSmallDisk();
+        Fill(filler);
+        Driver game(options);
+        ASSERT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }));
+        EXPECT_EQ(Prefs::GetInt("MainLevel"), 2);
+        playtest::OpenLevel(game, 1);
+        EXPECT_TRUE(game.StepUntil([&] { return game.Page() == "P001_Chef"; }));
+        EXPECT_TRUE(game.StepUntil([&] { return game.Find("saveTrouble/trouble").has_value(); }));
+        EXPECT_EQ(Faults::First(), std::vector<std::string>{});
+    });
+}
+
 TEST_F(SaveTest, AFreshProfileOnASmallDiskSaysThatTheDiskIsFull) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make a small disk";
     const ScratchFolder disk;

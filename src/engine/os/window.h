@@ -68,5 +68,8 @@ private:
 // to quit; and then quits the engine. The game is paused while the window lacks the focus. False when the disk refused
 // the last save.
 bool RunInWindow(Engine& engine, Window& window);
+// After RunInWindow and Engine::ResumeAfterQuit, for as long as the player is asked something: ticks and draws up
+// to the next quit that is asked for, and then neither quits the engine nor saves.
+void RunInWindowAfterQuit(Engine& engine, Window& window);
 
 }  // namespace lk

@@ -189,4 +189,6 @@ bool RunInWindow(Engine& engine, Window& window) {
     return engine.Quit();
 }
 
+void RunInWindowAfterQuit(Engine& engine, Window& window) { WindowLoop(engine, window).Run(); }
+
 }  // namespace lk

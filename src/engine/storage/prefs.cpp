@@ -32,6 +32,12 @@ T Get(std::string_view key, T fallback) {
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
 std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+std::optional<int> FindInt(std::string_view key) {
+    const auto found = sValues.find(key);
+    const int* value = found == sValues.end() ? nullptr : std::get_if<int>(&found->second);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
 bool HasKey(std::string_view key) { return sValues.contains(key); }
 const Values& All() { return sValues; }
 
@@ -66,15 +72,20 @@ bool SaveAndWait() {
 
 bool IsFailing() { return sFolder && sFolder->IsFailing(); }
 
+std::optional<std::string> KeepInSpare() {
+    if (!sFolder) return std::nullopt;
+    return sFolder->KeepInSpare(sValues);
+}
+
 SavesAsOne::SavesAsOne() { ++sHolders; }
 
 SavesAsOne::~SavesAsOne() {
     if (--sHolders == 0 && sIsSaveWanted) Submit();
 }
 
-void Open(const std::string& folder) {
+void Open(const std::string& folder, OpenOptions options) {
     Close();
-    sFolder.emplace(folder, sValues);
+    sFolder.emplace(folder, sValues, std::move(options));
 }
 
 void Close() {

@@ -1,11 +1,14 @@
 // The preference store: the player's progress and settings, as ints, floats and texts under keys. Main thread only.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace lk::Prefs {
 
@@ -16,6 +19,8 @@ using Values = std::map<std::string, Value, std::less<>>;
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
+// Nothing when the key is missing or holds another type, for a reader that must tell a damaged value from a low one.
+std::optional<int> FindInt(std::string_view key);
 bool HasKey(std::string_view key);
 const Values& All();
 
@@ -32,6 +37,9 @@ void Save();
 bool SaveAndWait();
 // The last write was refused, and what has changed since waits for room. The worker tries again every few seconds.
 bool IsFailing();
+// After a last save that the disk refused: puts every value in the first spare folder that takes it, where the next
+// launch finds it. Answers the file, or nothing when no folder took it.
+std::optional<std::string> KeepInSpare();
 
 // While one lives, saves that are asked for wait, and go to the disk together as one write when the last one ends.
 // The engine holds one over each tick, so that a payment and what it paid for are never saved apart.
@@ -50,9 +58,19 @@ struct FolderError : std::runtime_error {
     Cause cause;
 };
 
-// For the engine. Throws FolderError when the folder cannot be written, its disk is full or another copy of the
-// game uses it. Until a folder is open, values live in memory alone.
-void Open(const std::string& folder);
+// Whether a value reads as the game expects, for the texts that hold whole documents. A save with one that does not
+// is damaged, although the database is whole.
+using ValueCheck = std::function<bool(std::string_view key, const Value& value)>;
+
+struct OpenOptions {
+    // Where the save goes when the folder's disk refuses the last one, best first: folders on other disks.
+    std::vector<std::string> spareFolders;
+    ValueCheck reads;
+};
+
+// For the engine. Throws FolderError when the folder cannot be written or another copy of the game uses it, or when
+// its disk is full and there is no save yet. Until a folder is open, values live in memory alone.
+void Open(const std::string& folder, OpenOptions options = {});
 void Close();
 
 }  // namespace lk::Prefs

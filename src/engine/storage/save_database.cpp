@@ -1,7 +1,9 @@
 #include "engine/storage/save_database.h"
 
 #include <filesystem>
+#include <limits>
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace lk {
@@ -47,7 +49,7 @@ public:
 
     std::optional<Prefs::Value> Value(int column) {
         switch (sqlite3_column_type(mStatement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(mStatement, column);
+            case SQLITE_INTEGER: return IntOf(sqlite3_column_int64(mStatement, column));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(mStatement, column));
             case SQLITE_TEXT: return Text(column);
             default: return std::nullopt;
@@ -55,6 +57,12 @@ public:
     }
 
 private:
+    // A number beyond an int's range was not written by the game, and reads as none rather than as its low bits.
+    static std::optional<Prefs::Value> IntOf(sqlite3_int64 number) {
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(number);
+    }
+
     int Bind(int index, int value) { return sqlite3_bind_int(mStatement, index, value); }
     int Bind(int index, float value) { return sqlite3_bind_double(mStatement, index, value); }
     int Bind(int index, const std::string& value) {
@@ -76,25 +84,57 @@ SaveDatabase::SaveDatabase(const std::string& file, int openFlags) : mConnection
     sqlite3_busy_timeout(connection, kBusyTimeoutMillis);
 }
 
-SaveDatabase::SaveDatabase(const std::string& file) : SaveDatabase(file, SQLITE_OPEN_READWRITE) {
+SaveDatabase::SaveDatabase(const std::string& file, const Prefs::ValueCheck& reads)
+    : SaveDatabase(file, SQLITE_OPEN_READWRITE) {
     if (sqlite3_db_readonly(mConnection.get(), "main")) throw std::runtime_error("the save cannot be written");
+    try {
+        OpenLog(reads);
+    } catch (const Damaged&) {
+        throw;
+    } catch (const NoRoom&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        // The log's index is shared memory in a file beside the save, and a full disk may have no room for that file.
+        // The index may as well live in this process's memory, since the folder's lock keeps other copies away.
+        mConnection.reset();
+        SaveDatabase alone(file, SQLITE_OPEN_READWRITE);
+        alone.Run("PRAGMA locking_mode = EXCLUSIVE");
+        alone.OpenLog(reads);
+        mConnection = std::move(alone.mConnection);
+    }
+}
+
+void SaveDatabase::OpenLog(const Prefs::ValueCheck& reads) {
     // Closing would otherwise fold the write-ahead log into a file that turned out to be damaged.
     sqlite3_db_config(mConnection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Verify();
+    Verify(reads);
     sqlite3_db_config(mConnection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
-void SaveDatabase::Create(const std::string& file) {
-    SaveDatabase empty(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    empty.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
-    empty.CopyTo(file);
+Prefs::Values SaveDatabase::ReadFile(const std::string& file, const Prefs::ValueCheck& reads) {
+    SaveDatabase database(file, SQLITE_OPEN_READONLY);
+    database.Verify(reads);
+    return database.ReadAll();
 }
 
-void SaveDatabase::Verify() {
+void SaveDatabase::Create(const std::string& file, const Prefs::Values& values) {
+    SaveDatabase made(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    made.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    Changes all;
+    for (const auto& [key, value] : values) all.emplace(key, value);
+    if (!all.empty()) made.Write(all);
+    made.CopyTo(file);
+}
+
+void SaveDatabase::Verify(const Prefs::ValueCheck& reads) {
     Statement check(*this, "PRAGMA integrity_check(1)");
     if (check.NextRow() && check.Text(0) != "ok") throw Damaged(check.Text(0));
     Run("SELECT key, value FROM prefs LIMIT 1");
+    if (!reads) return;
+    for (const auto& [key, value] : ReadAll()) {
+        if (!reads(key, value)) throw UnreadableValue(fmt::format("the value under {} does not read", key));
+    }
 }
 
 void SaveDatabase::Run(const char* sql) {

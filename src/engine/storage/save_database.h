@@ -18,6 +18,10 @@ public:
     struct Damaged : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    // The file is a whole database, but a value in it does not read as the game expects.
+    struct UnreadableValue : Damaged {
+        using Damaged::Damaged;
+    };
     // The disk has no room for what was to be written.
     struct NoRoom : std::runtime_error {
         using std::runtime_error::runtime_error;
@@ -25,11 +29,13 @@ public:
     // No value means that the key is deleted.
     using Changes = std::map<std::string, std::optional<Prefs::Value>, std::less<>>;
 
-    // Makes an empty save, which appears under its name only once it is whole.
-    static void Create(const std::string& file);
+    // Makes a save of `values`, which appears under its name only once it is whole.
+    static void Create(const std::string& file, const Prefs::Values& values = {});
+    // Reads a save without changing it. Throws as the constructor does.
+    static Prefs::Values ReadFile(const std::string& file, const Prefs::ValueCheck& reads = {});
 
-    // Checks the whole file, and writes nothing to one that is damaged.
-    explicit SaveDatabase(const std::string& file);
+    // Checks the whole file, and each value with `reads` when it is given, and writes nothing to one that is damaged.
+    explicit SaveDatabase(const std::string& file, const Prefs::ValueCheck& reads = {});
 
     Prefs::Values ReadAll();
     // All or none.
@@ -41,7 +47,8 @@ private:
     class Statement;
     SaveDatabase(const std::string& file, int openFlags);
     void Run(const char* sql);
-    void Verify();
+    void Verify(const Prefs::ValueCheck& reads);
+    void OpenLog(const Prefs::ValueCheck& reads);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
 };

@@ -24,6 +24,18 @@ using Cause = Prefs::FolderError::Cause;
 
 bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
+// FNV-1a: the same on every build, so that a spare save is found again by the next one.
+std::uint64_t StableHash(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001b3;
+    return hash;
+}
+
+void RemoveWithItsLog(const std::string& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(file + suffix, ignored);
+}
+
 }  // namespace
 
 SaveFolder::Lock::Lock(const std::string& folder) {
@@ -43,14 +55,19 @@ SaveFolder::Lock::Lock(const std::string& folder) {
 
 SaveFolder::Lock::~Lock() { close(mDescriptor); }
 
-SaveFolder::SaveFolder(const std::string& folder, Prefs::Values& values)
-    : mFolder(folder), mFile(folder + "/save.db"), mGoodCopy(folder + "/save.good.db"), mLock(folder) {
+SaveFolder::SaveFolder(const std::string& folder, Prefs::Values& values, Prefs::OpenOptions options)
+    : mFolder(folder),
+      mFile(folder + "/save.db"),
+      mGoodCopy(folder + "/save.good.db"),
+      mOptions(std::move(options)),
+      mLock(folder) {
     const auto fail = [this](Cause cause, const char* why) {
         return Prefs::FolderError(cause, fmt::format("Cannot use the save {}: {}", mFile, why));
     };
     try {
         OpenOrRestore();
         values = mDatabase->ReadAll();
+        TakeBackSpare(values);
     } catch (const SaveDatabase::NoRoom& error) {
         throw fail(Cause::NoRoom, error.what());
     } catch (const fs::filesystem_error& error) {
@@ -71,20 +88,48 @@ SaveFolder::~SaveFolder() {
 }
 
 void SaveFolder::OpenOrRestore() {
-    if (!fs::exists(mFile)) {
-        fs::remove(mFile + "-wal");
+    std::string trouble = "it is missing";
+    bool isDatabaseWhole = false;
+    if (fs::exists(mFile)) {
+        try {
+            mDatabase.emplace(mFile, mOptions.reads);
+            return;
+        } catch (const SaveDatabase::UnreadableValue& damage) {
+            trouble = damage.what();
+            isDatabaseWhole = true;
+        } catch (const SaveDatabase::Damaged& damage) {
+            trouble = damage.what();
+        }
+    } else if (!fs::exists(mFile + "-wal") && !fs::exists(mGoodCopy)) {
+        // A new profile.
         SaveDatabase::Create(mFile);
-    }
-    try {
         mDatabase.emplace(mFile);
         return;
-    } catch (const SaveDatabase::Damaged& damage) {
-        Log::WriteAlways(LogKind::Error,
-                         fmt::format("The save is damaged ({}); using its last good copy", damage.what()));
     }
 
+    // A whole database with one value that does not read is better than a copy that is no better.
+    if (isDatabaseWhole && !GoodCopyReads()) {
+        Log::WriteAlways(LogKind::Error,
+                         fmt::format("The save is damaged ({}), and so is its copy; it is used as it is", trouble));
+        mDatabase.emplace(mFile);
+        return;
+    }
+    Log::WriteAlways(LogKind::Error, fmt::format("The save is damaged ({}); using its last good copy", trouble));
     // The damaged file stays in place until its replacement is whole, so a crash in between only starts this again.
     SetDamagedAside();
+    Restore();
+}
+
+bool SaveFolder::GoodCopyReads() const {
+    try {
+        SaveDatabase::ReadFile(mGoodCopy, mOptions.reads);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void SaveFolder::Restore() {
     try {
         if (!fs::exists(mGoodCopy)) throw SaveDatabase::Damaged("there is none");
         SaveDatabase(mGoodCopy).CopyTo(mFile);
@@ -96,14 +141,82 @@ void SaveFolder::OpenOrRestore() {
     mDatabase.emplace(mFile);
 }
 
+// A save that is missing may have left its write-ahead log, or a link to nothing, which the restored save replaces.
 void SaveFolder::SetDamagedAside() {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + "-wal"); ++number) {
         aside = fmt::format("{}/save.damaged-{}.db", mFolder, number);
     }
-    fs::copy_file(mFile, aside);
+    if (fs::exists(mFile)) fs::copy_file(mFile, aside);
     if (fs::exists(mFile + "-wal")) fs::rename(mFile + "-wal", aside + "-wal");
     fs::remove(mFile + "-shm");
+}
+
+std::string SaveFolder::SpareIn(const std::string& folder) const {
+    std::error_code unknown;
+    const fs::path profile = fs::weakly_canonical(fs::absolute(mFolder), unknown);
+    return fmt::format("{}/unsaved-{:016x}.db", folder, StableHash(profile.string()));
+}
+
+// The newest spare holds every value, so it replaces what the profile holds, and the worker writes the difference.
+void SaveFolder::TakeBackSpare(Prefs::Values& values) {
+    std::optional<std::pair<fs::file_time_type, std::string>> newest;
+    for (const std::string& folder : mOptions.spareFolders) {
+        const std::string spare = SpareIn(folder);
+        std::error_code missing;
+        const auto writtenAt = fs::last_write_time(spare, missing);
+        if (missing) continue;
+        mSpares.push_back(spare);
+        if (!newest || writtenAt > newest->first) newest.emplace(writtenAt, spare);
+    }
+    if (!newest) return;
+    Prefs::Values spare;
+    try {
+        spare = SaveDatabase::ReadFile(newest->second, mOptions.reads);
+    } catch (const std::exception& error) {
+        Log::WriteAlways(LogKind::Error,
+                         fmt::format("The save kept in {} is of no use ({})", newest->second, error.what()));
+        mSpares.clear();
+        return;
+    }
+    Log::WriteAlways(LogKind::Info, fmt::format("Taking back the save kept in {}", newest->second));
+    for (const auto& [key, value] : values) {
+        if (!spare.contains(key)) mUnwritten[key].reset();
+    }
+    for (const auto& [key, value] : spare) {
+        const auto held = values.find(key);
+        if (held == values.end() || held->second != value) mUnwritten[key] = value;
+    }
+    values = std::move(spare);
+    if (mUnwritten.empty()) {
+        RemoveSpares();
+    } else {
+        mWanted = true;
+    }
+}
+
+void SaveFolder::RemoveSpares() {
+    for (const std::string& spare : std::exchange(mSpares, {})) RemoveWithItsLog(spare);
+}
+
+std::optional<std::string> SaveFolder::KeepInSpare(const Prefs::Values& values) {
+    for (const std::string& folder : mOptions.spareFolders) {
+        const std::string spare = SpareIn(folder);
+        try {
+            fs::create_directories(folder);
+            SaveDatabase::Create(spare, values);
+        } catch (const std::exception& error) {
+            RemoveWithItsLog(spare + ".partial");
+            Log::Warning("Cannot keep the save in {}: {}", folder, error.what());
+            continue;
+        }
+        Log::WriteAlways(LogKind::Info, fmt::format("The save is kept in {} until the next launch", spare));
+        const std::lock_guard lock(mMutex);
+        // Should the profile take the save after all, the spare is no longer needed.
+        mSpares.push_back(spare);
+        return spare;
+    }
+    return std::nullopt;
 }
 
 void SaveFolder::Submit(SaveDatabase::Changes changes) {
@@ -156,6 +269,10 @@ bool SaveFolder::TryWrite(const SaveDatabase::Changes& changes) {
         return false;
     }
     if (mFailing.exchange(false)) Log::WriteAlways(LogKind::Info, "Saving again");
+    {
+        const std::lock_guard lock(mMutex);
+        RemoveSpares();
+    }
     // The first write of a launch goes before the copy, which would keep it waiting.
     if (std::exchange(mIsCopyDue, false) || std::chrono::steady_clock::now() - mCopiedAt > kCopyInterval) {
         RenewGoodCopy();

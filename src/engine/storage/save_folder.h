@@ -3,7 +3,11 @@
 //     save.db             the save
 //     save.good.db        its last good copy, renewed after a launch's first write, at the end and about once a
 //                         minute in between
-//     save.damaged-N.db   saves that failed their check, kept as they were found
+//     save.damaged-N.db   saves that failed their check, kept as they were found; a save that was missing leaves
+//                         only its write-ahead log here, if it had one
+//
+// and in a spare folder, on another disk, unsaved-H.db: the whole save of the profile whose path hashes to H, when
+// its own disk refused the last save. The next launch takes it back and removes it once the profile holds it.
 #pragma once
 
 #include <atomic>
@@ -20,7 +24,7 @@ namespace lk {
 class SaveFolder {
 public:
     // Throws std::runtime_error. `values` receives what is saved.
-    SaveFolder(const std::string& folder, Prefs::Values& values);
+    SaveFolder(const std::string& folder, Prefs::Values& values, Prefs::OpenOptions options = {});
     // Waits for what has been submitted.
     ~SaveFolder();
 
@@ -32,6 +36,8 @@ public:
     bool Wait();
     // Since the last write that the disk refused, and until one succeeds. Any thread.
     bool IsFailing() const { return mFailing; }
+    // Main thread. Answers the file that took them.
+    std::optional<std::string> KeepInSpare(const Prefs::Values& values);
 
 private:
     // The system lets go of it when the process dies, so a crash leaves nothing to clean up.
@@ -46,12 +52,18 @@ private:
     };
 
     void OpenOrRestore();
+    bool GoodCopyReads() const;
     void SetDamagedAside();
+    void Restore();
+    std::string SpareIn(const std::string& folder) const;
+    void TakeBackSpare(Prefs::Values& values);
+    void RemoveSpares();
     void Work();
     bool TryWrite(const SaveDatabase::Changes& changes);
     void RenewGoodCopy();
 
     const std::string mFolder, mFile, mGoodCopy;
+    const Prefs::OpenOptions mOptions;
     Lock mLock;
 
     // The worker's, once it runs.
@@ -64,6 +76,8 @@ private:
     std::condition_variable mChanged;
     SaveDatabase::Changes mUnwritten;
     bool mWanted = false, mWriting = false, mClosing = false;
+    // Spare saves that go once the profile holds what they hold.
+    std::vector<std::string> mSpares;
 
     std::thread mWorker;
 };

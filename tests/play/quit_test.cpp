@@ -1,0 +1,55 @@
+// The host's own question before the game quits.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "play/restaurant_test.h"
+
+namespace lk {
+namespace {
+
+constexpr const char* kDialog = "QuitDialog/canvas/popup/frame";
+
+class QuitTest : public RestaurantTest, public testing::WithParamInterface<ScreenShape> {};
+
+// As the home button's question does, it shows what a quit in a level gives up: the coins and pearls not yet paid.
+TEST_P(QuitTest, InALevelItShowsTheEarningsThatAQuitLoses) {
+    UseShape(GetParam());
+    Enter(3, [](Driver& game) {
+        const auto ask = [&] {
+            game.Press(Key::Escape);
+            game.Step(0.5f);
+        };
+        const auto shows = [&](std::string_view part) { return game.Find(fmt::format("{}/{}", kDialog, part)); };
+        ASSERT_TRUE(StartPlay(game));
+        ask();
+        EXPECT_TRUE(shows("message") && !shows("loss") && !shows("lossTip"));
+        ASSERT_TRUE(game.TapOn(fmt::format("{}/no", kDialog)));
+        game.Step(0.5f);
+
+        for (const auto& [coins, pearls] : {std::pair{23, 2}, std::pair{0, 1}}) {
+            SCOPED_TRACE(testing::Message() << coins << " coins and " << pearls << " pearls");
+            ChefDataManager::Instance->mCurLevelAddCoin = coins;
+            ChefDataManager::Instance->mCurLevelPearl = pearls;
+            ask();
+            EXPECT_TRUE(!shows("message") && shows("lossTip"));
+            const auto coinLabel = shows("loss/coins/label");
+            const auto pearlLabel = shows("loss/pearls/label");
+            EXPECT_EQ(coinLabel ? coinLabel->text : "none", coins ? std::to_string(coins) : "none");
+            ASSERT_TRUE(pearlLabel);
+            EXPECT_EQ(pearlLabel->text, std::to_string(pearls));
+            // One alone stands in the middle.
+            if (!coins) EXPECT_NEAR(pearlLabel->rect.Center().x, game.Find(kDialog)->rect.Center().x, 60);
+            game.Shot(fmt::format("/tmp/quit-in-a-level-{}-{}.png", coins,
+                                  GetParam() == ScreenShape::Tablet ? "tablet" : "phone"));
+            ASSERT_TRUE(game.TapOn(fmt::format("{}/no", kDialog)));
+            game.Step(0.5f);
+        }
+        EXPECT_EQ(game.Page(), "P001_Chef");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuitTest, testing::Values(ScreenShape::Phone, ScreenShape::Tablet));
+
+}  // namespace
+}  // namespace lk
