@@ -174,5 +174,22 @@ TEST_F(DamageTest, ADamagedValueTakesBackNoOtherProgress) {
     EXPECT_THAT(takenBack, testing::IsEmpty());
 }
 
+// SQLite's own check passes a save whose text was cut short, but the game cannot read it.
+TEST_F(DamageTest, ACollectionCutShortSetsTheSaveAsideAndItsGoodCopyIsUsed) {
+    Launch([&](Driver& game) {
+        RandomStream random(3);
+        Toddler::ChooseProgress(random);
+        Toddler(game, random).Play(60);
+    });
+    const auto cards = std::get<std::string>(Saved().at(CardManager::saveKey));
+    SaveDatabase(profile / "save.db").Write({{CardManager::saveKey, cards.substr(0, cards.size() * 2 / 5)}});
+    Launch([&](Driver& game) {
+        EXPECT_EQ(Prefs::GetString(CardManager::saveKey), cards);
+        game.Step(2);
+    });
+    EXPECT_TRUE(std::filesystem::exists(profile / "save.damaged-1.db"));
+    EXPECT_EQ(std::get<std::string>(SaveDatabase::ReadFile(profile / "save.db").at(CardManager::saveKey)), cards);
+}
+
 }  // namespace
 }  // namespace lk

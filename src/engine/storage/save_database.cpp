@@ -112,8 +112,11 @@ void SaveDatabase::OpenLog(const Prefs::ValueCheck& reads) {
     Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
+// Opened for writing, since a connection that may only read cannot open a file in WAL mode whose log is gone. Nothing
+// is written: the file keeps its journal mode, and its log is not folded into it.
 Prefs::Values SaveDatabase::ReadFile(const std::string& file, const Prefs::ValueCheck& reads) {
-    SaveDatabase database(file, SQLITE_OPEN_READONLY);
+    SaveDatabase database(file, SQLITE_OPEN_READWRITE);
+    sqlite3_db_config(database.mConnection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.Verify(reads);
     return database.ReadAll();
 }
