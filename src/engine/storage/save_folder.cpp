@@ -114,7 +114,7 @@ void SaveFolder::OpenOrRestore() {
         mDatabase.emplace(mFile);
         return;
     }
-    Log::WriteAlways(LogKind::Error, fmt::format("The save is damaged ({}); using its last good copy", trouble));
+    Log::WriteAlways(LogKind::Error, fmt::format("The save cannot be used ({}); using its last good copy", trouble));
     // The damaged file stays in place until its replacement is whole, so a crash in between only starts this again.
     SetDamagedAside();
     Restore();
