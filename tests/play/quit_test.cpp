@@ -40,8 +40,6 @@ TEST_P(QuitTest, InALevelItShowsTheEarningsThatAQuitLoses) {
             EXPECT_EQ(pearlLabel->text, std::to_string(pearls));
             // One alone stands in the middle.
             if (!coins) EXPECT_NEAR(pearlLabel->rect.Center().x, game.Find(kDialog)->rect.Center().x, 60);
-            game.Shot(fmt::format("/tmp/quit-in-a-level-{}-{}.png", coins,
-                                  GetParam() == ScreenShape::Tablet ? "tablet" : "phone"));
             ASSERT_TRUE(game.TapOn(fmt::format("{}/no", kDialog)));
             game.Step(0.5f);
         }
