@@ -9,6 +9,7 @@
 #include "foundation/download/web_request_download.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/routines/coroutine_runner.h"
+#include "foundation/widgets/web_image.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -229,6 +230,22 @@ TEST_F(DownloaderTest, PicturesReachTheirCallbacksAndFailuresOnlyTheEvent) {
     images->GetOne(url + "large", own);
     Tick(6);
     EXPECT_THAT(heard, ElementsAre("own 2", "done", "own 1200", "done"));
+}
+
+// A web image shows what it downloaded, and hands it to its cache, at the picture's own size.
+TEST_F(DownloaderTest, AWebImageShowsALargePictureAsItCame) {
+    WebRequest::SetLockstep(true);
+    Background::lockstep = true;
+    const Ref<WebImage> image = Node::Create("web")->Add<WebImage>();
+    int cachedWidth = 0;
+    image->cacheImageAction = {image,
+                               [&](Asset<Texture> picture, const std::string&) { cachedWidth = picture->Width(); }};
+    image->url = url + "large";
+    Tick(6);
+    ASSERT_TRUE(image->texture);
+    EXPECT_EQ(image->texture->Width(), 2000);
+    EXPECT_EQ(image->texture->Height(), 1200);
+    EXPECT_EQ(cachedWidth, 2000);
 }
 
 }  // namespace

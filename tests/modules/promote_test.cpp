@@ -270,7 +270,6 @@ TEST_F(Promote, APictureIsGoodForADayAndTheIndexKeepsOnlyFilesOfTheCache) {
     Answer("/big.png", Png(2048, 1200));
     ImageCache& images = Connect().images;
     const std::string picture = url + "/big.png";
-    images.MarkAsIcon(picture);
     EXPECT_FALSE(images.GetTexture(picture));
     Step(0.5f);
 
@@ -282,7 +281,7 @@ TEST_F(Promote, APictureIsGoodForADayAndTheIndexKeepsOnlyFilesOfTheCache) {
 
     clock.ShiftDate(23 * 3600);
     const Asset<Texture> yesterdays = images.GetTexture(picture);
-    EXPECT_EQ(yesterdays->Width(), 512);
+    EXPECT_EQ(yesterdays->Width(), 2048) << "kept at its own size";
     EXPECT_EQ(yesterdays->ReadPixels().At(9, 9).a, 1);
     EXPECT_EQ(images.GetTexture(picture), yesterdays);
     clock.ShiftDate(2 * 3600);
@@ -556,8 +555,9 @@ TEST_F(Promote, AFadingIconTakesACachedPictureWithTheLinkOfItsRow) {
     }
 }
 
+// Larger than a tall phone's screen, the picture comes at its own size.
 TEST_F(Promote, APictureIsFetchedAgainOnlyOnceItsCopyHasExpired) {
-    Answer("/a.png", Png(80, 80));
+    Answer("/a.png", Png(2000, 1200));
     ImageCache& images = Connect().images;
     const std::string picture = url + "/a.png";
     std::vector<std::string> fetched;
@@ -565,6 +565,7 @@ TEST_F(Promote, APictureIsFetchedAgainOnlyOnceItsCopyHasExpired) {
         Routines::Start(kNoOwner,
                         images.RequestImage(picture, {kNoOwner, [&](Asset<Texture> texture, const std::string& from) {
                                                           if (texture) fetched.push_back(from);
+                                                          if (texture) EXPECT_EQ(texture->Width(), 2000);
                                                       }}));
         Step(0.5f);
         return fetched.size();

@@ -31,7 +31,7 @@ Routine ImageDownloader::Download(TaskInfo task) {
         Log::Info("{}", error);
         OnError.Raise(request, error);
     };
-    co_await WebPicture::Download({.url = task.url}, {this, report}, WebPicture::Keep::AsDownloaded);
+    co_await WebPicture::Download({.url = task.url}, {this, report});
 }
 
 }  // namespace lk

@@ -48,8 +48,6 @@ Asset<Texture> PromoteManager::defaultIcon() {
 
 void PromoteManager::FillPageData() {
     for (const MoreGameEntryData& entry : mMoreGameEntryDataList) {
-        images.MarkAsIcon(entry.lowIconUrl);
-        images.MarkAsIcon(entry.highIconUrl);
         const MoreGameBaseItem item{.appName = entry.appName,
                                     .icon = entry.lowIconUrl,
                                     .banPic = entry.highIconUrl,

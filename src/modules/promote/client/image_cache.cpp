@@ -4,7 +4,6 @@
 
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
-#include "foundation/download/web_picture.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/widgets/web_image.h"
 #include "modules/promote/client/cache_files.h"
@@ -14,8 +13,6 @@
 namespace lk::QVPromote {
 
 namespace {
-
-constexpr int kMostIconPixels = 512 * 512;
 
 bool LooksLikeDigest(std::string_view name) {
     return name.size() == 32 && name.find_first_not_of("0123456789abcdef") == name.npos;
@@ -27,9 +24,7 @@ bool IsCacheFile(const std::string& path) {
 }
 
 // Runs in the background, which is safe because a downloaded texture never changes.
-std::string EncodeWithin(const Asset<Texture>& texture, int mostPixels) {
-    return WebPicture::Shrunk(texture->ReadPixels(), mostPixels).EncodePng();
-}
+std::string Encode(const Asset<Texture>& texture) { return texture->ReadPixels().EncodePng(); }
 
 }  // namespace
 
@@ -71,8 +66,7 @@ void ImageCache::OnTextureFetched(Asset<Texture> texture, const std::string& url
 
 Routine ImageCache::SaveImage(Asset<Texture> texture, std::string url) {
     const std::string path = mWriting[url] = PathFor(url);
-    const int mostPixels = mIcons.contains(url) ? kMostIconPixels : WebPicture::kMostPixelsKept;
-    const auto writing = CacheFiles::Write(path, std::bind_front(EncodeWithin, texture, mostPixels));
+    const auto writing = CacheFiles::Write(path, std::bind_front(Encode, texture));
     co_await writing;
     mWriting.erase(url);
     mInUse.erase(path);

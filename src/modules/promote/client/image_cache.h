@@ -25,8 +25,6 @@ public:
     Routine RequestImage(std::string url, Callback<Asset<Texture>, const std::string&> callback);
     // Makes the image show that URL, from this cache or else into it.
     void Feed(Ref<WebImage> image, const std::string& url);
-    // Many icons are shown at once, so they are stored no larger than they are ever shown.
-    void MarkAsIcon(const std::string& url) { mIcons.insert(url); }
 
     // URL to path.
     const std::map<std::string, std::string>& Index() const { return mCachedTextures; }
@@ -43,7 +41,7 @@ private:
     std::map<std::string, std::string> mCachedTextures;
     // The same, for the files that are being written.
     std::map<std::string, std::string> mWriting;
-    std::set<std::string> mDownloading, mIcons;
+    std::set<std::string> mDownloading;
     // By path. A file is not decoded again while somebody holds its texture.
     std::map<std::string, std::weak_ptr<Texture>> mInUse;
 };
