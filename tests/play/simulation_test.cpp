@@ -654,6 +654,33 @@ TEST_F(Simulation, NobodyWaitsBehindAnotherOnTheWay) {
     });
 }
 
+// A pause holds a walker at the next point of its way, still walking as far as its legs go, and within half a second
+// of the pause's end it goes on.
+TEST_F(Simulation, APauseHoldsAWalkerWhereItIsAndItGoesOnAfterwards) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<Player> shopkeeper = Shopkeeper();
+        const Ref<Animator> body = shopkeeper->node->GetInChildren<Animator>();
+        ASSERT_TRUE(game.TapOn("Bun02"));
+        game.Step(0.2f);
+        ASSERT_FALSE(shopkeeper->HasArrived());
+        const std::string walking = body->CurrentState();
+        ASSERT_TRUE(walking.starts_with("Walk01")) << walking;
+        GuestManager::PauseGame();
+        game.Step(1);
+        const Vec3 held = shopkeeper->node->Position();
+        for (int glance = 0; glance < 10; ++glance, game.Step(0.2f)) {
+            EXPECT_EQ(shopkeeper->node->Position(), held);
+            EXPECT_EQ(body->CurrentState(), walking);
+        }
+        GuestManager::ResumeGame();
+        game.Step(0.6f);
+        EXPECT_NE(shopkeeper->node->Position(), held);
+        EXPECT_TRUE(game.StepUntil([&] { return shopkeeper->HasArrived(); }));
+    });
+}
+
 // The way that a walk from `start` to `end` takes: the corners of the grid's path between them, and the end itself.
 std::vector<Vec3> CornersOf(const ABPath& grid, Vec3 start, Vec3 end) {
     ABPath::Path path;

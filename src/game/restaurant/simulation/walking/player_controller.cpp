@@ -65,7 +65,8 @@ Routine PlayerController::Walk() {
     float stride = 0;
     for (; mNext < mWay.size(); ++mNext) {
         const Vec3 point = mWay[mNext];
-        if (IsWalkingPaused()) co_await StandStill();
+        // A pause holds the walker at this point, and its walking animation goes on.
+        while (IsWalkingPaused()) co_await Seconds(kPauseCheckSeconds);
         HeadFor(point);
         while (stride < glm::distance(node->Position(), point)) {
             node->SetPosition(node->Position() + Normalized(point - node->Position()) * stride);
@@ -86,12 +87,6 @@ void PlayerController::TakeWay(ABPath::Path path) {
     for (const GraphNode* cell : path) mWay.push_back(cell->position);
     mWay.push_back(EndPos->Position());
     mNext = 0;
-}
-
-Routine PlayerController::StandStill() {
-    node->Get<Player>()->PlayIdle();
-    while (IsWalkingPaused()) co_await Seconds(kPauseCheckSeconds);
-    node->Get<Player>()->PlayWalk();
 }
 
 void PlayerController::HeadFor(Vec3 point) {

@@ -32,7 +32,6 @@ private:
     // The corners of `path`, and then the walk's end.
     void TakeWay(ABPath::Path path);
     Routine Walk();
-    Routine StandStill();
     void HeadFor(Vec3 point);
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
