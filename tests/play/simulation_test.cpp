@@ -23,6 +23,7 @@
 #include "game/restaurant/simulation/walking/a_star_manager.h"
 #include "game/restaurant/simulation/walking/player_controller.h"
 #include "play/play_test.h"
+#include "support/log_lines.h"
 
 namespace lk {
 namespace {
@@ -78,6 +79,7 @@ TEST_F(Simulation, APartyIsServedFoodByFoodEatsPaysAndLeavesDishes) {
         PrefStoreEx::SetFloat(PrefKeys::kDressEndBuffRatio, 0.25f);
         UpgradeData::instance().SetUpgradwLockLevel("Wall", 3);
         ASSERT_TRUE(AwaitOrder(game));
+        const LogLines log;
 
         PutOnTray(Bun02);
         game.TapOn("Table02");
@@ -93,6 +95,12 @@ TEST_F(Simulation, APartyIsServedFoodByFoodEatsPaysAndLeavesDishes) {
 
         ASSERT_TRUE(game.StepUntil([] { return Leader()->currentstate == PlayerState::CheckOut; }));
         EXPECT_TRUE(Record().IsInTablePos(Companion()));
+        // The meal's trace: only the leader, who shows the party's bubble, leaves the dishes.
+        for (const char* step : {",PlayAnimation:aniHappy", ",PlayAnimation:aniEat  end",
+                                 ",GetTablePlayerInRegionPos:Table02", ",AddDirty2Table end", ",mGuestStatus:CheckOut"})
+            EXPECT_EQ(log.Count(std::string("VIP02") + step), 1) << step;
+        EXPECT_EQ(log.Count("VIP03,mGuestStatus:CheckOut"), 1);
+        EXPECT_EQ(log.Count("VIP03,AddDirty2Table"), 0);
         game.TapOn("Abacus");
         ASSERT_TRUE(game.StepUntil([] { return !Leader() && !Companion(); }));
 

@@ -1,5 +1,6 @@
 #include "game/restaurant/simulation/actors/player.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "game/frame/input/custom_event_trigger_listener.h"
 #include "game/restaurant/simulation/actors/player_states.h"
@@ -46,14 +47,22 @@ void Player::RemoveFood(FoodTypeName food) {
 
 void Player::FinishMeal() {
     if (mGuestStatus != GuestStatus::EatFood) return;
+    TraceMeal(",PlayAnimation:aniEat  end");
     if (IsShowGuestBubble) {
+        TraceMeal(",GetTablePlayerInRegionPos");
         mPlayerInRegion = ChefDataManager::Instance->GetTablePlayerInRegionPos(this);
+        TraceMeal(fmt::format(",GetTablePlayerInRegionPos:{}", EnumName(mPlayerInRegion)));
+        TraceMeal(",AddDirty2Table");
         ChefDataManager::Instance->AddDirty2Table(mPlayerInRegion);
+        TraceMeal(",AddDirty2Table end");
     }
     mGuestStatus = GuestStatus::CheckOut;
+    TraceMeal(",mGuestStatus:CheckOut");
     PlayIdle();
     OnEatFood.Raise();
 }
+
+void Player::TraceMeal(std::string_view step) const { Log::Error("{}{}", EnumName(mPlayerId), step); }
 
 LK_COMPONENT(Player);
 

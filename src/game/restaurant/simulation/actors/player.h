@@ -134,6 +134,8 @@ public:
 
     // Leaves the dishes, and is ready to pay.
     void FinishMeal();
+    // One line of the meal's trace, after the actor's id.
+    void TraceMeal(std::string_view step) const;
 
 private:
     void OnCompleteWalk(Ref<Node> clicked, Ref<Node> end);

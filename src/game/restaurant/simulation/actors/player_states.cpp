@@ -99,12 +99,14 @@ class PlayerEatFoodState : public LoggedState<PlayerState::EatFood> {
         m_Player.HideBubble();
         m_Player.mStartEatFoodTime = GameUtil::GetTimeStampL();
         m_Player.mGuestStatus = GuestStatus::EatFood;
+        m_Player.TraceMeal(",PlayAnimation:aniHappy");
         m_Player.PlayAnimation(AnimationName::aniHappy, false, {&m_Player, [this] { Eat(); }});
     }
 
     void Eat() {
         if (m_Player.mGuestStatus != GuestStatus::EatFood) return;
         Common::PlaySoundEffectOneShot("P001:005");
+        m_Player.TraceMeal(",PlayAnimation:aniEat");
         m_Player.PlayAnimation(AnimationName::aniEat, false, {&m_Player, &Player::FinishMeal});
     }
 };
