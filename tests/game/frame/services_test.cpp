@@ -487,6 +487,13 @@ TEST(FrameValues, TheShuffleMovesEveryItemAndEscapesAreResolved) {
 TEST_F(FrameServices, TheClockScreenAndNodeHelpersAnswerPlainly) {
     EXPECT_EQ(GameUtil::GetTimeStamp(), std::to_string(GameUtil::GetTimeStampL()));
     EXPECT_EQ(GameUtil::GetTimeStampMilliseconds(), std::to_string(GameUtil::GetTimeStampL() * 1000));
+    // A second counts once it is whole.
+    const std::int64_t now = GameUtil::GetTimeStampL();
+    clock.ShiftDate(0.9);
+    EXPECT_EQ(GameUtil::GetTimeStampL(), now);
+    clock.ShiftDate(0.1);
+    EXPECT_EQ(GameUtil::GetTimeStampL(), now + 1);
+    clock.ShiftDate(-1);
     EXPECT_FLOAT_EQ(GameUtil::GetScreenWidthScaleUnit(1200), 2);
 
     const Ref<Node> root = Node::Create("root"), child = Node::Create("child", root);

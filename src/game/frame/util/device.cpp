@@ -33,7 +33,8 @@ bool IsChannel(std::string_view name) { return QVNative::Instance().GetChannelNa
 bool IsChinaAndroid() { return std::ranges::count(kChinaAndroidChannels, QVNative::Instance().GetChannelName()) > 0; }
 bool IsChinese() { return Settings().Language == SystemLanguage::Chinese; }
 
-std::int64_t GetTimeStampL() { return std::llrint(static_cast<double>(Time::LocalNow().ToMillis()) / 1000); }
+// Whole seconds: one that has begun is not counted yet.
+std::int64_t GetTimeStampL() { return Time::LocalNow().ToMillis() / 1000; }
 std::string GetTimeStamp() { return std::to_string(GetTimeStampL()); }
 std::string GetTimeStampMilliseconds() { return std::to_string(Time::LocalNow().ToMillis()); }
 
