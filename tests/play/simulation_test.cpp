@@ -302,7 +302,9 @@ TEST_F(Simulation, TheSpecialGuestIsSentAwayAndItsWishIsRemembered) {
         const auto guest = LetIn(game, PlayerId::Guest01, *GuestManager::RoomFor(takesOut, 1), takesOut);
         guest->IsSpecialFood = true;
         PutOnTray(Sugar);
+        const LogLines log;
         game.TapOn("Guest01/overlay/click_box");
+        EXPECT_EQ(log.CountWhole("SeatDown"), 1) << "a tap tells the state of whom it reached";
         EXPECT_TRUE(game.StepUntil([&] { return !guest; }));
         EXPECT_TRUE(ChefUI::Instance->IsHaveFood(Sugar));
         EXPECT_EQ(Record().TimeOutGuestCount, 1);

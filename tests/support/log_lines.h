@@ -21,6 +21,9 @@ public:
             std::ranges::count_if(mLines, [&](const auto& line) { return line.find(text) != line.npos; }));
     }
 
+    // How many lines are the text alone.
+    int CountWhole(std::string_view text) const { return static_cast<int>(std::ranges::count(mLines, text)); }
+
 private:
     std::vector<std::string> mLines;
 };

@@ -1,5 +1,6 @@
 // Walk requests, what an actor does on arrival, and taps on it.
 
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/restaurant/simulation/actors/player.h"
@@ -103,6 +104,7 @@ void Player::SetTouchEnable(bool enable) {
 }
 
 void Player::OnClickPlayer() {
+    Log::Error("{}", EnumName(currentstate));
     if (!HasArrived() || mGuestStatus == GuestStatus::CheckOuting) return;
     if (GuestManager::IsPauseGame() || GuestManager::IsNewGuide()) return;
 
