@@ -190,7 +190,7 @@ def first_launch(camera):
                 if (text := game.wait(hint, "a hint", 8)) not in seen:
                     camera.shot("hint", 0.6)
                     seen.append(text)
-                    if clock is None and text == guide_text("15", camera.language):
+                    if clock is None and text == guide_text("9", camera.language):
                         clock = len(seen)
                     if clock and len(seen) in (clock, clock + 2):
                         game.wait(lambda: hint() not in ("", text), "a burnt bun", 40)
@@ -549,7 +549,7 @@ def tutorial_moments(camera):
         game.tap_at(game.find("Stations/stick")[0])
         game.wait(lambda: says("3"), "serving the sweets")
         camera.shot("serve-hint", 1)
-        camera.play_until(lambda: says("15"), "the first bun")
+        camera.play_until(lambda: says("9"), "the first bun")
         camera.shot("first-bun", 0.5)
         game.wait(lambda: says("14"), "the magic card", 10)
         camera.shot("magic-card", 0.6)
