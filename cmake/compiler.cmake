@@ -20,7 +20,24 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-m
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=lld -Wl,--as-needed)
 
+# Debian's usual hardening, for every build, so that the tests run what ships. Fortifying needs the optimiser, and
+# the sanitizers do its work better.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported()
+add_compile_options(-fstack-protector-strong -fstack-clash-protection)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+    add_compile_options(-fcf-protection)
+endif()
+add_link_options(-Wl,-z,relro,-z,now)
 set(LK_SANITIZE "" CACHE STRING "The argument of -fsanitize, or nothing")
+if(NOT LK_SANITIZE)
+    add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+endif()
+
+# The folders of this build are left out of what it writes, so that two checkouts of one commit build the same bytes.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 if(LK_SANITIZE)
     add_compile_options(-fsanitize=${LK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${LK_SANITIZE})
