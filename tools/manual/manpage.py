@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Writes the game's manual page from its own --help, so that the two say the same.
 
-    manpage.py PROGRAM OUTPUT.6.gz
+    manpage.py PROGRAM CHANGELOG OUTPUT.6.gz
+
+The page is dated by the changelog's latest entry, so that it changes with the release and not with the build.
 
 The help opens with "Name: summary." and more lines of description, then "Usage: ...", then sections that each open
 with an unindented "Heading:". In a section, a line indented by two with a gap of two blanks is an entry and its
 meaning, a line indented further goes on with the meaning above it, and any other indented line is a paragraph.
 """
+import email.utils
 import gzip
 import re
 import subprocess
@@ -21,12 +24,20 @@ def roff(text):
     return "\\&" + text if text[:1] in (".", "'") else text
 
 
+def value_shown(value):
+    """ "WxH" in italics; a choice such as "TEXT:{en,zh}" as its members, "en|zh"."""
+    choices = re.fullmatch(r"\w+:\{(.*)\}", value)
+    if not choices:
+        return f"\\fI{roff(value)}\\fR"
+    return "|".join(f"\\fI{roff(choice)}\\fR" for choice in choices[1].split(","))
+
+
 def entry_term(term):
     """ "--size WxH" or "-h,--help" in bold, with what it takes in italics."""
     names, _, value = term.partition(" ")
     shown = ", ".join(f"\\fB{roff(name)}\\fR" for name in names.split(","))
     if value:
-        shown += f" \\fI{roff(value)}\\fR"
+        shown += " " + value_shown(value)
     return shown if names.startswith("-") else f"\\fI{roff(term)}\\fR"
 
 
@@ -66,14 +77,23 @@ def section_body(lines):
     return out
 
 
-def manual(help_text, version_text):
+def release_date(changelog):
+    """The date of the changelog's latest entry, as 2026-12-26."""
+    with open(changelog, encoding="utf-8") as file:
+        for line in file:
+            if line.startswith(" -- "):
+                return email.utils.parsedate_to_datetime(line.split(">", 1)[1].strip()).strftime("%Y-%m-%d")
+    sys.exit(f"{changelog} has no signed entry")
+
+
+def manual(help_text, version_text, date):
     lines = help_text.rstrip().splitlines()
     usage = next(i for i, line in enumerate(lines) if line.startswith("Usage:"))
     name, _, summary = lines[0].partition(": ")
     description = [roff(line) for line in lines[1:usage] if line.strip()]
     arguments = lines[usage].split(None, 2)[2:]
     page = [
-        f'.TH {roff(PAGE_NAME.upper())} 6 "" "{roff(version_text.strip())}" "Games"',
+        f'.TH {roff(PAGE_NAME.upper())} 6 "{date}" "{roff(version_text.strip())}" "Games"',
         ".SH NAME",
         f"{roff(PAGE_NAME)} \\- {roff(summary.rstrip('.'))}",
         ".SH SYNOPSIS",
@@ -90,9 +110,9 @@ def manual(help_text, version_text):
 
 
 def main():
-    program, output = sys.argv[1:]
+    program, changelog, output = sys.argv[1:]
     run = lambda option: subprocess.run([program, option], check=True, capture_output=True, text=True).stdout
-    text = manual(run("--help"), run("--version"))
+    text = manual(run("--help"), run("--version"), release_date(changelog))
     with open(output, "wb") as file:
         file.write(gzip.compress(text.encode(), compresslevel=9, mtime=0))
 
