@@ -8,7 +8,7 @@ install(FILES packaging/lantern-kitchen.desktop DESTINATION share/applications)
 install(FILES packaging/games.lanternkitchen.LanternKitchen.metainfo.xml DESTINATION share/metainfo)
 install(FILES content/UI/Window/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME lantern-kitchen.svg)
 install(FILES CREDITS.md LICENSE-content debian/copyright DESTINATION ${LK_DOC})
-install(FILES debian/lantern-kitchen.lintian-overrides DESTINATION share/lintian/overrides RENAME lantern-kitchen)
+install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME lantern-kitchen)
 
 # The Latin font is Debian's own Quicksand, byte for byte, so the package links to it in place of a copy. The Chinese
 # one stays a subset of our own: Noto Sans CJK is a 20 MB collection, of which the game shows a few thousand characters.
