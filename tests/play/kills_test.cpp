@@ -200,7 +200,17 @@ TEST_F(SaveTest, AFullDiskLosesNothingAlreadySavedAndPlayGoesOn) {
     EXPECT_THAT(journal->SinceFlush(), testing::ElementsAre(Fingerprint(Saved())));
 }
 
-// A disk of its own and of a fixed size, seen by this process alone, for as long as it lives. Only root may mount it.
+// A disk of its own and of a fixed size, seen by this process alone, for as long as it lives. Only root may mount it,
+// and not in a chroot, whose root folder is no mount point that could be kept from the rest of the system.
+bool CanMountSmallDisks() {
+    if (geteuid() != 0) return false;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 ? 0 : 1);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 bool MountSmallDisk(const std::string& folder, std::uintmax_t bytes) {
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", bytes).c_str()) == 0;
@@ -218,7 +228,7 @@ void Fill(const std::string& file) {
 }
 
 TEST_F(SaveTest, AFullDiskDuringPlayIsToldToThePlayerAndLosesNothingOnceThereIsRoom) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can make a small disk";
+    if (!CanMountSmallDisks()) GTEST_SKIP() << "only root outside a chroot can make a small disk";
     Launch([](Driver& game) {
         for (const char* key : {"P001IsCompleteNewGuide", "GiftUnlock1", "LaunchIsFirstGameIn"}) Prefs::SetInt(key, 1);
         Prefs::SetInt("MainLevel", 2);
@@ -275,7 +285,7 @@ TEST_F(SaveTest, AFullDiskDuringPlayIsToldToThePlayerAndLosesNothingOnceThereIsR
 class FullDiskTest : public SaveTest {
 protected:
     void SetUp() override {
-        if (geteuid() != 0) GTEST_SKIP() << "only root can make a small disk";
+        if (!CanMountSmallDisks()) GTEST_SKIP() << "only root outside a chroot can make a small disk";
         Launch([](Driver& game) {
             for (const char* key : {"P001IsCompleteNewGuide", "GiftUnlock1", "LaunchIsFirstGameIn"})
                 Prefs::SetInt(key, 1);
@@ -381,7 +391,7 @@ TEST_F(FullDiskTest, AnExistingProfileOnAFullDiskStartsSaysSoAndPlaysOn) {
 }
 
 TEST_F(SaveTest, AFreshProfileOnASmallDiskSaysThatTheDiskIsFull) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can make a small disk";
+    if (!CanMountSmallDisks()) GTEST_SKIP() << "only root outside a chroot can make a small disk";
     const ScratchFolder disk;
     RunApart([&] {
         ASSERT_TRUE(MountSmallDisk(disk.Path(), 1 << 20)) << std::strerror(errno);
