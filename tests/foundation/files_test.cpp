@@ -114,7 +114,7 @@ std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& en
         put(central, 0x02014b50, 4);
         put(central, 20, 2);
         central += fields;
-        put(central, 0, 10);
+        central.append(10, '\0');  // comment length, disk, internal and external attributes
         put(central, offset, 4);
         central += name;
     }
