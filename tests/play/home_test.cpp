@@ -100,9 +100,9 @@ TEST_F(Home, OpeningALevelDragsTheMapToItsSignAndTapsIt) {
 TEST_F(Home, AGiftOnTheLastLevelIsGiven) {
     Launch([](Driver& game) {
         Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);
-        Prefs::SetInt("MainLevel", 21);
+        Prefs::SetInt("MainLevel", MainData::kLastLevel + 1);
         game.Step(0.1f);
-        const_cast<GuestConfig&>(GuestConfigByte::At(20)).UnlockDress = "hat_1";
+        const_cast<GuestConfig&>(GuestConfigByte::At(MainData::kLastLevel)).UnlockDress = "hat_1";
         EXPECT_TRUE(Opens(game, "ShowGift"));
         game.Step(1);
         EXPECT_TRUE(Owns("hat_1"));

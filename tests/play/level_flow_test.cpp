@@ -487,7 +487,7 @@ TEST_F(LevelFlow, AStoryWithMissingLinesOrTooFewSpotsStillLetsTheLevelBePlayed) 
 }
 
 TEST_F(LevelFlow, TheClosingStoryComesEvenIfTheShopkeeperWasOnHerWayToTheCounter) {
-    Play(20, [](Driver& game) {
+    Play(MainData::kLastLevel, [](Driver& game) {
         ASSERT_TRUE(PlayUntil(game, Chef::Good, [] {
             return Hud().mCompelteGuestCount + Level().TimeOutGuestCount == Hud().mCurLevelSumGuestCount;
         }));
