@@ -72,7 +72,8 @@ TEST_F(Home, TheNewestLevelIsInReachAndTheMapStopsAtItsEnds) {
     }
     AtHome({}, [](Driver& game) {
         for (const auto& [pull, end] : {std::pair(400.0f, 950), std::pair(-400.0f, -1100)}) {
-            for (int i = 0; i < 4; ++i) game.Drag({540 - pull, 800}, {540 + pull, 800});
+            // A drag of no length would be a tap on whatever the map shows there.
+            for (int i = 0; pull != 0 && i < 4; ++i) game.Drag({540 - pull, 800}, {540 + pull, 800});
             game.Step(1);
             EXPECT_EQ(MapPosition(), end);
         }
@@ -88,7 +89,8 @@ TEST_F(Home, OpeningALevelDragsTheMapToItsSignAndTapsIt) {
     const Saved veteran{{"MainLevel", MainData::kLastLevel}, {"MainDataLockLevel", MainData::kLastLevel}};
     for (const auto& [level, pull] : {std::pair(1, 0.0f), std::pair(MainData::kLastLevel, 400.0f)}) {
         AtHome(veteran, [&](Driver& game) {
-            for (int i = 0; i < 4; ++i) game.Drag({540 - pull, 800}, {540 + pull, 800});
+            // A drag of no length would be a tap on whatever the map shows there.
+            for (int i = 0; pull != 0 && i < 4; ++i) game.Drag({540 - pull, 800}, {540 + pull, 800});
             const EventLog events;
             playtest::OpenLevel(game, level);
             EXPECT_EQ(MainData::instance().LevelLock, level);
