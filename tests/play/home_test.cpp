@@ -339,7 +339,7 @@ TEST_F(Home, HandsLeadFromTheDressShopToTheCardsAndTheirBook) {
 
 // The back key asks whether to quit the game on every page, over whatever screen is open there: the quit dialog comes
 // up in front of it, and saying no leaves that screen as it was.
-class BackKey : public HomeTest, public testing::WithParamInterface<std::vector<const char*>> {};
+class BackKey : public HomeTest, public testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(BackKey, AsksToQuitInFrontOfTheOpenScreenAndNoLeavesItOpen) {
     AtHome({{"GamePearlNumber", 10}, {"illustratedBookIsPreview", 1}}, [](Driver& game) {
@@ -347,7 +347,7 @@ TEST_P(BackKey, AsksToQuitInFrontOfTheOpenScreenAndNoLeavesItOpen) {
         game.GetGame().GetHost().OnCall.Add(kNoOwner, [&](int code, const std::string&) {
             if (code == QVNativeAction::ACTION_VOID_CONFIRM_QUIT) ++asked;
         });
-        for (const char* path : GetParam()) {
+        for (const std::string& path : GetParam()) {
             TAP(game, path);
             game.Step(1.5f);
         }
@@ -365,11 +365,11 @@ TEST_P(BackKey, AsksToQuitInFrontOfTheOpenScreenAndNoLeavesItOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackKey,
-                         testing::Values(std::vector{"cardShow"}, std::vector{"cardGet", "book"},
-                                         std::vector{"setting"}, std::vector{"achievement"}, std::vector{"Food"}),
-                         [](const auto& test) {
-                             return Strings::Join(std::vector<std::string>(test.param.begin(), test.param.end()), "_");
-                         });
+                         testing::Values(std::vector<std::string>{"cardShow"},
+                                         std::vector<std::string>{"cardGet", "book"},
+                                         std::vector<std::string>{"setting"}, std::vector<std::string>{"achievement"},
+                                         std::vector<std::string>{"Food"}),
+                         [](const auto& test) { return Strings::Join(test.param, "_"); });
 
 TEST_F(Home, MutedSoundStaysMuted) {
     AtHome({}, [](Driver& game) {
