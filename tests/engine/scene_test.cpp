@@ -58,9 +58,24 @@ LK_COMPONENT(Probe);
 
 namespace {
 
+// Per-tick hooks that a class leaves as they are in Component are never called, and the others are, private or not.
+class Still : public Component {};
+class LateOnly : public Component {
+    void OnLateUpdate() override {}
+};
+
 using SceneTest = EngineTest;
 
 std::vector<std::string> TakeHooks() { return std::exchange(sHooks, {}); }
+
+TEST(ComponentType, KnowsWhichPerTickHooksAClassOverrides) {
+    const auto hooks = [](const ComponentType& type) {
+        return std::array{type.updates, type.animates, type.lateUpdates};
+    };
+    EXPECT_EQ(hooks(ComponentType::Of<Probe>()), (std::array{true, true, true}));
+    EXPECT_EQ(hooks(ComponentType::Of<Still>()), (std::array{false, false, false}));
+    EXPECT_EQ(hooks(ComponentType::Of<LateOnly>()), (std::array{false, false, true}));
+}
 
 TEST_F(SceneTest, ATickCallsTheHooksInOrder) {
     const auto probe = Node::Create("a")->Add<Probe>();

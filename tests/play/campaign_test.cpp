@@ -23,7 +23,8 @@ namespace {
 using playtest::Chef;
 
 constexpr int kLevelsADay = 4;
-constexpr size_t kDays = MainData::kLastLevel / kLevelsADay;
+// The last day may be a short one.
+constexpr size_t kDays = (MainData::kLastLevel + kLevelsADay - 1) / kLevelsADay;
 constexpr float kLongestLevel = 600;
 
 // Bought in the evenings: one more falls due each evening but the last.
@@ -45,7 +46,7 @@ protected:
         SetVideos(game, VideoMode::Unready);
         if (day > 0) ASSERT_NO_FATAL_FAILURE(ComeHome(game));
         const int first = static_cast<int>(day) * kLevelsADay + 1;
-        for (int level = first; level < first + kLevelsADay; ++level) {
+        for (int level = first; level < first + kLevelsADay && level <= MainData::kLastLevel; ++level) {
             SCOPED_TRACE(fmt::format("level {}", level));
             ASSERT_NO_FATAL_FAILURE(PassLevel(game, level));
             ASSERT_NO_FATAL_FAILURE(ComeHome(game));
@@ -57,11 +58,11 @@ protected:
     }
 
 private:
-    // The first launch opens the first level by itself, and offers no upgrades.
+    // The first launch opens the first level by itself, and offers no upgrades; nor does a level once all are bought.
     static void PassLevel(Driver& game, int level) {
         int upgrades = 0;
-        if (level > 1) {
-            ASSERT_TRUE(playtest::TapOnMap(game, level));
+        if (level > 1) ASSERT_TRUE(playtest::TapOnMap(game, level));
+        if (level > 1 && NextUpgradePrice() > 0) {
             ASSERT_TRUE(Opens(game, "Upgrade"));
             while (BuyAnUpgrade(game)) ++upgrades;
             EXPECT_GT(upgrades, 0) << "the last level's earnings bought nothing";

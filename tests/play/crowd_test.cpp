@@ -20,11 +20,13 @@ protected:
     void SetUp() override { UseShape(std::get<ScreenShape>(GetParam())); }
     int Level() const { return std::get<int>(GetParam()); }
 };
-INSTANTIATE_TEST_SUITE_P(
-    , Crowd, testing::Combine(testing::Range(1, 21), testing::Values(ScreenShape::Phone, ScreenShape::Tablet)),
-    [](const auto& test) {
-        return fmt::format("Level{}{}", std::get<int>(test.param), EnumName(std::get<ScreenShape>(test.param)));
-    });
+INSTANTIATE_TEST_SUITE_P(, Crowd,
+                         testing::Combine(testing::Range(1, MainData::kLastLevel + 1),
+                                          testing::Values(ScreenShape::Phone, ScreenShape::Tablet)),
+                         [](const auto& test) {
+                             return fmt::format("Level{}{}", std::get<int>(test.param),
+                                                EnumName(std::get<ScreenShape>(test.param)));
+                         });
 
 // What was seen of one guest, from its coming in to its leaving.
 struct Visit {

@@ -72,7 +72,8 @@ TEST_F(Home, TheNewestLevelIsInReachAndTheMapStopsAtItsEnds) {
     }
     AtHome({}, [](Driver& game) {
         for (const auto& [pull, end] : {std::pair(400.0f, 950), std::pair(-400.0f, -1100)}) {
-            for (int i = 0; i < 4; ++i) game.Drag({540 - pull, 800}, {540 + pull, 800});
+            // A drag of no length would be a tap on whatever the map shows there.
+            for (int i = 0; pull != 0 && i < 4; ++i) game.Drag({540 - pull, 800}, {540 + pull, 800});
             game.Step(1);
             EXPECT_EQ(MapPosition(), end);
         }
@@ -88,7 +89,8 @@ TEST_F(Home, OpeningALevelDragsTheMapToItsSignAndTapsIt) {
     const Saved veteran{{"MainLevel", MainData::kLastLevel}, {"MainDataLockLevel", MainData::kLastLevel}};
     for (const auto& [level, pull] : {std::pair(1, 0.0f), std::pair(MainData::kLastLevel, 400.0f)}) {
         AtHome(veteran, [&](Driver& game) {
-            for (int i = 0; i < 4; ++i) game.Drag({540 - pull, 800}, {540 + pull, 800});
+            // A drag of no length would be a tap on whatever the map shows there.
+            for (int i = 0; pull != 0 && i < 4; ++i) game.Drag({540 - pull, 800}, {540 + pull, 800});
             const EventLog events;
             playtest::OpenLevel(game, level);
             EXPECT_EQ(MainData::instance().LevelLock, level);
@@ -100,9 +102,9 @@ TEST_F(Home, OpeningALevelDragsTheMapToItsSignAndTapsIt) {
 TEST_F(Home, AGiftOnTheLastLevelIsGiven) {
     Launch([](Driver& game) {
         Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);
-        Prefs::SetInt("MainLevel", 21);
+        Prefs::SetInt("MainLevel", MainData::kLastLevel + 1);
         game.Step(0.1f);
-        const_cast<GuestConfig&>(GuestConfigByte::At(20)).UnlockDress = "hat_1";
+        const_cast<GuestConfig&>(GuestConfigByte::At(MainData::kLastLevel)).UnlockDress = "hat_1";
         EXPECT_TRUE(Opens(game, "ShowGift"));
         game.Step(1);
         EXPECT_TRUE(Owns("hat_1"));
@@ -337,7 +339,7 @@ TEST_F(Home, HandsLeadFromTheDressShopToTheCardsAndTheirBook) {
 
 // The back key asks whether to quit the game on every page, over whatever screen is open there: the quit dialog comes
 // up in front of it, and saying no leaves that screen as it was.
-class BackKey : public HomeTest, public testing::WithParamInterface<std::vector<const char*>> {};
+class BackKey : public HomeTest, public testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(BackKey, AsksToQuitInFrontOfTheOpenScreenAndNoLeavesItOpen) {
     AtHome({{"GamePearlNumber", 10}, {"illustratedBookIsPreview", 1}}, [](Driver& game) {
@@ -345,7 +347,7 @@ TEST_P(BackKey, AsksToQuitInFrontOfTheOpenScreenAndNoLeavesItOpen) {
         game.GetGame().GetHost().OnCall.Add(kNoOwner, [&](int code, const std::string&) {
             if (code == QVNativeAction::ACTION_VOID_CONFIRM_QUIT) ++asked;
         });
-        for (const char* path : GetParam()) {
+        for (const std::string& path : GetParam()) {
             TAP(game, path);
             game.Step(1.5f);
         }
@@ -363,11 +365,11 @@ TEST_P(BackKey, AsksToQuitInFrontOfTheOpenScreenAndNoLeavesItOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackKey,
-                         testing::Values(std::vector{"cardShow"}, std::vector{"cardGet", "book"},
-                                         std::vector{"setting"}, std::vector{"achievement"}, std::vector{"Food"}),
-                         [](const auto& test) {
-                             return Strings::Join(std::vector<std::string>(test.param.begin(), test.param.end()), "_");
-                         });
+                         testing::Values(std::vector<std::string>{"cardShow"},
+                                         std::vector<std::string>{"cardGet", "book"},
+                                         std::vector<std::string>{"setting"}, std::vector<std::string>{"achievement"},
+                                         std::vector<std::string>{"Food"}),
+                         [](const auto& test) { return Strings::Join(test.param, "_"); });
 
 TEST_F(Home, MutedSoundStaysMuted) {
     AtHome({}, [](Driver& game) {

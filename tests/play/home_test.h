@@ -27,17 +27,20 @@ protected:
     using Saved = std::map<std::string, Prefs::Value>;
 
     // Launches to the home page. A new profile has passed the tutorial and seen its gift; `saved` is stored on top.
-    void AtHome(const Saved& saved, const std::function<void(Driver&)>& play) {
-        Launch([&](Driver& game) {
-            if (!Prefs::HasKey("MainLevel")) {
-                Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);
-                for (const char* key : {"P001IsCompleteNewGuide", "GiftUnlock1"}) Prefs::SetInt(key, 1);
-                for (const char* key : {"MainLevel", "MainDataLockLevel"}) Prefs::SetInt(key, 2);
-            }
-            for (const auto& [key, value] : saved) Prefs::Set(key, value);
-            ASSERT_TRUE(Reaches(game, "Main"));
-            play(game);
-        });
+    void AtHome(const Saved& saved, const std::function<void(Driver&)>& play,
+                std::source_location from = std::source_location::current()) {
+        Launch(
+            [&](Driver& game) {
+                if (!Prefs::HasKey("MainLevel")) {
+                    Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);
+                    for (const char* key : {"P001IsCompleteNewGuide", "GiftUnlock1"}) Prefs::SetInt(key, 1);
+                    for (const char* key : {"MainLevel", "MainDataLockLevel"}) Prefs::SetInt(key, 2);
+                }
+                for (const auto& [key, value] : saved) Prefs::Set(key, value);
+                ASSERT_TRUE(Reaches(game, "Main"));
+                play(game);
+            },
+            from);
     }
 
     static bool Reaches(Driver& game, std::string_view page) {

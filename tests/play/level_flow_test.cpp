@@ -39,12 +39,16 @@ using testing::MatchesRegex;
 class LevelFlow : public RestaurantTest {
 protected:
     // Play has begun, and the HUD has slid in.
-    void Play(int level, const std::function<void(Driver&)>& play) {
-        Enter(level, [&](Driver& game) {
-            ASSERT_TRUE(StartPlay(game));
-            game.Step(1);
-            play(game);
-        });
+    void Play(int level, const std::function<void(Driver&)>& play,
+              std::source_location from = std::source_location::current()) {
+        Enter(
+            level,
+            [&](Driver& game) {
+                ASSERT_TRUE(StartPlay(game));
+                game.Step(1);
+                play(game);
+            },
+            from);
     }
 
     static ChefDataManager& Level() { return *ChefDataManager::Instance; }
@@ -487,7 +491,7 @@ TEST_F(LevelFlow, AStoryWithMissingLinesOrTooFewSpotsStillLetsTheLevelBePlayed) 
 }
 
 TEST_F(LevelFlow, TheClosingStoryComesEvenIfTheShopkeeperWasOnHerWayToTheCounter) {
-    Play(20, [](Driver& game) {
+    Play(MainData::kLastLevel, [](Driver& game) {
         ASSERT_TRUE(PlayUntil(game, Chef::Good, [] {
             return Hud().mCompelteGuestCount + Level().TimeOutGuestCount == Hud().mCurLevelSumGuestCount;
         }));

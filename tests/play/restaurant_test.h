@@ -26,16 +26,19 @@ protected:
     }
 
     // Launches straight into a level, as a player who has just reached it and has never bought an upgrade.
-    void Enter(int level, const std::function<void(Driver&)>& play) {
-        Launch([&](Driver& game) {
-            Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 0);
-            Prefs::SetInt("P001IsCompleteNewGuide", 1);
-            Prefs::SetInt("MainLevel", level);
-            Prefs::SetInt(PrefKeys::kPastryIntroduced, level > UpgradeData::kPastryLevel);
-            Prefs::SetInt(PrefKeys::kGrillIntroduced, level > UpgradeData::kGrillLevel);
-            MainData::instance().LevelLock = level;
-            play(game);
-        });
+    void Enter(int level, const std::function<void(Driver&)>& play,
+               std::source_location from = std::source_location::current()) {
+        Launch(
+            [&](Driver& game) {
+                Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 0);
+                Prefs::SetInt("P001IsCompleteNewGuide", 1);
+                Prefs::SetInt("MainLevel", level);
+                Prefs::SetInt(PrefKeys::kPastryIntroduced, level > UpgradeData::kPastryLevel);
+                Prefs::SetInt(PrefKeys::kGrillIntroduced, level > UpgradeData::kGrillLevel);
+                MainData::instance().LevelLock = level;
+                play(game);
+            },
+            from);
     }
 
     // A thing of the room flashes to say that it is the one to tap.

@@ -20,17 +20,22 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(mPath, ignored);
 }
 
-void RunApart(const std::function<void()>& body) {
+void RunApart(const std::function<void()>& body, std::source_location from) {
+    const testing::ScopedTrace launch(from.file_name(), static_cast<int>(from.line()), "in the launch begun here");
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        EXPECT_NO_THROW(body());
+        try {
+            body();
+        } catch (const std::exception& thrown) {
+            ADD_FAILURE_AT(from.file_name(), from.line()) << "the launch threw: " << thrown.what();
+        }
         std::fflush(nullptr);
         _exit(testing::Test::HasFailure() ? 1 : 0);
     }
     int status = -1;
     waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "the launch above failed";
+    if (status != 0) ADD_FAILURE_AT(from.file_name(), from.line()) << "the launch failed, as above";
 }
 
 void EngineTest::SetUp() { engine.emplace(options, clock); }

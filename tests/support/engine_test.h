@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -26,8 +27,9 @@ private:
 };
 
 // Runs `body` in a child process, as one launch of the game among several on the same profile. Its failures fail the
-// test. The caller must not have started an engine.
-void RunApart(const std::function<void()>& body);
+// test, and each of them, an escaping exception too, names the line `from` that ran it. The caller must not have
+// started an engine.
+void RunApart(const std::function<void()>& body, std::source_location from = std::source_location::current());
 
 class EngineTest : public testing::Test {
 protected:

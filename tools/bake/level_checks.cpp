@@ -91,7 +91,11 @@ void CheckUpgrades(const Tables& tables) {
 void CheckLevels(const Tables& tables) {
     for (const auto& rows : tables.Whole<GuestConfigByte>().data) {
         for (int level = 0; const GuestConfig& row : rows) CheckLevel(tables, row, ++level);
-        if (!rows.empty()) tables.Expect(rows.back(), rows.size() == MainData::kClosingStoryRow, "there are 21 rows");
+        if (!rows.empty())
+            tables.Expect(rows.back(), rows.size() == MainData::kClosingStoryRow,
+                          fmt::format("there are {} rows, a level's for each of the {} of MainData::kLastLevel and "
+                                      "then the closing story's",
+                                      MainData::kClosingStoryRow, MainData::kLastLevel));
     }
     for (const NewGuideConfig& row : tables.Rows<NewGuideConfigByte>())
         tables.Expect(row, row.txt_type >= 1 && row.txt_type <= 5, "txt_type is from 1 to 5");

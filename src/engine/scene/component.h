@@ -16,6 +16,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <memory>
 #include <string_view>
 
@@ -84,6 +85,17 @@ private:
     bool mDying = false;
 };
 
+// A per-tick hook that a class of components leaves as it is in Component, and that the engine therefore never calls.
+// A hook that cannot be named from here (declared private, say) counts as overridden.
+template <class Hook>
+concept IsComponentsOwnHook = std::same_as<Hook, void (Component::*)()>;
+template <class T>
+concept InheritsOnUpdate = IsComponentsOwnHook<decltype(&T::OnUpdate)>;
+template <class T>
+concept InheritsOnAnimate = IsComponentsOwnHook<decltype(&T::OnAnimate)>;
+template <class T>
+concept InheritsOnLateUpdate = IsComponentsOwnHook<decltype(&T::OnLateUpdate)>;
+
 // What the engine knows about a class of components.
 struct ComponentType {
     std::string_view name;
@@ -93,22 +105,16 @@ struct ComponentType {
 
     template <class T>
     static const ComponentType& Of() {
-        using Inherited = void (Component::*)();
         static constexpr ComponentType type{TypeName<T>(),
                                             []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                                            !requires {requires std::same_as<decltype(&T::OnUpdate), Inherited>;
+                                            !InheritsOnUpdate<T>, !InheritsOnAnimate<T>, !InheritsOnLateUpdate<T>};
+        return type;
     }
-    , !requires { requires std::same_as<decltype(&T::OnAnimate), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; },
-};
-return type;
-}  // namespace lk
 
-static bool Register(const ComponentType& type);
-// Null when no component is registered under that name.
-static const ComponentType* Find(std::string_view name);
-}
-;
+    static bool Register(const ComponentType& type);
+    // Null when no component is registered under that name.
+    static const ComponentType* Find(std::string_view name);
+};
 
 }  // namespace lk
 

@@ -24,6 +24,10 @@ struct FirstPage {
     const char* scene;
     // What the page puts in place behind the screen, and must show once it fades.
     bool (*isFurnished)();
+
+    friend void PrintTo(const FirstPage& page, std::ostream* out) {
+        *out << page.scene << (page.launchedBefore ? " on a later launch" : " on the first launch");
+    }
 };
 
 using Launch = FrameTest;

@@ -29,9 +29,9 @@ TEST_F(Stores, OnlyPassingTheHighestLevelUnlocksTheNext) {
     levels.SetMainLevelStar(5, 1);
     EXPECT_EQ(Prefs::GetInt("MainLevelStar_5"), 1);
     EXPECT_EQ(levels.GetMainLevel(), 8);
-    for (int level = 8; level <= 20; ++level) levels.SetMainLevelStar(level, 2);
-    EXPECT_EQ(Prefs::GetInt("MainLevel"), 21);
-    EXPECT_EQ(levels.GetMainLevel(), 20);
+    for (int level = 8; level <= MainData::kLastLevel; ++level) levels.SetMainLevelStar(level, 2);
+    EXPECT_EQ(Prefs::GetInt("MainLevel"), MainData::kLastLevel + 1);
+    EXPECT_EQ(levels.GetMainLevel(), MainData::kLastLevel);
 }
 
 TEST_F(Stores, ADamagedMainLevelTakesBackNoLevelThatOtherKeysProve) {

@@ -97,9 +97,9 @@ def show(item, bones=None, swap=None, tint=None, hide=()):
 
 def dressed(layers=(("aniIdle01", 0),), dress=1, second=False, face=1, skin=1, **worn):
     """The shopkeeper in an outfit."""
-    girl, cut = piece("body", 0), wardrobe.DRESSES[dress]
+    girl = piece("body", 0)
     bones = pose(girl.model, *layers)
-    hide = ["pr_Spine"] + ["pr_Thigh"] * (not cut.bare_thighs) + ["pr_UpperArm"] * (not cut.bare_upper_arms)
+    hide = [f"pr_{part}" for part, shows in wardrobe.parts_shown(dress).items() if not shows]
     shown = show(girl, bones, {"pr_face01_d": f"pr_face{face:02}_d"}, wardrobe.SKINS[skin - 1], hide)
     shown += show(piece("dress", dress), bones, {f"pr_dress{dress:02}_d": f"pr_dress{dress:02}s_d"} if second else None)
     for category, number in (worn if "Shair" in worn else {"hair": 1} | worn).items():

@@ -1,6 +1,10 @@
 """Everything that the shopkeeper can wear, by category, in the order of the model numbers."""
 from dataclasses import dataclass
+from functools import cache
+from pathlib import Path
 from typing import Callable
+
+import yaml
 
 import accessories as a
 import dresses
@@ -17,25 +21,23 @@ LILAC, MINT, PEACH, NAVY, ROSE, LEMON = "#B79BEA", "#9FE3C4", "#FFB98F", "#44509
 
 @dataclass(frozen=True)
 class Dress:
+    """A cut and its colourways. Which parts of the body it leaves bare is the game's to know: see `parts_shown`."""
+
     cut: Callable
     palettes: tuple
-    bare_upper_arms: bool = False
-    bare_thighs: bool = True
 
 
 # From dress 0, the makeover's "before".
 DRESSES = [
-    Dress(dresses.plain, (colours("#BDB0A0", "#8F8072", "#DCD0BC"),), True),
+    Dress(dresses.plain, (colours("#BDB0A0", "#8F8072", "#DCD0BC"),)),
     Dress(dresses.teahouse, (colours(RED, JADE), colours("#58B7E0", "#FF8FA8", LEMON, WHITE))),
     Dress(
         dresses.qipao,
         (colours("#FF8FB1", ROSE, CREAM, RED, WHITE), colours("#35B5A0", "#1F8F8A", GOLD, RED, WHITE)),
-        True,
     ),
     Dress(
         dresses.ruqun,
         (colours(MINT, "#5CC2B0", PEACH, "#FF7F8E"), colours("#D9B8F5", "#9577DB", PINK, GOLD, WHITE)),
-        bare_thighs=False,
     ),
     Dress(
         dresses.lotus,
@@ -44,12 +46,10 @@ DRESSES = [
     Dress(
         dresses.winter,
         (colours("#E0443F", NAVY, GOLD, light=WHITE), colours("#8FD3F0", "#F5A8C8", WHITE, light=WHITE)),
-        bare_thighs=False,
     ),
     Dress(
         dresses.kung_fu,
         (colours(GOLD, "#C93F3A", RED, JADE), colours("#F7F3EA", "#3F8F78", JADE, RED, "#9FD9C0")),
-        bare_thighs=False,
     ),
     Dress(dresses.lantern, (colours("#F0483A", "#FF9340", GOLD, RED), colours("#8F6FE0", "#F58FD0", LEMON, ROSE))),
     Dress(
@@ -59,7 +59,6 @@ DRESSES = [
     Dress(
         dresses.moon_fairy,
         (colours(NAVY, "#9FB4F5", LEMON, PINK, WHITE), colours("#F2708C", "#FFCFA0", GOLD, SKY, WHITE)),
-        bare_thighs=False,
     ),
     Dress(
         dresses.romper,
@@ -68,9 +67,20 @@ DRESSES = [
     Dress(
         dresses.empress,
         (colours("#DB3B3B", "#2F9FB0", GOLD, ROSE), colours("#FFF7E8", DUSK, GOLD, SKY, "#FFC9DB")),
-        bare_thighs=False,
     ),
 ]
+
+PART_TABLE = Path(__file__).resolve().parents[3] / "content/Config/ModelPartShowConfigByte.table.yaml"
+
+
+@cache
+def parts_shown(dress):
+    """The parts of the body that still show under a dress, by its model number, from the table that the game reads:
+    its `Spine`, `Thigh` and `UpperArm`, each True or False."""
+    rows = {row["key"]: row for row in yaml.safe_load(PART_TABLE.read_text(encoding="utf-8"))}
+    row = rows[f"Dress_{dress}"]
+    return {part: bool(row.get(part)) for part in ("Spine", "Thigh", "UpperArm")}
+
 
 FACES = [
     Look(),

@@ -76,7 +76,8 @@ def export_video(seconds=5, rate=24):
     backdrop = render(scenery(meadow()), *POSTER, .6).convert("RGBA")
     hero = render(at(0, 170, rabbit(), 3.4), 400, 400, .6)
     command = (f"ffmpeg -v error -y -f rawvideo -pix_fmt rgba -s {backdrop.width}x{backdrop.height} -r {rate} -i - "
-               "-i {jingle} -c:v libvpx -b:v 500k -pix_fmt yuv420p -auto-alt-ref 0 -threads 2 -c:a copy {video}").split()
+               "-i {jingle} -c:v libvpx -b:v 500k -pix_fmt yuv420p -auto-alt-ref 0 -threads 2 -c:a copy "
+               "-fflags +bitexact -flags:v +bitexact {video}").split()
     paths = {"jingle": CONTENT / "Audio/Intermission.ogg", "video": FILES / "rabbit.webm"}
     with subprocess.Popen([part.format(**paths) for part in command], stdin=subprocess.PIPE) as encoder:
         for frame in range(seconds * rate):

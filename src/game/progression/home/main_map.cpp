@@ -1,5 +1,6 @@
 // The level map of the home page.
 
+#include "engine/os/screen.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/prefs.h"
 #include "game/frame/input/clicks.h"
@@ -34,9 +35,26 @@ constexpr std::array<ScrollStop, 5> kScrollStops{{
     {MainData::kLastLevel, -800, 1.6f},
 }};
 
-const ScrollStop& StopFor(int level) {
-    return *std::find_if(kScrollStops.begin(), kScrollStops.end() - 1,
-                         [level](const ScrollStop& stop) { return level <= stop.lastLevel; });
+// How near the right edge of the screen the newest sign may rest, from its centre.
+constexpr float kSignClearOfEdge = 130;
+
+// How far the map may be scrolled either way.
+std::pair<float, float> ScrollBounds() {
+    return GameUtil::IsIpad() ? std::pair(-950.0f, 870.0f) : std::pair(-1100.0f, 950.0f);
+}
+
+// The last stop serves every level after the stop before it. A level beyond the twentieth rests there too, unless its
+// sign would be out of sight: then the map goes as much further as it may. A saved level that the map does not hold
+// has no sign to bring into sight.
+ScrollStop StopFor(int level, Ref<Node> levelNode) {
+    const auto found = std::find_if(kScrollStops.begin(), kScrollStops.end() - 1,
+                                    [level](const ScrollStop& stop) { return level <= stop.lastLevel; });
+    ScrollStop stop = *found;
+    if (found == kScrollStops.end() - 1 && levelNode) {
+        const float inSight = Screen::Size().x / 2 - kSignClearOfEdge - levelNode->LocalPosition().x;
+        stop.x = std::max(std::min(stop.x, inSight), ScrollBounds().first);
+    }
+    return stop;
 }
 
 int NewestLevel() { return MainData::instance().GetMainLevel(); }
@@ -49,7 +67,8 @@ void Main::InitLevels() {
     const int celebrated = Prefs::GetInt(kCelebratedLevel, 1);
     const bool unlocks = CameFrom(PageNumber::P001) && celebrated != NewestLevel();
     // The player finds the map where they have got to.
-    ScrollViewCount->SetAnchoredPosition({StopFor(unlocks ? celebrated : NewestLevel()).x, 0});
+    const int shown = unlocks ? celebrated : NewestLevel();
+    ScrollViewCount->SetAnchoredPosition({StopFor(shown, LevelNode(shown)).x, 0});
     LimitScrollView();
     if (unlocks) {
         mUnlocking = Start(PlayUnlock(NewestLevel()));
@@ -110,7 +129,7 @@ Routine Main::PlayUnlock(int level) {
     const Ref<Node> openLook = LevelIcon(level)->Child(0);
     openLook->SetLocalScale(0.0f);
 
-    const ScrollStop stop = StopFor(level);
+    const ScrollStop stop = StopFor(level, LevelNode(level));
     co_await Tweens::AnchoredMove(ScrollViewCount, {stop.x, 0}, stop.seconds);
     // The loading overlay must not hide the best part.
     co_await Until([this] { return mHasLoaded; });
@@ -124,7 +143,7 @@ Routine Main::PlayUnlock(int level) {
 }
 
 void Main::LimitScrollView() {
-    const auto [least, most] = GameUtil::IsIpad() ? std::pair(-950.0f, 870.0f) : std::pair(-1100.0f, 950.0f);
+    const auto [least, most] = ScrollBounds();
     const Vec2 position = ScrollViewCount->AnchoredPosition();
     ScrollViewCount->SetAnchoredPosition({std::clamp(position.x, least, most), position.y});
     FollowScrollViewObjects->SetPosition(ScrollViewCount->Position());

@@ -35,7 +35,7 @@ private:
 // Its node's second child is kept within the safe area.
 class PromoteUIScript : public SafeAreaFollower {
 public:
-    static constexpr std::string_view kBlueprint = "MoreGamePage";
+    static constexpr std::string_view kBlueprint = "Promotion/more_games_page";
 
     // When it has slid in and its rows are built.
     Event<> OnOpened;
