@@ -562,7 +562,8 @@ def tutorial_moments(camera):
 @tour(height=560)
 def level_moments(camera):
     """How the restaurant answers a child: a second quick tap that sends her elsewhere, a visit to food that still
-    cooks, a new order's sparkle, play going on while the window is behind others, and the opening words after a story."""
+    cooks, a new order's sparkle, play going on while the window is behind others, and the opening words after a
+    story."""
     with camera.at_home(player_at(3)) as game:
         game.send("level 3")
         camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening")
