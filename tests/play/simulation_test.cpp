@@ -63,6 +63,13 @@ bool AwaitOrder(Driver& game) {
 
 void PutOnTray(FoodTypeName food) { ChefUI::Instance->AddFood2UI(food, Vec3(0)); }
 
+// The game seconds until the second steamer's batch reaches the phase.
+double SecondsUntil(Driver& game, SteamingOrBakingFoodStatus phase) {
+    const double start = game.Elapsed();
+    game.StepUntil([=] { return Record().GetFoodStatus(Bun02) == phase; });
+    return game.Elapsed() - start;
+}
+
 Ref<Player> LetIn(Driver& game, PlayerId id, const GuestManager::Placement& room, GuestStatus status) {
     const CGuest group{.GuestIdList = {id}, .Status = status};
     Record().Start(GuestManager::Admit(group, room, Node::FindActive("GameView")->FindDeep("startPos1"),
@@ -333,19 +340,14 @@ TEST_F(Simulation, ABatchCooksWaitsOutAPauseBurnsOnceAndCanBeRescued) {
         using enum SteamingOrBakingFoodStatus;
         OpenLevel(game);
         ASSERT_TRUE(AwaitOrder(game));
-        const auto secondsUntil = [&](SteamingOrBakingFoodStatus phase) {
-            const double start = game.Elapsed();
-            game.StepUntil([=] { return Record().GetFoodStatus(Bun02) == phase; });
-            return game.Elapsed() - start;
-        };
         game.TapOn("Bun02");
-        secondsUntil(NotGoodFood);
+        SecondsUntil(game, NotGoodFood);
         GuestManager::PauseGame();
         game.Step(20);
         GuestManager::ResumeGame();
         EXPECT_FALSE(Record().SteamingOrBakingFoodNoFail()) << "nothing has burnt yet";
-        EXPECT_NEAR(secondsUntil(GoodFood), 8 - UpgradelItemsConfigByte::At("Steamer_5").time, 0.1);
-        EXPECT_NEAR(secondsUntil(BurntFood), 10, 0.1);
+        EXPECT_NEAR(SecondsUntil(game, GoodFood), 8 - UpgradelItemsConfigByte::At("Steamer_5").time, 0.1);
+        EXPECT_NEAR(SecondsUntil(game, BurntFood), 10, 0.1);
         game.Step(10);
         EXPECT_EQ(GuestManager::BurntBunCount, 1);
 
@@ -367,21 +369,16 @@ TEST_F(Simulation, EverySteamerCooksSoonerAndKeepsItsBunsReadyForTenSeconds) {
         using enum SteamingOrBakingFoodStatus;
         OpenLevel(game);
         ASSERT_TRUE(AwaitOrder(game));
-        const auto secondsUntil = [&](SteamingOrBakingFoodStatus phase) {
-            const double start = game.Elapsed();
-            game.StepUntil([=] { return Record().GetFoodStatus(Bun02) == phase; });
-            return game.Elapsed() - start;
-        };
         for (int level = 1; level <= kTopFoodLevel; ++level) {
             SCOPED_TRACE(level);
             UpgradeData::instance().SetUpgradwLockLevel("Steamer", level);
             game.TapOn("Bun02");
-            secondsUntil(NotGoodFood);
+            SecondsUntil(game, NotGoodFood);
             const int saved = UpgradelItemsConfigByte::At(fmt::format("Steamer_{}", level)).time;
-            EXPECT_NEAR(secondsUntil(GoodFood), 8 - saved, 0.1);
-            EXPECT_NEAR(secondsUntil(BurntFood), 10, 0.1);
+            EXPECT_NEAR(SecondsUntil(game, GoodFood), 8 - saved, 0.1);
+            EXPECT_NEAR(SecondsUntil(game, BurntFood), 10, 0.1);
             game.TapOn("Bun02");
-            ASSERT_EQ(secondsUntil(NotFire) < 10, true);
+            ASSERT_LT(SecondsUntil(game, NotFire), 10);
         }
     });
 }
