@@ -154,7 +154,7 @@ using NodeHelpers = EngineTest;
 TEST_F(NodeHelpers, PathsLayersShadersAndVisibility) {
     const Ref<Node> root = Node::Create("root"), child = Node::Create("child", root);
     EXPECT_EQ(GetHierarchyPath(child), "root/child");
-    EXPECT_EQ(GetRootedHierarchyPath(root), "/root");
+    EXPECT_EQ(GetHierarchyPath(*root), "/root");
     const Ref<MeshRenderer> renderer = child->Add<MeshRenderer>();
     renderer->mesh = Mesh::Quad();
     renderer->materials = {Material::Create(Shader::Toon())};
