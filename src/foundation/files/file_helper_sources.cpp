@@ -1,4 +1,6 @@
 // The operations of FileHelper that take a URL as well as a path.
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 #include <plist/plist.h>
 
@@ -65,8 +67,13 @@ std::string Store(const Fetched& fetched, const std::string& dest) try {
     return error.what();
 }
 
-// A copy's source that is not a URL yet becomes one, even a path that starts with a slash: "file:////data/a".
-std::string AsCopySource(std::string src) { return Strings::Contains(src, "///") ? src : "file:///" + src; }
+// A copy's source that is not a URL yet becomes one, even a path that starts with a slash: "file:////data/a". A
+// relative path is made whole first, or it would name a file at the root.
+std::string AsCopySource(std::string src) {
+    if (Strings::Contains(src, "///")) return src;
+    if (!IsUrl(src)) src = std::filesystem::absolute(src).string();
+    return "file:///" + src;
+}
 
 std::optional<std::string> TextOf(const Fetched& fetched, const std::string& source) {
     if (!fetched.isMissing || IsUrl(source)) return AsText(fetched.bytes);
