@@ -168,21 +168,20 @@ std::optional<std::string> HelperBase<T>::Record(std::string_view name, const Pa
 }
 
 template <class T>
-std::string HelperBase<T>::ToJson(std::string_view name, const Parameters& parameters) const {
+std::string HelperBase<T>::ToJson(std::string_view name, const Parameters& parameters) {
     QVNative& bridge = QVNative::Instance();
-    const std::string version = bridge.GetThisAppVerName();
-    const FerrowickEvent event{
-        .action = std::string(name),
-        .time = std::llrint(static_cast<double>(Time::UnixMillis()) / 1000),
-        .seq = GetSeq(),
-        .networkType = bridge.IsWifiNetworkAvailable() ? "WIFI" : "4G",
-        .appVersion = version,
-        .confVersion = GetConfVersion(),
-        .parameters = parameters,
-        .withProps = name == FK_EVENT_INSTALL && !FerrowickSettingAsset::Instance().trackDeviceInfo,
-        .level = mHooks.getFKLevel ? mHooks.getFKLevel(name) : 0,
-    };
+    FerrowickEvent& event = mReuseEvent;
+    if (event.appVersion.empty()) event.appVersion = bridge.GetThisAppVerName();
+    event.action = std::string(name);
+    event.time = std::llrint(static_cast<double>(Time::UnixMillis()) / 1000);
+    event.seq = GetSeq();
+    event.networkType = bridge.IsWifiNetworkAvailable() ? "WIFI" : "4G";
+    event.confVersion = GetConfVersion();
+    event.parameters = parameters;
+    event.withProps = name == FK_EVENT_INSTALL && !FerrowickSettingAsset::Instance().trackDeviceInfo;
+    event.level = mHooks.getFKLevel ? mHooks.getFKLevel(name) : 0;
     const std::string text = event.ToJson();
+    event.Reset();
     if (Log::IsEnabled()) {
         Log::Info("<color=#00FF00>TRACK-FK-EVENT:</color> <color=#F020F0>{}</color>\nUID:{},{}", name,
                   bridge.GetDeviceUID(), text);

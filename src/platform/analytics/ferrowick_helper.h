@@ -8,6 +8,7 @@
 
 #include "foundation/helpers/bool_text.h"
 #include "foundation/sceno_singleton.h"
+#include "platform/analytics/ferrowick_format.h"
 #include "platform/analytics/ferrowick_sender.h"
 #include "platform/analytics/fk_event.h"
 #include "platform/analytics/time_record.h"
@@ -95,7 +96,8 @@ protected:
     bool Accepts(const Parameters& parameters) const;
     // The event's text when it is to be sent now. None when it is refused, has nowhere to go, or waits for a network.
     std::optional<std::string> Record(std::string_view name, const Parameters& parameters);
-    std::string ToJson(std::string_view name, const Parameters& parameters) const;
+    // Fills the one reusable event, writes it and resets it.
+    std::string ToJson(std::string_view name, const Parameters& parameters);
 
     void OnTickBySecond();
     void EnterBackground();
@@ -110,6 +112,7 @@ protected:
     double SessionSeconds() const;
 
     Hooks mHooks;
+    FerrowickEvent mReuseEvent;
     FerrowickSender mSender;
     bool mIsInitialized = false;
 
