@@ -18,6 +18,8 @@ public:
     void RestartPulse();
     // Until the next RestartPulse.
     void Collapse();
+    // Shows whether a video is ready. Unless forced, only when that has changed.
+    void UpdateState(bool force);
 
     void Describe(Fields& f) override;
     void OnCreate() override;
