@@ -39,9 +39,11 @@ void BilingualButton::Describe(Fields& f) {
 }
 
 void BilingualButton::ShowLanguage() const {
-    zh->SetActive(I18N::isChinese());
-    en->SetActive(!I18N::isChinese());
+    zh->SetActive(PromoteManager::isChinese());
+    en->SetActive(!PromoteManager::isChinese());
 }
+
+bool MoreGameBigButton::isChinese() { return PromoteManager::isChinese(); }
 
 void MoreGameBigButton::OnCreate() { QVNative::Instance().InvokeMoreGameEvent(true); }
 

@@ -22,6 +22,8 @@ private:
 // The large button. It tells the bridge when it comes and goes.
 class MoreGameBigButton : public BilingualButton {
 public:
+    static bool isChinese();
+
     void OnCreate() override;
     void OnStart() override { ShowLanguage(); }
     void OnDestroy() override;
