@@ -238,7 +238,7 @@ def home(camera):
 
 @tour()
 def level_gift(camera):
-    """A level's gift to wear, named under its picture, since a hat may look like something to eat."""
+    """A level's gift to wear."""
     with camera.launch(player_at(2, GiftUnlock1=0)) as game:
         game.wait_for_popup("ShowGift")
         camera.shot("to-wear", 1.2)

@@ -95,8 +95,7 @@ void Main::SuperStart() {
 
 void Main::OnFinishLoading() {
     PBase::OnFinishLoading();
-    mHasLoaded = true;
-    Start(Greet());
+    NewHandTips();
 }
 
 void Main::InitBuildings() {
