@@ -9,7 +9,7 @@
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/cards/card_click_show.h"
 #include "game/progression/cards/card_manager.h"
-#include "game/progression/progression_events.h"
+#include "game/progression/cards/illustrated_book.h"
 #include "game/progression/rewards.h"
 
 namespace lk {
@@ -151,7 +151,7 @@ void CardElement::Enlarge() {
     redPoint->SetActive(false);
     CardManager::Instance().SetDataChecked(card->key, true);
     if (const auto popup = PopupWindowFactory::Open<CardClickShow>()) popup->ShowItem(*card);
-    GameEvents::TrackBook(GameEvents::BookStep::CardViewed, card->key);
+    IllustratedBook::SendCheckCardEvent(card->key);
 }
 
 }  // namespace lk
