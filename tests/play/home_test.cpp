@@ -314,6 +314,9 @@ TEST_F(Home, HandsLeadFromTheDressShopToTheCardsAndTheirBook) {
         };
         ASSERT_NO_FATAL_FAILURE(LookIn(game));
         EXPECT_TRUE(handIsOn("dressHand"));
+        const auto hand = game.Find("HandClick"), shop = game.Find("buildings/Dress");
+        ASSERT_TRUE(hand && shop);
+        EXPECT_TRUE(shop->rect.Contains(hand->rect.Center())) << "the hand points beside the dress shop";
         TAP(game, "Dress");
         ASSERT_TRUE(Reaches(game, "P002_Dress"));
         TAP(game, "home");
