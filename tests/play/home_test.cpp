@@ -4,7 +4,6 @@
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/image.h"
 #include "game/dressup/model.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/dress_tables.h"
