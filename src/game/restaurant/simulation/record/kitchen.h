@@ -22,6 +22,17 @@ public:
     static FoodStatus HowMade(FoodTypeName food);
     // None for the counter and the tables.
     static std::optional<FoodTypeName> FoodMadeAt(ChefToPosName spot);
+    // Always true.
+    static bool GetFoodStatus(FoodTypeName food, FoodStatus& status) {
+        status = HowMade(food);
+        return true;
+    }
+    // False, with CookedFood, for a spot where no food is made.
+    static bool GetFoodStatus(ChefToPosName spot, FoodStatus& status) {
+        const std::optional<FoodTypeName> food = FoodMadeAt(spot);
+        status = food ? HowMade(*food) : FoodStatus::CookedFood;
+        return food.has_value();
+    }
 
     // Binds the station on `station`, and puts its dial in the place of `dialAnchor`.
     void Init(FoodTypeName food, Ref<Node> dialAnchor, Ref<Node> station);
