@@ -25,6 +25,7 @@
 #include "game/restaurant/simulation/views/waste.h"
 #include "game/restaurant/simulation/walking/a_star_manager.h"
 #include "game/restaurant/simulation/walking/player_controller.h"
+#include "game/restaurant/simulation/walking/room.h"
 #include "play/play_test.h"
 #include "support/log_lines.h"
 
@@ -605,6 +606,21 @@ TEST_F(Simulation, AWalkerHearsNoTapUntilItArrivesAndTheShopkeeperAnswersOne) {
         ASSERT_TRUE(game.StepUntil([] { return Shopkeeper()->HasArrived(); }));
         ASSERT_TRUE(game.TapOn("Manager/click_box"));
         EXPECT_TRUE(SoundUtils::IsPlaySoundEffect("Common:010"));
+    });
+}
+
+// The traces of a story level: the shopkeeper's making with the screen's factor, and the start of the dialogue.
+TEST_F(Simulation, TheShopkeepersMakingAndTheStorysStartAreTraced) {
+    options.game.log = true;
+    Launch([](Driver& game) {
+        const LogLines log;
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        EXPECT_EQ(log.CountWhole("Manager model create model"), 1);
+        EXPECT_EQ(log.CountWhole(fmt::format("{}", ScreenFactor())), 1);
+        EXPECT_EQ(log.CountWhole("GuestManager.s_IsShowStory = true"), 1);
+        EXPECT_TRUE(Leader()->IsShowStoryBubble);
+        EXPECT_TRUE(Leader()->IsPaPaPaMain && Companion()->IsPaPaPaMain);
     });
 }
 

@@ -61,7 +61,10 @@ Routine EnterRandomGuest(Ref<Node> entrance) {
         co_await Admit(*group, *room, entrance, [destination](Player& guest) { return TakeOrder(guest, destination); });
         Record().RemoveGuest(*group);
         ChefUI::Instance->RefreshGuestNumSub1(true);
-        ChefUI::Instance->SetMustVipBtnEnable(Record().GetNeedEnterGuestCount() > 0);
+        // The story party leaves the MustVIP card as it was.
+        if (destination != ToDestinationState::EnterGuestStory) {
+            ChefUI::Instance->SetMustVipBtnEnable(Record().GetNeedEnterGuestCount() > 0);
+        }
     } else {
         if (!group) ChefUI::Instance->SetMustVipBtnEnable(false);
         co_await NextFrame();
