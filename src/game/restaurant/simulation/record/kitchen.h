@@ -11,6 +11,8 @@ namespace lk {
 
 class ComposeBubble;
 class SteamingOrBakingFoodBase;
+class SteamingOrBakingFoodBBQ;
+class SteamingOrBakingFoodBun;
 
 class Kitchen {
 public:
@@ -62,6 +64,10 @@ public:
     void ShowPice(Callback<Vec3> onComplete) const;
 
     Ref<ComposeBubble> mComposeBubble;
+    // The grill and the two steamers, once bound.
+    Ref<SteamingOrBakingFoodBBQ> mBBQ;
+    Ref<SteamingOrBakingFoodBun> mBun01;
+    Ref<SteamingOrBakingFoodBun> mBun02;
 
 private:
     std::vector<Ref<SteamingOrBakingFoodBase>> mSteamingOrBakingFoodList;
