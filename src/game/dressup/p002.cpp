@@ -12,7 +12,6 @@
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/input/clicks.h"
 #include "game/frame/page/loading_scene.h"
-#include "game/frame/popups/module_popups.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/state/data_manager.h"
@@ -45,8 +44,6 @@ constexpr std::array kTapAnimations{AnimationName::aniIdle02, AnimationName::ani
 
 constexpr const char* kGuideShownKey = "IsFirstDress";
 constexpr float kGuideScale = 1.3f;
-// After a popup closes, so that the two are not read as one.
-constexpr float kGuideAfterPopupSeconds = 0.5f;
 constexpr float kBackgroundDepth = 15;
 // Degrees for each screen point of a drag, and of the flick that ends it.
 constexpr float kDragTurn = 0.5f, kFlickTurn = 10;
@@ -130,7 +127,7 @@ void P002::CreatePicker() {
     if (picker) m_scroll = picker->Get<ScrollBaseLayer2>();
     if (!m_scroll) return;
     m_scroll->JudgeHasNew(kCategories);
-    m_scroll->InitCategoryIcons(kCategories);
+    m_scroll->InitCategoryIcons(static_cast<int>(kCategories.size()), kCategories);
     m_scroll->OnItemCustomClick = {this, &P002::OnItemCustomClick};
     m_scroll->OnItemCustomEnd = {this, &P002::OnItemCustomEnd};
     m_scroll->SetSelectedIcons(model->GetIconDataMap());
@@ -161,18 +158,13 @@ void P002::OnFinishLoading() {
 }
 
 // She has the page to herself for a moment. Then the tray slides in, its tabs run to their end and back to show that
-// there are more, and the dresses open; a first visit then shows how to dress her. The hand points at the tray, which
-// a popup such as the makeover offer keeps out of reach, so it waits until the popup has been answered.
+// there are more, and the dresses open; a first visit then shows how to dress her.
 Routine P002::OpenPicker() {
     co_await Seconds(kPickerSeconds);
     co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(m_scroll->Show(true, 0)));
     m_scroll->ClickedCategoryByKey(kDress);
     co_await Seconds(2.2f);
     if (DataManager::GetInstance().ContainsGlobleData(kGuideShownKey)) co_return;
-    if (GameUtil::IsAnyPopupOpen()) {
-        co_await Until([] { return !GameUtil::IsAnyPopupOpen(); });
-        co_await Seconds(kGuideAfterPopupSeconds);
-    }
     co_await ShowGuide();
 }
 

@@ -100,7 +100,9 @@ void ScrollBaseLayer2::JudgeHasNew(const Keys& categories) {
     }
 }
 
-void ScrollBaseLayer2::InitCategoryIcons(const Keys& categories) {
+void ScrollBaseLayer2::InitCategoryIcons(int count, const Keys& categories) {
+    m_categoryCount = count;
+    m_categoryArray = categories;
     Records() = {.ItemRect = itemRect, .CategoryRect = categoryRect};
     for (const std::string& category : categories) {
         Records().AddCategoryData({.isNew = !m_newIconList[category].empty(),
@@ -108,7 +110,7 @@ void ScrollBaseLayer2::InitCategoryIcons(const Keys& categories) {
                                    .clickDownBack = {this, [this](Vec3 point, Ref<Node>) { mLastTouchPos = point; }},
                                    .clickUpBack = {this, &ScrollBaseLayer2::CategoryTouchUp}});
     }
-    categoryRect->totalCount = static_cast<int>(categories.size());
+    categoryRect->totalCount = m_categoryCount;
     categoryRect->RefillCells();
     const auto showIcons = [this] {
         Records().IsCategoryLoadData = true;

@@ -38,7 +38,8 @@ public:
 
     // Call these two in this order.
     void JudgeHasNew(const Keys& categories);
-    void InitCategoryIcons(const Keys& categories);
+    // The bar holds `count` tabs, one for each category.
+    void InitCategoryIcons(int count, const Keys& categories);
 
     // Marks these item indexes as worn.
     void SetSelectedIcons(const OutfitMap& iconMap);
@@ -113,6 +114,8 @@ private:
     // The layer's y when it is shown, and how far it slides.
     float mShownY = 0, m_uiHeight = 0;
 
+    int m_categoryCount = 0;
+    Keys m_categoryArray;
     std::string m_selectedCategory;
     // By category: the worn item, and those that are owned but have not been looked at.
     OrderedMap<std::string, std::string> m_selectedIconList;

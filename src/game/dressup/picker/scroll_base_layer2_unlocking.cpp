@@ -9,7 +9,6 @@
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/page/p_base.h"
-#include "game/frame/popups/module_popups.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
@@ -39,8 +38,6 @@ void ExplainHowToGet(const std::string& itemKey) {
 }  // namespace
 
 void ScrollBaseLayer2::StartUnlock(Cell cell) {
-    // A second finger can get past a popup, and so can any tap while the gift popup hides its mask.
-    if (GameUtil::IsAnyPopupOpen()) return;
     const ScrollItemsConfig& item = ScrollItemsConfigByte::At(cell->m_data.itemKey);
     switch (cell->m_data.state) {
         using enum eItemState;
