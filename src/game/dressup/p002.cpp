@@ -161,7 +161,7 @@ void P002::OnFinishLoading() {
 // there are more, and the dresses open; a first visit then shows how to dress her.
 Routine P002::OpenPicker() {
     co_await Seconds(kPickerSeconds);
-    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(m_scroll->Show(true, 0)));
+    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(m_scroll->Show(true, 0, true)));
     m_scroll->ClickedCategoryByKey(kDress);
     co_await Seconds(2.2f);
     if (DataManager::GetInstance().ContainsGlobleData(kGuideShownKey)) co_return;
@@ -259,7 +259,7 @@ Routine P002::Finish() {
     Common::PlaySoundEffect("Common:013");
     PlayEffect("p001_finish", ParticlePos, SortingLayer::PopupUI1);
 
-    m_scroll->Hide(true, true);
+    m_scroll->Hide(true, true, 0, true);
     const Ref<CommonUI> hud = CommonUI::Instance;
     hud->HideNextButton();
     hud->homeButton->SetActive(false);

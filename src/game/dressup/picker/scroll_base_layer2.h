@@ -51,11 +51,11 @@ public:
     // In place at once, with the items of this category showing: for a page that opens with the picker ready. Call it
     // after the two above.
     void Open(const std::string& category);
-    // These two answer the seconds until they are done.
-    float Show(bool animate = true, float delay = 0);
+    // These two answer the seconds until they are done. The slides make no sound of their own, whatever `playSound`.
+    float Show(bool animate = true, float delay = 0, bool playSound = true);
     float PlayCategoryScrollRectDemoAction(float delay);
     // Without `hideAll` the category bar stays in sight.
-    void Hide(bool animate, bool hideAll, float delay = 0);
+    void Hide(bool animate, bool hideAll, float delay = 0, bool playSound = true);
     void SetItemsBar(bool isShow, bool animate);
 
     void Describe(Fields& f) override;

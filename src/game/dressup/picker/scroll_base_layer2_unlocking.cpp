@@ -9,6 +9,7 @@
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/page/p_base.h"
+#include "game/frame/popups/module_popups.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
@@ -31,6 +32,12 @@ int GiftThatHolds(const std::string& itemKey) {
     return 0;
 }
 
+// A popup that is closing has let go of its mask already.
+bool IsAnyPopupShowing() {
+    const auto isShowing = [](Ref<PopupWindowBase> popup) { return popup->State() <= WindowState::ShowComplete; };
+    return GameUtil::qvPopupCount > 0 || std::ranges::any_of(PopupWindowBase::GetOpenedWind(), isShowing);
+}
+
 void ExplainHowToGet(const std::string& itemKey) {
     if (const Ref<itemtip> tip = PopupWindowFactory::Open<itemtip>()) tip->SetIcon(itemKey);
 }
@@ -38,6 +45,8 @@ void ExplainHowToGet(const std::string& itemKey) {
 }  // namespace
 
 void ScrollBaseLayer2::StartUnlock(Cell cell) {
+    // A second finger gets past a popup's mask, and would open a second card draw or gift over the first.
+    if (IsAnyPopupShowing()) return;
     const ScrollItemsConfig& item = ScrollItemsConfigByte::At(cell->m_data.itemKey);
     switch (cell->m_data.state) {
         using enum eItemState;

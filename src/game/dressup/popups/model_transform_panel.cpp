@@ -53,7 +53,9 @@ std::vector<std::string> Candidates(std::initializer_list<std::string_view> cate
     return keys;
 }
 
-void Track(PopupStep step) { GameEvents::TrackPopup(GameEvents::Popup::Makeover, step); }
+void Track(PopupStep step) {
+    GameEvents::TrackPopup(GameEvents::Popup::Makeover, step, ModelTransformPanel::PopupSource());
+}
 
 }  // namespace
 
@@ -73,6 +75,15 @@ bool ModelTransformPanel::CheckNeed2Show() {
 
 Ref<ModelTransformPanel> ModelTransformPanel::Offer() {
     return CheckNeed2Show() ? PopupWindowFactory::Open<ModelTransformPanel>() : nullptr;
+}
+
+std::string ModelTransformPanel::PopupSource() {
+    switch (PBase::s_curRunGameNumber) {
+        case PageNumber::P000: return "1";
+        case PageNumber::P001: return "2";
+        case PageNumber::P002: return "3";
+    }
+    return "";
 }
 
 bool ModelTransformPanel::CountVisit() {

@@ -27,6 +27,8 @@ public:
     static Ref<ModelTransformPanel> Offer();
     // For the home page and the dress-up page, which share one count. True when an offer is due on this visit.
     static bool CountVisit();
+    // Where the popup is, for its analytics: "1" at home, "2" in the restaurant, "3" in the dressing room, else "".
+    static std::string PopupSource();
 
     void Describe(Fields& f) override;
 
