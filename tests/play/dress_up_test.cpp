@@ -255,6 +255,18 @@ TEST_F(DressUp, ADragTurnsHerAndATapMakesHerMove) {
 
         TAP(game, "dress_2");
         EXPECT_TRUE(Wears("dress_2")) << "a tap in the very next tick is no part of the drag";
+
+        game.Step(3);
+        const Vec3 facing = Girl()->node->Forward();
+        // Her box reaches from her feet up to her neck.
+        const Vec2 face = game.Find("Armature/pr_Face")->rect.Center();
+        for (const Vec2& beside : {kHerMiddle + Vec2(260, 0), face}) {
+            game.Drag(beside, beside + Vec2(180, 0));
+            game.Tap(beside);
+            game.Step(0.1f);
+            EXPECT_EQ(Girl()->node->Get<Animator>()->CurrentClipName(), "aniIdle01") << "beside her";
+            EXPECT_EQ(Girl()->node->Forward(), facing) << "beside her";
+        }
     });
 }
 

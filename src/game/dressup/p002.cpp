@@ -1,5 +1,7 @@
 #include "game/dressup/p002.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "foundation/helpers/animation_curve_asset.h"
 #include "game/dressup/model.h"
 #include "game/dressup/picker/scroll_base_layer2.h"
@@ -111,9 +113,41 @@ void P002::CreateGirl() {
     model = GameUtil::CreateShopkeeper(sceneModel, Model::ModelDefaultState::Dressed, false);
     model->isPlayVoice = true;
     model->loadOverCallBack = {this, &P002::RevealGirl};
+    Start(KeepTouchAreaOnHer());
     GameUtil::AddTouchEventX(touchArea, {.TouchDown = {this, &P002::OnGirlDown},
                                          .DragMove = {this, [this](Vec3 point, Ref<Node>) { Turn(point, kDragTurn); }},
                                          .TouchUp = {this, &P002::OnGirlUp}});
+}
+
+// Her taps and drags are those on a box around her, half as wide as she is tall: the part of the screen that it
+// covers, seen from the page's camera. It turns with her.
+Routine P002::KeepTouchAreaOnHer() {
+    for (;;) {
+        FitTouchArea();
+        co_await NextFrame();
+    }
+}
+
+void P002::FitTouchArea() {
+    constexpr Vec3 kBoxCentre{0, 0.55f, 0}, kBoxHalf{0.25f, 0.5f, 0.25f};
+    const Ref<Node> interface = touchArea->Parent();
+    const auto sees = [layer = model->node->layer](Ref<Camera> camera) { return camera->layers.Has(layer); };
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    const auto room = std::ranges::find_if(cameras, sees);
+    const Ref<Camera> ui = CameraOf(*interface);
+    if (room == cameras.end() || !ui) return;
+
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 toCorner = kBoxHalf * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec3 onScreen = (*room)->WorldToScreen(model->node->ToWorld(kBoxCentre + toCorner));
+        if (const std::optional<Vec2> local = ScreenToLocal(*interface, Vec2(onScreen), *ui)) {
+            low = glm::min(low, *local);
+            high = glm::max(high, *local);
+        }
+    }
+    touchArea->SetLocalPosition({(low + high) / 2.0f, 0});
+    touchArea->SetSize(high - low);
 }
 
 void P002::RevealGirl() {
