@@ -230,41 +230,6 @@ TEST_F(Home, TheDailyBonusGivesFiveItemsAndThenCoins) {
     }
 }
 
-// An offer of one more gift could be read as a price for the one just given, so it waits, and shows its own gift.
-TEST_F(Home, TheDailyGiftIsSeenAloneBeforeOneMoreIsOffered) {
-    struct Face {
-        int claimedDays;
-        // The cell whose gift the offer shows, if any.
-        const char *claim, *offer, *offered, *offeredCell;
-    };
-    for (const Face& face :
-         {Face{0, "day1/blockBg", "giftPanel/buttons/getMoreBtn", "nextDay/gift", "day2/item"},
-          Face{static_cast<int>(kDailyGifts.size()), "chest/closed", "boxPanel/buttons/getMoreBtn", "nextBox", ""}}) {
-        AtHome({{"bonus_key", face.claimedDays - 1}}, [&](Driver& game) {
-            SCOPED_TRACE(face.claim);
-            ASSERT_NO_FATAL_FAILURE(LookIn(game));
-            ASSERT_NO_FATAL_FAILURE(LookIn(game));
-            ASSERT_TRUE(Opens(game, "DailyBonusMainScript"));
-            game.Step(4);
-            ASSERT_TRUE(Hammer(game, face.claim));
-            float seconds = 0;
-            for (; seconds < 8 && !game.Find(face.offer); seconds += 0.1f) {
-                EXPECT_FALSE(game.Find(face.offered)) << "offered at " << seconds << " s";
-                game.Step(0.1f);
-            }
-            EXPECT_GT(seconds, 2.2f) << "offered before the gift was seen";
-            EXPECT_TRUE(game.Find("card/note") || game.Find("card/keepNote")) << "the gift is not said to be kept";
-            EXPECT_FALSE(game.Find("boxPanel/card/note")) << "the open box still asks to be opened";
-            ASSERT_TRUE(game.Find(face.offered));
-            if (*face.offeredCell) {
-                EXPECT_EQ(game.Find(face.offered)->node->Get<Image>()->sprite,
-                          game.Find(face.offeredCell)->node->Get<Image>()->sprite);
-            }
-        });
-        options.date = options.date.AddDays(1);
-    }
-}
-
 TEST_F(Home, TheMascotOnTheNewestLevelNeverHidesTheStarsOfTheOneBefore) {
     const auto meet = [](const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

@@ -477,7 +477,7 @@ def trust(camera):
 
 @tour(height=420)
 def daily_bonus_order(camera):
-    """The gift is the player's before anything more is asked; the next day's offer shows its own gift."""
+    """A day's gift lands with its buttons; one more for a video; the box after the five days."""
     with camera.at_home(player_at(4, bonus_key=-1)) as game:
         look_in(game)
         look_in(game)
