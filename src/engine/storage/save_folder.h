@@ -57,6 +57,7 @@ private:
     void Restore();
     std::string SpareIn(const std::string& folder) const;
     void TakeBackSpare(Prefs::Values& values);
+    void MendFromGoodCopy(Prefs::Values& values);
     void RemoveSpares();
     void Work();
     bool TryWrite(const SaveDatabase::Changes& changes);
