@@ -131,6 +131,7 @@ bool SaveFolder::GoodCopyReads() const {
 }
 
 void SaveFolder::Restore() {
+    mIsRestored = true;
     try {
         if (!fs::exists(mGoodCopy)) throw SaveDatabase::Damaged("there is none");
         SaveDatabase(mGoodCopy).CopyTo(mFile);
@@ -199,7 +200,8 @@ void SaveFolder::TakeBackSpare(Prefs::Values& values) {
 // The mended values are the first that the worker writes, so the copy, which is renewed only after a write, never
 // takes what they lacked.
 void SaveFolder::MendFromGoodCopy(Prefs::Values& values) {
-    if (!mOptions.mends || !fs::exists(mGoodCopy)) return;
+    // A save just made from the copy holds what the copy holds.
+    if (!mOptions.mends || mIsRestored || !fs::exists(mGoodCopy)) return;
     Prefs::Values copy;
     try {
         copy = SaveDatabase::ReadFile(mGoodCopy, mOptions.reads);

@@ -66,6 +66,7 @@ private:
     const std::string mFolder, mFile, mGoodCopy;
     const Prefs::OpenOptions mOptions;
     Lock mLock;
+    bool mIsRestored = false;
 
     // The worker's, once it runs.
     std::optional<SaveDatabase> mDatabase;
