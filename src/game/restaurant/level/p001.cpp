@@ -1,5 +1,7 @@
 #include "game/restaurant/level/p001.h"
 
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/fields.h"
 #include "engine/storage/prefs.h"
 #include "game/frame/analytics/game_events.h"
@@ -98,6 +100,7 @@ void P001::SuperAwake() {
     mCurrentLevel = chosenLevel = std::max(chosenLevel, 1);
     Prefs::SetInt(PrefKeys::kLastPlayLevel, mCurrentLevel);
     Prefs::Save();
+    EnterGuestTime = GuestConfigByte::At(mCurrentLevel).GuestTime;
 
     GuestManager::s_IsGameEnd = GuestManager::s_IsShowStory = false;
     GuestManager::ResetGameFailData();
@@ -124,7 +127,7 @@ void P001::SuperStart() {
     ChefDataManager::Instance->IsNewGuide = mCurrentLevel == 1 && !P001Guide::IsComplete();
     ChefUI::Instance->RefreshStar(0);
     CommonUI::Instance->homeButton->SetActive(false);
-    mDressingRoom = Start(DressRoom());
+    Start(DressRoom());
 }
 
 void P001::OnFinishLoading() {
@@ -143,6 +146,8 @@ void P001::OnFinishLoading() {
 
 void P001::SuperDestroy() {
     PBase::SuperDestroy();
+    IsEndMainLoop = true;
+    MainLoopCoroutine.Stop();
     if (const Ref<WhiteLightManager> lights = WhiteLightManager::Instance()) lights->ClearMap();
 }
 
@@ -179,7 +184,7 @@ bool P001::PlayHelperCard(PropCardType card) {
 }
 
 Routine P001::ShowUpgradeDialog() {
-    co_await mDressingRoom;
+    co_await Until{[this] { return mCompleteUpgradeInit; }};
     const UpgradeData& upgrades = UpgradeData::instance();
     if (!upgrades.PropsFinishDown() && !upgrades.PropsFinishDown3() && !upgrades.PropsFinishDown4()) {
         const Ref<Upgrade> shop = PopupWindowFactory::Open("Upgrade").As<Upgrade>();
@@ -194,7 +199,7 @@ Routine P001::ShowUpgradeDialog() {
 }
 
 Routine P001::StartGame() {
-    co_await mDressingRoom;
+    co_await Until{[this] { return mCompleteUpgradeInit; }};
     ChefDataManager& level = *ChefDataManager::Instance;
     const Ref<ChefUI> hud = ChefUI::Instance;
     hud->RefreshPropsText();
@@ -214,11 +219,6 @@ Routine P001::StartGame() {
     }
 }
 
-Routine P001::ShowStartGameTxtAfterStory() {
-    co_await Until{[] { return GuestManager::s_IsShowStory && !GuestManager::IsStory(); }};
-    ShowStartGameTxt();
-}
-
 void P001::OpenTaskTip(Action onClosed) {
     const Ref<P001Task> task = PopupWindowFactory::Create<P001Task>();
     task->RefreshTaskTip(mCurrentLevel);
@@ -230,8 +230,7 @@ void P001::OpenTaskTip(Action onClosed) {
 void P001::BeginPlay() {
     InputManager::SetTouchEnable(true);
     if (GuestManager::IsNewGuide()) {
-        mGuide = node->Add<P001Guide>();
-        mGuide->InitNewGuide(GameUI, StartPosList, {this, &P001::ShowStartGameTxt});
+        InitNewGuide();
     } else {
         ShowStartGameTxt();
     }
@@ -240,16 +239,25 @@ void P001::BeginPlay() {
         PrefStoreEx::SetInt(PrefKeys::kIsDressNew, 0);
         PlayerManager::Instance->GetPlayer(PlayerId::Manager)->PlayDressParticle();
     }
+    PlayIdleVoice();
     MainLoopCoroutine = Start(MainLoop());
 }
 
+void P001::InitNewGuide() {
+    mGuide = node->Add<P001Guide>();
+    mGuide->InitNewGuide(GameUI, StartPosList, {this, &P001::ShowStartGameTxt});
+}
+
+Routine P001::NewGuide() { return mGuide->NewGuide(); }
+
+void P001::GuestChecktOut() { mGuide->GuestChecktOut(); }
+
+Ref<Collider> P001::GetClickCollider(Vec2 tap) {
+    const auto hit = Physics::Raycast(PlayerManager::Instance->MainCamera->ScreenRay(tap));
+    return hit ? hit->collider : nullptr;
+}
+
 void P001::ShowStartGameTxt() {
-    // On a story level the opening words wait until the story has been told, so that two messages never speak at
-    // once; the story itself keeps its time.
-    if (ChefDataManager::Instance->CanStoryPartyEnter() || GuestManager::IsStory()) {
-        Start(ShowStartGameTxtAfterStory());
-        return;
-    }
     constexpr float kDelay = 2, kSeconds = 2, kRise = 50;
     const Ref<Node> text = GameUtil::InstantiateDump("UI/P001_Chef/UI/StartGame.blueprint", GameUI);
     if (!text) return;
