@@ -109,8 +109,9 @@ void P001::SuperAwake() {
     for (const Ref<Node> object : EditorDeleteObject) object->DestroyNow();
     for (const Ref<Node> object : EditorHideObject) Ex::HideGracefully(object);
     Pos->SetActive(false);
+    Ex::HideGracefully(task_tip);
     for (const Ref<Node> button : {task_tip, task_tip_webgl}) {
-        if (!Ex::HideGracefully(button)) continue;
+        if (!button) continue;
         GameUtil::AddClickEvent(button, {this, [this] {
                                              GameEvents::TrackClickButton(GameEvents::Button::TaskTip);
                                              OpenTaskTip();

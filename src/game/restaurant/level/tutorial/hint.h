@@ -35,6 +35,7 @@ public:
     void DoComplete();
     void StartTimer();
 
+    void RefreshClickHint(bool) {}
     void SetHintStep(HintStep step) { mHintStep = step; }
     HintStep GetHintStep() const { return mHintStep; }
 
