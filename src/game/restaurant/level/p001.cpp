@@ -128,7 +128,7 @@ void P001::SuperStart() {
     ChefDataManager::Instance->IsNewGuide = mCurrentLevel == 1 && !P001Guide::IsComplete();
     ChefUI::Instance->RefreshStar(0);
     CommonUI::Instance->homeButton->SetActive(false);
-    Start(DressRoom());
+    Start(Init());
 }
 
 void P001::OnFinishLoading() {
@@ -180,7 +180,7 @@ bool P001::PlayHelperCard(PropCardType card) {
         return isPlayed;
     }
     const std::optional<CardEffect> played = EffectOf(card);
-    if (played) ChefUI::Instance->FlyPropsToDestination(card, GameUtil::Vector3DToUI(played->position), played->effect);
+    if (played) ChefUI::Instance->FlyPropsToDestination(card, Vector3DToUI(played->position), played->effect);
     return played.has_value();
 }
 
@@ -195,8 +195,7 @@ Routine P001::ShowUpgradeDialog() {
     }
     CommonUI::Instance->homeButton->SetActive(true);
     SetSceneTouchEnable(true);
-    co_await ShowBoughtUpgrades();
-    co_await StartGame();
+    co_await ShowUpgrade(false);
 }
 
 Routine P001::StartGame() {
@@ -204,7 +203,7 @@ Routine P001::StartGame() {
     ChefDataManager& level = *ChefDataManager::Instance;
     const Ref<ChefUI> hud = ChefUI::Instance;
     hud->RefreshPropsText();
-    level.OnClickManagerRegionDelegate.Add([](Ref<Node> tapped) { GuestManager::ManagerWalk(tapped); });
+    level.OnClickManagerRegionDelegate.Add([](Ref<Node> tapped) { onClickManagerRegionDelegate(tapped); });
     level.SetFoodNearToBurntCallback({PlayerManager::Instance->GetPlayer(PlayerId::Manager), &Player::FoodNearToBurnt});
 
     // The tutorial and a story bring the HUD in themselves.

@@ -6,8 +6,10 @@
 #include <map>
 
 #include "engine/input/input.h"
+#include "game/frame/input/pointer.h"
 #include "game/frame/page/p_base.h"
 #include "game/progression/cards/card_item_data.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/seating.h"
 
 namespace lk {
@@ -37,7 +39,20 @@ public:
     // Called as play begins; the shopkeeper has nothing to say then.
     void PlayIdleVoice() {}
 
-    // The tutorial (tutorial/p001_guide.cpp).
+    // From creation to the start of play.
+    void InitChefUI();
+    // The first showing of the upgrade levels.
+    Routine Init() { return ShowUpgrade(true); }
+    // The first pass dresses the room; a later one shows what was bought in the shop, and then play starts.
+    Routine ShowUpgrade(bool isInit);
+    Routine ShowUpgradeDialog();
+    Routine StartGame();
+    void ShowStartGameTxt();
+    // A tap on a station sends the shopkeeper there.
+    static void onClickManagerRegionDelegate(Ref<Node> clicked) { GuestManager::ManagerWalk(clicked); }
+    static Vec3 Vector3DToUI(Vec3 world) { return GameUtil::Vector3DToUI(world); }
+
+    // The tutorial, which a component of its own runs.
     void InitNewGuide();
     Routine NewGuide();
     // The guest of the present lesson pays.
@@ -63,13 +78,9 @@ private:
     void SuperDestroy() override;
 
     void RegisterScene();
-    void InitChefUI();
     static bool PlayHelperCard(PropCardType card);
-    Routine ShowUpgradeDialog();
-    Routine StartGame();
     void OpenTaskTip(Action onClosed = {});
     void BeginPlay();
-    void ShowStartGameTxt();
 
     // Showing the upgrade levels (p001_upgrades.cpp)
 
@@ -77,7 +88,7 @@ private:
     Routine DressRoom();
     Routine UnlockDecorations();
     Routine ShowBoughtUpgrades();
-    Routine ShowUpgrade(std::string key, bool isInit);
+    Routine RefreshUpgrade(std::string key, bool isInit);
 
     // Play, and its end (p001_loop.cpp)
 

@@ -56,7 +56,7 @@ void P001::InitUpgradeList() {
 // The room is dressed once the walk grid has loaded, from the back to the front, and then the shopkeeper comes.
 Routine P001::DressRoom() {
     co_await Until{[] { return AStarManager::Instance && AStarManager::Instance->IsInit; }};
-    for (const std::string key : UpgradeList) co_await ShowUpgrade(key, true);
+    for (const std::string key : UpgradeList) co_await RefreshUpgrade(key, true);
     co_await PlayerManager::Instance->CreateManager(Pos->FindDeep("chef_billPos"));
     mIsRoomDressed = true;
     co_await UnlockDecorations();
@@ -84,10 +84,19 @@ Routine P001::UnlockDecorations() {
 
     for (const char* key : kDecorations) {
         co_await Until(KDApplication::HasTimeInFrame);
-        co_await ShowUpgrade(key, false);
+        co_await RefreshUpgrade(key, false);
     }
     Bill::Create()->ShowUpgradeTxt();
     co_await Seconds(4);
+}
+
+Routine P001::ShowUpgrade(bool isInit) {
+    if (isInit) {
+        co_await DressRoom();
+    } else {
+        co_await ShowBoughtUpgrades();
+        co_await StartGame();
+    }
 }
 
 Routine P001::ShowBoughtUpgrades() {
@@ -101,11 +110,11 @@ Routine P001::ShowBoughtUpgrades() {
         mUpgradeList.try_emplace(station->tool, objects);
         mUpgradeList.try_emplace(station->food, objects);
     }
-    for (const auto& [key, level] : bought) co_await ShowUpgrade(key, false);
+    for (const auto& [key, level] : bought) co_await RefreshUpgrade(key, false);
     if (!bought.empty()) co_await Seconds(3);
 }
 
-Routine P001::ShowUpgrade(std::string key, bool isInit) {
+Routine P001::RefreshUpgrade(std::string key, bool isInit) {
     const auto objects = mUpgradeList.find(key);
     if (objects == mUpgradeList.end()) co_return;
     const int level = UpgradeData::instance().GetUpgrageLockLevel(key);
