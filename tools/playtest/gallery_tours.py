@@ -542,8 +542,8 @@ def guide_text(key, language):
 
 @tour(height=560)
 def tutorial_moments(camera):
-    """The moments of the tutorial where words, pictures and taps must agree: the hint over the serving, the first bun,
-    which burns, the magic card on its way to it, and the bun that it brings back."""
+    """The moments of the tutorial where words, pictures and taps must agree: the sweets, the hint over the serving, the
+    first bun, which burns, the magic card on its way to it, and the bun that it brings back."""
     with camera.launch({}) as game:
         game.wait_for_page(RESTAURANT)
 
@@ -551,6 +551,7 @@ def tutorial_moments(camera):
             return guide_text(key, camera.language) in "".join(each["text"] for each in game.objects() if "/Hint/" in each["path"])
 
         camera.play_until(lambda: says("2"), "the sweets")
+        camera.shot("sweets-hint", 0.5)
         game.tap_at(game.find("Stations/stick")[0])
         game.wait(lambda: says("3"), "serving the sweets")
         camera.shot("serve-hint", 1)
