@@ -71,6 +71,7 @@ void GuestBubble::ShowBubble(BubbleContentType content, float delay, Action onSh
 
 void GuestBubble::OnPoppedIn() {
     for (const Ref<FoodBase> view : foodObjectsList) {
+        view->RefreshIcon();
         if (GameUtil::PlayParticleFromResourceNew(kOrderSparkle, view->node)) Common::PlaySoundEffect("Common:041");
     }
     ResumeBleed();
