@@ -250,7 +250,9 @@ void P001::InitNewGuide() {
 
 Routine P001::NewGuide() { return mGuide->NewGuide(); }
 
-void P001::GuestChecktOut() { mGuide->GuestChecktOut(); }
+void P001::GuestChecktOut() {
+    if (mGuide) mGuide->GuestChecktOut();
+}
 
 Ref<Collider> P001::GetClickCollider(Vec2 tap) {
     const auto hit = Physics::Raycast(PlayerManager::Instance->MainCamera->ScreenRay(tap));
