@@ -171,8 +171,9 @@ TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
         Visit(game, "grill");
         EXPECT_TRUE(play("Fast", "FastFinish"));
         EXPECT_EQ(Level().GetFoodStatus(BBQ), Status::GoodFood);
-        EXPECT_TRUE(game.Find("Fast/badge/empty")) << "a spent card's badge turns grey";
-        EXPECT_FALSE(game.Find("Burnt/badge/empty"));
+        const auto count = [&](std::string_view card) { return game.Find(fmt::format("{}/badge/count", card))->text; };
+        EXPECT_EQ(count("Fast"), "0");
+        EXPECT_EQ(count("Burnt"), "1");
         ASSERT_TRUE(game.StepUntil([] { return Level().GetFoodStatus(BBQ) == Status::BurntFood; }));
         EXPECT_TRUE(play("Burnt", "NoFail"));
         EXPECT_EQ(Level().GetFoodStatus(BBQ), Status::GoodFood);
@@ -220,12 +221,11 @@ TEST_F(LevelFlow, EveryPauseStopsPatienceAndLeavingSavesNothing) {
             EXPECT_NEAR(patience - guest->GetBleed(), 1.3f, 0.3f) << open;
         }
 
-        // What leaving gives up is in sight before the choice: here the coins, and no pearls to lose.
+        // The question is the same whatever the level has earned so far.
         Level().mCurLevelAddCoin = 23;
         ASSERT_TRUE(game.TapOn("commonUI/home"));
         game.Step(0.5f);
-        const auto coins = game.Find("loss/coins/label");
-        EXPECT_TRUE(coins && coins->text == "23" && !game.Find("loss/pearls") && !game.Find("LeaveTip/frame/tip"));
+        EXPECT_TRUE(game.Find("LeaveTip/frame/tip") && !game.Find("LeaveTip/frame/loss"));
         ASSERT_TRUE(game.TapOn("leave"));
         EXPECT_TRUE(ReachesHome(game));
         EXPECT_THAT(events["levelEnd"], ElementsAre(MatchesRegex("1,[0-9]+,0,,,0,0,0,0")));
@@ -317,7 +317,9 @@ TEST_F(LevelFlow, TheBillsVideoAddsCoinsToThreeStars) {
         ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
         const int earned = Level().mCurLevelAddCoin, bonus = GuestConfigByte::At(3).EndGameAddCoin;
         EXPECT_FALSE(game.Find("moreStars"));
+        EXPECT_EQ(game.Find("moreCoins/row/label")->text, std::to_string(bonus));
         WatchVideo(game, "moreCoins");
+        EXPECT_EQ(game.Find("PopUpBill/frame/coins/label")->text, std::to_string(earned)) << "what the guests paid";
         EXPECT_THAT(events["gotTael"],
                     ElementsAre(fmt::format("1,{0},{0}", earned), fmt::format("4,{},{}", bonus, earned + bonus)));
         EXPECT_EQ(AchievementManager::Instance().FindData(AchievementKey::kThreeStars)->currentTime, 1);
@@ -374,23 +376,21 @@ TEST_F(LevelFlow, WhatEachGuestPaysIsShownWhollyOnThePhone) {
     });
 }
 
-TEST_F(LevelFlow, ABillWithoutStarsPassesTheLevelOnlyByItsVideo) {
-    for (const bool watches : {false, true}) {
-        Play(3, [watches](Driver& game) {
-            Level().mCurLevelAddCoin = 12;  // paid for, and still no star
+// The line of thanks follows the coins alone; the video that makes up the stars leaves it as it was.
+TEST_F(LevelFlow, TheBillsLineFollowsItsCoinsAndItsVideoOnlyAddsStars) {
+    for (const int coins : {12, 0}) {
+        Play(3, [coins](Driver& game) {
+            Level().mCurLevelAddCoin = coins;
             ASSERT_TRUE(PlayTo(game, Chef::Idle, "PopUpBill"));
             game.Step(1);
-            // Guests who paid are thanked, and the note says that the level is not passed yet.
-            EXPECT_TRUE(game.Find("successText/ribbon") && !game.Find("failText/ribbon"));
-            EXPECT_TRUE(game.Find("PopUpBill/frame/replayNote")) << "nothing says how the next level opens";
-            if (watches) {
-                WatchVideo(game, "moreStars");
-                EXPECT_FALSE(game.Find("replayNote"));
-            }
-            if (!watches) ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
+            const auto thanks = [&] { return game.Find("successText/ribbon") && !game.Find("failText/ribbon"); };
+            const auto regrets = [&] { return !game.Find("successText/ribbon") && game.Find("failText/ribbon"); };
+            EXPECT_TRUE(coins > 0 ? thanks() : regrets()) << coins;
+            EXPECT_FALSE(game.Find("replayNote"));
+            WatchVideo(game, "moreStars");
+            EXPECT_TRUE(coins > 0 ? thanks() : regrets()) << coins;
             EXPECT_TRUE(ReachesHome(game));
-            EXPECT_EQ(MainData::instance().GetMainLevelStar(3), watches ? 3 : 0);
-            EXPECT_EQ(MainData::instance().GetMainLevel(), watches ? 4 : 3);
+            EXPECT_EQ(MainData::instance().GetMainLevelStar(3), 3);
         });
     }
 }
@@ -425,17 +425,16 @@ TEST_F(LevelFlow, ALevelWonIsNotLostByClosingTheGameAtItsBill) {
     });
 }
 
-TEST_F(LevelFlow, TheOpeningWordsWaitUntilTheStoryHasBeenTold) {
+// The opening words come as play begins, on a story level too, before the story guests have come in.
+TEST_F(LevelFlow, OnAStoryLevelTheOpeningWordsComeAsPlayBegins) {
     Enter(2, [](Driver& game) {
-        bool both = false, told = false;
+        bool told = false;
         ASSERT_TRUE(PlayUntil(game, Chef::Idle, [&] {
-            const bool opening = game.Find("StartGame/ribbon").has_value();
             told = told || !Said(game).empty();
-            both = both || (opening && !Said(game).empty());
-            return opening;
+            return game.Find("StartGame/ribbon").has_value();
         }));
-        EXPECT_TRUE(told);
-        EXPECT_FALSE(both);
+        EXPECT_FALSE(told);
+        EXPECT_TRUE(Scenes::FindFirst<P001>()->IsPlaying());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scenes.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/frame/input/custom_event_trigger_listener.h"
@@ -17,6 +18,7 @@
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/bubbles/guest_bubble.h"
 #include "game/restaurant/level/hud/chef_ui.h"
+#include "game/restaurant/level/p001.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/flow/placement.h"
 #include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
@@ -53,6 +55,8 @@ GuestConfig& OpenLevel(Driver& game, const char* order = "Tea#Bun01") {
     row.vip_id = "VIP02#VIP03";
     row.plot_food = order;
     row.GuestTime = 9999;
+    // The page has read the interval already.
+    Scenes::FindFirst<lk::P001>()->EnterGuestTime = row.GuestTime;
     Record().level = kLevel;
     Record().InitRandomGuestArray();
     return row;

@@ -448,7 +448,7 @@ def shop(camera):
 
 @tour()
 def trust(camera):
-    """Popups that say what they do: the shop's one way on, what leaving and a starless day give up, the closing words."""
+    """Popups that say what they do: the shop's one way on, the question before leaving, a starless day, the closing words."""
     with camera.at_home(player_at(11, GameCoinNumber=100, **upgraded(2, 2))) as game:
         camera.scroll_to("level11/level_icon", MAP_LANE)
         game.tap_on("level11/level_icon")
@@ -456,6 +456,8 @@ def trust(camera):
         camera.shot("shop-owned-and-short", 2)
         camera.tap("decoration", "shop-counter")
         camera.tap("Upgrade/frame/start", "shop-way-on", 2)
+        game.wait_for_popup("P001Task")
+        game.tap_on("P001Task/frame/close")
         game.tap_on("home", 30)
         game.tap_on("frame/leave")
         game.wait_for_page("Main")
@@ -465,7 +467,7 @@ def trust(camera):
     with camera.at_home(player_at(4)) as game:
         game.send("level 4")
         game.send("bot good 40")
-        camera.tap("home", "leave-loses-earnings", 1)
+        camera.tap("home", "leave-after-earning", 1)
     with camera.at_home(player_at(2)) as game:
         game.send("level 2")
         camera.play_until(lambda: game.find("EndGame/ribbon"), "the day's end", chef="idle")
@@ -540,8 +542,8 @@ def guide_text(key, language):
 
 @tour(height=560)
 def tutorial_moments(camera):
-    """The moments of the tutorial where words, pictures and taps must agree: the hint over the serving, the first bun,
-    which burns, the magic card on its way to it, and the bun that it brings back."""
+    """The moments of the tutorial where words, pictures and taps must agree: the sweets, the hint over the serving, the
+    first bun, which burns, the magic card on its way to it, and the bun that it brings back."""
     with camera.launch({}) as game:
         game.wait_for_page(RESTAURANT)
 
@@ -549,6 +551,7 @@ def tutorial_moments(camera):
             return guide_text(key, camera.language) in "".join(each["text"] for each in game.objects() if "/Hint/" in each["path"])
 
         camera.play_until(lambda: says("2"), "the sweets")
+        camera.shot("sweets-hint", 0.5)
         game.tap_at(game.find("Stations/stick")[0])
         game.wait(lambda: says("3"), "serving the sweets")
         camera.shot("serve-hint", 1)
@@ -565,7 +568,7 @@ def tutorial_moments(camera):
 @tour(height=560)
 def level_moments(camera):
     """How the restaurant answers a child: a second quick tap that sends her elsewhere, a visit to food that still
-    cooks, a new order's sparkle, play going on while the window is behind others, and the opening words after a
+    cooks, a new order's sparkle, play going on while the window is behind others, and the opening words before a
     story."""
     with camera.at_home(player_at(3)) as game:
         game.send("level 3")
@@ -590,7 +593,7 @@ def level_moments(camera):
         game.send("focus on")
     with camera.at_home(player_at(2)) as game:
         game.send("level 2")
-        camera.play_until(lambda: game.find("Dialog/mask"), "the story", "idle")
-        camera.shot("story", 1)
         camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening", "idle")
         camera.shot("opening", 0.3)
+        camera.play_until(lambda: game.find("Dialog/mask"), "the story", "idle")
+        camera.shot("story", 1)

@@ -1,5 +1,7 @@
 #include "game/restaurant/level/p001.h"
 
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/fields.h"
 #include "engine/storage/prefs.h"
 #include "game/frame/analytics/game_events.h"
@@ -98,6 +100,7 @@ void P001::SuperAwake() {
     mCurrentLevel = chosenLevel = std::max(chosenLevel, 1);
     Prefs::SetInt(PrefKeys::kLastPlayLevel, mCurrentLevel);
     Prefs::Save();
+    EnterGuestTime = GuestConfigByte::At(mCurrentLevel).GuestTime;
 
     GuestManager::s_IsGameEnd = GuestManager::s_IsShowStory = false;
     GuestManager::ResetGameFailData();
@@ -106,8 +109,9 @@ void P001::SuperAwake() {
     for (const Ref<Node> object : EditorDeleteObject) object->DestroyNow();
     for (const Ref<Node> object : EditorHideObject) Ex::HideGracefully(object);
     Pos->SetActive(false);
+    Ex::HideGracefully(task_tip);
     for (const Ref<Node> button : {task_tip, task_tip_webgl}) {
-        if (!Ex::HideGracefully(button)) continue;
+        if (!button) continue;
         GameUtil::AddClickEvent(button, {this, [this] {
                                              GameEvents::TrackClickButton(GameEvents::Button::TaskTip);
                                              OpenTaskTip();
@@ -124,7 +128,7 @@ void P001::SuperStart() {
     ChefDataManager::Instance->IsNewGuide = mCurrentLevel == 1 && !P001Guide::IsComplete();
     ChefUI::Instance->RefreshStar(0);
     CommonUI::Instance->homeButton->SetActive(false);
-    mDressingRoom = Start(DressRoom());
+    Start(Init());
 }
 
 void P001::OnFinishLoading() {
@@ -143,6 +147,8 @@ void P001::OnFinishLoading() {
 
 void P001::SuperDestroy() {
     PBase::SuperDestroy();
+    IsEndMainLoop = true;
+    MainLoopCoroutine.Stop();
     if (const Ref<WhiteLightManager> lights = WhiteLightManager::Instance()) lights->ClearMap();
 }
 
@@ -174,12 +180,12 @@ bool P001::PlayHelperCard(PropCardType card) {
         return isPlayed;
     }
     const std::optional<CardEffect> played = EffectOf(card);
-    if (played) ChefUI::Instance->FlyPropsToDestination(card, GameUtil::Vector3DToUI(played->position), played->effect);
+    if (played) ChefUI::Instance->FlyPropsToDestination(card, Vector3DToUI(played->position), played->effect);
     return played.has_value();
 }
 
 Routine P001::ShowUpgradeDialog() {
-    co_await mDressingRoom;
+    co_await Until{[this] { return mCompleteUpgradeInit; }};
     const UpgradeData& upgrades = UpgradeData::instance();
     if (!upgrades.PropsFinishDown() && !upgrades.PropsFinishDown3() && !upgrades.PropsFinishDown4()) {
         const Ref<Upgrade> shop = PopupWindowFactory::Open("Upgrade").As<Upgrade>();
@@ -189,16 +195,15 @@ Routine P001::ShowUpgradeDialog() {
     }
     CommonUI::Instance->homeButton->SetActive(true);
     SetSceneTouchEnable(true);
-    co_await ShowBoughtUpgrades();
-    co_await StartGame();
+    co_await ShowUpgrade(false);
 }
 
 Routine P001::StartGame() {
-    co_await mDressingRoom;
+    co_await Until{[this] { return mCompleteUpgradeInit; }};
     ChefDataManager& level = *ChefDataManager::Instance;
     const Ref<ChefUI> hud = ChefUI::Instance;
     hud->RefreshPropsText();
-    level.OnClickManagerRegionDelegate.Add([](Ref<Node> tapped) { GuestManager::ManagerWalk(tapped); });
+    level.OnClickManagerRegionDelegate.Add([](Ref<Node> tapped) { onClickManagerRegionDelegate(tapped); });
     level.SetFoodNearToBurntCallback({PlayerManager::Instance->GetPlayer(PlayerId::Manager), &Player::FoodNearToBurnt});
 
     // The tutorial and a story bring the HUD in themselves.
@@ -214,11 +219,6 @@ Routine P001::StartGame() {
     }
 }
 
-Routine P001::ShowStartGameTxtAfterStory() {
-    co_await Until{[] { return GuestManager::s_IsShowStory && !GuestManager::IsStory(); }};
-    ShowStartGameTxt();
-}
-
 void P001::OpenTaskTip(Action onClosed) {
     const Ref<P001Task> task = PopupWindowFactory::Create<P001Task>();
     task->RefreshTaskTip(mCurrentLevel);
@@ -230,8 +230,7 @@ void P001::OpenTaskTip(Action onClosed) {
 void P001::BeginPlay() {
     InputManager::SetTouchEnable(true);
     if (GuestManager::IsNewGuide()) {
-        mGuide = node->Add<P001Guide>();
-        mGuide->InitNewGuide(GameUI, StartPosList, {this, &P001::ShowStartGameTxt});
+        InitNewGuide();
     } else {
         ShowStartGameTxt();
     }
@@ -240,16 +239,27 @@ void P001::BeginPlay() {
         PrefStoreEx::SetInt(PrefKeys::kIsDressNew, 0);
         PlayerManager::Instance->GetPlayer(PlayerId::Manager)->PlayDressParticle();
     }
+    PlayIdleVoice();
     MainLoopCoroutine = Start(MainLoop());
 }
 
+void P001::InitNewGuide() {
+    mGuide = node->Add<P001Guide>();
+    mGuide->InitNewGuide(GameUI, StartPosList, {this, &P001::ShowStartGameTxt});
+}
+
+Routine P001::NewGuide() { return mGuide->NewGuide(); }
+
+void P001::GuestChecktOut() {
+    if (mGuide) mGuide->GuestChecktOut();
+}
+
+Ref<Collider> P001::GetClickCollider(Vec2 tap) {
+    const auto hit = Physics::Raycast(PlayerManager::Instance->MainCamera->ScreenRay(tap));
+    return hit ? hit->collider : nullptr;
+}
+
 void P001::ShowStartGameTxt() {
-    // On a story level the opening words wait until the story has been told, so that two messages never speak at
-    // once; the story itself keeps its time.
-    if (ChefDataManager::Instance->CanStoryPartyEnter() || GuestManager::IsStory()) {
-        Start(ShowStartGameTxtAfterStory());
-        return;
-    }
     constexpr float kDelay = 2, kSeconds = 2, kRise = 50;
     const Ref<Node> text = GameUtil::InstantiateDump("UI/P001_Chef/UI/StartGame.blueprint", GameUI);
     if (!text) return;

@@ -1,14 +1,20 @@
 // The restaurant's page. It dresses the room, offers upgrades, and then drives the guest flow until the level ends.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 
+#include "engine/input/input.h"
+#include "game/frame/input/pointer.h"
 #include "game/frame/page/p_base.h"
 #include "game/progression/cards/card_item_data.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/seating.h"
 
 namespace lk {
 
+class Collider;
 class P001Guide;
 class UpGradeBase;
 
@@ -21,6 +27,46 @@ public:
     // Guests are coming, or the tutorial has begun.
     bool IsPlaying() const { return !MainLoopCoroutine.IsDone(); }
 
+    // In the order in which the room is dressed, from the back to the front. "Tray" has no objects in the room: the
+    // shopkeeper and the HUD show it.
+    static constexpr std::array<const char*, 16> UpgradeList{"Wall",   "DTable", "CTable", "Steamer", "Bun", "Counter",
+                                                             "Abacus", "BBQS",   "BBQ",    "Table",   "Tea", "Plate",
+                                                             "Pastry", "SugarS", "Sugar",  "Tray"};
+
+    // The button that opens the task again.
+    Ref<Node> GetTaskTip() const { return task_tip; }
+    void SetTaskTipVisible(bool visible) { task_tip->SetActive(visible); }
+    // Called as play begins; the shopkeeper has nothing to say then.
+    void PlayIdleVoice() {}
+
+    // From creation to the start of play.
+    void InitChefUI();
+    // The first showing of the upgrade levels.
+    Routine Init() { return ShowUpgrade(true); }
+    // The first pass dresses the room; a later one shows what was bought in the shop, and then play starts.
+    Routine ShowUpgrade(bool isInit);
+    Routine ShowUpgradeDialog();
+    Routine StartGame();
+    void ShowStartGameTxt();
+    // A tap on a station sends the shopkeeper there.
+    static void onClickManagerRegionDelegate(Ref<Node> clicked) { GuestManager::ManagerWalk(clicked); }
+    static Vec3 Vector3DToUI(Vec3 world) { return GameUtil::Vector3DToUI(world); }
+
+    // The tutorial, which a component of its own runs.
+    void InitNewGuide();
+    Routine NewGuide();
+    // The guest of the present lesson pays.
+    void GuestChecktOut();
+    // The collider of the room under the present tap, if any.
+    static Ref<Collider> GetClickCollider(Vec2 tap = Input::PointerPosition());
+
+    // Seconds between two groups of guests.
+    int EnterGuestTime = 0;
+    // When the last group came in, in whole seconds of the local clock.
+    std::int64_t randomGuestTime = 0;
+    // Set as the page goes: the level's loop stops at its next cycle.
+    bool IsEndMainLoop = false;
+
 private:
     using Upgradables = std::vector<Ref<UpGradeBase>>;
 
@@ -32,23 +78,17 @@ private:
     void SuperDestroy() override;
 
     void RegisterScene();
-    void InitChefUI();
     static bool PlayHelperCard(PropCardType card);
-    Routine ShowUpgradeDialog();
-    Routine StartGame();
     void OpenTaskTip(Action onClosed = {});
     void BeginPlay();
-    void ShowStartGameTxt();
-    Routine ShowStartGameTxtAfterStory();
 
     // Showing the upgrade levels (p001_upgrades.cpp)
 
     void InitUpgradeList();
     Routine DressRoom();
-    Routine IntroduceStation(std::string tool, std::string food);
     Routine UnlockDecorations();
     Routine ShowBoughtUpgrades();
-    Routine ShowUpgrade(std::string key, bool isInit);
+    Routine RefreshUpgrade(std::string key, bool isInit);
 
     // Play, and its end (p001_loop.cpp)
 
@@ -88,12 +128,13 @@ private:
     int mCurrentLevel = 1;
     // By upgrade key. A station that has not opened yet is missing.
     std::map<std::string, Upgradables, std::less<>> mUpgradeList;
-    RoutineHandle mDressingRoom;
-    // What the player knows already stands in the room, and so does the shopkeeper.
+    // The room stands at its levels, and so does the shopkeeper.
     bool mIsRoomDressed = false;
+    // The first dressing of the room has ended, with what it had to present; play waits for it.
+    bool mCompleteUpgradeInit = false;
+    // A station is new in this level, and its food has been announced.
+    bool mIsNewFoodShown = false;
     RoutineHandle MainLoopCoroutine;
-    // In Time::Real, which runs on during pauses and ignores the calendar.
-    double mNextArrival = 0;
     Ref<P001Guide> mGuide;
 };
 

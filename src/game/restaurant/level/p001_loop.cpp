@@ -1,7 +1,7 @@
-#include "engine/time/time.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/page/loading_scene.h"
+#include "game/frame/util/device.h"
 #include "game/frame/util/values.h"
 #include "game/progression/main_data.h"
 #include "game/restaurant/level/dialogue/p001_talk.h"
@@ -24,9 +24,11 @@ void GoHome() { LoadingScene::GotoScene(PageNumber::P000); }
 
 Routine P001::MainLoop() {
     constexpr Seconds kBetweenCycles{0.1f};
-    while (!GuestManager::s_IsGameEnd) {
+    // The first group comes in at once.
+    randomGuestTime = EnterGuestTime;
+    while (!IsEndMainLoop && !GuestManager::s_IsGameEnd) {
         if (GuestManager::IsNewGuide()) {
-            co_await mGuide->NewGuide();
+            co_await NewGuide();
         } else if (GuestManager::IsStory() && !GuestManager::s_IsShowStory) {
             co_await GuestManager::ShowStoryBubble();
         } else if (!GuestManager::IsPauseGame() && !GuestManager::CheckGameFail(mCurrentLevel)) {
@@ -47,9 +49,13 @@ Routine P001::PlayCycle() {
     co_await AdmitGuestsWhenDue();
 }
 
+// The interval is of the local clock, so it runs on during pauses. A clock that is set back starts it again, or the
+// guests would wait for the old time to come round before the level could go on.
 Routine P001::AdmitGuestsWhenDue() {
-    if (Time::Real() < mNextArrival) co_return;
-    mNextArrival = Time::Real() + GuestConfigByte::At(mCurrentLevel).GuestTime;
+    const std::int64_t now = GameUtil::GetTimeStampL();
+    if (now < randomGuestTime) randomGuestTime = now;
+    if (now - randomGuestTime < EnterGuestTime) co_return;
+    randomGuestTime = now;
     if (!StartPosList.empty()) co_await GuestManager::EnterRandomGuest(GameUtil::SortRandom(StartPosList).front());
 }
 

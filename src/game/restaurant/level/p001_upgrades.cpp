@@ -17,9 +17,6 @@ namespace lk {
 
 namespace {
 
-// From the back of the room to the front.
-constexpr std::array kDressingOrder{"Wall", "DTable", "CTable", "Steamer", "Bun",    "Counter", "Abacus", "BBQS",
-                                    "BBQ",  "Table",  "Tea",    "Plate",   "Pastry", "SugarS",  "Sugar"};
 constexpr std::array kDecorations{"Wall", "DTable", "CTable", "Counter", "Abacus", "Table"};
 
 // A station that opens in the course of the game. Its food and its tool are shown by the same objects.
@@ -35,9 +32,10 @@ struct LateStation {
 constexpr LateStation kPastry{UpgradeData::kPastryLevel, PrefKeys::kPastryIntroduced, "Plate", "Pastry"};
 constexpr LateStation kGrill{UpgradeData::kGrillLevel, PrefKeys::kGrillIntroduced, "BBQS", "BBQ"};
 
-const LateStation* StationNewIn(int level) {
+// The station whose tool the key names, if it is one that opens late.
+const LateStation* StationOfTool(std::string_view key) {
     for (const LateStation* station : {&kPastry, &kGrill}) {
-        if (station->level == level && !station->IsIntroduced()) return station;
+        if (key == station->tool) return station;
     }
     return nullptr;
 }
@@ -55,29 +53,16 @@ void P001::InitUpgradeList() {
     if (kGrill.IsOpenIn(mCurrentLevel)) mUpgradeList[kGrill.tool] = mUpgradeList[kGrill.food] = RefUpgradeBBQ;
 }
 
-// What the player knows already is put in place behind the loading overlay; what is new is presented after it.
+// The room is dressed once the walk grid has loaded, from the back to the front, and then the shopkeeper comes.
 Routine P001::DressRoom() {
-    const LateStation* news = StationNewIn(mCurrentLevel);
-    for (const std::string key : kDressingOrder) {
-        if (!news || (key != news->tool && key != news->food)) co_await ShowUpgrade(key, true);
-    }
+    co_await Until{[] { return AStarManager::Instance && AStarManager::Instance->IsInit; }};
+    for (const std::string key : UpgradeList) co_await RefreshUpgrade(key, true);
     co_await PlayerManager::Instance->CreateManager(Pos->FindDeep("chef_billPos"));
-
-    co_await Until{[] { return AStarManager::Instance->IsInit; }};
     mIsRoomDressed = true;
-    if (news) {
-        PrefStoreEx::SetInt(news->introducedKey, 1);
-        co_await IntroduceStation(news->tool, news->food);
-    }
     co_await UnlockDecorations();
-}
-
-Routine P001::IntroduceStation(std::string tool, std::string food) {
-    co_await ShowUpgrade(tool, true);
-    co_await ShowUpgrade(food, true);
-    for (const Ref<UpGradeBase> object : mUpgradeList[tool]) object->PlayParticle();
-    After(2, [] { Bill::Create()->ShowNewFoodTxt(); });
-    co_await Seconds(3);
+    if (mIsNewFoodShown) co_await Seconds(3);
+    mCompleteUpgradeInit = true;
+    co_await NextFrame();
 }
 
 Routine P001::UnlockDecorations() {
@@ -99,10 +84,19 @@ Routine P001::UnlockDecorations() {
 
     for (const char* key : kDecorations) {
         co_await Until(KDApplication::HasTimeInFrame);
-        co_await ShowUpgrade(key, false);
+        co_await RefreshUpgrade(key, false);
     }
     Bill::Create()->ShowUpgradeTxt();
     co_await Seconds(4);
+}
+
+Routine P001::ShowUpgrade(bool isInit) {
+    if (isInit) {
+        co_await DressRoom();
+    } else {
+        co_await ShowBoughtUpgrades();
+        co_await StartGame();
+    }
 }
 
 Routine P001::ShowBoughtUpgrades() {
@@ -110,18 +104,31 @@ Routine P001::ShowBoughtUpgrades() {
     ChefUI::Instance->RefreshUI();
 
     const UpgradeData::Levels bought = std::exchange(UpgradeData::instance().ChangeKey, {});
-    for (const auto& [key, level] : bought) co_await ShowUpgrade(key, false);
+    for (const LateStation* station : {&kPastry, &kGrill}) {
+        if (!bought.Contains(std::string_view(station->food))) continue;
+        const Upgradables& objects = station == &kPastry ? RefUpgradePastry : RefUpgradeBBQ;
+        mUpgradeList.try_emplace(station->tool, objects);
+        mUpgradeList.try_emplace(station->food, objects);
+    }
+    for (const auto& [key, level] : bought) co_await RefreshUpgrade(key, false);
     if (!bought.empty()) co_await Seconds(3);
 }
 
-Routine P001::ShowUpgrade(std::string key, bool isInit) {
+Routine P001::RefreshUpgrade(std::string key, bool isInit) {
     const auto objects = mUpgradeList.find(key);
     if (objects == mUpgradeList.end()) co_return;
     const int level = UpgradeData::instance().GetUpgrageLockLevel(key);
-    const bool isTool = key == kPastry.tool || key == kGrill.tool;
+    const LateStation* station = StationOfTool(key);
     for (const Ref<UpGradeBase> object : objects->second) {
         if (std::ranges::count(EditorHideObject, object->node) > 0) object->node->SetActive(true);
-        co_await (isTool ? object->RefreshOther(level, isInit) : object->Refresh(level, isInit));
+        // A station that opens in this level is presented once, with its food's name a little later.
+        if (isInit && station && station->level == mCurrentLevel && !station->IsIntroduced()) {
+            PrefStoreEx::SetInt(station->introducedKey, 1);
+            object->PlayParticle();
+            After(2, [] { Bill::Create()->ShowNewFoodTxt(); });
+            mIsNewFoodShown = true;
+        }
+        co_await (station ? object->RefreshOther(level, isInit) : object->Refresh(level, isInit));
     }
 }
 

@@ -33,7 +33,7 @@ float IconScale(FoodTypeName food, size_t foodCount) {
 
 Ref<Node> GuestBubble::Heart::Holder() const { return picture->node->Parent(); }
 
-void GuestBubble::Heart::Fill(float amount) const { picture->OwnMaterial()->SetFloat("_FillAmount", amount); }
+void GuestBubble::Heart::Fill(float amount) const { picture->OwnMaterial()->SetFloat(FillAmount, amount); }
 
 void GuestBubble::Describe(Fields& f) {
     BubbleBase::Describe(f);
@@ -71,6 +71,7 @@ void GuestBubble::ShowBubble(BubbleContentType content, float delay, Action onSh
 
 void GuestBubble::OnPoppedIn() {
     for (const Ref<FoodBase> view : foodObjectsList) {
+        view->RefreshIcon();
         if (GameUtil::PlayParticleFromResourceNew(kOrderSparkle, view->node)) Common::PlaySoundEffect("Common:041");
     }
     ResumeBleed();
@@ -106,7 +107,7 @@ void GuestBubble::RefreshIcon() {
 void GuestBubble::ShowOrder() {
     const Foods& order = mPlayer->mFoodList;
     for (size_t i = 0; i < std::min(order.size(), food.size()); ++i) {
-        const Ref<Node> icon = GuestManager::CreateFood(order[i], food[i]->Parent(), mPlayer->IsSpecialFood);
+        const Ref<Node> icon = CreateFood(order[i], food[i]->Parent(), mPlayer->IsSpecialFood);
         if (!icon) continue;
         icon->SetLocalPosition(food[i]->LocalPosition());
         icon->SetLocalScale(icon->LocalScale() * IconScale(order[i], order.size()));
@@ -176,6 +177,10 @@ void GuestBubble::DrainHearts() {
         lost.comeback.Kill();
         lost.Holder()->SetActive(false);
     }
+}
+
+Ref<Node> GuestBubble::CreateFood(FoodTypeName food, Ref<Node> parent, bool isSpecialFood) {
+    return GuestManager::CreateFood(food, parent, isSpecialFood);
 }
 
 int GuestBubble::GetHeartIndex(float bleed) const {

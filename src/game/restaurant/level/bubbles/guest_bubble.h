@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
+#include "game/restaurant/simulation/kinds.h"
 #include "game/restaurant/simulation/views/bubble_base.h"
 
 namespace lk {
@@ -43,6 +44,10 @@ public:
     bool IsBleedToLowPercent20() const { return !IsBleedToPercent20(); }
     // The heart that is draining when that much patience is left.
     int GetHeartIndex(float bleed) const;
+    static Ref<Node> CreateFood(FoodTypeName food, Ref<Node> parent, bool isSpecialFood);
+
+    // The parameter of a heart's material that says how full it is, from 0 to 1.
+    static constexpr std::string_view FillAmount = "_FillAmount";
 
     Event<> ClickBubbleCallBack;
     // Raised when the guest turns angry, once between two refills.

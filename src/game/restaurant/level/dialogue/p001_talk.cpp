@@ -9,9 +9,7 @@
 #include "game/frame/input/pointer.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/scene_objects.h"
-#include "game/frame/util/tween_effects.h"
 #include "game/progression/main_data.h"
-#include "game/restaurant/level/hud/floating_notes.h"
 
 namespace lk {
 
@@ -22,8 +20,8 @@ namespace {
 constexpr size_t kLineCount = 2;
 constexpr float kLineSeconds = 4;
 
-// "0" is the high voice, and anything else the low one.
-std::string SoundOfVoice(const std::string& voice) { return voice == "0" ? "Main:001" : "Main:005"; }
+constexpr const char* kHighVoice = "Main:001";
+constexpr const char* kLowVoice = "Main:005";
 
 }  // namespace
 
@@ -37,7 +35,6 @@ Ref<P001_Talk> P001_Talk::Create(Ref<Node> parent) {
 
 void P001_Talk::Describe(Fields& f) {
     f("boxObj", boxObj);
-    f("tail", tail);
     f("mask", mask);
     f("text", text);
 }
@@ -49,11 +46,11 @@ void P001_Talk::ShowBox(Ref<Node> speaker, Ref<Node> secondSpeaker) {
         auto voices = Strings::Split(row->Male, "#");
         voices.resize(kLineCount);
         for (size_t i = 0; i < std::min(texts.size(), kLineCount); ++i)
-            lines.push_back({texts[i], SoundOfVoice(voices[i]), i > 0 && secondSpeaker ? secondSpeaker : speaker});
+            lines.push_back({texts[i], voices[i], i > 0 && secondSpeaker ? secondSpeaker : speaker});
     }
 
     GameUtil::AddClickEvent(mask, {this, [this] { mIsTapped = true; }});
-    CommonUI::Instance->SetJumpClickCallback({this, &P001_Talk::End});
+    JumpClick(boxObj);
     CommonUI::Instance->jump->SetActive(true);
     mConversation = Start(Converse(std::move(lines)));
 }
@@ -61,29 +58,35 @@ void P001_Talk::ShowBox(Ref<Node> speaker, Ref<Node> secondSpeaker) {
 Routine P001_Talk::Converse(std::vector<Line> lines) {
     // The caller subscribes to the end only after ShowBox.
     if (lines.empty()) co_await NextFrame();
-    for (const Line& line : lines) {
+    for (int index = 1; const Line& line : lines) {
+        TalkIndex = index++;
         Say(line);
         mIsTapped = false;
         const double end = Time::Now() + kLineSeconds;
         co_await Until{[this, end] { return mIsTapped || Time::Now() >= end; }};
     }
+    if (!mIsTapped) TalkIndex = 3;
     End();
 }
 
 void P001_Talk::Say(const Line& line) {
     text->SetText(line.text);
-    if (line.speaker) PointAt(line.speaker);
-    GameUtil::PlayQAction(boxObj, 1.06f, 0.25f, false);
-    if (!mVoice.empty()) Common::StopSoundEffect(mVoice);
-    Common::PlaySoundEffect(mVoice = line.voice);
+    if (line.speaker) boxObj->SetPosition(Vector3DToUI(line.speaker->Position()));
+    PlaySoundEffect(line.voice);
 }
 
-void P001_Talk::PointAt(Ref<Node> speaker) {
-    const Vec3 head(Vec2(GameUtil::Vector3DToUI(speaker->Position())), 0);
-    boxObj->SetPosition(head);
-    KeepOnScreen(boxObj);
-    GameUtil::SetLocalPositionX(tail, boxObj->ToLocal(head).x);
+void P001_Talk::JumpClick(Ref<Node> box) {
+    CommonUI::Instance->SetJumpClickCallback({box, [this] { End(); }});
 }
+
+void P001_Talk::PlaySoundEffect(const std::string& voice) {
+    for (const char* sound : {kHighVoice, kLowVoice}) {
+        if (Common::IsPlaySoundEffect(sound)) Common::StopSoundEffect(sound);
+    }
+    Common::PlaySoundEffect(voice == "0" ? kHighVoice : kLowVoice);
+}
+
+Vec3 P001_Talk::Vector3DToUI(Vec3 world) { return {Vec2(GameUtil::Vector3DToUI(world)), 0}; }
 
 void P001_Talk::End() {
     mConversation.Stop();

@@ -18,28 +18,34 @@ public:
     // A speaker is the anchor over an actor's head. Without a second one, the first says both lines.
     void ShowBox(Ref<Node> speaker, Ref<Node> secondSpeaker = {});
 
+    // The HUD's skip button ends this dialogue.
+    void JumpClick(Ref<Node> box);
+    // Stops the voice that speaks, and speaks "0" high and anything else low.
+    static void PlaySoundEffect(const std::string& voice);
+    static Vec3 Vector3DToUI(Vec3 world);
+
     // Raised exactly once, and never from within ShowBox, however the dialogue ends.
     Event<> TalkDelegate;
+    // The line shown, from 1; 3 once the second has had its time.
+    int TalkIndex = 1;
 
 private:
     struct Line {
         std::string text;
+        // As the level table gives it.
         std::string voice;
         Ref<Node> speaker;
     };
 
     Routine Converse(std::vector<Line> lines);
     void Say(const Line& line);
-    void PointAt(Ref<Node> speaker);
     void End();
 
-    Ref<Node> boxObj, tail, mask;
+    Ref<Node> boxObj, mask;
     Ref<Label> text;
 
     RoutineHandle mConversation;
     bool mIsTapped = false;
-    // The key of the voice that spoke last.
-    std::string mVoice;
 };
 
 }  // namespace lk

@@ -27,7 +27,22 @@ void ChefUI::Describe(Fields& f) {
     f("mStartStarPos", mStartStarPos);
     f("GuestNum", GuestNum);
     f("Props", Props);
-    f("cards", mCards);
+    f("CallVIP", CallVIP);
+    f("Burnt", Burnt);
+    f("Sufferance", Sufferance);
+    f("Fast", Fast);
+    f("CallVIPNum", CallVIPNum);
+    f("BurntNum", BurntNum);
+    f("SufferanceNum", SufferanceNum);
+    f("FastNum", FastNum);
+    f("CallVIPImage", CallVIPImage);
+    f("BurntImage", BurntImage);
+    f("SufferanceImage", SufferanceImage);
+    f("FastImage", FastImage);
+    f("callVIP_tip", callVIP_tip);
+    f("burnt_tip", burnt_tip);
+    f("sufferance_tip", sufferance_tip);
+    f("fast_tip", fast_tip);
     f("vip_tip", vip_tip);
 }
 

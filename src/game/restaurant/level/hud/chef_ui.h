@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
 #include "engine/scene/node.h"
 #include "game/progression/cards/card_item_data.h"
@@ -16,6 +17,12 @@ class FoodBase;
 class Hint;
 class Label;
 class Slider;
+
+// A food with the scale at which the HUD shows it. Nothing uses it yet.
+struct ChefUIFoodPos {
+    FoodTypeName mFoodTypeName = FoodTypeName::None;
+    float mScale = 1;
+};
 
 class ChefUI : public Component {
 public:
@@ -74,10 +81,18 @@ public:
     void RefreshGuestNumSub1(bool hasArrived);
     void SetGuestNumVisible(bool visible);
 
+    int GetStarCnt() const { return mGetStarCount; }
+    void SetStarCnt(int stars) { mGetStarCount = stars; }
+    int GetCompleteGuestCount() const { return mCompelteGuestCount; }
+    int GetNeedCompleteGuestCount() const { return mCurLevelSumGuestCount; }
+    int GetDeleteFoodCount() const { return mDeleteFoodCount; }
+
     int mCurLevel = 1;
     int mCurLevelSumGuestCount = 1;
     int mCompelteGuestCount = 0;
     int mGetStarCount = 0;
+    // Whether the note of one, two or three stars has been shown.
+    std::array<bool, 3> mIsShowStar{};
 
     // Helper cards (chef_ui_cards.cpp)
 
@@ -91,22 +106,31 @@ public:
     void ShowVipTip();
     void ShowPropsTip(PropCardType card);
     Ref<Node> GetCardButton(PropCardType card) const;
+    Ref<Node> GetBurnt() const { return GetCardButton(PropCardType::NoFail); }
 
     // Plays a card, and answers whether it had something to work on.
     std::function<bool(PropCardType)> OnClick;
     // Called before a NoFail card is played.
     Action OnClickNoFailCallback;
 
+    // The buttons of the MustVIP, NoFail, ResetPatience and FastFinish cards, with their counts and pictures, and the
+    // tip that each shows when none is left.
+    Ref<Button> CallVIP, Burnt, Sufferance, Fast;
+    Ref<Label> CallVIPNum, BurntNum, SufferanceNum, FastNum;
+    Ref<Node> CallVIPImage, BurntImage, SufferanceImage, FastImage;
+    Ref<Node> callVIP_tip, burnt_tip, sufferance_tip, fast_tip;
+    // By the card's name.
+    std::map<std::string, Ref<Node>, std::less<>> PropsList;
+    std::map<PropCardType, Ref<Label>> mPropsText;
+    // The hint about a full tray shows.
+    bool IsPlayTip = false;
+
 private:
     struct HelperCard {
         Ref<Button> button;
         Ref<Node> image;
         Ref<Label> count;
-        // Both shown when there is none left: the grey badge, and the tip on a tap.
-        Ref<Node> empty;
         Ref<Node> tip;
-
-        void Describe(Fields& f);
     };
 
     void Pause();
@@ -126,7 +150,7 @@ private:
     void RefreshStarPos();
 
     void WireCards();
-    const HelperCard& CardOf(PropCardType card) const { return mCards.at(static_cast<size_t>(card)); }
+    HelperCard CardOf(PropCardType card) const;
     void OnClickProp(PropCardType card);
 
     Ref<Button> mPause;
@@ -151,8 +175,6 @@ private:
     int mGuestUINum = 0;
 
     Ref<Node> Props;
-    // In the order of PropCardType.
-    std::vector<HelperCard> mCards;
     Ref<Node> vip_tip;
     // The copy of a card's tip that is fading now.
     Ref<Node> CloneProps;

@@ -26,17 +26,23 @@ GameEvents::Button ButtonEventOf(PropCardType card) {
 
 }  // namespace
 
-void ChefUI::HelperCard::Describe(Fields& f) {
-    f("button", button);
-    f("image", image);
-    f("count", count);
-    f("empty", empty);
-    f("tip", tip);
+ChefUI::HelperCard ChefUI::CardOf(PropCardType card) const {
+    switch (card) {
+        case MustVIP: return {CallVIP, CallVIPImage, CallVIPNum, callVIP_tip};
+        case NoFail: return {Burnt, BurntImage, BurntNum, burnt_tip};
+        case ResetPatience: return {Sufferance, SufferanceImage, SufferanceNum, sufferance_tip};
+        case FastFinish: return {Fast, FastImage, FastNum, fast_tip};
+    }
+    throw std::out_of_range("no such helper card");
 }
 
 void ChefUI::WireCards() {
-    for (const PropCardType card : kAllCards)
-        CardOf(card).button->onClick.Add(this, [this, card] { OnClickProp(card); });
+    for (const PropCardType card : kAllCards) {
+        const HelperCard wired = CardOf(card);
+        PropsList.emplace(EnumName(card), wired.button->node);
+        mPropsText.emplace(card, wired.count);
+        wired.button->onClick.Add(this, [this, card] { OnClickProp(card); });
+    }
 }
 
 Ref<Node> ChefUI::GetCardButton(PropCardType card) const { return CardOf(card).button->node; }
@@ -50,8 +56,7 @@ void ChefUI::RefreshPropsText() {
     for (const PropCardType card : kAllCards) {
         const Ref<Node> button = GetCardButton(card);
         const int stock = StockOf(card);
-        CardOf(card).count->SetText(std::to_string(stock));
-        CardOf(card).empty->SetActive(stock <= 0);
+        mPropsText.at(card)->SetText(std::to_string(stock));
         if (stock > 0) {
             GameUtil::PlayBreathAction(button, 1.04f);
         } else {
@@ -78,33 +83,24 @@ void ChefUI::OnClickProp(PropCardType card) {
     RefreshPropsText();
 }
 
-// The card hops up from its slot at the size at which it is seen there, and shrinks into the station it helps, so
-// that it never covers more of the room than the card itself did.
 void ChefUI::FlyPropsToDestination(PropCardType card, Vec3 to, Action onLanded) {
-    constexpr float kHopSeconds = 0.12f, kFlightSeconds = 0.33f;
-    constexpr float kHopScale = 1.35f, kLandingScale = 0.6f;
+    constexpr float kFlightSeconds = 0.4f;
     const Ref<Node> icon = CardOf(card).image;
     const Ref<Node> flyer = GameUtil::CloneToNode(icon, node);
     // The icon fills its card; away from the card it would fill the whole HUD.
     flyer->SetAnchors(Vec2(0.5f), Vec2(0.5f));
     flyer->SetSize(icon->Size());
-    const Vec3 seen = icon->WorldScale() / node->WorldScale();
-    flyer->SetLocalScale(seen);
+    flyer->SetLocalScale(icon->WorldScale() / node->WorldScale());
     flyer->SetPosition(icon->Position());
 
     const auto land = [this, flyer, onLanded] {
         constexpr std::string_view kSparkle = "Particles/Partical_Blueprint/Common/click01.blueprint";
         if (GameUtil::PlayParticleFromResourceNew(kSparkle, node, flyer->LocalPosition()))
             Common::PlaySoundEffect("Common:041");
-        flyer->Destroy();
         onLanded();
+        flyer->Destroy();
     };
-    Tweens::Sequence()
-        .Append(Tweens::Scale(flyer, seen * kHopScale, kHopSeconds).SetEase(Ease::OutBack))
-        .Append(Tweens::Move(flyer, to, kFlightSeconds).SetEase(Ease::InOutSine))
-        .Join(Tweens::Scale(flyer, seen * kLandingScale, kFlightSeconds).SetEase(Ease::InSine))
-        .OnComplete({this, land})
-        .SetTarget(flyer);
+    Tweens::Move(flyer, to, kFlightSeconds).OnComplete({this, land}).SetTarget(flyer);
 }
 
 void ChefUI::ShowVipTip() { ReplaceFadingTip(CloneProps, vip_tip, 50); }

@@ -39,15 +39,16 @@ std::array<int, 3> ChefUI::StarThresholds() const {
 void ChefUI::RefreshStar(int index) {
     const int stars = static_cast<int>(
         std::ranges::count_if(StarThresholds(), [this](int needed) { return mCompelteGuestCount >= needed; }));
-    if (stars <= mGetStarCount) return;
+    if (stars == 0) return;
     mGetStarCount = stars;
+    if (std::exchange(mIsShowStar.at(stars - 1), true)) return;
 
     const Ref<Node> mark = mStarArray.at(stars - 1);
     const Ref<Bill> note = Bill::Create();
     if (!note) return;
     note->ShowStarTxt(stars, index, mark->Position(), {mark, [mark, note] {
                                                            Common::PlaySoundEffect("Common:011");
-                                                           GameUtil::PlayQAction(mark->Find("star"), 1.5f, 0.4f, false);
+                                                           mark->Find("star")->SetActive(true);
                                                            note->node->Destroy();
                                                        }});
 }

@@ -129,7 +129,7 @@ void ChefUI::PlayMaxFoodAni() {
     for (const Ref<FoodBase> view : mFoodList) view->ShowWhiteLight(kAlarmRed);
     Common::PlaySoundEffectOneShot("P001:009");
     WhiteLightManager::Instance()->ShowWhiteLight(kTrayHighlight, 0.5f, kAlarmRed);
-    if (mTrayHint.IsDone() && IsHaveFoodInTray()) ShowTrayHint();
+    if (!IsPlayTip && IsHaveFoodInTray()) ShowTrayHint();
 }
 
 void ChefUI::ShowTrayHint() {
@@ -137,11 +137,13 @@ void ChefUI::ShowTrayHint() {
     hint->Refresh(tray->Position() + Vec3(0, 0.5f, 0) * ScreenFactor(), "13", 0.8f, mFoodList.back()->node->Position());
     hint->RefreshHintHand(70, 1);
     hint->SetHandLayer(SortingLayer::PopupUI1);
+    IsPlayTip = true;
     mTrayHint = After(kSeconds, {this, &ChefUI::HideTrayHint});
 }
 
 void ChefUI::HideTrayHint() {
     mTrayHint.Stop();
+    IsPlayTip = false;
     if (hint) hint->Hide();
 }
 

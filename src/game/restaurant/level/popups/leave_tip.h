@@ -1,11 +1,9 @@
-// Asks whether the player really wants to leave the page. In a level it shows what leaving gives up.
+// Asks whether the player really wants to leave the page.
 #pragma once
 
 #include "game/frame/popups/popup_window_base.h"
 
 namespace lk {
-
-class Label;
 
 class LeaveTip : public PopupWindowBase {
 public:
@@ -19,12 +17,10 @@ public:
 private:
     void Stay();
     void Leave();
-    void ShowWhatIsLost();
 
     Ref<Node> noBtn, yesBtn;
-    // The earnings that leaving would give up, and the two texts: one for a level, one for elsewhere.
-    Ref<Node> loss, missTip, lossTip;
-    Ref<Label> coins, pearls;
+    // An advertisement's install button that a template may carry; this popup leaves it alone.
+    Ref<Node> adsBtn;
 };
 
 }  // namespace lk

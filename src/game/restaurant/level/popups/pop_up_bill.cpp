@@ -8,6 +8,7 @@
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/sound/common_sound.h"
+#include "game/frame/state/game_data_manager.h"
 #include "game/frame/util/particles.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
@@ -17,6 +18,7 @@
 #include "game/restaurant/level/level_result.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "platform/analytics/ferrowick_helper.h"
 
 namespace lk {
 
@@ -52,7 +54,6 @@ void PopUpBill::Describe(Fields& f) {
     f("pearl_tip", pearl_tip);
     f("Task", Task);
     f("specail_guest_tip", specail_guest_tip);
-    f("replayNote", replayNote);
 }
 
 void PopUpBill::OnCreate() {
@@ -61,7 +62,8 @@ void PopUpBill::OnCreate() {
     addPearl = ChefDataManager::Instance->mCurLevelPearl;
     textCoin->SetText(std::to_string(addCoin));
     textPearl->SetText(std::to_string(addPearl));
-    ShowResult(addCoin > 0);
+    successText->SetActive(addCoin > 0);
+    failText->SetActive(addCoin <= 0);
     LevelResult::Keep({MainData::instance().LevelLock, ChefUI::Instance->mGetStarCount, addCoin, addPearl});
 
     BindButton(money_bar1, {this, [this] { ReplaceFadingTip(CloneNode, coin_tip, kTipRise); }}, 1, false);
@@ -72,46 +74,18 @@ void PopUpBill::OnCreate() {
     GameUtil::OnVideoRewarded(GetFreeKey, {this, &PopUpBill::OnGetFreeVideoCallback});
 }
 
-void PopUpBill::ShowResult(bool isSuccess) {
-    successText->SetActive(isSuccess);
-    failText->SetActive(!isSuccess);
-}
+void PopUpBill::ShowTaskTip(bool show) { Task->SetActive(show); }
 
-// Without a star the level is not passed, whatever the guests paid. When the next level waits on this one, a note
-// says so, in the place under the earnings that the task and guest notes take when they are shown.
-void PopUpBill::ShowReplayNote() {
-    const int level = MainData::instance().LevelLock;
-    const bool nextWaits = level == MainData::instance().GetMainLevel() && level < MainData::kLastLevel;
-    replayNote->SetActive(starCnt == 0 && nextWaits && !Task->IsActiveSelf() && !specail_guest_tip->IsActiveSelf());
-}
-
-void PopUpBill::ShowTaskTip(bool show) {
-    Task->SetActive(show);
-    ShowReplayNote();
-}
-
-void PopUpBill::ShowSpecailGuestTip(bool show) {
-    specail_guest_tip->SetActive(show);
-    ShowReplayNote();
-}
-
-// A bar's tip stands where the picture is, which steps aside while the tip is read.
-void PopUpBill::OnUpdate() {
-    PopupWindowBase::OnUpdate();
-    for (const Ref<Node> result : {successText, failText}) {
-        if (const Ref<Node> picture = result->Find("picture")) picture->SetActive(!CloneNode);
-    }
-}
+void PopUpBill::ShowSpecailGuestTip(bool show) { specail_guest_tip->SetActive(show); }
 
 void PopUpBill::OnBeginShow() {
     PopupWindowBase::OnBeginShow();
     starCnt = ChefUI::Instance->mGetStarCount;
-    ShowReplayNote();
     showAdsBtn->SetActive(starCnt >= kAllStars);
     show3StarAdsBtn->SetActive(starCnt < kAllStars);
     for (const Ref<Node> offer : {showAdsBtn, show3StarAdsBtn}) GameUtil::PlayBreathAction(offer, 1.2f, 0.5f);
     GetFreeAddCoinNum = GuestConfigByte::At(MainData::instance().LevelLock).EndGameAddCoin;
-    AddCoinNum->SetText(fmt::format("+{}", GetFreeAddCoinNum));
+    AddCoinNum->SetText(std::to_string(GetFreeAddCoinNum));
 }
 
 void PopUpBill::OnShowComplete() {
@@ -143,8 +117,6 @@ void PopUpBill::StampNextStar() {
 }
 
 void PopUpBill::Show3Star() {
-    ShowResult(true);
-    replayNote->SetActive(false);
     while (std::ssize(realStarList) < kAllStars) StampNextStar();
 }
 
@@ -176,22 +148,30 @@ void PopUpBill::CloseWindow(bool videoWatched) {
     }
     // In the same save as the payment.
     LevelResult::Forget();
-    Pay(videoWatched && hadAllStars ? GetFreeAddCoinNum : 0);
+    Pay(videoWatched && hadAllStars ? std::optional(GetFreeAddCoinNum) : std::nullopt);
     GuestManager::OnGameEndCallback(starCnt);
 }
 
-void PopUpBill::Pay(int bonusCoins) {
-    const auto payCoins = [this](FKUtils::GetCoinType type, int coins) {
-        if (coins <= 0) return;
-        CommonUI::Instance->AddCoin(coins, true, addStartCoinPos->Position());
-        FKUtils::TrackAddCoin(type, coins);
+// Each payment is reported with the balance that it leaves, the earnings before the video's bonus.
+void PopUpBill::Pay(std::optional<int> bonusCoins) {
+    const auto report = [](const char* event, auto type, int amount, int balance) {
+        FerrowickHelper::Instance()->Track(event, static_cast<int>(type), amount, balance);
     };
-    payCoins(FKUtils::GetCoinType::CookGet, addCoin);
-    payCoins(FKUtils::GetCoinType::CookEnd, bonusCoins);
-    textCoin->SetText(std::to_string(addCoin += bonusCoins));
+    using enum FKUtils::GetCoinType;
+    if (bonusCoins) addCoin += *bonusCoins;
+    if (addCoin > 0) {
+        const int coins = GameDataManager::GetCoinNumber();
+        if (bonusCoins) {
+            report("gotTael", CookGet, addCoin - *bonusCoins, coins + addCoin - *bonusCoins);
+            report("gotTael", CookEnd, *bonusCoins, coins + addCoin);
+        } else {
+            report("gotTael", CookGet, addCoin, coins + addCoin);
+        }
+        CommonUI::Instance->AddCoin(addCoin, true, addStartCoinPos->Position());
+    }
     if (addPearl > 0) {
+        report("gotOrb", FKUtils::GetPearlType::ServerVip, addPearl, GameDataManager::GetPearlNumber() + addPearl);
         CommonUI::Instance->AddPearl(addPearl, addStartPearlPos->Position());
-        FKUtils::TrackAddPearl(FKUtils::GetPearlType::ServerVip, addPearl);
     }
 }
 

@@ -23,20 +23,17 @@ public:
 private:
     void OnBeginShow() override;
     void OnShowComplete() override;
-    void OnUpdate() override;
 
     Routine RevealStars();
     void StampNextStar();
     void Show3Star();
-    void ShowResult(bool isSuccess);
-    void ShowReplayNote();
 
     void ClickAds();
     void OnGetFreeVideoCallback();
     void SelfClose();
     // Pays, and hands the stars to the page. Only the first call counts.
     void CloseWindow(bool videoWatched);
-    void Pay(int bonusCoins);
+    void Pay(std::optional<int> bonusCoins);
     void HideAfterPayment(Action onHiding);
 
     Ref<Label> textCoin, textPearl, AddCoinNum;
@@ -49,8 +46,6 @@ private:
     // The copy of a bar's tip that is fading now.
     Ref<Node> CloneNode;
     Ref<Node> Task, specail_guest_tip;
-    // Says that a star opens the next level.
-    Ref<Node> replayNote;
 
     int addCoin = 0;
     int addPearl = 0;

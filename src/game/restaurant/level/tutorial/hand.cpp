@@ -11,6 +11,8 @@ void Hand::Describe(Fields& f) {
     f("mAnimator", mAnimator);
     f("HandClick", HandClick);
     f("HandEffect", HandEffect);
+    f("intervalCount", intervalCount);
+    f("autoAni", autoAni);
 }
 
 void Hand::PlayAniClickAnimation(float delay, float interval, Callback<float> onShown) {

@@ -28,6 +28,10 @@ public:
     // No layer, and the order 0, leave those as they are.
     void SetHandLayer(std::optional<SortingLayer> layer, int order = 0);
 
+    // Kept for templates that set them; nothing reads them.
+    int intervalCount = 3;
+    bool autoAni = false;
+
 private:
     Routine TapForever(float delay, float interval, Callback<float> onShown);
     void Play(std::string_view state);

@@ -4,7 +4,6 @@
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/util/scene_objects.h"
-#include "game/restaurant/level/hud/floating_notes.h"
 
 namespace lk {
 
@@ -20,7 +19,7 @@ Ref<Hint> Hint::Create(Ref<Node> parent) {
 void Hint::Describe(Fields& f) {
     f("Content", Content);
     f("Mask", Mask);
-    f("spotlight", spotlight);
+    f("ClickHint", ClickHint);
     f("RefHand", RefHand);
     f("mHand", mHand);
     f("bars", bars);
@@ -31,18 +30,15 @@ void Hint::OnCreate() {
         if (!IsClickVailde || IsClickVailde(mHintStep, tap.position)) DoComplete();
     });
     RefHand->SetActive(false);
-    for (const Ref<Node> bar : bars) {
-        bar->SetActive(false);
-        mBarPlaces.push_back(bar->LocalPosition());
-    }
+    for (const Ref<Node> bar : bars) bar->SetActive(false);
 }
 
 void Hint::Refresh(Vec3 boxPosition, std::string_view textKey, float scale, Vec3 handPosition, bool showHand) {
     node->SetActive(true);
-    Content->SetPosition({Vec2(boxPosition), 0});
-    Content->SetLocalScale(scale);
+    RefreshPos({Vec2(boxPosition), 0});
     RefreshText(textKey);
-    for (const Ref<Node> pointer : {RefHand, spotlight}) pointer->SetPosition({Vec2(handPosition), 0});
+    RefreshScale(scale);
+    RefreshHandTipPos({Vec2(handPosition), 0});
     showHand ? PlayHandClickAnimation() : HideHandTip();
 }
 
@@ -53,8 +49,6 @@ void Hint::RefreshText(std::string_view textKey) {
     const Ref<Node> shown = bars[style];
     for (const Ref<Node> bar : bars) bar->SetActive(bar == shown);
     shown->GetInChildren<Label>()->SetText(row->Guide_dialog);
-    shown->SetLocalPosition(mBarPlaces[style]);
-    KeepOnScreen(shown);
 }
 
 void Hint::Hide() {
@@ -72,14 +66,9 @@ void Hint::HideHandTip() {
     RefHand->SetActive(false);
 }
 
-// The hand reaches down and to the right from its fingertip; near the right edge it would be cut off there, so it
-// reaches in from the left instead.
 void Hint::RefreshHintHand(float degrees, float scale) {
-    constexpr float kReach = 0.2f;  // of the screen's width
-    const Rect screen = VisibleArea(*RefHand);
-    const bool isMirrored = RefHand->Position().x > screen.Max().x - kReach * screen.Size().x;
-    RefHand->SetRotation(Euler(0, 0, isMirrored ? -degrees : degrees));
-    RefHand->SetLocalScale(Vec3(isMirrored ? -scale : scale, scale, scale));
+    RefHand->SetRotation(Euler(0, 0, degrees));
+    RefHand->SetLocalScale(scale);
 }
 
 void Hint::SetClickEnable(bool enable) { EventTriggerListener::Get(Mask)->SetEnabled(enable); }

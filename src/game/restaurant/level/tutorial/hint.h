@@ -1,5 +1,5 @@
 // An overlay that tells the player what to do: a text in one of five boxes, the pointing hand, and a mask that dims
-// all but the hand's surroundings and catches every tap. Positions are in the interface's world space.
+// the screen and catches every tap. Positions are in the interface's world space.
 #pragma once
 
 #include <functional>
@@ -17,11 +17,15 @@ public:
     void Describe(Fields& f) override;
     void OnCreate() override;
 
-    // The box keeps as near to `boxPosition` as the screen allows. A key without a row leaves the text as it was.
+    // A key without a row leaves the text as it was.
     void Refresh(Vec3 boxPosition, std::string_view textKey, float scale, Vec3 handPosition, bool showHand = true);
     void Hide();
 
+    void RefreshPos(Vec3 boxPosition) { Content->SetPosition(boxPosition); }
+    void RefreshScale(float scale) { Content->SetLocalScale(scale); }
+    void RefreshHandTipPos(Vec3 handPosition) { RefHand->SetPosition(handPosition); }
     void RefreshHintHand(float degrees, float scale);
+    void SetHandTipVisible(bool visible) { RefHand->SetActive(visible); }
     void SetHandLayer(std::optional<SortingLayer> layer, int order = 0) { mHand->SetHandLayer(layer, order); }
     void SetMaskVisible(bool visible) { Mask->SetActive(visible); }
     // Off, the mask still stops taps but does not answer them.
@@ -30,6 +34,10 @@ public:
     // As if a tap had counted; now, or after ten seconds.
     void DoComplete();
     void StartTimer();
+
+    void RefreshClickHint(bool) {}
+    void SetHintStep(HintStep step) { mHintStep = step; }
+    HintStep GetHintStep() const { return mHintStep; }
 
     HintStep mHintStep = HintStep::HintBleed;
     // Whether a tap at a screen point counts. Without it, every tap does.
@@ -44,12 +52,10 @@ private:
     void HideHandTip();
 
     Ref<Node> Content, Mask, RefHand;
-    // The hole in the mask's shade.
-    Ref<Node> spotlight;
+    // Kept for templates that have one; nothing reads it.
+    Ref<Node> ClickHint;
     // By txt_type, from 1.
     std::vector<Ref<Node>> bars;
-    // Where each lies in `Content`, before it is moved to stay on the screen.
-    std::vector<Vec3> mBarPlaces;
 
     Ref<Hand> mHand;
     RoutineHandle mTimer;

@@ -35,7 +35,7 @@ const std::vector<LessonStep> kPlan{
     {.hint = HintSugar, .target = Target::Sugar, .textKey = "2", .lesson = Lesson::TakeSugar,
      .boxOffset = {0.5f, 0.8f}, .tabletBoxX = 0.3f, .handOffset = {0, 0.5f}, .accepted = {"stick"}},
     {.hint = HintSugarGiveToGuest, .target = Target::Guest, .textKey = "3", .lesson = Lesson::GiveSugar,
-     .boxOffset = {0.4f, -7}, .handOffset = {0, 0.5f}, .accepted = {"click_box", "pao"}},
+     .boxOffset = {0, 0.4f}, .handOffset = {0, 0.5f}, .accepted = {"click_box", "pao"}},
     Checkout(HintCheckOutSugar),
 
     {.hint = HintTeaCup, .target = Target::TeaCup, .textKey = "5", .lesson = Lesson::Tea,

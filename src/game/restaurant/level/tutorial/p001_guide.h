@@ -25,6 +25,8 @@ public:
     void InitNewGuide(Ref<Node> gameUI, Places doors, Action onFinished);
     // One cycle of the level's loop.
     Routine NewGuide();
+    // The guest of the present lesson pays.
+    void GuestChecktOut();
 
 private:
     // Hints and taps (p001_guide_hints.cpp)
@@ -57,7 +59,6 @@ private:
     void OfferNoFailCard();
     void OnNoFailCardTapped();
 
-    void GuestChecktOut();
     void FinishFirstGuest();
     void Finish();
 

@@ -1,8 +1,9 @@
-#include "engine/physics/physics.h"
+#include "engine/physics/collider.h"
 #include "game/frame/input/pointer.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/device.h"
 #include "game/restaurant/level/hud/chef_ui.h"
+#include "game/restaurant/level/p001.h"
 #include "game/restaurant/level/tutorial/p001_guide.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
@@ -45,7 +46,7 @@ void P001Guide::ShowHint(const LessonStep& step) {
 bool P001Guide::IsTapAccepted(HintStep step, Vec2 screenPoint) const {
     if (step == ClickBleed) return true;
     const LessonStep* waiting = LessonStep::WaitingAt(step);
-    const auto hit = Physics::Raycast(PlayerManager::Instance->MainCamera->ScreenRay(screenPoint));
+    const Ref<Collider> hit = P001::GetClickCollider(screenPoint);
     return waiting && hit && std::ranges::count(waiting->accepted, hit->node->name) > 0;
 }
 
