@@ -223,6 +223,8 @@ public:
     void ShowMoreGame() {}
     void HideMoreGame() {}
     void InitPromote() {}
+    // Only one store needs it, on one platform, and no platform of this build.
+    void SyncHuaWeiStorePlist() {}
     void ShowPromoteInter() {}
 
 protected:
