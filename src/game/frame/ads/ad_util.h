@@ -31,6 +31,8 @@ namespace Common {
 using AdsPosition = BannerAdsPosition;
 
 inline bool CHANNEL_TEST = false;
+inline bool DEBUG = false;
+inline bool sIsGetFreeType1 = true;
 inline AdsPosition s_lastAdPos = AdsPosition::Bottom;
 
 // Only records the position.
@@ -47,7 +49,7 @@ void ShowChartBoostResume();
 bool IsGetFreeRewardVideoReady();
 bool IsNewAndroidRule();
 inline bool isGameGetFreeEnable() { return true; }
-inline bool IsGetFreeType1() { return true; }
+inline bool IsGetFreeType1() { return sIsGetFreeType1; }
 
 }  // namespace Common
 }  // namespace lk
