@@ -39,6 +39,11 @@ public:
     void SubPearl(int amount, std::optional<Vec3> toPos = {}, bool needAnim = true, Action callback = {});
     void SetCoinNum(int number) { mCoins->SetNum(number); }
     void SetPearlNum(int number) { mPearls->SetNum(number); }
+    // The flight of icons under both. Answers when its caller may go on, in seconds.
+    float HeartMoveAnimation(Vec3 startPos, Vec3 endPos, int count, Ref<Node> iconObj, Callback<int> everyMoveCallback,
+                             std::string_view name) {
+        return mCoins->HeartMoveAnimation(startPos, endPos, count, iconObj, std::move(everyMoveCallback), name);
+    }
 
     // What the buttons do
 
