@@ -339,26 +339,30 @@ TEST_F(FrameServices, EffectsAreReusedOrRemoveThemselves) {
     EXPECT_EQ(parent->ChildCount(), 1);
 }
 
-TEST_F(FrameServices, ClipEndsCallBackOnceEvenWhenAnEarlierClipHadTheEvent) {
-    const auto animator =
-        GameUtil::InstantiateDump("Entities/Character/Blueprint/guest01", {})->GetInChildren<Animator>();
-    AnimationClip& first = *animator->Clips().front();
+// Two figures of one model share its clips, and so the end event that the first one's preparation gave them.
+TEST_F(FrameServices, ClipEndsCallBackOnceAndSharedClipsGetOneEndEvent) {
+    const auto figure = [] {
+        return GameUtil::InstantiateDump("Entities/Character/Blueprint/guest01", {})->GetInChildren<Animator>();
+    };
+    const Ref<Animator> animator = figure(), twin = figure();
     const AnimationClip& last = *animator->Clips().back();
-    first.events.push_back({first.length, "OverCall"});
 
     const Action once = Note(1);
-    AnimatorController::PlayeAniamtion(animator, first.name, once);
+    AnimatorController::PlayeAniamtion(animator, last.name, once);
     AnimatorController::PlayeAniamtion(animator, last.name, once);
     AnimatorController::PlayeAniamtion(animator, "missing", Note(0));
+    AnimatorController::PlayeAniamtion(twin, last.name, Note(4));
     Step(last.length + 0.1f);
-    EXPECT_THAT(notes, ElementsAre(0, 1));
-    EXPECT_EQ(first.events.size(), 1u);
+    EXPECT_THAT(notes, ElementsAre(0, 1, 4));
+    for (const Asset<AnimationClip>& clip : animator->Clips()) {
+        EXPECT_EQ(std::ranges::count(clip->events, "OverCall", &AnimationEvent::message), 1) << clip->name;
+    }
 
     AnimatorController::PlayeAniamtion(animator, last.name, Note(2));
     AnimatorOverCallMgr::I().ClearAll();
     AnimatorController::PlayeAniamtion(animator, last.name, Note(3));
     Step(2 * last.length + 0.1f);
-    EXPECT_THAT(notes, ElementsAre(0, 1, 3));
+    EXPECT_THAT(notes, ElementsAre(0, 1, 4, 3));
 }
 
 TEST_F(FrameServices, EffectsOverlapButVoicesDoNot) {
