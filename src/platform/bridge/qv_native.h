@@ -83,6 +83,10 @@ public:
     // Rewarded videos. Which keys were rewarded is kept for this run only.
 
     bool IsRewardedVideoReady(Text rvLockKey = "");
+    // The game asks with the flag false, which leaves the question as above.
+    bool IsRewardedVideoReady(bool /*removeRewardedVideoByAdsRemoved*/, Text rvLockKey) {
+        return IsRewardedVideoReady(rvLockKey);
+    }
     void ShowRewardedVideo(Text rvLockKey, bool resetItemLocked = true);
     bool IsRewardItemUnlocked(Text rvLockKey) const;
     void SetRewardItemUnlocked(Text rvLockKey, bool value);

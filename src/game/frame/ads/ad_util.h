@@ -46,7 +46,8 @@ bool IsAdsReallyVisible();
 void ShowChartBoostOutGame();
 void ShowChartBoostInGame();
 void ShowChartBoostResume();
-bool IsGetFreeRewardVideoReady();
+// The arguments change nothing.
+bool IsGetFreeRewardVideoReady(bool removeGetFreeByAdsRemoved = true, std::string_view getFreeLockKey = "");
 bool IsNewAndroidRule();
 inline bool isGameGetFreeEnable() { return true; }
 inline bool IsGetFreeType1() { return sIsGetFreeType1; }
