@@ -59,9 +59,6 @@ std::string PageLink(const GameSettingConfig& config, const std::string& page) {
     return std::filesystem::is_regular_file(file) ? Os::FileUrl(file) : "";
 }
 
-// The package offers no awards.
-std::string AwardLink(const GameSettingConfig& config) { return IsPackageSite(config) ? "" : config.AwardUrl(); }
-
 void FillLinks(GameSettingConfig& config) {
     QVNative& native = QVNative::Instance();
     if (const CommonTemplate* channel = CommonTemplateByte::Tem(native.GetChannelName())) {
@@ -78,14 +75,12 @@ void FillLinks(GameSettingConfig& config) {
 
 void CloseAsIfTapped() { QORVEL::MODULE::EventTriggerListener::Get(_script->closeBtn)->OnPointerUp({}); }
 
-// Those that would lead nowhere, and those that the channel does not allow.
+// Those whose links the channel's row or the package's site does not give, and those that the channel does not allow.
 void HideButtons(const GameSettingConfig& config) {
     const std::pair<std::string_view, bool> leadsSomewhere[] = {
-        {"home", static_cast<bool>(config.onClickHome)}, {"follow", !config.followUrl.empty()},
-        {"contactus", !config.contactUrl.empty()},       {"rateus", !config.rateUsUrl.empty()},
-        {"forparents", !config.forParentsUrl.empty()},   {"userterms", !config.userTermsUrl.empty()},
-        {"privacy", !config.privacyUrl.empty()},         {"show", !AwardLink(config).empty()},
-        {"logout", static_cast<bool>(config.onLogout)},
+        {"follow", !config.followUrl.empty()},         {"contactus", !config.contactUrl.empty()},
+        {"rateus", !config.rateUsUrl.empty()},         {"forparents", !config.forParentsUrl.empty()},
+        {"userterms", !config.userTermsUrl.empty()},   {"privacy", !config.privacyUrl.empty()},
     };
     for (const auto& [button, leads] : leadsSomewhere) {
         if (!leads) GameUtil::Hide(button, _script->node);
