@@ -9,8 +9,10 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+# A package's build says LK_CCACHE=OFF, so that it compiles everything itself.
+option(LK_CCACHE "Compile through ccache where it is installed" ON)
 find_program(CCACHE ccache)
-if(CCACHE)
+if(LK_CCACHE AND CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 

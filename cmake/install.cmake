@@ -7,8 +7,22 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/package/ DESTINATION share/lantern-kitchen
 install(FILES packaging/lantern-kitchen.desktop DESTINATION share/applications)
 install(FILES packaging/games.lanternkitchen.LanternKitchen.metainfo.xml DESTINATION share/metainfo)
 install(FILES content/UI/Window/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME lantern-kitchen.svg)
-install(FILES CREDITS.md LICENSE-content debian/copyright DESTINATION ${LK_DOC})
-install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME lantern-kitchen)
+install(FILES CREDITS.md LICENSE-content DESTINATION ${LK_DOC})
+
+# Under /usr, where a package puts it, the game is described as Debian's tools want it: the copyright in their format,
+# which holds the licences' texts, and lintian's overrides. Elsewhere the licence's own text lies beside
+# LICENSE-content, which names it.
+install(CODE "set(lk_source \"${PROJECT_SOURCE_DIR}\")")
+install(CODE [[
+    set(docs "${CMAKE_INSTALL_PREFIX}/share/doc/lantern-kitchen")
+    if(CMAKE_INSTALL_PREFIX MATCHES "^/usr/?$")
+        file(INSTALL "${lk_source}/packaging/copyright" DESTINATION "${docs}")
+        file(INSTALL "${lk_source}/packaging/lintian-overrides" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/lintian/overrides"
+            RENAME lantern-kitchen)
+    else()
+        file(INSTALL "${lk_source}/LICENSE" DESTINATION "${docs}")
+    endif()
+]])
 
 # The Latin font is Debian's own Quicksand, byte for byte, so the package links to it in place of a copy. The Chinese
 # one stays a subset of our own: Noto Sans CJK is a 20 MB collection, of which the game shows a few thousand characters.

@@ -3,6 +3,13 @@
 # Where the long output of the steps goes; a failure names it.
 setup_log=build/setup.log
 
+# How many processes a build, the tests or a checker may run at once: LK_JOBS, or one for each processor.
+jobs=${LK_JOBS:-$(nproc)}
+if [[ ! $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "LK_JOBS is ${jobs@Q}; it should be a number of processes, such as 3" >&2
+    exit 2
+fi
+
 # Set once this run has installed packages, since a folder configured before them may lack what they enable; the
 # folders configured since then.
 installed_packages=
@@ -109,5 +116,5 @@ build() {
             return 1
         fi
     fi
-    ninja -C "$2" "${@:3}"
+    ninja -C "$2" -j "$jobs" "${@:3}"
 }

@@ -53,7 +53,7 @@ void OpenCheats() {
 
 constexpr Tool kTools[] = {
     {"cheats", nullptr, OpenCheats},
-    {"colors", ColorTest::UseScratchSave, [] { LoadingScene::GotoScene(ColorTest::kScene); }},
+    {"colors", nullptr, [] { LoadingScene::GotoScene(ColorTest::kScene); }},
     {"log", OpenLogWindow, nullptr},
     {"menu", OpenMenu, nullptr},
     {"panel", nullptr, [] { QorvelDebugPanelScript::Create(); }},

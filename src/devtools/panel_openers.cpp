@@ -58,7 +58,7 @@ void OpenMoreGames() {
     WarnWithoutService();
     const auto page =
         VessaHelper::InstantiateBlueprint(QVPromote::PromoteUIScript::kBlueprint)->Get<QVPromote::PromoteUIScript>();
-    page->OnClickMoreGame({page, &QVPromote::PromoteUIScript::OpenP1});
+    page->OnClickMoreGame({page, [page] { page->OpenP1(I18N::isChinese()); }});
 }
 
 void OpenInterstitials() {

@@ -23,7 +23,7 @@ protected:
         SetVideoReady(true);
         const std::vector icons(5, Sprite::Whole(Texture::White()));
         const auto note = [this](int index, ClaimFrom from) {
-            EXPECT_EQ(C::GetClaimedDateString(), "2026-3-7");
+            if (from == ClaimFrom::Day || from == ClaimFrom::DayMore) EXPECT_EQ(C::GetClaimedDateString(), "2026-3-7");
             claims.emplace_back(index, from);
         };
         const auto panel = DailyBonusManager::Show({.itemIcons = icons,
@@ -102,6 +102,33 @@ TEST_F(Daily, TheBoxTakesOneTapAndOpensAgainOnlyForAVideo) {
     EXPECT_THAT(claims, ElementsAre(Pair(0, ClaimFrom::Box), Pair(1, ClaimFrom::BoxMore)));
     EXPECT_THAT(host.Take(), ElementsAre("51 BoxGetGift", "51 BoxGetGift"));
     EXPECT_EQ(closes, 1);
+}
+
+// Seconds from the tap on the day to the gift's landing: its flight, then its glow.
+constexpr float kLanding = 0.7f + 0.3f;
+
+TEST_F(Daily, TheButtonsComeWithTheLandedGiftAndTheThanksAfterItsDelay) {
+    Open(1);
+    TapOn("day3", 0);
+    EXPECT_FALSE(Node::FindActive("getMoreBtn"));
+    Step(kLanding + 0.1f);
+    const Ref<Node> more = Node::FindActive("getMoreBtn");
+    ASSERT_TRUE(more);
+    EXPECT_GE(more->LocalScale().x, 1);
+    EXPECT_TRUE(Node::FindActive("closeBtn"));
+    EXPECT_EQ(Node::FindActive("thanksBtn")->Get<Label>()->color.a, 0);
+    Step(2);
+    EXPECT_EQ(Node::FindActive("thanksBtn")->Get<Label>()->color.a, 1);
+}
+
+TEST_F(Daily, TheBoxOffersAnotherAsItOpens) {
+    Open(4);
+    Step(2);
+    TapOn("box", 0);
+    Step(0.1f);
+    const Ref<Node> more = Node::FindActive("getMoreBtn");
+    ASSERT_TRUE(more);
+    EXPECT_GE(more->LocalScale().x, 1);
 }
 
 TEST_F(Daily, AVideoThatNeverEndsDoesNotLockThePlayerIn) {

@@ -25,6 +25,7 @@
 #include "modules/promote/widgets/icon_script.h"
 #include "modules/promote/widgets/more_game_buttons.h"
 #include "modules/promote/widgets/promote_ui_script.h"
+#include "platform/sound/kd_sound_2d.h"
 #include "stand_in/stand_in.h"
 #include "support/loopback_server.h"
 
@@ -425,11 +426,27 @@ TEST_F(Promote, AVideoThatTellsNoLengthGivesWayAfterAFewSeconds) {
     EXPECT_TRUE(Node::FindActive("finalPanel"));
 }
 
+TEST_F(Promote, AVideoStartsWithItsSoundOnWhichItsButtonTurnsOff) {
+    const std::string film = FileHelper::ReadBytes(LK_STAND_IN_FILES "/rabbit.webm").value();
+    server.Get("/rabbit.webm", [film](const httplib::Request&, httplib::Response& response) { response.body = film; });
+    OfferVideo("URL/rabbit.webm");
+    KDSound2D::SetMute(true);
+    Connect();
+    ASSERT_TRUE(PromoteUIManager::ShowInterstitial());
+    Step(0.1f);
+    EXPECT_FALSE(Node::FindActive("soundBtnMark"));
+    TapOn("soundBtn");
+    EXPECT_TRUE(Node::FindActive("soundBtnMark"));
+}
+
 TEST_F(Promote, ThePagesButtonOpensItOnceThereArePicturesAndTheCarouselGoesRound) {
     const auto moreGames = VessaHelper::InstantiateBlueprint(PromoteUIScript::kBlueprint)->Get<PromoteUIScript>();
     Step(4);
     Connect();
-    moreGames->OpenP1();
+    // Asking for the rows fetches their pictures; the page shows those that are cached when it opens.
+    moreGames->IsDataValid();
+    Step(1);
+    moreGames->OpenP1(false);
     TapOn("MoreGameButton/en");
     Step(1.2f);
     const auto carousel = Node::FindActive("bannerView")->Get<MoreGame::UI::PageView>();
@@ -459,16 +476,15 @@ TEST_F(Promote, ABannerAndARowShowTheirGameAndOpenOnlyItsLatestPage) {
     banner->SetAnchoredPosition({0, -300});
     for (const std::string url : {"https://store/old", "https://store/panda"}) {
         model.launchUrl = url;
-        banner->Get<BannerItemScript>()->Setup(model);
-        row->Get<TableItemScript>()->Setup(model);
+        banner->Get<BannerItemScript>()->Setup(model, 0);
+        row->Get<TableItemScript>()->Setup(model, 0);
     }
     Step(0.1f);
     const auto text = [](Ref<Node> parent, std::string_view path) {
         return parent->FindDeep(path)->Get<Label>()->PlainText();
     };
-    EXPECT_EQ(banner->FindDeep("picture")->Get<Image>()->texture, picture);
+    EXPECT_EQ(banner->Get<Image>()->texture, picture);
     EXPECT_EQ(row->FindDeep("picture")->Get<Image>()->texture, picture);
-    EXPECT_EQ(text(banner, "appName"), "Panda Picnic");
     EXPECT_EQ(text(row, "appName"), "Panda Picnic");
     EXPECT_EQ(text(row, "desc"), "Lunch in the woods");
     EXPECT_EQ(text(row, "label"), "Install");

@@ -187,6 +187,33 @@ TEST_F(Collection, SparklesMakeWayForAReward) {
     });
 }
 
+// The enlarged card is the card itself, and an achievement's cell is told by its task.
+TEST_F(Collection, TheEnlargedCardAndTheAchievementsCarryNoTitles) {
+    const auto shows = [](const std::string& text) {
+        return std::ranges::any_of(playtest::ScreenObjects(),
+                                   [&](const playtest::ScreenObject& seen) { return seen.text == text; });
+    };
+    AtHome({{"AchievementPreviewScroll", 1}, {"illustratedBookIsPreview", 1}}, [&](Driver& game) {
+        CardItemData& card = *CardManager::Instance().GetCard(CardConfigByte::At(1).itemKey);
+        card.SetCurrentPieces(card.totalPieces);
+        TAP(game, "cardShow");
+        game.Step(2);
+        const auto firstCell = game.Find("cards")->node->Get<RecyclingList>()->CellAt(0);
+        game.Tap(playtest::Inspect(firstCell)->rect.Center());
+        ASSERT_TRUE(Opens(game, "CardClickShow"));
+        game.Step(1);
+        ASSERT_FALSE(card.name().empty());
+        EXPECT_FALSE(shows(card.name()));
+        TAP(game, "frame/back");
+        TAP(game, "home");
+
+        TAP(game, "achievement");
+        game.Step(2);
+        for (const AchievementData& record : AchievementManager::Instance().achievementDatas.data)
+            EXPECT_FALSE(shows(TaskConfigByte::At(record.key).name)) << record.key;
+    });
+}
+
 TEST_F(Collection, TheListScrollsToEveryWaitingReward) {
     UseTablet();
     AtHome({}, [](Driver& game) {

@@ -141,7 +141,8 @@ TEST_F(DevToolsPlay, ThePanelDocksWhenDraggedAndOpensWhenTapped) {
     });
 }
 
-TEST_F(DevToolsPlay, ColoursAreTunedOnAScratchSave) {
+// The scene frees the whole wardrobe, and the game's save keeps it so.
+TEST_F(DevToolsPlay, ColoursAreTunedWithEveryItemFreeForTheGameToo) {
     Launch([](Driver&) { Prefs::SetInt("mine", 7); });
     LaunchAtHome("colors", [](Driver& game) {
         game.Step(12);
@@ -164,7 +165,10 @@ TEST_F(DevToolsPlay, ColoursAreTunedOnAScratchSave) {
         EXPECT_NEAR(Node::FindActive("turntable")->Forward().x, -1, 0.01);
     });
     options.game.dev = "";
-    Launch([](Driver&) { EXPECT_EQ(Prefs::All(), (Prefs::Values{{"LaunchIsFirstGameIn", 1}, {"mine", 7}})); });
+    Launch([](Driver&) {
+        EXPECT_EQ(Prefs::GetInt("IsClothesCheat"), 1);
+        EXPECT_EQ(Prefs::GetInt("mine"), 7);
+    });
 }
 
 }  // namespace

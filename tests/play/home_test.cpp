@@ -4,8 +4,6 @@
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "game/dressup/model.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/dress_tables.h"
@@ -42,10 +40,13 @@ TEST_F(Home, PassingALevelUnlocksTheNextAndGivesItsGift) {
         ASSERT_TRUE(playtest::PlayLevel(game, playtest::Chef::Good, 600) && game.IsOpen("PopUpBill"));
         TAP(game, "frame/close");
         ASSERT_TRUE(Opens(game, "ShowGift"));
+        EXPECT_FALSE(game.Find("level04/Light/glow")) << "the gift waited for the new level's celebration";
         const ScrollItemsConfig* gift = ScrollItemsConfigByte::Tem(GuestConfigByte::At(3).UnlockDress);
         ASSERT_TRUE(gift);
-        EXPECT_EQ(game.Find("cloth/name").value_or(playtest::ScreenObject{}).text, gift->ItemNameInDialog_En)
-            << "something to wear is named, as it may look like something to eat";
+        game.Step(0.5f);
+        EXPECT_FALSE(std::ranges::any_of(playtest::ScreenObjects(), [&](const playtest::ScreenObject& seen) {
+            return seen.text == gift->ItemNameInDialog_En;
+        })) << "the gift shows its picture alone";
         ASSERT_TRUE(Closes(game, "ShowGift"));
         EXPECT_TRUE(game.Find("level04/Light/glow"));
         EXPECT_FALSE(game.Find("level03/bubble_item"));
@@ -63,13 +64,16 @@ TEST_F(Home, PassingALevelUnlocksTheNextAndGivesItsGift) {
     });
 }
 
-TEST_F(Home, TheNewestLevelIsInReachAndTheMapStopsAtItsEnds) {
-    for (int level = 1; level <= MainData::kLastLevel; ++level) {
-        AtHome({{"MainLevel", level}, {fmt::format("GiftUnlock{}", level - 1), 1}}, [level](Driver& game) {
-            const auto icon = game.Find(fmt::format("level{:02}/level_icon", level));
-            EXPECT_TRUE(icon && icon->tappable) << level;
-        });
-    }
+// The map opens where the town begins, however far the player has come; only a new level's celebration moves it.
+TEST_F(Home, TheMapOpensAtTheStartAndStopsAtItsEnds) {
+    const Saved veteran{{"MainLevel", MainData::kLastLevel},
+                        {"MainDataLockLevel", MainData::kLastLevel},
+                        {fmt::format("GiftUnlock{}", MainData::kLastLevel - 1), 1}};
+    AtHome(veteran, [](Driver& game) {
+        EXPECT_EQ(MapPosition(), 540);
+        const auto icon = game.Find("level01/level_icon");
+        EXPECT_TRUE(icon && icon->tappable);
+    });
     AtHome({}, [](Driver& game) {
         for (const auto& [pull, end] : {std::pair(400.0f, 950), std::pair(-400.0f, -1100)}) {
             // A drag of no length would be a tap on whatever the map shows there.
@@ -230,73 +234,25 @@ TEST_F(Home, TheDailyBonusGivesFiveItemsAndThenCoins) {
     }
 }
 
-// An offer of one more gift could be read as a price for the one just given, so it waits, and shows its own gift.
-TEST_F(Home, TheDailyGiftIsSeenAloneBeforeOneMoreIsOffered) {
-    struct Face {
-        int claimedDays;
-        // The cell whose gift the offer shows, if any.
-        const char *claim, *offer, *offered, *offeredCell;
-    };
-    for (const Face& face :
-         {Face{0, "day1/blockBg", "giftPanel/buttons/getMoreBtn", "nextDay/gift", "day2/item"},
-          Face{static_cast<int>(kDailyGifts.size()), "chest/closed", "boxPanel/buttons/getMoreBtn", "nextBox", ""}}) {
-        AtHome({{"bonus_key", face.claimedDays - 1}}, [&](Driver& game) {
-            SCOPED_TRACE(face.claim);
-            ASSERT_NO_FATAL_FAILURE(LookIn(game));
-            ASSERT_NO_FATAL_FAILURE(LookIn(game));
-            ASSERT_TRUE(Opens(game, "DailyBonusMainScript"));
-            game.Step(4);
-            ASSERT_TRUE(Hammer(game, face.claim));
-            float seconds = 0;
-            for (; seconds < 8 && !game.Find(face.offer); seconds += 0.1f) {
-                EXPECT_FALSE(game.Find(face.offered)) << "offered at " << seconds << " s";
-                game.Step(0.1f);
-            }
-            EXPECT_GT(seconds, 2.2f) << "offered before the gift was seen";
-            EXPECT_TRUE(game.Find("card/note") || game.Find("card/keepNote")) << "the gift is not said to be kept";
-            EXPECT_FALSE(game.Find("boxPanel/card/note")) << "the open box still asks to be opened";
-            ASSERT_TRUE(game.Find(face.offered));
-            if (*face.offeredCell) {
-                EXPECT_EQ(game.Find(face.offered)->node->Get<Image>()->sprite,
-                          game.Find(face.offeredCell)->node->Get<Image>()->sprite);
-            }
-        });
-        options.date = options.date.AddDays(1);
-    }
+// The glow of the newest level belongs to its unlocking, and a visit without one leaves it out.
+TEST_F(Home, TheNewestLevelGlowsOnlyAfterItsUnlocking) {
+    AtHome({{"MainLevel", 5}, {"MainDataLockLevel", 5}, {"GiftUnlock4", 1}}, [](Driver& game) {
+        game.Step(2);
+        EXPECT_FALSE(game.Find("level05/Light/glow"));
+        ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        game.Step(2);
+        EXPECT_FALSE(game.Find("level05/Light/glow")) << "nothing new was unlocked";
+    });
 }
 
-TEST_F(Home, TheMascotOnTheNewestLevelNeverHidesTheStarsOfTheOneBefore) {
-    const auto meet = [](const Rect& a, const Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
-    for (int newest = 2; newest <= MainData::kLastLevel; ++newest) {
-        Saved saved{{"MainLevel", newest},
-                    {"MainDataLockLevel", newest},
-                    {"LaunchIsFirstGameIn", 1},
-                    {"P001IsCompleteNewGuide", 1}};
-        for (int passed = 1; passed < newest; ++passed) {
-            saved.emplace(fmt::format("GiftUnlock{}", passed), 1);
-            saved.emplace(fmt::format("MainLevelStar_{}", passed), 3);
-        }
-        AtHome(saved, [&](Driver& game) {
-            SCOPED_TRACE(newest);
-            game.Step(2);
-            // Through a whole hop.
-            for (int moment = 0; moment < 10; ++moment, game.Step(0.1f)) {
-                const auto mascot = game.Find(fmt::format("level{:02}/Light/mascot/bun", newest));
-                ASSERT_TRUE(mascot);
-                for (int star = 1; star <= 3; ++star) {
-                    const auto earned = game.Find(fmt::format("level{:02}/star/star{}", newest - 1, star));
-                    ASSERT_TRUE(earned);
-                    const auto order = [](const playtest::ScreenObject& seen) {
-                        return seen.node->GetInParents<Canvas>()->sorting.order;
-                    };
-                    EXPECT_TRUE(!meet(mascot->rect, earned->rect) || order(*earned) > order(*mascot))
-                        << "star " << star;
-                }
-            }
-        });
-    }
+// The second return offers the daily bonus as soon as the page is in sight, even while a level's gift is shown.
+TEST_F(Home, TheDailyBonusComesAtOnceOnTheSecondReturn) {
+    AtHome({{"MainLevel", 4}, {"MainDataLockLevel", 4}, {"GiftUnlock3", 1}}, [](Driver& game) {
+        ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        Prefs::SetInt("GiftUnlock3", 0);
+        ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        EXPECT_TRUE(game.StepUntil([&] { return game.IsOpen("ShowGift") && game.IsOpen("DailyBonusMainScript"); }, 3));
+    });
 }
 
 TEST_F(Home, TheThirdReturnOffersAMakeover) {
@@ -322,6 +278,9 @@ TEST_F(Home, HandsLeadFromTheDressShopToTheCardsAndTheirBook) {
         };
         ASSERT_NO_FATAL_FAILURE(LookIn(game));
         EXPECT_TRUE(handIsOn("dressHand"));
+        const auto hand = game.Find("HandClick"), shop = game.Find("buildings/Dress");
+        ASSERT_TRUE(hand && shop);
+        EXPECT_TRUE(shop->rect.Contains(hand->rect.Center())) << "the hand points beside the dress shop";
         TAP(game, "Dress");
         ASSERT_TRUE(Reaches(game, "P002_Dress"));
         TAP(game, "home");

@@ -3,10 +3,13 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
+#include "game/frame/input/custom_event_trigger_listener.h"
+#include "game/frame/sound/sound_utils.h"
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/device.h"
@@ -22,6 +25,7 @@
 #include "game/restaurant/simulation/views/waste.h"
 #include "game/restaurant/simulation/walking/a_star_manager.h"
 #include "game/restaurant/simulation/walking/player_controller.h"
+#include "game/restaurant/simulation/walking/room.h"
 #include "play/play_test.h"
 #include "support/log_lines.h"
 
@@ -71,7 +75,7 @@ double SecondsUntil(Driver& game, SteamingOrBakingFoodStatus phase) {
 }
 
 Ref<Player> LetIn(Driver& game, PlayerId id, const GuestManager::Placement& room, GuestStatus status) {
-    const CGuest group{.GuestIdList = {id}, .Status = status};
+    const CGuest group{.GuestIdList = {id}, .GuestStatus = status};
     Record().Start(GuestManager::Admit(group, room, Node::FindActive("GameView")->FindDeep("startPos1"),
                                        [](Player&) { return Foods{Sugar}; }));
     game.Step(0.6f);
@@ -83,7 +87,8 @@ using Simulation = PlayTest;
 TEST_F(Simulation, APartyIsServedFoodByFoodEatsPaysAndLeavesDishes) {
     Launch([](Driver& game) {
         OpenLevel(game);
-        PrefStoreEx::SetFloat(PrefKeys::kDressEndBuffRatio, 0.25f);
+        // An outfit may be worth more than the meal itself.
+        PrefStoreEx::SetFloat(PrefKeys::kDressEndBuffRatio, 1.25f);
         UpgradeData::instance().SetUpgradwLockLevel("Wall", 3);
         ASSERT_TRUE(AwaitOrder(game));
         const LogLines log;
@@ -115,7 +120,7 @@ TEST_F(Simulation, APartyIsServedFoodByFoodEatsPaysAndLeavesDishes) {
         const int decorationBonus =
             static_cast<int>(static_cast<float>(price) * GuestManager::GetDecorateRatio() / 100);
         EXPECT_GT(decorationBonus, 0);
-        EXPECT_EQ(Record().mCurLevelAddCoin, price + price / 4 + decorationBonus);
+        EXPECT_EQ(Record().mCurLevelAddCoin, price + price * 5 / 4 + decorationBonus);
         EXPECT_EQ(Record().mCurLevelPearl, 2);
         EXPECT_EQ(ChefUI::Instance->mCompelteGuestCount, 1);
 
@@ -201,35 +206,6 @@ TEST_F(Simulation, APairNeverWalksThroughEachOtherOnTheSettee) {
     });
 }
 
-// The share of a guest's legs that sit, and the seconds that its clip lasts.
-float Seated(const Player& guest) { return guest.node->GetInChildren<Animator>()->LayerWeight(1); }
-double LengthOf(const Player& guest, std::string_view clip) {
-    return (*std::ranges::find(guest.node->GetInChildren<Animator>()->Clips(), clip, &AnimationClip::name))->length;
-}
-
-TEST_F(Simulation, APartySitsThroughItsWholeMealAndGetsUpToPay) {
-    Launch([](Driver& game) {
-        OpenLevel(game);
-        ASSERT_TRUE(AwaitOrder(game));
-        game.Step(0.5f);
-        EXPECT_EQ(Seated(*Leader()), 1);
-        EXPECT_EQ(Seated(*Companion()), 1);
-
-        for (const FoodTypeName food : Leader()->mFoodList) PutOnTray(food);
-        game.TapOn("Table02");
-        ASSERT_TRUE(game.StepUntil([] { return Leader()->mGuestStatus == GuestStatus::EatFood; }));
-        const double start = game.Elapsed();
-        ASSERT_TRUE(game.StepUntil([] { return Leader()->mGuestStatus == GuestStatus::CheckOut; }));
-        EXPECT_GE(game.Elapsed() - start, LengthOf(*Leader(), "aniHappy") + LengthOf(*Leader(), "aniEat") - 0.1);
-        EXPECT_EQ(Seated(*Leader()), 1);
-
-        ASSERT_TRUE(game.StepUntil([] { return !Leader()->HasArrived(); }));
-        game.Step(0.5f);
-        EXPECT_EQ(Seated(*Leader()), 0);
-        EXPECT_EQ(Seated(*Companion()), 1);
-    });
-}
-
 // A meal is over once more than 13 whole seconds of the wall clock have passed, even if its animations have not ended
 // it: time away from the game counts. The party is then ready to pay, the leader's table is dirty and its patience
 // full, and nothing is told of it.
@@ -312,6 +288,7 @@ TEST_F(Simulation, TheSpecialGuestIsSentAwayAndItsWishIsRemembered) {
         const auto guest = LetIn(game, PlayerId::Guest01, *GuestManager::RoomFor(takesOut, 1), takesOut);
         guest->IsSpecialFood = true;
         PutOnTray(Sugar);
+        ASSERT_TRUE(game.StepUntil([&] { return guest->HasArrived(); }));
         const LogLines log;
         game.TapOn("Guest01/overlay/click_box");
         EXPECT_EQ(log.CountWhole("SeatDown"), 1) << "a tap tells the state of whom it reached";
@@ -612,6 +589,44 @@ TEST_F(Simulation, AWalkArrivesEvenWhereTheGridKnowsNoWay) {
     });
 }
 
+// A walker's tap area stays where it is, but hears nothing until the walk is over. The shopkeeper can be tapped too,
+// and answers with the tap's sound.
+TEST_F(Simulation, AWalkerHearsNoTapUntilItArrivesAndTheShopkeeperAnswersOne) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const auto listenerOf = [](Ref<Player> actor) {
+            return actor->node->FindDeep("click_box")->Get<CustomEventTriggerListener>();
+        };
+        const Ref<Player> guest = LetIn(game, PlayerId::Guest01, *GuestManager::RoomToWait(1), GuestStatus::None);
+        ASSERT_FALSE(guest->HasArrived());
+        EXPECT_FALSE(listenerOf(guest)->IsEnabled());
+        EXPECT_TRUE(guest->node->FindDeep("click_box")->Get<Collider>()->IsEnabled());
+        ASSERT_TRUE(game.StepUntil([&] { return guest->HasArrived(); }));
+        EXPECT_TRUE(listenerOf(guest)->IsEnabled());
+
+        Shopkeeper()->WalkTo(Record().GetChefPos(ChefToPosName::Sugar), ToDestinationState::EnterManagerIdle);
+        ASSERT_TRUE(game.StepUntil([] { return Shopkeeper()->HasArrived(); }));
+        ASSERT_TRUE(game.TapOn("Manager/click_box"));
+        EXPECT_TRUE(SoundUtils::IsPlaySoundEffect("Common:010"));
+    });
+}
+
+// The traces of a story level: the shopkeeper's making with the screen's factor, and the start of the dialogue.
+TEST_F(Simulation, TheShopkeepersMakingAndTheStorysStartAreTraced) {
+    options.game.log = true;
+    Launch([](Driver& game) {
+        const LogLines log;
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        EXPECT_EQ(log.CountWhole("Manager model create model"), 1);
+        EXPECT_EQ(log.CountWhole(fmt::format("{}", ScreenFactor())), 1);
+        EXPECT_EQ(log.CountWhole("GuestManager.s_IsShowStory = true"), 1);
+        EXPECT_TRUE(Leader()->IsShowStoryBubble);
+        EXPECT_TRUE(Leader()->IsPaPaPaMain && Companion()->IsPaPaPaMain);
+    });
+}
+
 // Whoever walks keeps walking until it arrives: at every tick outside a pause it has moved on.
 ::testing::AssertionResult WalkOnUntilArrived(Driver& game, const Players& walkers) {
     const auto isWalking = [](const Player& guest) { return guest.playerController->EndPos && !guest.HasArrived(); };
@@ -648,7 +663,7 @@ TEST_F(Simulation, NobodyWaitsBehindAnotherOnTheWay) {
 
         const Ref<Node> door = Node::FindActive("GameView")->FindDeep("startPos1");
         const auto comeIn = [&](PlayerId id) {
-            const CGuest guest{.GuestIdList = {id}, .Status = GuestStatus::None};
+            const CGuest guest{.GuestIdList = {id}, .GuestStatus = GuestStatus::None};
             Record().Start(
                 GuestManager::Admit(guest, *GuestManager::RoomToWait(1), door, [](Player&) { return Foods{Sugar}; }));
         };

@@ -69,25 +69,25 @@ TEST_F(Upgrades, StartIsTheShopsOnlyWayOn) {
     });
 }
 
-TEST_F(Upgrades, TheListShowsWhatIsOwnedAndGreysWhatTheCoinsCannotPay) {
+// A food's list starts at the next level, for coins, then the one after, for a video; the counter's tab lists the
+// abacus alone, with every icon of the bar out of sight.
+TEST_F(Upgrades, TheListOffersTheLevelsStillToComeAndTheCounterTabTheAbacus) {
     InShop({}, [](Driver& game) {
-        GameDataManager::SetCoinNumber(Price("Bun_2"));
         TAP(game, "content/Bun");
-        const auto owned = [&game] {
-            const auto name = game.Find("owned/name");
-            return name ? name->text : "";
+        const auto face = [&game](int level) -> std::string {
+            for (const char* mark : {"upgrade", "AD", "before"})
+                if (game.Find(fmt::format("{}/Button/{}", level, mark))) return mark;
+            return "";
         };
-        const auto greyed = [&game](int level) { return game.Find(fmt::format("{}/Button/upgrade/short", level)); };
-        EXPECT_EQ(owned(), GameUtil::DealString(UpgradelItemsConfigByte::At("Bun_1").name));
-        EXPECT_FALSE(greyed(2));
-        ASSERT_TRUE(Hammer(game, "2/Button"));
-        game.Step(4);
-        EXPECT_EQ(owned(), GameUtil::DealString(UpgradelItemsConfigByte::At("Bun_2").name));
-        EXPECT_TRUE(greyed(3)) << "the next level looks affordable with no coins left";
+        EXPECT_FALSE(game.Find("1/Button"));
+        EXPECT_EQ(face(2), "upgrade");
+        EXPECT_EQ(face(3), "AD");
+        EXPECT_EQ(face(4), "before");
 
         TAP(game, "decoration");
-        EXPECT_EQ(owned(), "") << "the counter's list marks the abacus in use itself";
         EXPECT_TRUE(game.Find("1/Button/current"));
+        for (const char* key : UpgradeData::UpgradeDecorateList)
+            EXPECT_FALSE(game.Find(fmt::format("iconBar/content/{}", key))) << key;
     });
 }
 

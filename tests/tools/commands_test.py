@@ -56,7 +56,13 @@ class CommandsTest(unittest.TestCase):
         title = page.splitlines()[0]
         self.assertRegex(title, r'^\.TH LANTERN\\-KITCHEN 6 "\d{4}-\d\d-\d\d" ')
         self.assertNotIn(":{", page)
-        self.assertIn("\\fIen\\fR|\\fIzh\\fR", page)
+        # A short choice shows its members; a long one its placeholder, with the members listed under its meaning.
+        self.assertIn("\\fI\\%en\\fR|\\fI\\%zh\\fR", page)
+        self.assertIn("\\fB\\%\\-\\-dev\\fR \\fI\\%NAME\\fR\n", page)
+        self.assertRegex(page, r"\n\\fI\\%NAME\\fR is one of \\fI\\%cheats\\fR, .*\\fI\\%transition\\fR, ")
+        # No option's name or value is hyphenated where the page breaks its lines.
+        for term in (line for line, before in zip(page.splitlines()[1:], page.splitlines()) if before == ".TP"):
+            self.assertNotRegex(term, r"\\f[BI](?!\\%)", term)
 
 
 if __name__ == "__main__":

@@ -88,10 +88,10 @@ void CheckGifts(const Tables& tables) {
     for (const NewhandConfig& gift : tables.Rows<NewhandConfigByte>()) {
         tables.Expect(gift, IsNumberUpTo(gift.key, NewHandGift::kGiftCount), "this gift is never offered");
         CheckItemList(tables, gift, gift.IconKey, kItemsPerGift, ItemSource::NewHandGift);
-        const auto sheets = Strings::Split(gift.IconPath, "#"), sprites = Strings::Split(gift.IconName, "#");
-        const auto exists = [&](const auto& sheet, const auto& sprite) { return HasSprite(tables, sheet, sprite); };
-        tables.Expect(gift, sprites.size() == kItemsPerGift && std::ranges::equal(sheets, sprites, exists),
-                      "each bubble needs a picture");
+        const auto sprites = Strings::Split(gift.IconName, "#");
+        const auto exists = [&](const std::string& sprite) { return HasSprite(tables, gift.IconPath, sprite); };
+        tables.Expect(gift, sprites.size() == kItemsPerGift && std::ranges::all_of(sprites, exists),
+                      "each bubble needs a picture in the gift's sheet");
     }
 }
 

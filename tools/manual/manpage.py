@@ -24,21 +24,50 @@ def roff(text):
     return "\\&" + text if text[:1] in (".", "'") else text
 
 
+# A choice of more members than this is named by its placeholder, as in "--dev NAME", and listed under it.
+MOST_CHOICES_SHOWN = 3
+
+
+def word(text):
+    """A name or value, which the page never hyphenates."""
+    return "\\%" + roff(text)
+
+
+def roff_keeping_words(text):
+    """Like roff, for a text in which the names and values are already words."""
+    return " ".join(each if each.startswith("\\%") else roff(each) for each in text.split(" "))
+
+
+def value_parts(value):
+    """ "WxH" as ("WxH", []); a choice such as "TEXT:{en,zh}" as ("TEXT", ["en", "zh"])."""
+    choices = re.fullmatch(r"(\w+):\{(.*)\}", value)
+    return (choices[1], choices[2].split(",")) if choices else (value, [])
+
+
 def value_shown(value):
-    """ "WxH" in italics; a choice such as "TEXT:{en,zh}" as its members, "en|zh"."""
-    choices = re.fullmatch(r"\w+:\{(.*)\}", value)
-    if not choices:
-        return f"\\fI{roff(value)}\\fR"
-    return "|".join(f"\\fI{roff(choice)}\\fR" for choice in choices[1].split(","))
+    """ "WxH" in italics; a short choice as its members, "en|zh"; a long one by its placeholder."""
+    placeholder, choices = value_parts(value)
+    if not choices or len(choices) > MOST_CHOICES_SHOWN:
+        return f"\\fI{word(placeholder)}\\fR"
+    return "|".join(f"\\fI{word(choice)}\\fR" for choice in choices)
+
+
+def long_choices(term):
+    """The sentence that lists a long choice's members, or None."""
+    placeholder, choices = value_parts(term.partition(" ")[2])
+    if len(choices) <= MOST_CHOICES_SHOWN:
+        return None
+    members = ", ".join(f"\\fI{word(choice)}\\fR" for choice in choices)
+    return f"\\fI{word(placeholder)}\\fR is one of {members}."
 
 
 def entry_term(term):
     """ "--size WxH" or "-h,--help" in bold, with what it takes in italics."""
     names, _, value = term.partition(" ")
-    shown = ", ".join(f"\\fB{roff(name)}\\fR" for name in names.split(","))
+    shown = ", ".join(f"\\fB{word(name)}\\fR" for name in names.split(","))
     if value:
         shown += " " + value_shown(value)
-    return shown if names.startswith("-") else f"\\fI{roff(term)}\\fR"
+    return shown if names.startswith("-") else f"\\fI{word(term)}\\fR"
 
 
 def sections(lines):
@@ -54,11 +83,17 @@ def sections(lines):
 
 
 def section_body(lines):
-    out, paragraph = [], []
+    out, paragraph, choices = [], [], []
+
+    def end_entry():
+        """A long choice's members follow its meaning."""
+        if choices:
+            out.extend([".br", choices.pop()])
 
     def end_paragraph():
         if paragraph:
-            out.extend([".PP", roff(" ".join(paragraph))])
+            text = " ".join(word(each) if each.startswith("-") else each for each in " ".join(paragraph).split(" "))
+            out.extend([".PP", roff_keeping_words(text)])
             paragraph.clear()
 
     for line in lines:
@@ -67,12 +102,16 @@ def section_body(lines):
         if indent > 2 and out and out[-1] != ".PP" and not paragraph:
             out.append(roff(line.strip()))
         elif entry and (entry[2] or entry[1].startswith("-")):
+            end_entry()
             end_paragraph()
             out.extend([".TP", entry_term(entry[1])])
             if entry[2]:
                 out.append(roff(entry[2]))
+            choices.extend(filter(None, [long_choices(entry[1])]))
         else:
+            end_entry()
             paragraph.append(line.strip())
+    end_entry()
     end_paragraph()
     return out
 

@@ -23,6 +23,7 @@ DECORATIONS = ("Tray", "DTable", "Counter", "CTable", "Table", "Wall", "Abacus")
 GUESTS = {f"Guest0{n}" for n in range(1, 10)} | {f"VIP0{n}" for n in range(1, 8)}
 TAB_BAR, ITEM_BAR = 0.755, 0.885  # the picker's, as shares of the screen's height
 SHOP_BAR = 0.17  # a share of the phone's width
+MAP_LANE = 0.3  # a share of the height: the town above the levels, where a drag taps nothing
 VIP_LEVELS = (13, 20, 17, 18, 16)
 
 # `height` is that of a picture on the contact sheet.
@@ -238,7 +239,7 @@ def home(camera):
 
 @tour()
 def level_gift(camera):
-    """A level's gift to wear, named under its picture, since a hat may look like something to eat."""
+    """A level's gift to wear."""
     with camera.launch(player_at(2, GiftUnlock1=0)) as game:
         game.wait_for_popup("ShowGift")
         camera.shot("to-wear", 1.2)
@@ -306,6 +307,7 @@ def cards(camera):
 @tour()
 def level(camera):
     with camera.at_home(player_at(11, **upgraded(2, 2))) as game:
+        camera.scroll_to("level11/level_icon", MAP_LANE)
         game.tap_on("level11/level_icon")
         game.wait_for_page(RESTAURANT)
         camera.shot("loading", 0)
@@ -448,6 +450,7 @@ def shop(camera):
 def trust(camera):
     """Popups that say what they do: the shop's one way on, what leaving and a starless day give up, the closing words."""
     with camera.at_home(player_at(11, GameCoinNumber=100, **upgraded(2, 2))) as game:
+        camera.scroll_to("level11/level_icon", MAP_LANE)
         game.tap_on("level11/level_icon")
         game.wait_for_popup("Upgrade")
         camera.shot("shop-owned-and-short", 2)
@@ -477,7 +480,7 @@ def trust(camera):
 
 @tour(height=420)
 def daily_bonus_order(camera):
-    """The gift is the player's before anything more is asked; the next day's offer shows its own gift."""
+    """A day's gift lands with its buttons; one more for a video; the box after the five days."""
     with camera.at_home(player_at(4, bonus_key=-1)) as game:
         look_in(game)
         look_in(game)

@@ -5,7 +5,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/storage/prefs.h"
 #include "engine/ui/event_system.h"
 #include "game/dressup/model.h"
 #include "game/dressup/picker/scroll_base_layer2.h"
@@ -62,13 +61,6 @@ Asset<Mesh> PosedMesh(Ref<MeshRenderer> renderer) {
 
 }  // namespace
 
-void ColorTest::UseScratchSave() {
-    // A copy, since closing empties the store.
-    Prefs::Values values = Prefs::All();
-    Prefs::Close();
-    for (auto& [key, value] : values) Prefs::Set(key, std::move(value));
-}
-
 void ColorTest::Describe(Fields& f) {
     f("obj", obj);
     f("sceneModel", sceneModel);
@@ -85,13 +77,12 @@ void ColorTest::OnCreate() {
 }
 
 void ColorTest::InitScroll() {
-    UseScratchSave();
     PrefStoreEx::SetInt(ScrollBaseLayer2::kCheatKey, 1);
     const Ref<Node> picker = GameUtil::InstantiateDump(ScrollBaseLayer2::kBlueprint, GameUI);
     if (!picker) return;
     m_scroll = picker->Get<ScrollBaseLayer2>();
     m_scroll->JudgeHasNew(kCategories);
-    m_scroll->InitCategoryIcons(kCategories);
+    m_scroll->InitCategoryIcons(static_cast<int>(kCategories.size()), kCategories);
     m_scroll->OnItemCustomClick = {this, &ColorTest::OnItemCustomClick};
     m_scroll->OnItemCategoryCallback = {this, &ColorTest::OnCategoryCustomClick};
 }

@@ -16,9 +16,6 @@ class ColorTest : public Component {
 public:
     static constexpr const char* kScene = "ColorTest";
 
-    // The scene frees all clothes for good. From this call on, saved values are a copy that is never written.
-    static void UseScratchSave();
-
     // The part of the mesh under the last press that holds the triangle, or the place in its list of indices; its
     // material is tuned from now on. -1 when there is none.
     int GetSubMeshIndex(const RaycastHit& hit) { return GetSubMeshIndex(static_cast<int>(hit.triangleIndex) * 3); }

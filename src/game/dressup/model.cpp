@@ -103,7 +103,6 @@ void Model::Init(ModelDefaultState state, bool isDressCopyMaterial) {
     IsDressCopyMaterial = isDressCopyMaterial;
     animatorController = AnimatorController::Get(node);
     animator = node->Get<Animator>();
-    SetDrawn(false);
 
     if (state == ModelDefaultState::None) return;
     const OutfitMap saved = state == ModelDefaultState::Dressed ? ReadSavedOutfit() : OutfitMap();
@@ -111,11 +110,6 @@ void Model::Init(ModelDefaultState state, bool isDressCopyMaterial) {
 }
 
 void Model::SetSorting(Sorting sorting) { SetSortingBelow(node, sorting); }
-
-void Model::SetDrawn(bool isDrawn) {
-    mIsDrawn = isDrawn;
-    for (const Ref<Drawable> drawable : node->GetAllInChildren<Drawable>(Search::All)) drawable->SetEnabled(isDrawn);
-}
 
 Routine Model::WearDefaultOutfit() {
     for (const char* category : {kDress, kFace, kHair, kSkin}) ChangeDressIconData(category, 1);
@@ -135,21 +129,22 @@ Routine Model::WearSavedOutfit(OutfitMap numbers) {
             --*missing;
         };
         const std::string path = number > 0 ? GameUtil::GetDressItemPathWithKey("", category, number) : "";
-        WhenLoaded(category, path, {this, wear});
+        // An asset that fails to load is asked for once more, and logged as missing, so that the outfit still ends.
+        WhenLoaded(category, path, {this, wear}, {this, wear});
         co_await NextFrame();
     }
     co_await Until{[missing] { return *missing == 0; }};
-    SetDrawn(true);  // Even if the save lists no hair.
     loadOverCallBack();
 }
 
-void Model::WhenLoaded(const std::string& category, const std::string& path, Action then) {
+void Model::WhenLoaded(const std::string& category, const std::string& path, Action then, Action orElse) {
+    const Callback<const std::string&> failed{this, [orElse](const std::string&) { orElse(); }};
     if (path.empty()) {
         then();
     } else if (category == kFace) {
-        ResourcesManager::LoadPromise<Texture>(path).Then({this, then});
+        ResourcesManager::LoadPromise<Texture>(path).Then({this, then}).Catch(failed);
     } else {
-        ResourcesManager::LoadPromise<Blueprint>(path).Then({this, then});
+        ResourcesManager::LoadPromise<Blueprint>(path).Then({this, then}).Catch(failed);
     }
 }
 
@@ -184,9 +179,6 @@ void Model::LoadDress(const std::string& category, int number, int changeColorIn
         return;
     }
     m_savedDataMap[category] = number;
-
-    const bool hasHair = mDressUpDic.Contains(kHair) || mDressUpDic.Contains(kLongHair);
-    if (!mIsDrawn) SetDrawn(hasHair && mDressUpDic.Contains(kDress));
 }
 
 void Model::WearFace(const std::string& texturePath) {
@@ -247,6 +239,7 @@ void Model::FitHair(Ref<Node> item, const std::string& category, int number) {
     const size_t locks = category == kHair && materials.size() > 1 && materials[0]->name.ends_with("a") ? 1 : 0;
     materials = ChangeColor(materials, item->name, locks, IsTransparentObj(category, number));
 
+    if (category != kLongHair) return;
     if (const Ref<SpringSkeleton> springs = item->GetInChildren<SpringSkeleton>()) {
         springs->SetScale(item->WorldScale().x);
         springs->SetEnable(true);
@@ -262,8 +255,6 @@ void Model::FitDress(MeshRenderer& renderer, int number, int changeColorIndex) {
         renderer.OwnMaterial(i)->SetMainTexture(texture);
     }
 
-    // A charm at the waist rests on the skirt, however full that is.
-    if (const Ref<Node> fit = renderer.node->Find("waistFit")) waistPos->SetLocalPosition(fit->LocalPosition());
     if (const ModelPartShowConfig* shown = ModelPartShowConfigByte::Tem(DressKey("Dress", number))) {
         ShowParts(shown->Spine, shown->Thigh, shown->UpperArm);
     }
@@ -290,7 +281,6 @@ void Model::ChangeDataMap(const OutfitMap& newMap, int changeColorIndex, const O
 
 void Model::RemoveDress(const std::string& category) {
     if (const Ref<Node> worn = GetDressObjByCategory(category)) worn->DestroyNow();
-    if (category == kDress) ShowParts(true, true, true);
     m_savedDataMap.Erase(category);
     mDressUpDic.Erase(category);
 }

@@ -32,7 +32,7 @@ public:
 
     // For a body whose blueprint has no Model: finds the parts and anchors by their names.
     void BindParts();
-    // Only the first call counts. From then on she is not drawn until she has a dress and hair.
+    // Only the first call counts.
     void Init(ModelDefaultState state, bool isDressCopyMaterial = true);
     // For a model inside a popup. What she puts on later follows the body.
     void SetSorting(Sorting sorting);
@@ -94,7 +94,7 @@ private:
     void SaveDressColor() const;
     static int SavedDressColor(int number);
 
-    void WhenLoaded(const std::string& category, const std::string& path, Action then);
+    void WhenLoaded(const std::string& category, const std::string& path, Action then, Action orElse = {});
     void WearFace(const std::string& texturePath);
     void WearSkin(const std::string& key);
     bool WearObject(const std::string& category, int number, int changeColorIndex, const std::string& path);
@@ -103,7 +103,6 @@ private:
     void FitDress(MeshRenderer& renderer, int number, int changeColorIndex);
     // The spine is the under-dress, which only a dress hides.
     void ShowParts(bool spine, bool thigh, bool upperArm);
-    void SetDrawn(bool isDrawn);
     void Absorb(Ref<Node> gear);
 
     Ref<Node> mBoneRoot;
@@ -111,7 +110,6 @@ private:
     Ref<Node> hatPos, waistPos, hairPos, wingPos;
 
     bool isInit = false;
-    bool mIsDrawn = true;
     // Off, a dress's texture goes on the materials that its renderer owns already.
     bool IsDressCopyMaterial = true;
     OrderedMap<std::string, Ref<Node>> mDressUpDic;
@@ -123,7 +121,9 @@ private:
     // Not kept up in the restaurant.
     AnimationName aniState = AnimationName::aniIdle01;
 
+    // The gear being combined, and its renderer.
     std::vector<Ref<SkinnedMeshRenderer>> meshes{1};
+    std::vector<Ref<Node>> objects{1};
 };
 
 namespace GameUtil {

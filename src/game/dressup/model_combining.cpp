@@ -48,13 +48,14 @@ void Model::CombineObject(Ref<Node> skeleton, const std::vector<Ref<SkinnedMeshR
 }
 
 void Model::GenerateCombineCharacter(const Blueprint& gear) {
-    const Ref<Node> instance = gear.Instantiate(node);
-    meshes[0] = instance->GetInChildren<SkinnedMeshRenderer>();
-    Log::Info("{} _ {}", instance->name, meshes[0]->node->name);
-    Absorb(instance);
+    objects[0] = gear.Instantiate(node);
+    meshes[0] = objects[0]->GetInChildren<SkinnedMeshRenderer>();
+    Log::Info("{} _ {}", objects[0]->name, meshes[0]->node->name);
+    Absorb(objects[0]);
 }
 
 void Model::ChangeGear(size_t slot, Ref<Node> gear) {
+    objects.at(slot) = gear;
     meshes.at(slot) = gear->GetInChildren<SkinnedMeshRenderer>();
     if (const auto springs = mBoneRoot->Get<SpringSkeleton>()) springs->DestroyNow();
     Absorb(gear);

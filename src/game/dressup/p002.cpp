@@ -1,5 +1,7 @@
 #include "game/dressup/p002.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "foundation/helpers/animation_curve_asset.h"
 #include "game/dressup/model.h"
 #include "game/dressup/picker/scroll_base_layer2.h"
@@ -12,7 +14,6 @@
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/input/clicks.h"
 #include "game/frame/page/loading_scene.h"
-#include "game/frame/popups/module_popups.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/state/data_manager.h"
@@ -45,8 +46,6 @@ constexpr std::array kTapAnimations{AnimationName::aniIdle02, AnimationName::ani
 
 constexpr const char* kGuideShownKey = "IsFirstDress";
 constexpr float kGuideScale = 1.3f;
-// After a popup closes, so that the two are not read as one.
-constexpr float kGuideAfterPopupSeconds = 0.5f;
 constexpr float kBackgroundDepth = 15;
 // Degrees for each screen point of a drag, and of the flick that ends it.
 constexpr float kDragTurn = 0.5f, kFlickTurn = 10;
@@ -114,9 +113,41 @@ void P002::CreateGirl() {
     model = GameUtil::CreateShopkeeper(sceneModel, Model::ModelDefaultState::Dressed, false);
     model->isPlayVoice = true;
     model->loadOverCallBack = {this, &P002::RevealGirl};
+    Start(KeepTouchAreaOnHer());
     GameUtil::AddTouchEventX(touchArea, {.TouchDown = {this, &P002::OnGirlDown},
                                          .DragMove = {this, [this](Vec3 point, Ref<Node>) { Turn(point, kDragTurn); }},
                                          .TouchUp = {this, &P002::OnGirlUp}});
+}
+
+// Her taps and drags are those on a box around her, half as wide as she is tall: the part of the screen that it
+// covers, seen from the page's camera. It turns with her.
+Routine P002::KeepTouchAreaOnHer() {
+    for (;;) {
+        FitTouchArea();
+        co_await NextFrame();
+    }
+}
+
+void P002::FitTouchArea() {
+    constexpr Vec3 kBoxCentre{0, 0.55f, 0}, kBoxHalf{0.25f, 0.5f, 0.25f};
+    const Ref<Node> interface = touchArea->Parent();
+    const auto sees = [layer = model->node->layer](Ref<Camera> camera) { return camera->layers.Has(layer); };
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    const auto room = std::ranges::find_if(cameras, sees);
+    const Ref<Camera> ui = CameraOf(*interface);
+    if (room == cameras.end() || !ui) return;
+
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 toCorner = kBoxHalf * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec3 onScreen = (*room)->WorldToScreen(model->node->ToWorld(kBoxCentre + toCorner));
+        if (const std::optional<Vec2> local = ScreenToLocal(*interface, Vec2(onScreen), *ui)) {
+            low = glm::min(low, *local);
+            high = glm::max(high, *local);
+        }
+    }
+    touchArea->SetLocalPosition({(low + high) / 2.0f, 0});
+    touchArea->SetSize(high - low);
 }
 
 void P002::RevealGirl() {
@@ -130,7 +161,7 @@ void P002::CreatePicker() {
     if (picker) m_scroll = picker->Get<ScrollBaseLayer2>();
     if (!m_scroll) return;
     m_scroll->JudgeHasNew(kCategories);
-    m_scroll->InitCategoryIcons(kCategories);
+    m_scroll->InitCategoryIcons(static_cast<int>(kCategories.size()), kCategories);
     m_scroll->OnItemCustomClick = {this, &P002::OnItemCustomClick};
     m_scroll->OnItemCustomEnd = {this, &P002::OnItemCustomEnd};
     m_scroll->SetSelectedIcons(model->GetIconDataMap());
@@ -161,18 +192,13 @@ void P002::OnFinishLoading() {
 }
 
 // She has the page to herself for a moment. Then the tray slides in, its tabs run to their end and back to show that
-// there are more, and the dresses open; a first visit then shows how to dress her. The hand points at the tray, which
-// a popup such as the makeover offer keeps out of reach, so it waits until the popup has been answered.
+// there are more, and the dresses open; a first visit then shows how to dress her.
 Routine P002::OpenPicker() {
     co_await Seconds(kPickerSeconds);
-    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(m_scroll->Show(true, 0)));
+    co_await Seconds(m_scroll->PlayCategoryScrollRectDemoAction(m_scroll->Show(true, 0, true)));
     m_scroll->ClickedCategoryByKey(kDress);
     co_await Seconds(2.2f);
     if (DataManager::GetInstance().ContainsGlobleData(kGuideShownKey)) co_return;
-    if (GameUtil::IsAnyPopupOpen()) {
-        co_await Until([] { return !GameUtil::IsAnyPopupOpen(); });
-        co_await Seconds(kGuideAfterPopupSeconds);
-    }
     co_await ShowGuide();
 }
 
@@ -267,7 +293,7 @@ Routine P002::Finish() {
     Common::PlaySoundEffect("Common:013");
     PlayEffect("p001_finish", ParticlePos, SortingLayer::PopupUI1);
 
-    m_scroll->Hide(true, true);
+    m_scroll->Hide(true, true, 0, true);
     const Ref<CommonUI> hud = CommonUI::Instance;
     hud->HideNextButton();
     hud->homeButton->SetActive(false);

@@ -27,6 +27,8 @@ private:
     void OnHomeYesClick() override;
 
     void CreateGirl();
+    Routine KeepTouchAreaOnHer();
+    void FitTouchArea();
     void RevealGirl();
     void CreatePicker();
     void SetClick();

@@ -16,7 +16,6 @@ enum class Guide { DressShop = 8, CardDraw, CardBook };
 enum class GuideStep { Shown, Followed };
 enum class DailyBonusStep { Shown, Claimed, Declined, VideoStarted, ClaimedByVideo };
 enum class NewGiftStep { Shown, VideoStarted, Closed, Unlocked };
-enum class BookStep { Opened, CardViewed, Closed };
 
 inline void TrackGuide(Guide guide, GuideStep step) {
     FerrowickHelper::Instance()->Track("newGuide", static_cast<int>(step), static_cast<int>(guide));
@@ -29,10 +28,6 @@ inline void TrackDailyBonus(DailyBonusStep step, std::same_as<int> auto... day) 
 
 inline void TrackNewGift(NewGiftStep step, int gift) {
     FerrowickHelper::Instance()->Track("newGift", static_cast<int>(step), gift);
-}
-
-inline void TrackBook(BookStep step, const std::same_as<std::string> auto&... cardKey) {
-    FerrowickHelper::Instance()->Track("handbook", static_cast<int>(step), cardKey...);
 }
 
 inline void TrackUpgradeGained(const std::string& item, const UpgradelItemsConfig& level, bool byVideo) {

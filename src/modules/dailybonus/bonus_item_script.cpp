@@ -75,18 +75,15 @@ Routine BonusItemScript::Show(Day day) {
 
 void BonusItemScript::SetState(ItemState state) {
     mState = state;
-    if (state == ItemState::Got) Start(SetGotState());
+    if (state == ItemState::Got) {
+        giftDay->node->SetActive(false);
+        Start(SetGotState());
+    }
     if (state == ItemState::PreGot) Highlight();
 }
 
 Routine BonusItemScript::SetGotState() {
     Wear(mNormal);
-    giftDay->node->SetActive(false);
-    blockBgGlow->SetActive(false);
-    if (lightBg) {
-        Tweens::Kill(lightBg);
-        lightBg->SetActive(false);
-    }
     mask->SetActive(true);
     co_await Tweens::Scale(rightMark, 1, 0.25f).SetEase(Ease::OutBounce);
 }
@@ -104,8 +101,17 @@ void BonusItemScript::Wear(const Look& look) {
 }
 
 void BonusItemScript::OnClick() {
-    if (mState == ItemState::PreGot) return mDay.onClickRightGift();
-    if (mState == ItemState::Got || std::exchange(mShaking, true)) return;
+    if (mState == ItemState::PreGot) {
+        mDay.onClickRightGift();
+        if (lightBg) {
+            Tweens::Kill(lightBg);
+            lightBg->SetActive(false);
+        }
+        giftDay->node->SetActive(false);
+        return;
+    }
+    if (mState == ItemState::Got) return giftDay->node->SetActive(false);
+    if (std::exchange(mShaking, true)) return;
     PanelTools::ShakeScale(item->node, 0.3f, 0.3f, 50).OnKill({this, [this] { mShaking = false; }});
 }
 

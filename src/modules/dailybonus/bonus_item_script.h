@@ -43,12 +43,12 @@ public:
     // Flies the gift into `glow`, where it grows to fit `bound`.
     Routine DoGotEffect(Ref<Graphic> glow, Vec2 bound);
     void PutGiftBack(Vec2 bound);
+    Routine SetGotState();
 
     void Describe(Fields& f) override;
     void OnCreate() override;
 
 private:
-    Routine SetGotState();
     void Highlight();
     void Wear(const Look& look);
 

@@ -38,12 +38,12 @@ Routine DailyBonusMainScript::ShowBox() {
     SetPanelBtnActions(boxOffer, mBoxGetFreeKey);
 }
 
-// The date is written first, so that whatever the caller saves with its reward includes it.
+// One tap opens it: a second would be claimed again while it opens.
 void DailyBonusMainScript::ClaimBox() {
     PanelTools::SetClick(boxAnim->node, nullptr);
-    C::SaveClaimedDate();
     OnSaveGiftClaimed(mToOpenIndex, ClaimFrom::Box);
     PlaySound("Common_021");
+    C::SaveClaimedDate();
     mOpening = Start(OpenBox(0));
 }
 
@@ -55,15 +55,16 @@ void DailyBonusMainScript::ClaimExtraBox() {
 
 Routine DailyBonusMainScript::OpenBox(float wait) {
     const Ref<Node> box = boxAnim->node, gift = boxOffer.giftRoot->node;
-    // The offer of another box waits until this one's gift has been seen.
     boxOffer.SetActive(true);
-    boxOffer.strip->node->SetActive(false);
-    boxOffer.getMoreBtn->Collapse();
-    boxOffer.closeBtn->color.a = boxOffer.thanksBtn->color.a = mRequest.boxThanksBtnDelayShowTime == 0 ? 1 : 0;
+    const float alpha = mRequest.boxThanksBtnDelayShowTime == 0 ? 1 : 0;
+    boxOffer.thanksBtn->SetAlpha(alpha);
+    boxOffer.closeBtn->color = boxOffer.thanksBtn->color;
+    boxOffer.getMoreBtn->UpdateState(true);
+    boxOffer.getMoreBtn->RestartPulse();
+    gift->SetLocalScale(0);
     fingerHint->HideFinger();
     PlaySound("bling1");
     FillBox();
-    gift->SetLocalScale(0);
     gift->SetActive(true);
     Tweens::Kill(box);
     box->SetAnchoredPosition({0, 0});
@@ -75,17 +76,12 @@ Routine DailyBonusMainScript::OpenBox(float wait) {
     boxAnim->Play("aniOpen");
     co_await Tweens::Scale(gift, 1, kRevealSeconds).SetEase(Ease::OutBack);
     panelMask->SetActive(false);
-    boxTapNote->SetActive(false);
-    boxKeepNote->SetActive(true);
     mTheGift = giftItem;
     Breathe(giftItem->node);
     co_await Tweens::AnchoredMove(box, kBelowScreen, 0.5f).SetDelay(0.2f).SetEase(Ease::InBack);
 
     Cheer(C::Voice::AUDIO_CHEERS_BOX);
-    co_await Seconds(kOwnGiftSeconds);
-    if (mLeaving) co_return;
-    boxOffer.ShowStrip();
-    boxOffer.getMoreBtn->RestartPulse();
+    boxOffer.ShowGetMoreWhole();
     Tweens::Fade(boxOffer.closeBtn, 1, 0.5f).SetDelay(0.4f);
     co_await Tweens::Fade(boxOffer.thanksBtn, 1, 0.5f).SetDelay(mRequest.boxThanksBtnDelayShowTime);
     PointAtOffer(boxOffer);

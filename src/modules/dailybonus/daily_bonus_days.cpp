@@ -51,7 +51,6 @@ void DailyBonusMainScript::ClaimDay() {
 
 Routine DailyBonusMainScript::ClaimExtraDay() {
     dayOffer.getMoreBtn->Collapse();
-    dayOffer.strip->node->SetActive(false);
     if (mRequest.thanksBtnDelayShowTime != 0) co_await Tweens::Fade(dayOffer.thanksBtn, 0, 0.2f);
     co_await NextFrame();
     const Ref<BonusItemScript> shown = days.at(C::GotDayInx());
@@ -71,21 +70,16 @@ Routine DailyBonusMainScript::PresentGift(Ref<BonusItemScript> day) {
     if (mLeaving) co_return;
     Cheer(C::Voice::AUDIO_CHEERS_GIFT);
     const bool daysRemain = C::GotDayInx() < C::kLastDay;
-    if (daysRemain) co_await Seconds(kOwnGiftSeconds);
-    if (mLeaving) co_return;
     dayOffer.SetActive(daysRemain);
     co_await (daysRemain ? OfferNextDay() : ClosePanel());
 }
 
-// The offer shows the gift that it is for, so that the one just given is plainly not in question.
 Routine DailyBonusMainScript::OfferNextDay() {
-    const int next = C::GotDayInx() + 1;
-    nextDayGift->sprite = mRequest.itemIcons.at(next);
-    nextDayName->SetText(C::GetNameOfDay(next));
-    dayOffer.ShowStrip();
     dayOffer.getMoreBtn->RestartPulse();
     dayOffer.closeBtn->node->SetLocalScale(0);
+    dayOffer.getMoreBtn->UpdateState(true);
     dayOffer.thanksBtn->SetAlpha(0);
+    dayOffer.ShowGetMoreWhole();
     PointAtOffer(dayOffer);
     co_await Seconds(mRequest.thanksBtnDelayShowTime);
     dayOffer.thanksBtn->SetAlpha(1);

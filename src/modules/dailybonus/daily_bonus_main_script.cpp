@@ -29,17 +29,13 @@ void DailyBonusMainScript::Offer::Describe(Fields& f) {
     f("thanksBtn", thanksBtn);
     f("getMoreBtn", getMoreBtn);
     f("giftRoot", giftRoot);
-    f("strip", strip);
 }
 
-void DailyBonusMainScript::Offer::SetActive(bool active) const {
-    buttons->node->SetActive(active);
-    if (!active) strip->node->SetActive(false);
-}
+void DailyBonusMainScript::Offer::SetActive(bool active) const { buttons->node->SetActive(active); }
 
-void DailyBonusMainScript::Offer::ShowStrip() const {
-    strip->alpha = 1;
-    strip->node->SetActive(true);
+void DailyBonusMainScript::Offer::ShowGetMoreWhole() const {
+    getMoreBtn->node->Get<Image>()->color = Color{};
+    getMoreBtn->node->SetLocalScale(1);
 }
 
 void DailyBonusMainScript::Describe(Fields& f) {
@@ -48,15 +44,11 @@ void DailyBonusMainScript::Describe(Fields& f) {
     f("days", days);
     f("giftPanel", giftPanel);
     f("dayOffer", dayOffer);
-    f("nextDayGift", nextDayGift);
-    f("nextDayName", nextDayName);
     f("blockBg", blockBg);
     f("itemBg", itemBg);
     f("boxPanel", boxPanel);
     f("boxPanelTitle", boxPanelTitle);
     f("boxCoinText", boxCoinText);
-    f("boxTapNote", boxTapNote);
-    f("boxKeepNote", boxKeepNote);
     f("boxAnim", boxAnim);
     f("giftItem", giftItem);
     f("boxOffer", boxOffer);
@@ -155,7 +147,6 @@ Routine DailyBonusMainScript::Decline(Offer offer, Ref<Node> button) {
     co_await PanelTools::ShakeScale(button, 0.2f, 0.3f, 50);
     fingerHint->HideFinger();
     Tweens::Fade(offer.buttons, 0, kFadeSeconds);
-    Tweens::Fade(offer.strip, 0, kFadeSeconds);
     Tweens::Fade(boxPanelTitle->node->GetInParents<CanvasGroup>(), 0, kFadeSeconds);
     Tweens::Kill(offer.giftRoot);
     Tweens::Fade(offer.giftRoot, 0, kFadeSeconds);

@@ -69,8 +69,6 @@ public:
 
 private:
     static constexpr float kMaskSeconds = 5;
-    // A gift that is the player's is seen alone for this long before anything more is offered.
-    static constexpr float kOwnGiftSeconds = 1.5f;
 
     // What either face shows with a claimed gift.
     struct Offer {
@@ -81,12 +79,11 @@ private:
         Ref<VideoOfferButton> getMoreBtn;
         // Behind the gift, whose parent it is.
         Ref<Graphic> giftRoot;
-        // Says what "one more" would give, apart from the gift that is the player's already.
-        Ref<CanvasGroup> strip;
 
         void Describe(Fields& f);
         void SetActive(bool active) const;
-        void ShowStrip() const;
+        // White and at its own size.
+        void ShowGetMoreWhole() const;
     };
 
     Routine Begin();
@@ -122,16 +119,11 @@ private:
     std::vector<Ref<BonusItemScript>> days;
     Ref<Node> giftPanel;
     Offer dayOffer;
-    // On the days' offer, the next day's gift and name.
-    Ref<Image> nextDayGift;
-    Ref<Label> nextDayName;
     // The look of the day to claim.
     Asset<Sprite> blockBg, itemBg;
 
     Ref<Node> boxPanel;
     Ref<Label> boxPanelTitle, boxCoinText;
-    // The card's words before the box is opened, and after.
-    Ref<Node> boxTapNote, boxKeepNote;
     Ref<Animator> boxAnim;
     Ref<Image> giftItem;
     Offer boxOffer;

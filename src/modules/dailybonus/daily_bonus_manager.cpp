@@ -10,6 +10,11 @@ Ref<DailyBonusMainScript> DailyBonusManager::Show(QORVEL::MODULE::DailyBonus::Re
         Log::Info("daily gift NOT ready for claim !");
         return {};
     }
+    ItemIconFitScale = request.itemIconFitScale;
+    GiftItemIconFitScale = request.giftItemIconFitScale;
+    BoxThanksBtnDelayShowTime = request.boxThanksBtnDelayShowTime;
+    ThanksBtnDelayShowTime = request.thanksBtnDelayShowTime;
+    IsNeedPlayVoice = request.isNeedPlayVoice;
     const char* blueprint = request.isLandscape ? "DailyBonusPanel" : "DailyBonusPanel_Portrait";
     const auto panel = VessaHelper::InstantiateBlueprint(blueprint)->Get<DailyBonusMainScript>();
     panel->Bind(std::move(request));

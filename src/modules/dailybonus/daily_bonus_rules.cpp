@@ -57,18 +57,18 @@ ItemState GetItemState(int inx) {
     return inx == GotDayInx() + 1 && !IsClaimedToday() ? ItemState::PreGot : ItemState::Normal;
 }
 
-Asset<FontAsset> GetFont() {
-    return Resources::Load<FontAsset>(I18N::isChinese() ? "Font/simhei" : "Font/Berlin X-Bold");
-}
+bool IsChinese() { return I18N::isChinese(); }
 
-std::string GetNameOfDay(int inx) { return (I18N::isChinese() ? NameOfDay_ZH : NameOfDay_EN).at(inx); }
+Asset<FontAsset> GetFont() { return Resources::Load<FontAsset>(IsChinese() ? "Font/simhei" : "Font/Berlin X-Bold"); }
+
+std::string GetNameOfDay(int inx) { return (IsChinese() ? NameOfDay_ZH : NameOfDay_EN).at(inx); }
 
 Color GetNameOfDayColor(int inx) { return inx < kLastDay && inx == GotDayInx() + 1 ? YellowText : PinkText; }
 
-std::string GetText(Text key) { return (I18N::isChinese() ? TextFields_ZH : TextFields).at(static_cast<size_t>(key)); }
+std::string GetText(Text key) { return (IsChinese() ? TextFields_ZH : TextFields).at(static_cast<size_t>(key)); }
 
 std::string GetSoundName(Voice key) {
-    return (I18N::isChinese() ? "Chinese/" : "English/") + Random::Pick(AUDIO_NAMES.at(static_cast<size_t>(key)));
+    return (IsChinese() ? "Chinese/" : "English/") + Random::Pick(AUDIO_NAMES.at(static_cast<size_t>(key)));
 }
 
 }  // namespace lk::QORVEL::MODULE::DailyBonus::C

@@ -42,6 +42,7 @@ void SetItemGot();
 bool IsShouldClaimed(std::span<const int> coins);
 ItemState GetItemState(int inx);
 
+bool IsChinese();
 Asset<FontAsset> GetFont();
 std::string GetNameOfDay(int inx);
 Color GetNameOfDayColor(int inx);

@@ -39,6 +39,10 @@ void ClaimCoinScript::OnStart() {
     BasePanel::OnStart();
 }
 
+void ClaimCoinScript::SetBtnText(bool isNetworkOK) { getBtn->SetBtnText(isNetworkOK); }
+
+void ClaimCoinScript::UpdateGetBtnState(bool isNetworkOK) { getBtn->UpdateGetBtnState(isNetworkOK); }
+
 void ClaimCoinScript::OnOpenReady() { getBtn->node->SetActive(true); }
 
 void ClaimCoinScript::OnClickGet() {

@@ -22,6 +22,8 @@ public:
 
     void Show(Asset<Sprite> coinTex, Callback<int> onVideoPlayedCallback, int count, Ref<Node> tran = {});
     void OnClickGet();
+    void SetBtnText(bool isNetworkOK);
+    void UpdateGetBtnState(bool isNetworkOK);
 
     void Describe(Fields& f) override;
     void OnStart() override;

@@ -31,9 +31,11 @@ void VideoOfferButton::OnCreate() {
     UpdateGetBtnState(false);
 }
 
-void VideoOfferButton::OnUpdate() {
+void VideoOfferButton::OnUpdate() { UpdateState(false); }
+
+void VideoOfferButton::UpdateState(bool force) {
     if (!isGetFreeRewardVideoReady) isGetFreeRewardVideoReady = QVNative::Instance().IsRewardedVideoReady();
-    if (mShownAsReady != isGetFreeRewardVideoReady) UpdateGetBtnState(isGetFreeRewardVideoReady);
+    if (force || mShownAsReady != isGetFreeRewardVideoReady) UpdateGetBtnState(isGetFreeRewardVideoReady);
 }
 
 bool VideoOfferButton::TakeVideo() {

@@ -18,15 +18,17 @@ public:
     void RestartPulse();
     // Until the next RestartPulse.
     void Collapse();
+    // Shows whether a video is ready. Unless forced, only when that has changed.
+    void UpdateState(bool force);
+    // The look of a button whose video is ready, or is not.
+    void UpdateGetBtnState(bool isNetworkOK);
+    void SetBtnText(bool isNetworkOK);
 
     void Describe(Fields& f) override;
     void OnCreate() override;
     void OnUpdate() override;
 
 private:
-    void UpdateGetBtnState(bool isNetworkOK);
-    void SetBtnText(bool isNetworkOK);
-
     // The badge; its parent is the badge's holder.
     Ref<Image> videoIcon;
     // "One moment", and the two lines of the offer.

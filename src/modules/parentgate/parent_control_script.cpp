@@ -16,7 +16,7 @@ Ref<ParentControlScript> ParentControlManager::Show(bool isLandscape, Callback<b
     const char* blueprint = isLandscape ? "ParentControlL" : "ParentControlP";
     const auto panel = PanelTools::CreateOnCanvas(blueprint, renderCanvas)->Get<ParentControlScript>();
     panel->OnValidated = std::move(onValidated);
-    panel->Show(tran);
+    panel->Show(I18N::isChinese(), tran);
     return panel;
 }
 
@@ -29,7 +29,7 @@ void ParentControlScript::Describe(Fields& f) {
     f("numBtns", numBtns);
 }
 
-void ParentControlScript::Show(Ref<Node> tran) {
+void ParentControlScript::Show(bool, Ref<Node> tran) {
     mOrigin = tran;
     Start(Open(tran));
 }
@@ -77,9 +77,8 @@ Routine ParentControlScript::Refuse() {
 }
 
 void ParentControlScript::Display(std::string digits) {
-    displayNums = digits;
-    digits.resize(kDigits, ' ');
-    for (size_t place = 0; place < kDigits; ++place) displayText.at(place)->SetText(digits.substr(place, 1));
+    displayNums = std::move(digits);
+    for (size_t place = 0; place < kDigits; ++place) displayText.at(place)->SetText(GetDisplay(place));
 }
 
 }  // namespace lk

@@ -11,7 +11,14 @@ public:
     // With true, when the panel has closed after the right entry. Closing it any other way reports nothing.
     Callback<bool> OnValidated;
 
-    void Show(Ref<Node> tran = {});
+    // Opens from `tran`. The language is the word table's.
+    void Show(bool isChinese, Ref<Node> tran = {});
+
+    // Draws the three digits and spells them out.
+    void GenerateNums();
+    // The digit entered at that place, or a blank.
+    std::string GetDisplay(size_t inx) const { return inx < displayNums.size() ? displayNums.substr(inx, 1) : " "; }
+    bool ValidateInput(std::string_view input) const { return input == targetNums; }
 
     void Describe(Fields& f) override;
     void OnStart() override;
@@ -19,10 +26,8 @@ public:
 private:
     static constexpr size_t kDigits = 3;
 
-    void GenerateNums();
     void Press(Ref<Node> key);
     void Display(std::string digits);
-    bool ValidateInput(std::string_view input) const { return input == targetNums; }
     Routine Refuse();
 
     Ref<Label> title1, title2, targetTexts;

@@ -19,7 +19,7 @@ namespace {
 constexpr size_t kInterstitialsWanted = 2;
 constexpr std::string_view kSessionKey = "session_id";
 
-const char* LanguageCode() { return I18N::isChinese() ? "CN" : "EN"; }
+const char* LanguageCode() { return PromoteManager::isChinese() ? "CN" : "EN"; }
 
 }  // namespace
 
@@ -29,6 +29,12 @@ void Initializer::InitLoader() {
         return client && client->isMoreGameEnabled();
     };
 }
+
+std::string PromoteManager::channel() { return QVNative::Instance().GetChannelName(); }
+std::string PromoteManager::appId() { return QVNative::Instance().GetAppBundleID(); }
+std::string PromoteManager::udid() { return QVNative::Instance().GetDeviceUID(); }
+std::string PromoteManager::version() { return QVNative::Instance().GetThisAppVerName(); }
+bool PromoteManager::isChinese() { return I18N::isChinese(); }
 
 void PromoteManager::Init() {
     images.InitDict();
@@ -62,8 +68,7 @@ Routine PromoteManager::DoWork() {
 }
 
 Routine PromoteManager::RequestEntries() {
-    QVNative& native = QVNative::Instance();
-    const MoreGameEntryDataRequestModel request{native.GetChannelName(), native.GetAppBundleID(), LanguageCode()};
+    const MoreGameEntryDataRequestModel request{channel(), appId(), LanguageCode()};
     co_await Requests::RequestInfo(C::EntryUrl(), ToJson(request), {this, &PromoteManager::AcceptEntries});
 }
 
@@ -77,7 +82,7 @@ void PromoteManager::AcceptEntries(const std::string& body) {
         FillPageData();
         Start(PreloadImages());
     } else {
-        LogInfo("Server disable moregame");
+        PromoteManager::Log("Server disable moregame");
     }
     OnMoreGameEntryDataFinished(hasList);
 }
@@ -91,14 +96,13 @@ Routine PromoteManager::PreloadImages() {
 }
 
 Routine PromoteManager::RequestInterstitial() {
-    QVNative& native = QVNative::Instance();
     const std::string request = ToJson(InterstitialRequestModel{
-        .appId = native.GetAppBundleID(),
-        .channel = native.GetChannelName(),
+        .appId = appId(),
+        .channel = channel(),
         .deviceType = "IOS",
         .landOrPort = PanelTools::IsLandscape() ? "LAND" : "PORT",
         .language = LanguageCode(),
-        .udid = native.GetDeviceUID(),
+        .udid = udid(),
         .launchTime = launchTime(),
     });
     const auto accept = [this, request](const std::string& body) {

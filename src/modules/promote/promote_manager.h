@@ -5,11 +5,12 @@
 #include "foundation/sceno_singleton.h"
 #include "modules/promote/client/image_cache.h"
 #include "modules/promote/client/interstitial_queue.h"
+#include "modules/promote/client/promote_log.h"
 #include "modules/promote/client/report_queue.h"
 
 namespace lk::QVPromote {
 
-class PromoteManager : public ScenoSingleton<PromoteManager> {
+class PromoteManager : public ScenoSingleton<PromoteManager>, public PromoteLog {
 public:
     ImageCache images;
     InterstitialQueue interstitials;
@@ -31,6 +32,23 @@ public:
     std::vector<DisplayModel> GetBanners();
     std::vector<DisplayModel> GetTables();
     std::optional<DisplayModel> GetTexAction();
+
+    // The current interstitial plays a video. Asked only when there is one.
+    bool isIntertitialVideo() { return interstitials.currentInterstitial()->IsVideo(); }
+    // Empty.
+    DisplayModel GetInterstitialInfo() const { return {}; }
+    static void PlayClickSound() {}
+
+    // Asked of the device at each use.
+    static std::string channel();
+    static std::string appId();
+    static std::string appKey() { return appId(); }
+    static std::string udid();
+    static std::string version();
+    static bool isChinese();
+    // The requests give their own.
+    static std::string language() { return isChinese() ? "cn" : "en"; }
+    static std::string deviceModel() { return "IOS"; }
 
     // Counts the runs in which it is asked for.
     int sessionId();

@@ -24,7 +24,7 @@ DisplayModel PromoteManager::GetRandomIcon(bool isSelfFetchEnable) {
 std::optional<DisplayModel> PromoteManager::GetEntryTexAction() {
     if (!IsEntryDataReady()) return std::nullopt;
     const MoreGameEntryData& entry = Random::Pick(mMoreGameEntryDataList);
-    LogInfo("MoreGame Internal Get Random:" + entry.appLaunchUrl);
+    PromoteManager::Log("MoreGame Internal Get Random:" + entry.appLaunchUrl);
     return DisplayModel{.icon = images.GetTexture(entry.lowIconUrl),
                         .iconUrl = entry.lowIconUrl,
                         .textureId = CacheFiles::LastSegment(entry.lowIconUrl),
@@ -89,7 +89,7 @@ std::optional<DisplayModel> PromoteManager::GetTexAction() {
     const std::string url = fromCache ? CollectionHelpers::GetRandom(images.Index()).first : Random::Pick(rows).icon;
     const auto row = std::ranges::find(rows, url, &MoreGameBaseItem::icon);
     const std::string link = row == rows.end() ? "" : row->link;
-    LogInfo((fromCache ? "MoreGame Internal Get Cached:" : "MoreGame Internal Get Random:") + link);
+    PromoteManager::Log((fromCache ? "MoreGame Internal Get Cached:" : "MoreGame Internal Get Random:") + link);
     return DisplayModel{.icon = images.GetTexture(url), .textureId = CacheFiles::LastSegment(url), .link = link};
 }
 

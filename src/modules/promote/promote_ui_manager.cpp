@@ -49,11 +49,11 @@ bool ShowInterstitial() {
     InterstitialQueue& queue = PromoteManager::Instance()->interstitials;
     const auto model = queue.GetInterstitialDisplayModel();
     if (!model) {
-        LogInfo("INTERSTITIAL: failed to show interstitial <--- Not data or cached ready");
+        PromoteManager::Log("INTERSTITIAL: failed to show interstitial <--- Not data or cached ready");
         return false;
     }
     instertitialObject = VessaHelper::InstantiateBlueprint(
-        fmt::format("InterstitialPanel{}_{}", queue.currentInterstitial()->IsVideo() ? "Vid" : "Pic",
+        fmt::format("InterstitialPanel{}_{}", PromoteManager::Instance()->isIntertitialVideo() ? "Vid" : "Pic",
                     PanelTools::IsLandscape() ? "L" : "P"));
     instertitialObject->KeepAcrossScenes();
     TellBridge(QVNativeAction::_ACTION_VOID_CALLBACK_INTERSTITIAL_START);

@@ -6,7 +6,7 @@ namespace lk::QORVEL::CommonUI {
 
 LK_DATA_ASSET(GameSettingConfig);
 
-Asset<Sprite> GameSettingConfig::FollowBtnIcon() const { return I18N::isChinese() ? tiktokIcon : facebookIcon; }
+Asset<Sprite> GameSettingConfig::FollowBtnIcon() const { return I18N::isChinese() ? TikTokIcon() : FacebookIcon(); }
 
 std::string GameSettingConfig::PageUrl(std::string_view path) const {
     return webSite.empty() ? "" : webSite + "/" + std::string(path);

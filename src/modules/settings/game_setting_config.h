@@ -10,7 +10,7 @@
 namespace lk::QORVEL::CommonUI {
 
 struct GameSettingConfig {
-    Asset<Blueprint> blueprint;
+    Asset<lk::Blueprint> blueprint;
     // The scene's first when empty.
     Ref<Canvas> RenderCanvas;
     Action onClickHome, onLogout;
@@ -35,8 +35,26 @@ struct GameSettingConfig {
     GTXInfo showBtnTxt{.i18NKey = "SHOW_NAME"};
     GTXInfo logoutBtnTxt{.i18NKey = "LOG_OUT"};
 
+    // What the panel reads, so that a configuration made in code may answer differently from its fields.
+    const Asset<lk::Blueprint>& Blueprint() const { return blueprint; }
+    const Asset<FontAsset>& Font() const { return font; }
+    const Asset<Sprite>& MusicOn() const { return musicOn; }
+    const Asset<Sprite>& MusicOff() const { return musicOff; }
+    const Asset<Sprite>& WechatIcon() const { return wechatIcon; }
+    const Asset<Sprite>& TikTokIcon() const { return tiktokIcon; }
+    const Asset<Sprite>& FacebookIcon() const { return facebookIcon; }
     // By language.
     Asset<Sprite> FollowBtnIcon() const;
+    const GTXInfo& HomeBtnTxt() const { return homeBtnTxt; }
+    const GTXInfo& MusicBtnTxt() const { return musicBtnTxt; }
+    const GTXInfo& FollowBtnTxt() const { return followBtnTxt; }
+    const GTXInfo& ContactUsBtnTxt() const { return contactUsBtnTxt; }
+    const GTXInfo& RateUsBtnTxt() const { return rateUsBtnTxt; }
+    const GTXInfo& ForParentsBtnTxt() const { return forParentsBtnTxt; }
+    const GTXInfo& UserTermsBtnTxt() const { return userTermsBtnTxt; }
+    const GTXInfo& PrivacyBtnTxt() const { return privacyBtnTxt; }
+    const GTXInfo& ShowBtnTxt() const { return showBtnTxt; }
+    const GTXInfo& LogoutBtnTxt() const { return logoutBtnTxt; }
     // The address of a page of the web site; "" without a site.
     std::string PageUrl(std::string_view path) const;
     std::string AwardUrl() const { return PageUrl("award/award_show.action"); }

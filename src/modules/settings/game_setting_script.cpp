@@ -28,7 +28,7 @@ bool IsSilent() { return AudioListener::volume < std::numeric_limits<float>::eps
 
 Ref<GameSettingScript> GameSettingManager::Show(GameSettingConfig config) {
     if (!config.RenderCanvas) config.RenderCanvas = Scenes::FindFirst<Canvas>();
-    const Ref<Node> made = config.blueprint ? config.blueprint->Instantiate(config.RenderCanvas->node) : nullptr;
+    const Ref<Node> made = config.Blueprint() ? config.Blueprint()->Instantiate(config.RenderCanvas->node) : nullptr;
     const Ref<GameSettingScript> panel = made ? made->Get<GameSettingScript>() : nullptr;
     if (!panel) {
         Faults::Report("The settings panel has no blueprint, or one without its script");
@@ -48,25 +48,26 @@ void GameSettingScript::Show(GameSettingConfig config, Ref<Node> tran) {
 void GameSettingScript::Bind(Ref<Node> child) {
     struct Binding {
         std::string_view name;
-        GTXInfo GameSettingConfig::* text;
+        const GTXInfo& (GameSettingConfig::*text)() const;
         void (GameSettingScript::*onClick)();
+        bool closes = false;
     };
     static constexpr Binding kButtons[] = {
-        {"home", &GameSettingConfig::homeBtnTxt, &GameSettingScript::OnClickHome},
-        {"music", &GameSettingConfig::musicBtnTxt, &GameSettingScript::OnClickMusic},
-        {"follow", &GameSettingConfig::followBtnTxt, &GameSettingScript::OnClickFollow},
-        {"contactus", &GameSettingConfig::contactUsBtnTxt, &GameSettingScript::OnClickContact},
-        {"rateus", &GameSettingConfig::rateUsBtnTxt, &GameSettingScript::OnClickRate},
-        {"forparents", &GameSettingConfig::forParentsBtnTxt, &GameSettingScript::OnClickForParents},
-        {"userterms", &GameSettingConfig::userTermsBtnTxt, &GameSettingScript::OnClickUserTerms},
-        {"privacy", &GameSettingConfig::privacyBtnTxt, &GameSettingScript::OnClickPrivacy},
-        {"show", &GameSettingConfig::showBtnTxt, &GameSettingScript::OnClickShow},
-        {"logout", &GameSettingConfig::logoutBtnTxt, &GameSettingScript::OnClickLogOutBtn},
+        {"home", &GameSettingConfig::HomeBtnTxt, &GameSettingScript::OnClickHome},
+        {"music", &GameSettingConfig::MusicBtnTxt, &GameSettingScript::OnClickMusic},
+        {"follow", &GameSettingConfig::FollowBtnTxt, &GameSettingScript::OnClickFollow},
+        {"contactus", &GameSettingConfig::ContactUsBtnTxt, &GameSettingScript::OnClickContact},
+        {"rateus", &GameSettingConfig::RateUsBtnTxt, &GameSettingScript::OnClickRate},
+        {"forparents", &GameSettingConfig::ForParentsBtnTxt, &GameSettingScript::OnClickForParents},
+        {"userterms", &GameSettingConfig::UserTermsBtnTxt, &GameSettingScript::OnClickUserTerms},
+        {"privacy", &GameSettingConfig::PrivacyBtnTxt, &GameSettingScript::OnClickPrivacy},
+        {"show", &GameSettingConfig::ShowBtnTxt, &GameSettingScript::OnClickShow, true},
+        {"logout", &GameSettingConfig::LogoutBtnTxt, &GameSettingScript::OnClickLogOutBtn},
     };
 
     const Ref<Label> label = child->ChildCount() > 0 ? child->GetInChildren<Label>() : nullptr;
     if (label) label->color = kLabelColor;
-    if (label && _config.font) _config.font->ApplyTo(*label);
+    if (label && _config.Font()) _config.Font()->ApplyTo(*label);
 
     if (child->name == "closeBtn") {
         closeBtn = child;
@@ -80,9 +81,9 @@ void GameSettingScript::Bind(Ref<Node> child) {
 
     const Binding* binding = std::ranges::find(kButtons, child->name, &Binding::name);
     if (binding == std::end(kButtons)) return;
-    QORVEL::CommonUI::GTXInfoExtensions::Set(*label, _config.*binding->text);
+    QORVEL::CommonUI::GTXInfoExtensions::Set(*label, (_config.*binding->text)());
     OnUpClick(child, {this, [=, this] {
-                          DOBtnCommonThings(child);
+                          DOBtnCommonThings(child, binding->closes);
                           (this->*binding->onClick)();
                       }});
 }
@@ -98,14 +99,15 @@ Routine GameSettingScript::OpenAndBlock() {
     ChangeMask(true);
 }
 
-void GameSettingScript::DOBtnCommonThings(Ref<Node> button) {
+void GameSettingScript::DOBtnCommonThings(Ref<Node> button, bool isClose) {
     onClickedBtn.Raise(button->name);
     Tweens::Kill(button);
     PlaySound("button");
+    if (isClose) Close();
 }
 
 void GameSettingScript::SetMusicIcon() {
-    const Asset<Sprite>& icon = IsSilent() ? _config.musicOff : _config.musicOn;
+    const Asset<Sprite>& icon = IsSilent() ? _config.MusicOff() : _config.MusicOn();
     if (icon) _musicIcon->sprite = icon;
 }
 
@@ -128,10 +130,7 @@ void GameSettingScript::OnClickUserTerms() { QVNative::Instance().OpenURL(_confi
 
 void GameSettingScript::OnClickPrivacy() { QVNative::Instance().OpenURL(_config.privacyUrl, true); }
 
-void GameSettingScript::OnClickShow() {
-    Close();
-    QVNative::Instance().ShowAwardDialog(_config.appId, _config.AwardUrl());
-}
+void GameSettingScript::OnClickShow() { QVNative::Instance().ShowAwardDialog(_config.appId, _config.AwardUrl()); }
 
 void GameSettingScript::OnClickCloseBtn() {
     PlaySound("close");

@@ -22,7 +22,8 @@ public:
 private:
     Routine OpenAndBlock();
     void Bind(Ref<Node> child);
-    void DOBtnCommonThings(Ref<Node> button);
+    // Closes the panel when `isClose`.
+    void DOBtnCommonThings(Ref<Node> button, bool isClose = false);
 
     void OnClickHome() { _config.onClickHome(); }
     void OnClickMusic();

@@ -1,6 +1,8 @@
 // Lays its node's children out like words in a paragraph, and fits the node around them. It does so once, at its start.
 #pragma once
 
+#include <string>
+
 #include "engine/ui/padding.h"
 
 namespace lk::QORVEL::CommonUI {
@@ -17,6 +19,27 @@ public:
     };
     // clang-format on
 
+    // Puts a child's left edge (axis 0) or top edge (axis 1) at a distance from its parent's top left.
+    using ChildSetter = void (*)(Ref<Node> child, int axis, float pos);
+
+    // One row or column. Positions count from the node's top left, with y downwards.
+    struct Axis {
+        // Its place among the lines.
+        int index = 0;
+        // In use in the current pass.
+        bool enable = false;
+        Rect rect;
+        std::vector<Ref<Node>> children;
+
+        // Empties it for a new pass.
+        void Enable();
+        void Disable() { enable = false; }
+        // From the line's start, with the spacing between neighbours; across the line as the alignment says.
+        void SetChildrenAlongAxis(ChildSetter setChildAlongAxis, Constraint constraint, Anchor childAlignment,
+                                  Vec2 spacing) const;
+        std::string ToString() const;
+    };
+
     Padding padding;
     Anchor childAlignment = Anchor::UpperLeft;
     Vec2 spacing{0};
@@ -25,26 +48,23 @@ public:
     std::vector<Ref<Node>> ignoreList;
 
     void RebuildLayout();
-    // Puts the child's left edge (axis 0) or top edge (axis 1) at `pos`, which counts from its parent's top left.
-    static void SetChildAlongAxis(Ref<Node> child, int axis, float pos, float scaleFactor = 1);
+    static void SetChildAlongAxis(Ref<Node> child, int axis, float pos) {
+        SetChildAlongAxisWithScale(child, axis, pos, 1);
+    }
+    // As if the child's size were `scaleFactor` times its own.
+    static void SetChildAlongAxisWithScale(Ref<Node> child, int axis, float pos, float scaleFactor);
 
     void Describe(Fields& f) override;
     void OnStart() override { RebuildLayout(); }
 
 private:
-    // One row or column.
-    struct Axis {
-        std::vector<Ref<Node>> children;
-        Vec2 size{0};
-    };
+    // Fills the lines from the first, and answers how many it used.
+    size_t BreakIntoLines(float length);
+    // The line after `index`, made when there is none yet, emptied for this pass.
+    Axis& TakeLine(size_t index);
 
-    // The coordinate in which a line runs, and the one in which lines follow each other.
-    int Along() const { return constraint == Constraint::FixedWidth ? 0 : 1; }
-    int Across() const { return 1 - Along(); }
-    // The share of spare room that goes to the left and above.
-    Vec2 Alignment() const;
-    std::vector<Axis> BreakIntoLines(float length) const;
-    void Place(const Axis& line, Vec2 corner) const;
+    // Kept from one pass to the next; only the enabled ones count.
+    std::vector<Axis> _axes;
 };
 
 }  // namespace lk::QORVEL::CommonUI

@@ -28,21 +28,20 @@ protected:
         for (const std::string& key : items) girl->LoadDressWithKey(key);
         return girl;
     }
-    static bool IsDrawn(Ref<Model> girl) { return girl->pr_Body->Get<MeshRenderer>()->IsEnabled(); }
     static bool ShowsUnderdress(Ref<Model> girl) { return girl->node->FindDeep("pr_Spine")->IsActive(); }
 };
 
-TEST_F(Shopkeeper, IsNeverSeenUndressed) {
+TEST_F(Shopkeeper, WearsOnlyWhatSheIsGivenAndADressHidesTheUnderdress) {
     const Ref<Model> girl = Make(State::None, {"hair_2", "hat_1"});
-    EXPECT_FALSE(IsDrawn(girl));
     girl->LoadDress("dress", 99);
     Faults::Forget();
-    EXPECT_FALSE(IsDrawn(girl) || girl->GetDataMap().Contains("dress"));
+    EXPECT_FALSE(girl->GetDataMap().Contains("dress"));
 
     girl->LoadDressWithKey("dress_1");
-    EXPECT_TRUE(IsDrawn(girl) && !ShowsUnderdress(girl));
+    EXPECT_FALSE(ShowsUnderdress(girl));
     girl->RemoveAllDress();
-    EXPECT_TRUE(ShowsUnderdress(girl));
+    EXPECT_TRUE(girl->GetDataMap().empty());
+    EXPECT_FALSE(girl->GetDressObjByCategory("dress"));
 
     const auto underdress = girl->node->FindDeep("pr_Spine")->Get<MeshRenderer>();
     const Asset<Material> linen = underdress->materials.at(1);
@@ -73,22 +72,31 @@ TEST_F(Shopkeeper, AMakeoverChangesOnlyWhatItBrings) {
     EXPECT_EQ(girl->GetChangeColorIndex(), 1);
 }
 
-TEST_F(Shopkeeper, ASaveWithoutNumbersStillShowsHer) {
+// Only the dress has a model 0.
+TEST_F(Shopkeeper, ASaveWithoutNumbersLeavesHerInTheDressOfNumberNought) {
     Prefs::SetString("dressInfos", "#hat#dress#hair");
-    const Ref<Model> girl = Make(State::Dressed);
-    EXPECT_EQ(girl->GetDataMap(), (OutfitMap{{"dress", 1}}));
-    EXPECT_TRUE(IsDrawn(girl));
+    EXPECT_EQ(Make(State::Dressed)->GetDataMap(), (OutfitMap{{"dress", 0}}));
 }
 
-TEST_F(Shopkeeper, WhatASaveNamesThatTheWardrobeLacksIsChangedAndLogged) {
+// Whatever the wardrobe lacks is asked for, logged as missing and left off, and the rest of the outfit still comes on.
+TEST_F(Shopkeeper, WhatASaveNamesThatTheWardrobeLacksIsLoggedAndLeftOff) {
     const LogLines log;
-    Prefs::SetString("dressInfos", "#cape#dress#face");
+    Prefs::SetString("dressInfos", "#cape#dress#face#hat");
+    Prefs::SetInt("cape", 2);
     Prefs::SetInt("dress", 99);
     Prefs::SetInt("face", 1);
-    EXPECT_EQ(Make(State::Dressed)->GetDataMap(), (OutfitMap{{"dress", 1}, {"face", 1}}));
-    EXPECT_EQ(log.Count("unknown category \"cape\""), 1);
-    EXPECT_EQ(log.Count("wears dress 99"), 1);
-    EXPECT_EQ(log.Count("wears face"), 0);
+    Prefs::SetInt("hat", 99);
+    const Ref<Model> girl =
+        GameUtil::CreateShopkeeper(Node::Create("marker", Node::Create("room")), State::Dressed, true);
+    bool isOn = false;
+    girl->loadOverCallBack = {girl, [&isOn] { isOn = true; }};
+    Step(0.5f);
+    Faults::Forget();
+    EXPECT_TRUE(isOn);
+    EXPECT_EQ(girl->GetDataMap(), (OutfitMap{{"face", 1}}));
+    for (const char* model : {"pr_cape02", "pr_dress99", "pr_hat99"}) {
+        EXPECT_EQ(log.Count(fmt::format("can't find:Entities/Character/Blueprint/{}", model)), 1) << model;
+    }
 }
 
 TEST_F(Shopkeeper, OutsideTheRestaurantAnAnimationIsNotInterruptedUnlessForced) {

@@ -129,18 +129,16 @@ TEST_F(Stores, SavesThatCannotBeReadAreKept) {
         EXPECT_EQ(Prefs::GetString(key), "{\"data\":[");
 }
 
-// What a draw or a popup holds stays good while the collection grows.
-TEST_F(Stores, AHelperCardThatADamagedSaveLacksCanStillBeGiven) {
-    Prefs::SetString(CardManager::saveKey, R"({"data":[{"key":"x","cardType":1}]})");
+// A saved collection stays as it was made, also when it lacks a helper card that the tables have.
+TEST_F(Stores, AHelperCardThatTheCollectionLacksIsNotGiven) {
+    const std::string saved = R"({"data":[{"key":"x","cardType":1}]})";
+    Prefs::SetString(CardManager::saveKey, saved);
     CardManager& cards = CardManager::Instance();
-    CardItemData* held = cards.GetCard("x");
     for (const char* key : {"NoFail", "MustVIP", "ResetPatience", "FastFinish"}) cards.AddToolCard(key, 1);
-    EXPECT_EQ(cards.GetToolCardNum("NoFail"), 1);
-    EXPECT_EQ(cards.normalPool.size() + cards.highPool.size(), cards.GetCards().size());
-    EXPECT_TRUE(cards.ReduceToolCard("NoFail", 1));
-    ASSERT_EQ(cards.GetCard("x"), held);
-    held->SetCurrentPieces(1);
-    EXPECT_THAT(Prefs::GetString(CardManager::saveKey), testing::HasSubstr(R"("key":"x")"));
+    EXPECT_EQ(cards.GetToolCardNum("NoFail"), 0);
+    EXPECT_FALSE(cards.ReduceToolCard("NoFail", 1));
+    EXPECT_EQ(cards.GetCards().size(), 1u);
+    EXPECT_EQ(Prefs::GetString(CardManager::saveKey), saved);
 }
 
 TEST_F(Stores, AHelperCardsStockIsSpreadOverBothPools) {

@@ -42,7 +42,7 @@ TEST(GuestQueue, TheStoryPartyComesFirstAndCountsAsOneGroup) {
         const CGuest first = *queue.TryGetGuest();
         EXPECT_EQ(first.GuestIdList, (PlayerIds{VIP02, VIP03}));
         EXPECT_EQ(first.GuestIndex, 1);
-        EXPECT_EQ(first.Status, GuestStatus::HallFood);
+        EXPECT_EQ(first.GuestStatus, GuestStatus::HallFood);
     }
 }
 
@@ -70,7 +70,7 @@ TEST(GuestQueue, DecisionsAlternateUntilTheTakeOutsAreUsedUp) {
         Random::Seed(seed);
         GuestQueue queue = QueueOf(5, 2);
         std::string decisions;
-        for (int i = 0; i < 6; ++i) decisions += EnumName(queue.TryGetGuest()->Status).front();
+        for (int i = 0; i < 6; ++i) decisions += EnumName(queue.TryGetGuest()->GuestStatus).front();
         seen.insert(decisions);
     }
     EXPECT_EQ(seen, possible);

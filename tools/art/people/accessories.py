@@ -318,17 +318,9 @@ def peacock_tail():
     )
 
 
-CHARM_AZIMUTH, CHARM_Y, FULLEST_SKIRT = 38, 0.55, 0.275
-
-
-def waist_anchor_shift(dress):
-    """How far the waist anchor moves in, so that a charm rests on this dress as it does on the fullest."""
-    outward = np.array([np.sin(np.radians(CHARM_AZIMUTH)), 0, np.cos(np.radians(CHARM_AZIMUTH))])
-    corners = dress.points[dress.triangles]
-    samples = np.concatenate([corners * share + np.roll(corners, 1, 1) * (1 - share) for share in np.linspace(0, 1, 6)], 1).reshape(-1, 3)
-    reach = samples @ outward
-    beneath = (np.abs(samples[:, 1] - CHARM_Y) < 0.04) & (np.abs(samples @ np.cross(outward, (0, 1, 0))) < 0.05)
-    return outward * (np.clip(reach[beneath].max(), 0.17, 0.31) - FULLEST_SKIRT)
+# The waist anchor is the same for every dress, so a charm rests on the fullest skirt and hangs free of a slimmer one.
+# Towards the front, what it stands off a slim dress is mostly towards the eye.
+CHARM_AZIMUTH, CHARM_Y = 20, 0.55
 
 
 def at_waist(charm, cord=RED):

@@ -1,5 +1,5 @@
 """Turns the body, the wardrobe and the guests into named models, pictures and templates."""
-from dataclasses import dataclass, field, replace
+from dataclasses import dataclass, field
 
 import numpy as np
 
@@ -26,7 +26,6 @@ class Piece:
     """A model with its SVG pictures by name.
 
     A rigid one is worn at `anchor`, long hair has `chains` of swinging bones, and a person has an `idle` clip.
-    A dress says where, from the pelvis, the `waist_anchor` is to be.
     """
 
     model: Model
@@ -34,7 +33,6 @@ class Piece:
     anchor: str = ""
     chains: list = field(default_factory=list)
     idle: str = ""
-    waist_anchor: tuple = ()
 
 
 def model_name(category, number):
@@ -78,9 +76,7 @@ def dress(number):
     name, source = model_name("dress", number), wardrobe.DRESSES[number]
     with detail(CLOSE_DETAIL):
         mesh = source.cut()
-    piece = _item(name, mesh, dict(zip((f"{name}_d", f"{name}s_d"), source.palettes)))
-    at_rest = rig.WAIST_ANCHOR - rig.skeleton()[rig.PELVIS][1]
-    return replace(piece, waist_anchor=tuple(at_rest + accessories.waist_anchor_shift(mesh)))
+    return _item(name, mesh, dict(zip((f"{name}_d", f"{name}s_d"), source.palettes)))
 
 
 def _hair(name, cut, colour, ribbon):

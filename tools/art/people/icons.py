@@ -3,6 +3,7 @@ from dataclasses import replace
 
 import numpy as np
 
+import accessories
 import wardrobe
 from catalogue import MAKERS
 from studio import photograph, piece, show
@@ -65,7 +66,7 @@ def every_icon():
         "hat": lambda item: _fitted(item, -8, 20),
         "earring": lambda item: _fitted(_drawn_together(item, 0.27), outline=2.2),
         "neckdeco": lambda item: _fitted(item),
-        "waist": lambda item: _fitted(item, -38, 18, 2),
+        "waist": lambda item: _fitted(item, -accessories.CHARM_AZIMUTH, 18, 2),
         "shoes": lambda item: _fitted(item, -28, 24),
     }
     for category, stage in stagings.items():

@@ -21,9 +21,6 @@ def blueprint(piece):
     if piece.idle:
         text += f"Animator: {{defaultState: {piece.idle}Loop, idleState: {piece.idle}Loop}}\n"
         text += "children:\n  - {name: shadow, at: [0, 0.01, 0], GroundShadow: {radius: [0.4, 0.34]}}\n"
-    if piece.waist_anchor:
-        x, y, z = piece.waist_anchor  # The game's x runs the other way.
-        text += f"children:\n  - {{name: waistFit, in: {name}_mesh, at: [{-x:.3f}, {y:.3f}, {z:.3f}]}}\n"
     if piece.chains:
         text += SPRINGS
         for chain in piece.chains:

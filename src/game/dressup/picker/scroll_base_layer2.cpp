@@ -100,7 +100,9 @@ void ScrollBaseLayer2::JudgeHasNew(const Keys& categories) {
     }
 }
 
-void ScrollBaseLayer2::InitCategoryIcons(const Keys& categories) {
+void ScrollBaseLayer2::InitCategoryIcons(int count, const Keys& categories) {
+    m_categoryCount = count;
+    m_categoryArray = categories;
     Records() = {.ItemRect = itemRect, .CategoryRect = categoryRect};
     for (const std::string& category : categories) {
         Records().AddCategoryData({.isNew = !m_newIconList[category].empty(),
@@ -108,7 +110,7 @@ void ScrollBaseLayer2::InitCategoryIcons(const Keys& categories) {
                                    .clickDownBack = {this, [this](Vec3 point, Ref<Node>) { mLastTouchPos = point; }},
                                    .clickUpBack = {this, &ScrollBaseLayer2::CategoryTouchUp}});
     }
-    categoryRect->totalCount = static_cast<int>(categories.size());
+    categoryRect->totalCount = m_categoryCount;
     categoryRect->RefillCells();
     const auto showIcons = [this] {
         Records().IsCategoryLoadData = true;
@@ -165,7 +167,7 @@ Routine ScrollBaseLayer2::SwitchItems(std::string category) {
 
     const bool showsOff = s_demoInfos.insert(category).second;
     itemRect->SetHorizontalNormalizedPosition(showsOff ? 1 : 0);
-    co_await Tweens::Scale(m_itemsBar, 1, 0.15f).SetEase(Ease::OutBack);
+    m_itemsBar->SetLocalScale(1);
     if (showsOff) co_await ScrollTo(itemRect, 0, kDemoSeconds);
     mask->SetActive(false);
 }
@@ -259,7 +261,7 @@ void ScrollBaseLayer2::Open(const std::string& category) {
     m_itemsBarCanvasGroup->alpha = 1;
 }
 
-float ScrollBaseLayer2::Show(bool animate, float delay) {
+float ScrollBaseLayer2::Show(bool animate, float delay, bool) {
     node->SetActive(true);
     categoryRect->RefreshCells();
     const Tween slide = Slide(mShownY, delay).Call({this, [this] { itemRect->SetEnabled(true); }});
@@ -267,7 +269,7 @@ float ScrollBaseLayer2::Show(bool animate, float delay) {
     return animate ? slide.Duration() : 0;
 }
 
-void ScrollBaseLayer2::Hide(bool animate, bool hideAll, float delay) {
+void ScrollBaseLayer2::Hide(bool animate, bool hideAll, float delay, bool) {
     m_curClickItemId.clear();
     const float drop = hideAll ? m_uiHeight * 1.5f : GameUtil::GetNotchScreenOffset() + m_uiHeight * 0.74f;
     const Tween slide = Slide(mShownY - drop, delay);

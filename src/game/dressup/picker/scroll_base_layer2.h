@@ -38,7 +38,8 @@ public:
 
     // Call these two in this order.
     void JudgeHasNew(const Keys& categories);
-    void InitCategoryIcons(const Keys& categories);
+    // The bar holds `count` tabs, one for each category.
+    void InitCategoryIcons(int count, const Keys& categories);
 
     // Marks these item indexes as worn.
     void SetSelectedIcons(const OutfitMap& iconMap);
@@ -50,11 +51,11 @@ public:
     // In place at once, with the items of this category showing: for a page that opens with the picker ready. Call it
     // after the two above.
     void Open(const std::string& category);
-    // These two answer the seconds until they are done.
-    float Show(bool animate = true, float delay = 0);
+    // These two answer the seconds until they are done. The slides make no sound of their own, whatever `playSound`.
+    float Show(bool animate = true, float delay = 0, bool playSound = true);
     float PlayCategoryScrollRectDemoAction(float delay);
     // Without `hideAll` the category bar stays in sight.
-    void Hide(bool animate, bool hideAll, float delay = 0);
+    void Hide(bool animate, bool hideAll, float delay = 0, bool playSound = true);
     void SetItemsBar(bool isShow, bool animate);
 
     void Describe(Fields& f) override;
@@ -113,6 +114,8 @@ private:
     // The layer's y when it is shown, and how far it slides.
     float mShownY = 0, m_uiHeight = 0;
 
+    int m_categoryCount = 0;
+    Keys m_categoryArray;
     std::string m_selectedCategory;
     // By category: the worn item, and those that are owned but have not been looked at.
     OrderedMap<std::string, std::string> m_selectedIconList;

@@ -32,6 +32,12 @@ int GiftThatHolds(const std::string& itemKey) {
     return 0;
 }
 
+// A popup that is closing has let go of its mask already.
+bool IsAnyPopupShowing() {
+    const auto isShowing = [](Ref<PopupWindowBase> popup) { return popup->State() <= WindowState::ShowComplete; };
+    return GameUtil::qvPopupCount > 0 || std::ranges::any_of(PopupWindowBase::GetOpenedWind(), isShowing);
+}
+
 void ExplainHowToGet(const std::string& itemKey) {
     if (const Ref<itemtip> tip = PopupWindowFactory::Open<itemtip>()) tip->SetIcon(itemKey);
 }
@@ -39,8 +45,8 @@ void ExplainHowToGet(const std::string& itemKey) {
 }  // namespace
 
 void ScrollBaseLayer2::StartUnlock(Cell cell) {
-    // A second finger can get past a popup, and so can any tap while the gift popup hides its mask.
-    if (GameUtil::IsAnyPopupOpen()) return;
+    // A second finger gets past a popup's mask, and would open a second card draw or gift over the first.
+    if (IsAnyPopupShowing()) return;
     const ScrollItemsConfig& item = ScrollItemsConfigByte::At(cell->m_data.itemKey);
     switch (cell->m_data.state) {
         using enum eItemState;

@@ -1,7 +1,6 @@
 #include "game/dressup/picker/scroll_item_util2.h"
 
 #include "engine/ui/label.h"
-#include "game/dressup/picker/unlock_picture.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/input/clicks.h"
 #include "game/frame/util/device.h"
@@ -43,9 +42,7 @@ void ScrollItemUtil2::OnCreate() {
 void ScrollItemUtil2::ScrollCellRefresh(int index) {
     const auto& records = ScrollItemData::GetInstance().itemDataList;
     if (index >= std::ssize(records)) return;
-    // An unlock effect stays with its item, not with the cell.
-    const Ref<Node> effect = m_particle->Child(0);
-    if (effect && records[index].itemKey != m_data.itemKey) effect->Destroy();
+    if (const Ref<Node> effect = m_particle->Child(0); effect && IsScrolling()) effect->Destroy();
 
     m_index = index;
     m_data = records[index];
@@ -55,17 +52,21 @@ void ScrollItemUtil2::ScrollCellRefresh(int index) {
     RequestPictures();
 }
 
+bool ScrollItemUtil2::IsScrolling() {
+    const Ref<RecyclingList> list = ScrollItemData::GetInstance().ItemRect;
+    return list && (list->IsDragging() || list->velocity != Vec2(0));
+}
+
 void ScrollItemUtil2::ShowBadge() {
     const bool needsVideo = m_data.state == eItemState::eItemNeedGetfree;
     const bool needsCoins = m_data.state == eItemState::eItemNeedCoin;
     m_GetFree->SetActive(needsVideo);
     m_heartjiaobiao->SetActive(needsCoins);
-    m_gift->node->SetActive(CheckItemLock() && !needsVideo && !needsCoins);
-    if (!CheckItemLock()) return;
-
-    const ScrollItemsConfig& item = ScrollItemsConfigByte::At(m_data.itemKey);
-    m_gift->Show(item);
-    if (needsCoins) Common::FindComponent<Label>(m_heartjiaobiao, "number")->SetText(item.getTypeValue);
+    m_gift->SetActive(CheckItemLock() && !needsVideo && !needsCoins);
+    if (needsCoins) {
+        const std::string& price = ScrollItemsConfigByte::At(m_data.itemKey).getTypeValue;
+        Common::FindComponent<Label>(m_heartjiaobiao, "number")->SetText(price);
+    }
 }
 
 void ScrollItemUtil2::ShowPictures() {

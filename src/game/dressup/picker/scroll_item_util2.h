@@ -7,7 +7,6 @@
 namespace lk {
 
 class Label;
-class UnlockPicture;
 
 class ScrollItemUtil2 : public PickerCell {
 public:
@@ -26,6 +25,8 @@ public:
     void OnCreate() override;
 
 private:
+    // The bar is being dragged, or is still coasting.
+    static bool IsScrolling();
     void ShowBadge();
     void ShowPictures() override;
     void ShowSpecialCell();
@@ -33,8 +34,7 @@ private:
     void ShowStars(int count);
 
     // The badges of a video, a price, and every other way.
-    Ref<Node> m_GetFree, m_heartjiaobiao;
-    Ref<UnlockPicture> m_gift;
+    Ref<Node> m_GetFree, m_heartjiaobiao, m_gift;
     Ref<Node> frameB;
     Ref<Node> resetBtn, resetImage;
     Ref<Label> resetText;

@@ -2,7 +2,6 @@
 
 #include "engine/ui/label.h"
 #include "game/dressup/dress_category.h"
-#include "game/dressup/picker/unlock_picture.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/util/device.h"
@@ -33,7 +32,6 @@ void itemtip::Describe(Fields& f) {
     PopupWindowBase::Describe(f);
     f("iconImg", iconImg);
     f("getPath", getPath);
-    f("wayPicture", wayPicture);
 }
 
 void itemtip::SetIcon(const std::string& key) {
@@ -42,7 +40,6 @@ void itemtip::SetIcon(const std::string& key) {
     if (const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(key)) {
         GameUtil::SetDynamicSprite(iconImg, item->iconPath, item->IconName);
         getPath->SetText(Strings::Replace(getPath->Text(), "XXXX", WayToGet(*item)));
-        wayPicture->Show(*item);
     }
     BindCloseButton("close", {CommonUI::Instance, &CommonUI::RestoreHomeSorting});
 }

@@ -6,7 +6,6 @@
 namespace lk {
 
 class Label;
-class UnlockPicture;
 
 class itemtip : public PopupWindowBase {
 public:
@@ -19,7 +18,6 @@ private:
     Ref<Node> iconImg;
     // "XXXX" in its text stands for the way.
     Ref<Label> getPath;
-    Ref<UnlockPicture> wayPicture;
 };
 
 }  // namespace lk

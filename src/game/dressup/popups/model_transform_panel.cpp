@@ -53,7 +53,9 @@ std::vector<std::string> Candidates(std::initializer_list<std::string_view> cate
     return keys;
 }
 
-void Track(PopupStep step) { GameEvents::TrackPopup(GameEvents::Popup::Makeover, step); }
+void Track(PopupStep step) {
+    GameEvents::TrackPopup(GameEvents::Popup::Makeover, step, ModelTransformPanel::PopupSource());
+}
 
 }  // namespace
 
@@ -73,6 +75,15 @@ bool ModelTransformPanel::CheckNeed2Show() {
 
 Ref<ModelTransformPanel> ModelTransformPanel::Offer() {
     return CheckNeed2Show() ? PopupWindowFactory::Open<ModelTransformPanel>() : nullptr;
+}
+
+std::string ModelTransformPanel::PopupSource() {
+    switch (PBase::s_curRunGameNumber) {
+        case PageNumber::P000: return "1";
+        case PageNumber::P001: return "2";
+        case PageNumber::P002: return "3";
+    }
+    return "";
 }
 
 bool ModelTransformPanel::CountVisit() {
@@ -104,7 +115,7 @@ void ModelTransformPanel::OnBeginShow() {
     oldModel = MakeLook(modelOldPos, _oldConfig);
     oldModel->PlayAnimation(AnimationName::aniIdle01, true);
     newModel = MakeLook(modelNewPos, _newConfig);
-    mShowingOff = Start(ShowOffNewLook());
+    ShowOffNewLook();
 
     GameUtil::AddClickEvent(btnCancel, {this, &ModelTransformPanel::Cancel}, "Common:button", 0);
     BindButton(btnApply, {this, &ModelTransformPanel::Watch});
@@ -149,16 +160,15 @@ void ModelTransformPanel::PutOn(Ref<Model> model, const std::string& itemKey) {
     model->LoadItem(itemKey, {this, count});
 }
 
-Routine ModelTransformPanel::ShowOffNewLook() {
+void ModelTransformPanel::ShowOffNewLook() {
     using enum AnimationName;
     constexpr std::pair<AnimationName, float> kPoses[] = {{aniIdle02, 2.1f}, {aniIdle01, 3},   {anihair, 3.1f},
                                                           {aniIdle01, 3},    {anideco, 3.15f}, {aniIdle01, 3}};
-    for (;;) {
-        for (const auto& [pose, seconds] : kPoses) {
-            newModel->PlayAnimation(pose);
-            co_await Seconds(seconds);
-        }
+    seq = Tweens::Sequence().SetTarget(this);
+    for (const auto& [pose, seconds] : kPoses) {
+        seq.Call({newModel, [model = newModel, pose] { model->PlayAnimation(pose); }}).Wait(seconds);
     }
+    seq.SetLoops(kForever);
 }
 
 void ModelTransformPanel::Cancel() {
@@ -198,7 +208,7 @@ Routine ModelTransformPanel::ApplyConfig2Data() {
     PBase::SetSceneTouchEnable(false);
     GrantItems();
 
-    mShowingOff.Stop();
+    seq.Kill();
     breathArrow->SetActive(false);
     for (const Ref<Node> old : {cloudLeft, oldModel->node}) {
         Tweens::Scale(old, 0, kVanishSeconds).SetEase(Ease::Linear).OnComplete({old, [old] { old->SetActive(false); }});

@@ -1,6 +1,7 @@
 // The makeover: the shopkeeper in a plain smock beside a new look, which one video buys.
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "game/dressup/dress_category.h"
 #include "game/frame/popups/popup_window_base.h"
 
@@ -26,6 +27,8 @@ public:
     static Ref<ModelTransformPanel> Offer();
     // For the home page and the dress-up page, which share one count. True when an offer is due on this visit.
     static bool CountVisit();
+    // Where the popup is, for its analytics: "1" at home, "2" in the restaurant, "3" in the dressing room, else "".
+    static std::string PopupSource();
 
     void Describe(Fields& f) override;
 
@@ -37,7 +40,7 @@ private:
 
     Ref<Model> MakeLook(Ref<Node> marker, const std::string& config);
     void PutOn(Ref<Model> model, const std::string& itemKey);
-    Routine ShowOffNewLook();
+    void ShowOffNewLook();
     void Cancel();
     void Watch();
     void WatchAd(const std::string& key, int rewarded);
@@ -56,7 +59,8 @@ private:
     Ref<Model> oldModel, newModel;
     // Item keys joined by "#".
     std::string _oldConfig = "dress_0#hair_1", _newConfig;
-    RoutineHandle mShowingOff;
+    // The new look's poses, over and over.
+    Tween seq;
     int loadItemNum = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/strings.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/input/clicks.h"
@@ -26,7 +25,6 @@ void AchievementItem::Describe(Fields& f) {
     f("getBtn", getBtn);
     f("finishGetBtn", finishGetBtn);
     f("underwayText", underwayText);
-    f("taskName", taskName);
     f("taskText", taskText);
     f("taskReceiveText", taskReceiveText);
     f("frameLeft", frameLeft);
@@ -66,9 +64,7 @@ void AchievementItem::ShowState(const AchievementData& record, const TaskConfig&
     getBtn->SetActive(record.isComplete && !record.isReceive);
     finishGetBtn->SetActive(record.isReceive);
     underwayText->SetText(fmt::format("{}/{}", record.currentTime, record.totalTime));
-    underwayBtn->Get<Slider>()->SetValue(static_cast<float>(record.currentTime) / record.totalTime);
 
-    taskName->SetText(task.name);
     taskText->node->SetActive(!record.isReceive);
     taskText->SetText(GameUtil::DealString(record.isComplete ? task.descriptionToGet : task.descriptionNotGet));
     taskReceiveText->node->SetActive(record.isReceive);

@@ -30,7 +30,7 @@ private:
     Ref<Node> npcImg;
     // One of the three shows: while counting, when complete, and once received.
     Ref<Node> underwayBtn, getBtn, finishGetBtn;
-    Ref<Label> underwayText, taskName, taskText, taskReceiveText;
+    Ref<Label> underwayText, taskText, taskReceiveText;
     Ref<Node> frameLeft, frameRight;
 
     int mKey = 0;

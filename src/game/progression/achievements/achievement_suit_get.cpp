@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/dress_tables.h"
@@ -52,15 +53,15 @@ Routine AchievementSuitGet::Present() {
 
     for (const Ref<Node> bubble : giftPaos) {
         Rewards::PlayEffect("Common/tail02", bubble, kAboveThePopup);
-        Tweens::Move(bubble, suit->Position(), kFlightSeconds).SetEase(Ease::InBack);
+        Tweens::Move(bubble, suit->Position(), kFlightSeconds);
     }
     co_await Seconds(kFlightSeconds);
     for (const Ref<Node> bubble : giftPaos) bubble->SetActive(false);
     Rewards::PlayEffect("Main/achieve_get", getParticlePos, kAboveThePopup);
     co_await Seconds(0.3f);
 
-    Rewards::ShowPicture(suit, taskConfig->BigImagePath, taskConfig->BigImageName);
-    Tweens::PunchScale(suit, Vec3(0.25f), 0.5f, 6);
+    const auto atNativeSize = [this] { suit->Get<Image>()->SetNativeSize(); };
+    Rewards::ShowPicture(suit, taskConfig->BigImagePath, taskConfig->BigImageName, {this, atNativeSize});
     Common::PlaySoundEffect("Common:035");
     co_await Seconds(1);
     closecallback();

@@ -1,7 +1,5 @@
 #include "game/progression/cards/card_click_show.h"
 
-#include "engine/tween/tween.h"
-#include "engine/ui/label.h"
 #include "game/frame/input/clicks.h"
 #include "game/frame/page/p_base.h"
 #include "game/progression/cards/card_element.h"
@@ -15,15 +13,10 @@ void CardClickShow::Describe(Fields& f) {
     PopupWindowBase::Describe(f);
     f("cardPos", cardPos);
     f("particlePos", particlePos);
-    f("cardName", cardName);
 }
 
 void CardClickShow::ShowItem(CardItemData& card) {
-    cardName->SetText(card.name());
-    const Ref<CardElement> view = CardElement::Create(cardPos);
-    if (!view) return;
-    view->CardShow(card);
-    Tweens::Scale(view->node, 0.4f, 0.3f).From().SetEase(Ease::OutBack);
+    if (const Ref<CardElement> view = CardElement::Create(cardPos)) view->CardShow(card);
 }
 
 void CardClickShow::OnBeginShow() {

@@ -6,8 +6,6 @@
 
 namespace lk {
 
-class Label;
-
 class CardClickShow : public PopupWindowBase {
 public:
     void ShowItem(CardItemData& card);
@@ -20,7 +18,6 @@ private:
     void OnBeginHide() override;
 
     Ref<Node> cardPos, particlePos, particle;
-    Ref<Label> cardName;
 };
 
 }  // namespace lk

@@ -11,34 +11,13 @@ namespace {
 
 constexpr int kQuestionOrders = 3;
 
-// Fills the hand from `candidates`: with all of them, in order, if they fit, and else with a random choice.
-void GetNumRandomItem(Cards& hand, Cards candidates) {
-    if (hand.size() + candidates.size() <= CardManager::kTenDraw) {
-        hand.insert(hand.end(), candidates.begin(), candidates.end());
-        return;
-    }
-    while (hand.size() < CardManager::kTenDraw) {
-        const auto chosen = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
-        hand.push_back(*chosen);
-        candidates.erase(chosen);
-    }
-}
-
-// The rarest that is still face up, leaving out the first; any at all when that finds none.
-CardItemData* GetMaxStarLevelCard(const Cards& cards) {
-    CardItemData* best = nullptr;
-    for (size_t i = 1; i < cards.size(); ++i) {
-        if (!cards[i]->isShowAsQuestion && cards[i]->starLevel > (best ? best->starLevel : 0)) best = cards[i];
-    }
-    return best ? best : Random::Pick(cards);
-}
-
 void MarkQuestions(const Cards& hand, int count) {
     for (CardItemData* card : hand) card->isShowAsQuestion = false;
     for (int order = 0; order < kQuestionOrders; ++order) {
         const Cards preferred = CardManager::GetCardsByQuestionOrder(order, hand);
         if (preferred.empty()) continue;
-        for (int i = 0; i < count; ++i) GetMaxStarLevelCard(preferred)->isShowAsQuestion = true;
+        const auto isFaceUp = [](const CardItemData& card) { return !card.isShowAsQuestion; };
+        for (int i = 0; i < count; ++i) CardManager::GetMaxStarLevelCard(preferred, isFaceUp)->isShowAsQuestion = true;
         return;
     }
 }
@@ -54,22 +33,26 @@ bool CardManager::CanDraw(POOLTYPE pool, size_t count) {
 CardItemData* CardManager::GetOneRandomCard(POOLTYPE pool) {
     const int round = BeginRound(pool);
     for (const Cards& tier : CandidatesByTier(pool, round)) {
-        if (tier.empty()) continue;
-        tier.front()->SetLastShowRound(round);
-        return tier.front();
+        if (CardItemData* card = GetOneRandomItem(tier)) {
+            card->SetLastShowRound(round);
+            return card;
+        }
     }
     const Cards tools = GetToolCards();
     return tools.empty() ? nullptr : tools[currentRandomToolIndex++ % tools.size()];
 }
 
+// Without any helper card in the collection the hand of a pool that has run short stays short.
 Cards CardManager::GetTenRandomCard(POOLTYPE pool) {
     const int round = BeginRound(pool);
-    Cards hand;
-    for (const Cards& tier : CandidatesByTier(pool, round)) GetNumRandomItem(hand, tier);
-    if (hand.size() == kTenDraw) {
+    Cards hand(kTenDraw, nullptr);
+    for (const Cards& tier : CandidatesByTier(pool, round)) {
+        if (!GetNumRandomItem(hand, tier)) continue;
         for (CardItemData* card : hand) card->SetLastShowRound(round);
+        return hand;
     }
     FullWithBuffCards(hand);
+    std::erase(hand, nullptr);
     return hand;
 }
 
@@ -79,7 +62,17 @@ void CardManager::GenerateHighQuestion(const Cards& hand) { MarkQuestions(hand, 
 
 void CardManager::FullWithBuffCards(Cards& hand) {
     const Cards tools = GetToolCards();
-    while (hand.size() < kTenDraw && !tools.empty()) GetNumRandomItem(hand, tools);
+    while (!tools.empty() && !GetNumRandomItem(hand, tools)) {
+    }
+}
+
+CardItemData* CardManager::GetMaxStarLevelCard(const Cards& cards,
+                                               const std::function<bool(const CardItemData&)>& condition) {
+    CardItemData* best = nullptr;
+    for (size_t i = 1; i < cards.size(); ++i) {
+        if (condition(*cards[i]) && cards[i]->starLevel > (best ? best->starLevel : 0)) best = cards[i];
+    }
+    return best ? best : Random::Pick(cards);
 }
 
 int CardManager::DrawCount(POOLTYPE pool) const {

@@ -2,7 +2,6 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/input/clicks.h"
 #include "game/frame/popups/popup_window_factory.h"
@@ -10,7 +9,7 @@
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/cards/card_click_show.h"
 #include "game/progression/cards/card_manager.h"
-#include "game/progression/progression_events.h"
+#include "game/progression/cards/illustrated_book.h"
 #include "game/progression/rewards.h"
 
 namespace lk {
@@ -51,7 +50,6 @@ void CardElement::Describe(Fields& f) {
     f("questionParPos", questionParPos);
     f("describe", describe);
     f("progress", progress);
-    f("pieces", pieces);
     f("poolMark", poolMark);
     f("mask", mask);
     f("maskTotal", maskTotal);
@@ -60,7 +58,7 @@ void CardElement::Describe(Fields& f) {
 void CardElement::Reset() {
     card = nullptr;
     GameUtil::DestroyClickEvent(node);
-    for (const Ref<Node> part : {pic, poolMark, redPoint, starParent, describe->node, progress->node, pieces->node})
+    for (const Ref<Node> part : {pic, poolMark, redPoint, starParent, describe->node, progress->node})
         part->SetActive(false);
     for (const Ref<Node> part : {picLoad, line, maskTotal}) part->SetActive(true);
     mask->fillAmount = 1;
@@ -112,8 +110,6 @@ void CardElement::ShowProgress(bool shown) {
     mask->fillAmount = isMissingPieces ? 1 - static_cast<float>(card->currentPieces) / card->totalPieces : 0;
     progress->node->SetActive(isMissingPieces && card->cardType != CARDTYPE::TOOL);
     progress->SetText(fmt::format("{}%", card->progress));
-    pieces->node->SetActive(progress->node->IsActiveSelf());
-    pieces->SetValue(static_cast<float>(card->currentPieces) / static_cast<float>(std::max(card->totalPieces, 1)));
 }
 
 void CardElement::SetFramesColor(int starLevel) {
@@ -155,7 +151,7 @@ void CardElement::Enlarge() {
     redPoint->SetActive(false);
     CardManager::Instance().SetDataChecked(card->key, true);
     if (const auto popup = PopupWindowFactory::Open<CardClickShow>()) popup->ShowItem(*card);
-    GameEvents::TrackBook(GameEvents::BookStep::CardViewed, card->key);
+    IllustratedBook::SendCheckCardEvent(card->key);
 }
 
 }  // namespace lk

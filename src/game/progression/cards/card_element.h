@@ -11,7 +11,6 @@ namespace lk {
 
 class Image;
 class Label;
-class Slider;
 
 // The defaults are those of a card that has just been drawn.
 struct CardLook {
@@ -65,8 +64,6 @@ private:
     Ref<Node> pic, picLoad;
     Ref<Node> question, questionParPos;
     Ref<Label> describe, progress;
-    // The bar on which the progress is written.
-    Ref<Slider> pieces;
     Ref<Node> poolMark;
     Ref<Image> mask;
     // Covers a card without any piece.

@@ -38,7 +38,6 @@ void CardManager::LoadData() {
     FillPools();
 }
 
-// The pools list the collection's cards, and so are filled again whenever it grows.
 void CardManager::FillPools() {
     normalPool = Those(GetCards(), [](const CardItemData& card) { return card.poolType == POOLTYPE::ORDINARY; });
     highPool = Those(GetCards(), [](const CardItemData& card) { return card.poolType == POOLTYPE::HIGH; });
@@ -96,13 +95,6 @@ int CardManager::GetToolCardProgress(std::string_view key) const {
 }
 
 void CardManager::AddToolCard(std::string_view key, int num) {
-    if (!GetCard(key)) {
-        CardData fresh = CardData::Generate();
-        if (CardItemData* card = First(fresh.data, [&](const CardItemData& each) { return each.key == key; })) {
-            cardData.data.push_back(*card);
-            FillPools();
-        }
-    }
     if (CardItemData* card = GetCard(key)) card->SetCurrentPieces(card->currentPieces + num);
 }
 

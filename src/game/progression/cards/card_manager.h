@@ -2,9 +2,12 @@
 // change.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/random.h"
 #include "game/progression/cards/card_data.h"
 
 namespace lk {
@@ -38,7 +41,7 @@ public:
     // A helper card has a record in each pool that lists it, and its stock is their sum.
     int GetToolCardNum(std::string_view key) const;
     int GetToolCardProgress(std::string_view key) const;
-    // A collection that lacks the card, as a damaged save may, gets it new.
+    // To the first record of the card; nothing when the collection has none.
     void AddToolCard(std::string_view key, int num);
     // False when no single record holds that many.
     bool ReduceToolCard(std::string_view key, int num);
@@ -61,6 +64,25 @@ public:
     // Mark the cards of a ten draw that are dealt face down: one for coins, one or two for pearls.
     static void GenerateOrdinaryQuestion(const Cards& hand);
     static void GenerateHighQuestion(const Cards& hand);
+    // Of the cards after the first, the rarest that meets the condition; when none does, any of them at all.
+    static CardItemData* GetMaxStarLevelCard(const Cards& cards,
+                                             const std::function<bool(const CardItemData&)>& condition);
+
+    // The slots of a draw are empty while null, and the empty ones are always at the end.
+
+    // The first element; null when there is none.
+    template <class T>
+    static T* GetOneRandomItem(const std::vector<T*>& items) {
+        return items.empty() ? nullptr : items.front();
+    }
+    template <class T>
+    static int GetNULLNumber(const std::vector<T*>& slots) {
+        return static_cast<int>(std::ranges::count(slots, nullptr));
+    }
+    // Fills the empty slots from the candidates: with all of them, in order, if they fit, and else with a random choice
+    // of distinct ones. True when no slot is left empty.
+    template <class T>
+    static bool GetNumRandomItem(std::vector<T*>& slots, std::vector<T*> candidates);
 
     CardData cardData;
     Cards normalPool, highPool;
@@ -91,5 +113,19 @@ private:
     // The saved text could not be read. It is kept as it is, for a version that can.
     bool mIsSaveDamaged = false;
 };
+
+template <class T>
+bool CardManager::GetNumRandomItem(std::vector<T*>& slots, std::vector<T*> candidates) {
+    if (candidates.empty()) return false;
+    const auto firstEmpty = std::ranges::find(slots, nullptr);
+    const bool fits = candidates.size() <= static_cast<size_t>(slots.end() - firstEmpty);
+    for (auto slot = firstEmpty; slot != slots.end() && !candidates.empty(); ++slot) {
+        const auto chosen =
+            fits ? candidates.begin() : candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
+        *slot = *chosen;
+        candidates.erase(chosen);
+    }
+    return GetNULLNumber(slots) == 0;
+}
 
 }  // namespace lk

@@ -61,8 +61,12 @@ void CardNoPearlTipPanel::Answer(PopupStep step) {
 }
 
 void CardNoPearlTipPanel::Track(PopupStep step) const {
-    const auto source = reson == kFromCardPool ? std::optional<std::string>(GameEvents::kCardDrawSource) : std::nullopt;
-    GameEvents::TrackPopup(GameEvents::Popup::NoPearl, step, source);
+    GameEvents::TrackPopup(GameEvents::Popup::NoPearl, step, PopupSource());
+}
+
+std::string CardNoPearlTipPanel::PopupSource() const {
+    if (reson == kFromCardPool) return GameEvents::kCardDrawSource;
+    return std::to_string(FKUtils::GetCurrentGameIDForClickButton());
 }
 
 }  // namespace lk

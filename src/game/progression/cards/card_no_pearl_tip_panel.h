@@ -27,6 +27,8 @@ private:
     void Go();
     void Answer(GameEvents::PopupStep step);
     void Track(GameEvents::PopupStep step) const;
+    // Where the popup was asked for, as its events tell it: the card draw, or else the page.
+    std::string PopupSource() const;
 
     Ref<Node> btnGo, btnCancel;
     Ref<NativeAdInstallBtn> adsBtn;

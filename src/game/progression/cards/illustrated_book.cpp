@@ -5,8 +5,8 @@
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/sound/common_sound.h"
-#include "game/progression/progression_events.h"
 #include "game/progression/rewards.h"
+#include "platform/analytics/ferrowick_helper.h"
 
 namespace lk {
 
@@ -18,8 +18,26 @@ void IllustratedBook::Describe(Fields& f) {
     f("close", close);
 }
 
+namespace {
+
+enum class BookStep { Opened, CardViewed, Closed };
+
+}  // namespace
+
+void IllustratedBook::SendEnterEvent() {
+    FerrowickHelper::Instance()->Track(IllustratedBookDataEvent, static_cast<int>(BookStep::Opened));
+}
+
+void IllustratedBook::SendExitEvent() {
+    FerrowickHelper::Instance()->Track(IllustratedBookDataEvent, static_cast<int>(BookStep::Closed));
+}
+
+void IllustratedBook::SendCheckCardEvent(const std::string& key) {
+    FerrowickHelper::Instance()->Track(IllustratedBookDataEvent, static_cast<int>(BookStep::CardViewed), key);
+}
+
 void IllustratedBook::OnBeginShow() {
-    GameEvents::TrackBook(GameEvents::BookStep::Opened);
+    SendEnterEvent();
     useHomeExit = PBase::s_curRunGameNumber == PageNumber::P000 && reason != kFromCardDraw;
     close->SetActive(!useHomeExit);
     if (useHomeExit) {
@@ -38,7 +56,7 @@ void IllustratedBook::OnBeginShow() {
 
 void IllustratedBook::OnBeginHide() {
     closeCallback();
-    GameEvents::TrackBook(GameEvents::BookStep::Closed);
+    SendExitEvent();
     CommonUI::Instance->SetCountersActive(true);
     Common::PlaySoundEffect("Common:close");
 }

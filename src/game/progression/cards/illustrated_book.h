@@ -10,6 +10,12 @@ class RecyclingList;
 class IllustratedBook : public PopupWindowBase {
 public:
     static constexpr const char* kFromCardDraw = "book";
+    static constexpr const char* IllustratedBookDataEvent = "handbook";
+
+    static void SendEnterEvent();
+    static void SendExitEvent();
+    // A full card has been enlarged.
+    static void SendCheckCardEvent(const std::string& key);
 
     // Set these before showing. The callback runs as it starts to close.
     std::string reason;

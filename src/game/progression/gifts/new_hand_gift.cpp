@@ -83,11 +83,11 @@ std::optional<int> NewHandGift::FirstLockedGift() const {
 
 // A bubble that the row gives no picture is a fault of the table, and stays empty.
 void NewHandGift::ShowPictures(const NewhandConfig& gift) {
-    const auto sheets = Strings::Split(gift.IconPath, "#"), sprites = Strings::Split(gift.IconName, "#");
+    const auto sprites = Strings::Split(gift.IconName, "#");
     for (int i = 0; i < pao->ChildCount(); ++i) {
         const Ref<Node> bubble = pao->Child(i);
-        if (std::cmp_less(i, sheets.size()) && std::cmp_less(i, sprites.size())) {
-            Rewards::ShowPicture(bubble->FindDeep("gift"), sheets[i], sprites[i]);
+        if (std::cmp_less(i, sprites.size())) {
+            Rewards::ShowPicture(bubble->FindDeep("gift"), gift.IconPath, sprites[i]);
         } else {
             Faults::Report(fmt::format("The new-player gift {} has no picture for its bubble {}", index, i + 1));
             bubble->SetActive(false);
@@ -166,12 +166,13 @@ Routine NewHandGift::Celebrate() {
 
 Routine NewHandGift::FlyToDressShop() {
     constexpr float kHopSeconds = 0.15f;
+    constexpr Vec3 kAway{0, 500, 0};
     for (const Ref<Node> part : Objs) part->SetActive(false);
     const Ref<Node> town = GameUtil::FindSceneNode("Scroll View")->Get<ScrollView>()->content;
     co_await Tweens::AnchoredMove(town, {kDressShopScrollX, town->AnchoredPosition().y}, 0.8f);
     for (const Ref<Node> bubble : pao->Children()) {
         Common::PlaySoundEffect("Common:006");
-        co_await Tweens::Move(bubble, ParticlePos->Position(), kHopSeconds);
+        co_await Tweens::LocalMove(bubble, kAway, kHopSeconds);
         bubble->SetActive(false);
     }
 }

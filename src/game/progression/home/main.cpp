@@ -84,10 +84,12 @@ void Main::SuperStart() {
     CommonUI::Instance->node->GetOrAdd<Canvas>()->sorting = {SortingLayer::GameUI, 5};
     GameUI->Get<ScrollView>()->onValueChanged.Add(this, &Main::LimitScrollView);
 
-    Rewards::PlayEffect("Main/main_bg", MainGameUI, {SortingLayer::PopupUI1, -100});
+    if (const Ref<Node> weather = Rewards::PlayEffect("Main/main_bg", MainGameUI, {SortingLayer::PopupUI1, -100}))
+        weather->SetLocalScale({100, 500, 1});
     Common::PlayBackground("BGM:001");
     for (size_t i = 0; i < BGs.size(); ++i)
         GameUtil::changeDynamicSprite(BGs[i], "UI/Main/", fmt::format("bg_{:02}", i + 1));
+    Buildings->Find("Food")->Find("p001")->SetLocalScale(1);
 
     InitMainGift();
     if (CameFrom(PageNumber::P000)) MainGift();
@@ -95,8 +97,7 @@ void Main::SuperStart() {
 
 void Main::OnFinishLoading() {
     PBase::OnFinishLoading();
-    mHasLoaded = true;
-    Start(Greet());
+    NewHandTips();
 }
 
 void Main::InitBuildings() {

@@ -13,6 +13,9 @@ class Hand;
 namespace GameEvents {
 enum class Guide;
 }
+namespace QORVEL::MODULE::DailyBonus {
+class DailyBonusMainScript;
+}
 
 class Main : public PBase {
 public:
@@ -38,11 +41,10 @@ private:
 
     // The level map (main_map.cpp)
     void InitLevels();
-    void InitLevel(int level);
+    void InitLevel(int level, int celebrated);
     void ClickLevel(int level);
     void ShowLockedNote();
-    void MarkNewestLevel();
-    static void StandMascotAsideFrom(Ref<Node> level, Ref<Node> before);
+    void ShowNewestSparkles();
     Routine PlayUnlock(int level);
     void LimitScrollView();
     Ref<Node> LevelNode(int level) const { return LevelPatent->Child(level - 1); }
@@ -52,12 +54,12 @@ private:
     void GetGiftLevel();
     void InitMainGift();
     void MainGift();
-    Routine Greet();
     void NewHandTips();
     void GreetFromRestaurant();
     void PointOut(GameEvents::Guide guide);
-    void PlayNewHandAnim(Ref<Node> RefHand, int order);
+    void PlayNewHandAnim(Ref<Node> RefHand, Vec3 vet, SortingLayer sortingLayer, int orderLayer);
     void EndHint(GameEvents::Guide guide);
+    bool& IsHintShowing(GameEvents::Guide guide);
 
     // The daily bonus (main_daily_bonus.cpp)
     Routine ShowDailyBonus();
@@ -79,11 +81,12 @@ private:
     Ref<Node> dailyShow;
 
     std::vector<int> GiftLevel;
-    RoutineHandle mUnlocking;
-    bool mHasLoaded = false;
+    // The pointing hand, made the first time that it is wanted, and its component.
+    Ref<Node> NewHand;
     Ref<Hand> mHand;
-    // The hints that have been shown on this visit and not yet followed.
-    std::vector<GameEvents::Guide> mOpenHints;
+    // Each hint that has been shown on this visit and not yet followed.
+    bool CanClickDress = false, CanClickCardGet = false, CanClickCardShow = false;
+    Ref<QORVEL::MODULE::DailyBonus::DailyBonusMainScript> dailyBonusMainScript;
     // A video has won something in the open daily bonus panel.
     bool isClickMoreItem = false;
 };

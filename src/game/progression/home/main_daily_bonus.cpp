@@ -37,10 +37,8 @@ void StartVideo(int isForBox) {
 }  // namespace
 
 Routine Main::ShowDailyBonus() {
-    // A level's gift goes first.
-    co_await Until([] { return !GameUtil::IsAnyPopupOpen(); });
     isClickMoreItem = false;
-    const Ref<DailyBonusMainScript> panel = DailyBonusManager::Show({
+    dailyBonusMainScript = DailyBonusManager::Show({
         .itemIcons = itemIcons,
         .boxGiftIcons = boxGiftIcons,
         .coins = std::vector(kBoxOpenings, kBoxCoins),
@@ -53,16 +51,18 @@ Routine Main::ShowDailyBonus() {
         .boxThanksBtnDelayShowTime = 1,
         .thanksBtnDelayShowTime = 1,
     });
+    const Ref<DailyBonusMainScript> panel = dailyBonusMainScript;
     if (!panel) co_return;
 
     GameEvents::TrackDailyBonus(DailyBonusStep::Shown);
     GameUtil::OnQVPopupOpen();
     panel->OnStartPlayGetFreeRewardVideo = StartVideo;
     panel->OnSaveGiftClaimed = {this, &Main::Claim};
-    panel->OnDailyPanelClose = {this, &Main::CloseDailyBonus};
     for (const char* window : {"dayPanel", "giftPanel", "boxPanel"}) PopupFit::Fit(panel->node->Find(window));
     co_await NextFrame();
+    if (!panel) co_return;
     GameUtil::Show("bg", panel->node);
+    panel->OnDailyPanelClose = {this, &Main::CloseDailyBonus};
 }
 
 void Main::LendCharacter(Ref<Node> anchor) {

@@ -54,13 +54,6 @@ void Main::MainGift() {
     }
 }
 
-// One thing at a time: first the new level, then the rest.
-Routine Main::Greet() {
-    if (!mUnlocking.IsDone()) SetSceneTouchEnable(false);
-    co_await mUnlocking;
-    NewHandTips();
-}
-
 void Main::NewHandTips() {
     if (CameFrom(PageNumber::P001)) GreetFromRestaurant();
     if (CameFrom(PageNumber::P002) && Prefs::GetInt(kPlayP002Count) == 1) PointOut(Guide::CardDraw);
@@ -71,54 +64,57 @@ void Main::NewHandTips() {
 void Main::GreetFromRestaurant() {
     const int visit = MainData::instance().PlayP001Count;
     const bool isMakeoverDue = ModelTransformPanel::CountVisit() && visit >= 3;
+    if (visit == 1) PointOut(Guide::DressShop);
+    if (visit == 2) Start(ShowDailyBonus());
     if (const auto makeover = isMakeoverDue ? ModelTransformPanel::Offer() : nullptr) {
         makeover->OnClose = {this, &Main::MainGift};
         return;
     }
     MainGift();
-    if (visit == 1) PointOut(Guide::DressShop);
-    if (visit == 2) Start(ShowDailyBonus());
+}
+
+bool& Main::IsHintShowing(Guide guide) {
+    return guide == Guide::DressShop ? CanClickDress : guide == Guide::CardDraw ? CanClickCardGet : CanClickCardShow;
 }
 
 void Main::PointOut(Guide guide) {
     struct Hint {
         std::string_view shownKey;
         Ref<Node> target;
+        Vec3 scale;
         int order;
         const char* voice;
         float voiceDelay;
     };
     const Ref<CommonUI> hud = CommonUI::Instance;
-    const Hint hint = guide == Guide::DressShop ? Hint{kIsClickDressButton, handDressPos, 10, "Main:002", 2}
+    const Hint hint = guide == Guide::DressShop ? Hint{kIsClickDressButton, handDressPos, Vec3(1), 10, "Main:002", 2}
                       : guide == Guide::CardDraw
-                          ? Hint{PrefKeys::kIsClickCardGetButton, hud->HandGetObj, 100, "Main:003", 1.5f}
-                          : Hint{PrefKeys::kIsClickCardGetShowButton, hud->HandShowObj, 100, "Main:004", 2};
+                          ? Hint{PrefKeys::kIsClickCardGetButton, hud->HandGetObj, Vec3(100), 100, "Main:003", 1.5f}
+                          : Hint{PrefKeys::kIsClickCardGetShowButton, hud->HandShowObj, Vec3(100), 100, "Main:004", 2};
     if (!Rewards::TakeFirstTime(hint.shownKey)) return;
-    PlayNewHandAnim(hint.target, hint.order);
-    mOpenHints.push_back(guide);
+    PlayNewHandAnim(hint.target, hint.scale, SortingLayer::GameUI, hint.order);
+    IsHintShowing(guide) = true;
     GameEvents::TrackGuide(guide, GuideStep::Shown);
     After(hint.voiceDelay, {this, [voice = hint.voice] { Common::PlaySoundEffect(voice); }});
 }
 
-void Main::PlayNewHandAnim(Ref<Node> RefHand, int order) {
-    if (!mHand) {
-        const Ref<Node> hand = GameUtil::InstantiateDump("Blueprints/hand", handDressPos);
-        if (hand) mHand = hand->Get<Hand>();
-        if (!mHand) return;
-    }
-    GameUtil::AddChild(RefHand, mHand->node);
-    mHand->node->SetActive(true);
-    mHand->node->SetLocalScale(100);
-    mHand->SetHandLayer(SortingLayer::GameUI, order);
+void Main::PlayNewHandAnim(Ref<Node> RefHand, Vec3 vet, SortingLayer sortingLayer, int orderLayer) {
+    if (!NewHand) NewHand = GameUtil::InstantiateDump("Blueprints/hand", handDressPos);
+    if (!NewHand || !(mHand = NewHand->Get<Hand>())) return;
+    GameUtil::AddChild(RefHand, NewHand);
+    NewHand->SetActive(true);
+    NewHand->SetLocalScale(vet);
+    NewHand->SetPosition(RefHand->Position());
+    mHand->SetHandLayer(sortingLayer, orderLayer);
     mHand->PlayAniClickAnimation(2, 6);
 }
 
 void Main::EndHint(Guide guide) {
     if (mHand) {
         mHand->StopPlayClickAnimation();
-        mHand->node->SetActive(false);
+        NewHand->SetActive(false);
     }
-    if (std::erase(mOpenHints, guide) > 0) GameEvents::TrackGuide(guide, GuideStep::Followed);
+    if (std::exchange(IsHintShowing(guide), false)) GameEvents::TrackGuide(guide, GuideStep::Followed);
 }
 
 }  // namespace lk

@@ -1,11 +1,11 @@
 // The level map of the home page.
 
-#include "engine/os/screen.h"
 #include "engine/render/particle_system.h"
 #include "engine/storage/prefs.h"
 #include "game/frame/input/clicks.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/sound/common_sound.h"
+#include "game/frame/state/data_manager_shortcuts.h"
 #include "game/frame/util/device.h"
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/home/main.h"
@@ -20,6 +20,8 @@ namespace {
 // The highest level whose unlocking the player has seen.
 constexpr const char* kCelebratedLevel = "MainDataLockLevel";
 constexpr Sorting kOnTheMap{SortingLayer::Game, 100};
+// The level number that a sign holds for its tap.
+constexpr const char* kIndex = "index";
 
 // Where the map rests for the levels up to `lastLevel`, and how long it takes to get there.
 struct ScrollStop {
@@ -35,53 +37,47 @@ constexpr std::array<ScrollStop, 5> kScrollStops{{
     {MainData::kLastLevel, -800, 1.6f},
 }};
 
-// How near the right edge of the screen the newest sign may rest, from its centre.
-constexpr float kSignClearOfEdge = 130;
-
 // How far the map may be scrolled either way.
 std::pair<float, float> ScrollBounds() {
     return GameUtil::IsIpad() ? std::pair(-950.0f, 870.0f) : std::pair(-1100.0f, 950.0f);
 }
 
-// The last stop serves every level after the stop before it. A level beyond the twentieth rests there too, unless its
-// sign would be out of sight: then the map goes as much further as it may. A saved level that the map does not hold
-// has no sign to bring into sight.
-ScrollStop StopFor(int level, Ref<Node> levelNode) {
-    const auto found = std::find_if(kScrollStops.begin(), kScrollStops.end() - 1,
-                                    [level](const ScrollStop& stop) { return level <= stop.lastLevel; });
-    ScrollStop stop = *found;
-    if (found == kScrollStops.end() - 1 && levelNode) {
-        const float inSight = Screen::Size().x / 2 - kSignClearOfEdge - levelNode->LocalPosition().x;
-        stop.x = std::max(std::min(stop.x, inSight), ScrollBounds().first);
-    }
-    return stop;
+// The last stop serves every level after the stop before it.
+ScrollStop StopFor(int level) {
+    return *std::find_if(kScrollStops.begin(), kScrollStops.end() - 1,
+                         [level](const ScrollStop& stop) { return level <= stop.lastLevel; });
 }
 
 int NewestLevel() { return MainData::instance().GetMainLevel(); }
 
 }  // namespace
 
+// Back from the restaurant with a level newly open, the map goes to it and celebrates it. The newest level's look is
+// left to the template until then.
 void Main::InitLevels() {
-    for (int level = 1; level <= LevelPatent->ChildCount(); ++level) InitLevel(level);
-
-    const int celebrated = Prefs::GetInt(kCelebratedLevel, 1);
-    const bool unlocks = CameFrom(PageNumber::P001) && celebrated != NewestLevel();
-    // The player finds the map where they have got to.
-    const int shown = unlocks ? celebrated : NewestLevel();
-    ScrollViewCount->SetAnchoredPosition({StopFor(shown, LevelNode(shown)).x, 0});
-    LimitScrollView();
-    if (unlocks) {
-        mUnlocking = Start(PlayUnlock(NewestLevel()));
+    const bool isBackFromLevel = CameFrom(PageNumber::P001);
+    if (!isBackFromLevel) ShowNewestSparkles();
+    const int celebrated = Prefs::GetInt(kCelebratedLevel);
+    for (int level = 1; level <= LevelPatent->ChildCount(); ++level) InitLevel(level, celebrated);
+    if (!isBackFromLevel) return;
+    if (Prefs::GetInt(kCelebratedLevel, 1) == NewestLevel()) {
+        ShowNewestSparkles();
     } else {
-        MarkNewestLevel();
+        Start(PlayUnlock(NewestLevel()));
     }
 }
 
-void Main::InitLevel(int level) {
-    const bool isOpen = level <= NewestLevel();
+void Main::InitLevel(int level, int celebrated) {
+    const int newest = NewestLevel();
+    const bool isOpen = level <= newest;
     const Ref<Node> icon = LevelIcon(level);
-    icon->Child(0)->SetActive(isOpen);
-    GameUtil::AddClickEvent(icon, {this, [=, this] { isOpen ? ClickLevel(level) : ShowLockedNote(); }});
+    DataManagerShortcuts::SaveUserData(icon, kIndex, level);
+    const bool isAwaitingItsEffect = level == newest && newest != celebrated && newest != 1;
+    if (!isAwaitingItsEffect) icon->Child(0)->SetActive(isOpen);
+    const auto click = [=, this] {
+        isOpen ? ClickLevel(DataManagerShortcuts::GetUserData<int>(icon, kIndex).value_or(level)) : ShowLockedNote();
+    };
+    GameUtil::AddClickEvent(icon, {this, click});
     Rewards::ShowStars(LevelNode(level)->FindDeep("star"), MainData::instance().GetMainLevelStar(level));
 }
 
@@ -98,48 +94,24 @@ void Main::ShowLockedNote() {
         note->Show(SortingLayer::PopupUI1, false);
 }
 
-void Main::MarkNewestLevel() {
-    const Ref<Node> level = LevelNode(NewestLevel());
-    level->FindDeep("Light")->SetActive(true);
-    StandMascotAsideFrom(level, NewestLevel() > 1 ? LevelNode(NewestLevel() - 1) : Ref<Node>{});
-    if (const Ref<Node> sparkles = Rewards::PlayEffect("Main/show_newlevel", level, kOnTheMap)) {
+void Main::ShowNewestSparkles() {
+    if (const Ref<Node> sparkles = Rewards::PlayEffect("Main/show_newlevel", LevelNode(NewestLevel()), kOnTheMap)) {
         sparkles->Find("an")->Get<ParticleSystem>()->sorting.order = kOnTheMap.order - 1;
     }
-}
-
-// The mascot hops over its pin on the side away from the level before, so as to keep clear of that level's stars; where
-// the pins stand nearly one above the other it would leave the screen first, and the stars are drawn over it. A gift's
-// bubble on its side steps out beyond it.
-void Main::StandMascotAsideFrom(Ref<Node> level, Ref<Node> before) {
-    constexpr float kLeast = 40, kClearOfStars = 110, kBubbleX = 104, kBubbleBeyondMascot = 150;
-    const float dx = before ? before->LocalPosition().x - level->LocalPosition().x : -kClearOfStars;
-    const float x = dx <= 0 ? std::max(kLeast, dx + kClearOfStars) : std::min(-kLeast, dx - kClearOfStars);
-    const auto setX = [](Ref<Node> part, float at) {
-        const Vec3 was = part->LocalPosition();
-        part->SetLocalPosition({at, was.y, was.z});
-    };
-    setX(level->FindDeep("mascot"), x);
-    if (const Ref<Node> bubble = level->FindDeep("bubble_item"))
-        setX(bubble, std::max(kBubbleX, x + kBubbleBeyondMascot));
 }
 
 Routine Main::PlayUnlock(int level) {
     SetSceneTouchEnable(false);
     Prefs::SetInt(kCelebratedLevel, level);
-    const Ref<Node> openLook = LevelIcon(level)->Child(0);
-    openLook->SetLocalScale(0.0f);
-
-    const ScrollStop stop = StopFor(level, LevelNode(level));
-    co_await Tweens::AnchoredMove(ScrollViewCount, {stop.x, 0}, stop.seconds);
-    // The loading overlay must not hide the best part.
-    co_await Until([this] { return mHasLoaded; });
+    const ScrollStop stop = StopFor(level);
+    co_await Tweens::AnchoredMove(ScrollViewCount, {stop.x, ScrollViewCount->AnchoredPosition().y}, stop.seconds);
     Rewards::PlayEffect("Main/unlock_level", LevelNode(level), kOnTheMap);
     co_await Seconds(0.8f);
 
-    Tweens::Scale(openLook, 1, 0.4f).SetEase(Ease::OutBack);
-    Common::PlaySoundEffect("Common:043");
-    MarkNewestLevel();
     SetSceneTouchEnable(true);
+    LevelNode(level)->FindDeep("Light")->SetActive(true);
+    Common::PlaySoundEffect("Common:043");
+    ShowNewestSparkles();
 }
 
 void Main::LimitScrollView() {

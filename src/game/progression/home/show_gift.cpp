@@ -1,13 +1,9 @@
 #include "game/progression/home/show_gift.h"
 
 #include "engine/scene/fields.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/label.h"
-#include "game/frame/config/dress_tables.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/sound/common_sound.h"
-#include "game/frame/util/device.h"
 #include "game/progression/rewards.h"
 
 namespace lk {
@@ -17,7 +13,6 @@ LK_COMPONENT(ShowGift);
 void ShowGift::Describe(Fields& f) {
     PopupWindowBase::Describe(f);
     f("cloth", cloth);
-    f("clothName", clothName);
     f("deco", deco);
     f("icon", icon);
     f("particlePos", particlePos);
@@ -31,16 +26,12 @@ Routine ShowGift::Present() {
     deco->SetActive(!IsCloth);
     if (IsCloth) {
         Rewards::ShowItemPicture(icon, level.UnlockDress);
-        if (const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(level.UnlockDress)) {
-            clothName->Get<Label>()->SetText(GameUtil::IsChinese() ? item->ItemNameInDialog_Zh
-                                                                   : item->ItemNameInDialog_En);
-        }
         Rewards::GiveItem(level.UnlockDress, FKUtils::UnlockItemType::LevelGet);
     } else {
         // The restaurant puts the decoration up itself.
         Rewards::ShowPicture(icon, "UI/Main/main_bubble", fmt::format("icon_Wall{:02}", level.UnlockDecorationLevel));
     }
-    Tweens::Scale(icon, 4, 0.5f).SetEase(Ease::OutBack);
+    icon->SetLocalScale(4);
     Common::PlaySoundEffect("Common:018");
     const Ref<Node> glow = Rewards::PlayEffect("Main/show_getcard", particlePos, {SortingLayer::PopupUI3, 100});
 

@@ -18,8 +18,6 @@ private:
 
     // The looks for something to wear, and for a decoration.
     Ref<Node> cloth, deco;
-    // The name of the thing to wear, under its picture.
-    Ref<Node> clothName;
     Ref<Node> icon, particlePos;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas_group.h"
+#include "game/frame/util/tween_effects.h"
 
 namespace lk {
 
@@ -23,7 +23,7 @@ void UnlockTips::OnBeginShow() {
 
 Routine UnlockTips::RiseAndFade() {
     Tweens::MoveY(node, 1, 0.5f);
-    Tweens::Fade(node->GetOrAdd<CanvasGroup>(), 0, 3).SetDelay(1);
+    GameUtil::DoFadeOutTxtNotUI(node, 3, 1);
     co_await Seconds(3.6f);
     Hide(kCloseDelay, false, false);
 }

@@ -105,11 +105,6 @@ struct UpgradePrScreen : UpgradeBackdrop {
     UpgradePrScreen() : UpgradeBackdrop("Pr_Screen") {}
 };
 
-// What moves in the painted room: its lanterns, its cat and the canal's fish.
-class UpgradeRoomLife : public UpGradeBase {
-    void Show(bool) override { Load(fmt::format("Entities/Decoration/Blueprint/Life_0{}", mLevel)); }
-};
-
 // Stations
 
 class UpgradeAbacus : public UpGradeBase {
@@ -146,29 +141,33 @@ class UpgradeSteamer : public UpGradeBase {
     }
 };
 
-// The treats and their stand share an anchor, so that upgrading both sparkles once.
+// The treats sparkle under their anchor and the stand on itself. Both hold back while the treats' sparkle plays there,
+// so that upgrading the two together where they share an anchor sparkles once.
 class UpgradeSugarPart : public UpGradeBase {
 protected:
-    explicit UpgradeSugarPart(const char* picture) : mPicture(picture) {}
+    UpgradeSugarPart(const char* picture, bool sparklesOnItself)
+        : mPicture(picture), mSparklesOnItself(sparklesOnItself) {}
 
     void Show(bool isInit) override {
         static constexpr const char* kEffectName = "UpgradeSugarPartilce";
         ShowPart(node, mPicture, mLevel, ChefToPosName::Sugar);
         if (isInit || EffectAnchor()->Find(kEffectName)) return;
-        if (const Ref<Node> effect = Celebrate("upgrade_long02", EffectAnchor())) effect->name = kEffectName;
+        if (const Ref<Node> effect = Celebrate("upgrade_long02", mSparklesOnItself ? node : EffectAnchor()))
+            effect->name = kEffectName;
     }
 
 private:
     const char* mPicture;
+    bool mSparklesOnItself;
 };
 
 struct UpgradeSugar : UpgradeSugarPart {
-    UpgradeSugar() : UpgradeSugarPart("Sugar") {}
+    UpgradeSugar() : UpgradeSugarPart("Sugar", false) {}
 };
 
 class UpgradeSugarS : public UpgradeSugarPart {
 public:
-    UpgradeSugarS() : UpgradeSugarPart("SugarS") {}
+    UpgradeSugarS() : UpgradeSugarPart("SugarS", true) {}
 
 private:
     void Describe(Fields& f) override {
@@ -243,7 +242,6 @@ LK_COMPONENT(UpgradeChair);
 LK_COMPONENT(UpgradePrFloor);
 LK_COMPONENT(UpgradePrDoor);
 LK_COMPONENT(UpgradePrScreen);
-LK_COMPONENT(UpgradeRoomLife);
 LK_COMPONENT(UpgradeAbacus);
 LK_COMPONENT(UpgradeBBQ);
 LK_COMPONENT(UpgradeBun);

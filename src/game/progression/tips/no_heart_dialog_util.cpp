@@ -27,6 +27,8 @@ constexpr float kPanelScale = 1080.0f / 768;
 constexpr Color kQuestionColor{183 / 255.0f, 58 / 255.0f, 67 / 255.0f};
 
 Ref<ClaimCoinScript> _script;
+// The canvas that holds the panel. It is kept between offers, and found again by its name on a new page.
+Ref<Canvas> _canvas;
 
 // What the open panel offers.
 struct Offer {
@@ -77,12 +79,14 @@ std::optional<std::string> AnalyticsSource() {
 Ref<Canvas> RaiseCanvas() {
     const Ref<Node> popups = GameUtil::FindSceneNode(SceneRoots::kPopupUI);
     const int order = PopupWindowBase::curMaxSortingOrder + 20;
-    if (!popups->Find(kCanvasName)) {
-        GameUtil::AddCanvasGo(popups, SortingLayer::PopupUI3, order, kCanvasName)->node->SetLocalPosition({0, 120, 0});
+    if (const Ref<Node> present = popups->Find(kCanvasName)) {
+        _canvas = present->Get<Canvas>();
+        _canvas->sorting.order = order;
+    } else {
+        _canvas = GameUtil::AddCanvasGo(popups, SortingLayer::PopupUI3, order, kCanvasName);
+        _canvas->node->SetLocalPosition({0, 120, 0});
     }
-    const Ref<Canvas> canvas = popups->Find(kCanvasName)->Get<Canvas>();
-    canvas->sorting.order = order;
-    return canvas;
+    return _canvas;
 }
 
 }  // namespace

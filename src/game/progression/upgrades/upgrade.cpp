@@ -85,8 +85,6 @@ void Upgrade::Describe(Fields& f) {
     f("LVBarContents", LVBarContents);
     f("LVBarScrollViewTrans", LVBarScrollViewTrans);
     f("startObj", startObj);
-    f("owned", owned);
-    f("counterIcon", counterIcon);
     f("arrow", arrow);
     f("arrowPos1", arrowPos1);
     f("arrowPos2", arrowPos2);
@@ -169,8 +167,6 @@ void Upgrade::IconClick() {
         Rewards::ShowPicture(icon->Find("Selected")->Child(0), kIconSheet, sprite);
         Rewards::ShowPicture(icon->Find("Unselected")->Child(0), kIconSheet, sprite + "_01");
     };
-    showPictures(counterIcon, "Abacus");
-    SetSelected(counterIcon, true);
     for (const Ref<Node> icon : IconBarContents->Children()) {
         showPictures(icon, icon->name);
         const auto click = [this, icon] {
@@ -205,7 +201,6 @@ bool Upgrade::SelectTab(Tab tab) {
 
 void Upgrade::PropsClick() {
     if (!SelectTab(Tab::Props)) return;
-    counterIcon->SetActive(false);
     InitIcon();
     if (!SelectSpecialDemand()) IconBarChange();
 }
@@ -214,7 +209,6 @@ void Upgrade::PropsClick() {
 void Upgrade::DecorationClick() {
     if (!SelectTab(Tab::Decoration)) return;
     for (const Ref<Node> icon : IconBarContents->Children()) icon->SetActive(false);
-    counterIcon->SetActive(true);
     ShowLevelIcon("Abacus");
 }
 

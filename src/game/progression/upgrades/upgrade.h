@@ -55,8 +55,6 @@ private:
 
     // Levels
     void ShowLevelIcon(const std::string& key);
-    void ShowOwned(const std::string& key);
-    void FitListBelowOwned();
     void RefreshAfterOffer();
     void AddRows(int count);
     void ShowLVIcon(const std::string& key, int level);
@@ -83,8 +81,6 @@ private:
     Ref<ScrollView> LVBarScrollViewTrans;
     // The only way on: the shop has no way home.
     Ref<Node> startObj;
-    // The level that the selected item has now; and the abacus, on the rail of the counter's tab.
-    Ref<Node> owned, counterIcon;
     // It shows while it is below the first of these and above the second.
     Ref<Node> arrow, arrowPos1, arrowPos2;
     Ref<Node> particlePos;
@@ -103,8 +99,6 @@ private:
     // A new level is stored as soon as it is paid for, but the lists keep the old one until it has been celebrated.
     bool mIsCelebrating = false;
     Tween mPreview;
-    // Where the list of levels stands, and its size, below the strip of what is owned.
-    std::optional<std::pair<Vec2, Vec2>> mListRest;
 };
 
 }  // namespace lk

@@ -59,30 +59,6 @@ void Upgrade::ShowLevelIcon(const std::string& key) {
         Row(level)->SetActive(level <= maxLevel);
         if (level <= maxLevel) ShowLVIcon(key, level);
     }
-    ShowOwned(key);
-}
-
-// A food's list leaves out the levels that are reached, so what the item is now stands above it. A decoration's list
-// marks the one in use itself.
-void Upgrade::ShowOwned(const std::string& key) {
-    const int level = LevelOf(key);
-    const UpgradelItemsConfig* now = IsDecoration(key) ? nullptr : UpgradelItemsConfigByte::Tem(LevelKey(key, level));
-    owned->SetActive(now != nullptr);
-    FitListBelowOwned();
-    if (!now) return;
-    Rewards::ShowPicture(owned->FindDeep("picture"), now->iconPath, now->IconName);
-    Rewards::ShowStars(owned->FindDeep("stars"), level);
-    SetText(owned, "name", now->name);
-}
-
-// Without the strip the list rises into its place, so that no empty band stands above it.
-void Upgrade::FitListBelowOwned() {
-    const Ref<Node> list = LVBarScrollViewTrans->node;
-    if (!mListRest) mListRest = {list->AnchoredPosition(), list->SizeDelta()};
-    const auto [position, size] = *mListRest;
-    const float rise = owned->IsActiveSelf() ? 0 : owned->OffsetMax().y - (position.y + size.y * (1 - list->Pivot().y));
-    list->SetSizeDelta(size + Vec2(0, rise));
-    list->SetAnchoredPosition(position + Vec2(0, rise * (1 - list->Pivot().y)));
 }
 
 // Coins may have come in.
@@ -113,7 +89,6 @@ void Upgrade::ShowLVIcon(const std::string& key, int level) {
     const Ref<Node> row = Row(level);
     const UpgradelItemsConfig& offer = UpgradelItemsConfigByte::At(LevelKey(key, level));
     Rewards::ShowPicture(row->FindDeep("LV1"), offer.iconPath, offer.IconName);
-    Rewards::ShowStars(row->FindDeep("stars"), level);
     SetText(row, "LV_Text", offer.name);
     SetText(row, "Price_Text", offer.txt);
     SetText(row, "money_bar", std::to_string(offer.num));
@@ -129,10 +104,6 @@ void Upgrade::ShowLVIcon(const std::string& key, int level) {
         return step == kVideoStep ? Mark::AD : Mark::before;
     }();
     ShowMark(row->FindDeep(kButton), mark);
-    if (mark == Mark::upgrade) {
-        row->FindDeep("short")->SetActive(GameDataManager::GetCoinNumber() < offer.num);
-        SetText(row, "shortPrice", std::to_string(offer.num));
-    }
     row->SetActive(mark != Mark::gained);
 }
 

@@ -26,7 +26,7 @@ std::optional<Pixels> DecodeFile(const std::string& path) {
 
 Asset<Texture> CachedPicture::Load(const std::string& path) {
     if (const auto size = Pixels::Measure(HeaderOf(path))) return std::make_shared<CachedPicture>(*size, path);
-    LogError("cannot read the picture " + path);
+    PromoteLog::LogError("cannot read the picture " + path);
     return nullptr;
 }
 

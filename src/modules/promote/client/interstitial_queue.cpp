@@ -28,7 +28,7 @@ const InterstitialDataModel* InterstitialQueue::currentInterstitial() {
     if (_currentInterstitial) return &*_currentInterstitial;
     TakeNext();
     if (_currentInterstitial && _currentInterstitial->willDrop) {
-        LogInfo("INTERSTITIAL: video cache failed, tried 3 times");
+        PromoteLog::Log("INTERSTITIAL: video cache failed, tried 3 times");
         TakeNext();
     }
     return _currentInterstitial ? &*_currentInterstitial : nullptr;
@@ -43,7 +43,7 @@ void InterstitialQueue::TakeNext() {
 
 bool InterstitialQueue::isInterstitialReady() {
     if (mInterstitialData.empty() && !_currentInterstitial)
-        LogInfo("INTERSTITIAL: count==0  <----" + C::InterstitialUrl());
+        PromoteLog::Log("INTERSTITIAL: count==0  <----" + C::InterstitialUrl());
     while (const InterstitialDataModel* current = currentInterstitial()) {
         if (!current->IsVideo() || VideoCache::IsCached(current->materialsVid.vid)) return true;
         Recycle();
@@ -51,14 +51,14 @@ bool InterstitialQueue::isInterstitialReady() {
 
         // The whole queue has been tried.
         for (InterstitialDataModel& waiting : mInterstitialData) waiting.isRecycled = false;
-        LogInfo("INTERSTITIAL: video not cached");
+        PromoteLog::Log("INTERSTITIAL: video not cached");
         break;
     }
     return false;
 }
 
 void InterstitialQueue::Recycle() {
-    LogInfo("INTERSTITIAL: recycle not cached data");
+    PromoteLog::Log("INTERSTITIAL: recycle not cached data");
     _currentInterstitial->isRecycled = true;
     Add(*std::exchange(_currentInterstitial, std::nullopt));
 }

@@ -31,18 +31,26 @@ std::string Complaint(const WebRequest& request) {
 
 }  // namespace
 
-void LogInfo(std::string_view message) {
-    if (isPromoteLogEnabled) Log::Info("PROMOTE: {}", message);
+void PromoteLog::Log(std::string_view message) {
+    if (isPromoteLogEnabled) lk::Log::Info("PROMOTE: {}", message);
 }
 
-void LogError(std::string_view message) {
-    if (isPromoteLogEnabled) Log::Error("PROMOTE: {}", message);
+void PromoteLog::LogWarning(std::string_view message) {
+    if (isPromoteLogEnabled) lk::Log::Warning("PROMOTE: {}", message);
+}
+
+void PromoteLog::LogError(std::string_view message) {
+    if (isPromoteLogEnabled) lk::Log::Error("PROMOTE: {}", message);
+}
+
+void PromoteLog::LogError(const std::exception& exception) {
+    if (isPromoteLogEnabled) lk::Log::Error("{}", exception.what());
 }
 
 bool IsAcceptableUrl(std::string_view url) { return Http::IsWebUrl(url) && !Strings::Contains(url, "|"); }
 
 void OpenLink(const std::string& url) {
-    if (!IsAcceptableUrl(url)) return LogError("refused to open " + url);
+    if (!IsAcceptableUrl(url)) return PromoteLog::LogError("refused to open " + url);
     QVNative::Instance().OpenURL(url, false);
 }
 
@@ -81,7 +89,7 @@ Routine CommonRequests::RequestImage(std::string url, Callback<Asset<Texture>, c
 
 Routine Requests::RequestInfo(std::string url, std::string data, OnAnswer callback, std::string_view appKey) {
     const std::string signature = appKey.empty() ? "" : GetSignValue(appKey, data);
-    if (!appKey.empty()) LogInfo(fmt::format("KEY: {}  <-  {}", signature, data));
+    if (!appKey.empty()) PromoteLog::Log(fmt::format("KEY: {}  <-  {}", signature, data));
     return CommonRequests::RequestInfo(std::move(url), std::move(data), "sign", signature, std::move(callback));
 }
 

@@ -3,13 +3,9 @@
 
 #include "engine/render/texture.h"
 #include "engine/time/routine.h"
+#include "modules/promote/client/promote_log.h"
 
 namespace lk::QVPromote {
-
-// The promotion's own log lines, which a hidden tap sequence switches on.
-inline bool isPromoteLogEnabled = false;
-void LogInfo(std::string_view message);
-void LogError(std::string_view message);
 
 // An address from the service is used only when it is http or https and cannot break a line of the cache's index.
 bool IsAcceptableUrl(std::string_view url);

@@ -66,15 +66,16 @@ bool IsCached(std::string_view url) { return FileHelper::Exists(GetVideoFullLoca
 bool IsFetching(std::string_view url) { return sFetching.contains(url); }
 
 Routine CacheVideo(std::string url) {
-    if (!IsAcceptableUrl(url)) co_return LogError("refused to fetch " + url);
+    if (!IsAcceptableUrl(url)) co_return PromoteLog::LogError("refused to fetch " + url);
     if (IsFetching(url)) co_return;
     const Fetching fetching(url);
     const WebRequest request = WebRequest::Send({.url = url, .timeout = kMostSeconds}, kMostBytes);
     co_await request;
-    if (!request.Succeeded()) co_return LogError("failed to fetch video: " + url + "\n" + request.Error());
-    if (!IsWholeFile(request)) co_return LogError("failed to fetch video: " + url + "\nThe answer holds a part of it");
+    if (!request.Succeeded()) co_return PromoteLog::LogError("failed to fetch video: " + url + "\n" + request.Error());
+    if (!IsWholeFile(request))
+        co_return PromoteLog::LogError("failed to fetch video: " + url + "\nThe answer holds a part of it");
     if (request.Body().size() <= kLongestFailure) co_return;
-    LogInfo("INTERSTITIAL: video cache succeed <-- " + url);
+    PromoteLog::Log("INTERSTITIAL: video cache succeed <-- " + url);
     // Until the file is there, the URL counts as being fetched.
     co_await CacheFiles::Write(GetVideoFullLocalPath(url), [request] { return request.Body(); });
 }

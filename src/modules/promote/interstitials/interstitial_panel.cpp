@@ -17,7 +17,7 @@ void InterstitialPanel::SetData(DisplayInterstitialModel data) {
 
 void InterstitialPanel::OnClickPlay() {
     ReportAd(C::AD_ACTION_CLICK);
-    LogInfo("OpenURL:<color=blue>" + model.appLink + "</color>");
+    PromoteManager::Log("OpenURL:<color=blue>" + model.appLink + "</color>");
     OpenLink(model.appLink);
 }
 

@@ -33,7 +33,7 @@ void InterstitialPicPanel::Describe(Fields& f) {
 void InterstitialPicPanel::OnCreate() {
     OnUpClick(close, {this, [this] { Start(Close()); }});
     OnUpClick(download, {this, &InterstitialPicPanel::PlayAndClose});
-    OnUpClick(image->node, {this, &InterstitialPicPanel::PlayAndClose}, false);
+    OnUpClick(image->node, {this, &InterstitialPicPanel::PlayAndClose});
 }
 
 void InterstitialPicPanel::Fill() {

@@ -8,7 +8,6 @@
 #include "modules/promote/promote_manager.h"
 #include "modules/promote/widgets/promoted_text.h"
 #include "platform/bridge/qv_native_action.h"
-#include "platform/sound/kd_sound_2d.h"
 
 namespace lk::QVPromote {
 
@@ -60,7 +59,7 @@ void VideoPlayPanel::SetData(const DisplayInterstitialModel& model, Action finis
     timeText->SetText("30");
     skipText->SetText(I18N::Get("SKIP"));
     skipBtn->SetActive(false);
-    SetMuted(KDSound2D::Mute());
+    SetMuted(false);
 
     for (const Ref<Node> area : {blockBtn, video->node}) OnUpClick(area, {this, play}, false);
     OnUpClick(skipBtn, {this, onClickSkip});

@@ -39,9 +39,11 @@ void BilingualButton::Describe(Fields& f) {
 }
 
 void BilingualButton::ShowLanguage() const {
-    zh->SetActive(I18N::isChinese());
-    en->SetActive(!I18N::isChinese());
+    zh->SetActive(PromoteManager::isChinese());
+    en->SetActive(!PromoteManager::isChinese());
 }
+
+bool MoreGameBigButton::isChinese() { return PromoteManager::isChinese(); }
 
 void MoreGameBigButton::OnCreate() { QVNative::Instance().InvokeMoreGameEvent(true); }
 
@@ -56,9 +58,15 @@ void MoreGameButtonScript::OnCreate() {
     for (const Ref<Node> art : node->Children()) PanelTools::SetClick(art, {this, [this] { OnClick(); }});
 }
 
-void MoreGameButtonScript::Show() {
+Ref<MoreGameButtonScript> MoreGameButtonScript::Show(Action) {
     ShowLanguage();
     node->SetActive(true);
+    return this;
+}
+
+Ref<MoreGameButtonScript> MoreGameButtonScript::Hide() {
+    node->SetActive(false);
+    return this;
 }
 
 std::vector<Ref<EmbededMoreGameScript>> EmbededMoreGameScript::GetAllVisibleScripts(Ref<Camera> camera) {
@@ -108,11 +116,12 @@ void EmbededMoreGameScript::SetGameIcon() {
     if (IsShowAdCornerMark && model.markType == "ad") SetCornerMark("ad", kMarkRadius);
     _rawImage->cornerRadius = Vec4(std::max(0, model.roundAngle));
     if (!model.link.empty()) mCurrentUrl = model.link;
-    LogInfo((model.link.empty() ? "MoreGame Internal open default: " : "MoreGame Internal open: ") + mCurrentUrl);
+    PromoteManager::Log((model.link.empty() ? "MoreGame Internal open default: " : "MoreGame Internal open: ") +
+                        mCurrentUrl);
 }
 
 void EmbededMoreGameScript::SetCornerMark(const std::string& markType, float roundAngle) {
-    if (!_rawImage) return LogError("No find ad conrner mark resource!");
+    if (!_rawImage) return PromoteManager::LogError("No find ad conrner mark resource!");
     if (!mMarker) mMarker = Node::Create("AdCornerMark", node)->Add<Image>();
     mMarker->texture = Resources::Load<Texture>(markType + (I18N::isChinese() ? "cn" : ""));
     mMarker->cornerRadius = {roundAngle, 0, 0, 0};

@@ -3,6 +3,7 @@
 
 #include "engine/render/camera.h"
 #include "foundation/widgets/web_image.h"
+#include "modules/promote/client/display_models.h"
 
 namespace lk::QVPromote {
 
@@ -21,6 +22,8 @@ private:
 // The large button. It tells the bridge when it comes and goes.
 class MoreGameBigButton : public BilingualButton {
 public:
+    static bool isChinese();
+
     void OnCreate() override;
     void OnStart() override { ShowLanguage(); }
     void OnDestroy() override;
@@ -33,8 +36,10 @@ public:
     // Opened when the page has nothing to show.
     std::string DefaultURL;
 
-    void Show();
-    void Hide() { node->SetActive(false); }
+    // `onClickClose` is not used.
+    Ref<MoreGameButtonScript> Show(Action onClickClose = {});
+    Ref<MoreGameButtonScript> Hide();
+    void SetupUI(Ref<Image>, std::optional<DisplayModel> (*)(), Action) {}
 
     void Describe(Fields& f) override;
     void OnCreate() override;

@@ -24,32 +24,31 @@ constexpr float kSecondsPerBanner = 3;
 
 void LinkTo(Ref<Button> button, const std::string& url) {
     button->onClick.Clear();
-    button->onClick.Add(button, [url] { OpenLink(url); });
+    button->onClick.Add(button, [url] {
+        PromoteManager::PlayClickSound();
+        OpenLink(url);
+    });
 }
 
 // Replaces the children of `parent`. Each row lies `step` from the one before.
 template <class Row>
 void Fill(Ref<Node> parent, std::string_view blueprint, const std::vector<DisplayModel>& models, Vec2 size, Vec2 step) {
     for (const Ref<Node> old : parent->Children()) old->DestroyNow();
-    for (Vec2 place(0); const DisplayModel& model : models) {
+    for (int index = 0; const DisplayModel& model : models) {
         const Ref<Node> row = VessaHelper::InstantiateBlueprint(blueprint, parent);
-        row->Get<Row>()->Setup(model);
+        row->Get<Row>()->Setup(model, index);
         row->SetSize(size);
-        row->SetAnchoredPosition(std::exchange(place, place + step));
+        row->SetAnchoredPosition(step * static_cast<float>(index++));
     }
 }
 
 }  // namespace
 
-void BannerItemScript::Describe(Fields& f) {
-    f("_rawImage", _rawImage);
-    f("appName", appName);
-}
+void BannerItemScript::Describe(Fields& f) { f("_rawImage", _rawImage); }
 
-void BannerItemScript::Setup(const DisplayModel& dm) {
+void BannerItemScript::Setup(const DisplayModel& dm, int) {
     LinkTo(node->Get<Button>(), dm.launchUrl);
     _rawImage->texture = dm.banner;
-    ShowPromotedText(appName, dm.appName);
 }
 
 void TableItemScript::Describe(Fields& f) {
@@ -60,7 +59,7 @@ void TableItemScript::Describe(Fields& f) {
     f("installButton", installButton);
 }
 
-void TableItemScript::Setup(const DisplayModel& dm) {
+void TableItemScript::Setup(const DisplayModel& dm, int) {
     LinkTo(installButton, dm.launchUrl);
     icon->texture = dm.icon;
     ShowPromotedText(appName, dm.appName);
@@ -75,7 +74,6 @@ void PromoteUIScript::Describe(Fields& f) {
     f("root", root);
     f("bannerRoot", bannerRoot);
     f("tableRoot", tableRoot);
-    f("emptyNote", emptyNote);
     f("bannerView", bannerView);
     f("bgPanel", bgPanel);
     f("close", close);
@@ -84,7 +82,8 @@ void PromoteUIScript::Describe(Fields& f) {
 
 void PromoteUIScript::OnCreate() {
     node->Get<Canvas>()->match = PanelTools::IsLandscape() ? 0 : 1;
-    for (const Ref<Node> part : {bgPanel->node, Mask, P2}) part->SetActive(false);
+    for (const Ref<Node> part : {bgPanel->node, Mask}) part->SetActive(false);
+    close->onClick.Clear();
     close->onClick.Add(this, [this] { Start(Close()); });
     Refresh();
 }
@@ -97,17 +96,30 @@ void PromoteUIScript::OnUpdate() {
     if (bannerRoot->ChildCount() > 0) bannerView->ShowPage((bannerView->currentPage() + 1) % bannerRoot->ChildCount());
 }
 
-Ref<MoreGameButtonScript> PromoteUIScript::MoreGameButton() {
-    if (mMoreGameButton) return mMoreGameButton;
-    mMoreGameButton = VessaHelper::InstantiateBlueprint("MoreGameButton", P2->Parent())->Get<MoreGameButtonScript>();
-    mMoreGameButton->OnClick = {this, &PromoteUIScript::OpenOrFallBack};
-    mMoreGameButton->Hide();
-    return mMoreGameButton;
+PromoteUIScript::RowsSupplier PromoteUIScript::getBanners() {
+    return [] { return PromoteManager::Instance()->GetBanners(); };
 }
 
-void PromoteUIScript::OpenP1() {
+PromoteUIScript::RowsSupplier PromoteUIScript::getTables() {
+    return [] { return PromoteManager::Instance()->GetTables(); };
+}
+
+Ref<MoreGameButtonScript> PromoteUIScript::MoreGameButton() {
+    if (mMoreGameButton) return mMoreGameButton;
+    mMoreGameButton = VessaHelper::InstantiateBlueprint(MoreGameButtonBlueprint, node)->Get<MoreGameButtonScript>();
+    return mMoreGameButton->Hide();
+}
+
+void PromoteUIScript::OpenP1(bool chinese, TexSupplier, RowsSupplier, RowsSupplier) {
     if (MoreGameButton()->node->IsActiveSelf()) return;
-    mMoreGameButton->Show();
+    isChinese = chinese;
+    const Ref<Node> button = mMoreGameButton->Show()->node;
+    button->SetParent(P2->Parent());
+    button->SetLocalScale(1);
+    button->SetAnchors({0, 0}, {1, 1});
+    button->SetOffsets({0, 0}, {0, 0});
+    button->SetActive(true);
+    mMoreGameButton->OnClick = {this, &PromoteUIScript::OpenOrFallBack};
     P2->SetActive(false);
     bgPanel->node->SetActive(false);
 }
@@ -151,16 +163,16 @@ Routine PromoteUIScript::Open() {
     P2->SetActive(true);
     co_await Tweens::AnchoredMove(P2, {0, 0}, kSlideSeconds).SetEase(Ease::OutCubic);
     Mask->SetActive(false);
-    IsDataValid();
     BuildRows();
+    co_await NextFrame();
     OnOpened.Raise();
 }
 
 void PromoteUIScript::BuildRows() {
     const float width = P2->Size().x, bannerHeight = width / kBannerAspect;
     const float tableHeight = kRowHeight * static_cast<float>(_tables.size());
+    // A page beyond the new rows would show none.
     bannerView->GotoPage(0, false);
-    t = 0;
 
     bannerView->node->SetSize({bannerView->node->Size().x, bannerHeight});
     bannerRoot->SetSize({width * static_cast<float>(_banners.size()), bannerHeight});
@@ -171,7 +183,6 @@ void PromoteUIScript::BuildRows() {
     Fill<TableItemScript>(tableRoot, "TableItem", _tables, {width, kRowHeight}, {0, -kRowHeight});
 
     root->SetSize({root->Size().x, bannerHeight + tableHeight});
-    if (emptyNote) emptyNote->SetActive(_tables.empty());
 }
 
 Routine PromoteUIScript::Close() {

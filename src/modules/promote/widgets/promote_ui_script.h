@@ -13,17 +13,16 @@ namespace lk::QVPromote {
 
 class BannerItemScript : public Component {
 public:
-    void Setup(const DisplayModel& dm);
+    void Setup(const DisplayModel& dm, int index);
     void Describe(Fields& f) override;
 
 private:
     Ref<Image> _rawImage;
-    Ref<Label> appName;
 };
 
 class TableItemScript : public Component {
 public:
-    void Setup(const DisplayModel& dm);
+    void Setup(const DisplayModel& dm, int index);
     void Describe(Fields& f) override;
 
 private:
@@ -36,17 +35,26 @@ private:
 class PromoteUIScript : public SafeAreaFollower {
 public:
     static constexpr std::string_view kBlueprint = "Promotion/more_games_page";
+    static constexpr std::string_view MoreGameButtonBlueprint = "MoreGameButton";
+
+    using TexSupplier = std::optional<DisplayModel> (*)();
+    using RowsSupplier = std::vector<DisplayModel> (*)();
 
     // When it has slid in and its rows are built.
     Event<> OnOpened;
 
-    // Shows only the page's button, which opens it.
-    void OpenP1();
+    // Shows only the page's button, which opens it. The page reads its rows from the client, not from the suppliers.
+    void OpenP1(bool isChinese, TexSupplier getTexAction = nullptr, RowsSupplier getBanners = nullptr,
+                RowsSupplier getTables = nullptr);
     // Opens the page. `onClickClose`, when given, runs after each close from now on.
     void OnClickMoreGame(Action onClickClose = {});
     void CloseAll();
     // Takes the banners and rows whose pictures are cached, and starts the downloads of the others.
     bool IsDataValid();
+    void OpenInterstitial() {}
+    Ref<MoreGameButtonScript> MoreGameButton();
+    static RowsSupplier getBanners();
+    static RowsSupplier getTables();
 
     void Describe(Fields& f) override;
     void OnCreate() override;
@@ -54,7 +62,6 @@ public:
 
 private:
     void ApplySafeArea(Vec2 min, Vec2 max) override { node->Child(1)->SetAnchors(min, max); }
-    Ref<MoreGameButtonScript> MoreGameButton();
     void OpenOrFallBack();
     Routine Open();
     Routine Close();
@@ -62,14 +69,13 @@ private:
 
     // P2 slides in and out, and Mask blocks the pointer meanwhile. `root` is what scrolls.
     Ref<Node> P2, Mask, root, bannerRoot, tableRoot;
-    // Optional; shown when there are no rows.
-    Ref<Node> emptyNote;
     Ref<MoreGame::UI::PageView> bannerView;
     Ref<CanvasGroup> bgPanel;
     Ref<Button> close;
     std::string closeSound;
 
     Ref<MoreGameButtonScript> mMoreGameButton;
+    bool isChinese = false;
     Action mOnClickClose;
     std::vector<DisplayModel> _banners, _tables;
     // Seconds on the current banner.

@@ -25,6 +25,10 @@ public:
     virtual void OnEnter(const IState* previous, const StateParams& params) = 0;
     // Null when the machine is stopped.
     virtual void OnLeave(const IState* next) = 0;
+    // Each tick, at the end of each tick and after each step of physics.
+    virtual void OnUpdate() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnLateUpdate() {}
 };
 
 class GameStateMachine {
@@ -43,6 +47,17 @@ public:
     IState* GetCurState() const { return m_curState; }
     PlayerState GetCurStateID() const { return m_curState ? m_curState->GetStateID() : PlayerState::Idle; }
     bool IsInState(PlayerState id) const { return m_curState && m_curState->GetStateID() == id; }
+
+    // To the current state's ticks.
+    void OnUpdate() {
+        if (m_curState) m_curState->OnUpdate();
+    }
+    void OnFixedUpdate() {
+        if (m_curState) m_curState->OnFixedUpdate();
+    }
+    void OnLateUpdate() {
+        if (m_curState) m_curState->OnLateUpdate();
+    }
 
     // Called between leaving one state (null after a stop) and entering the next.
     Callback<const IState*, const IState&> BetweenSwitchStateCallBack;

@@ -10,7 +10,6 @@ namespace lk {
 
 void Player::Describe(Fields& f) {
     f("bubble_pos", bubble_pos);
-    f("high_bubble_pos", high_bubble_pos);
     f("guest_pos", guest_pos);
     f("click_box", click_box);
     f("paritcle_pos", paritcle_pos);
@@ -26,13 +25,21 @@ void Player::OnCreate() {
     };
     playerGameStateMachine.BetweenSwitchStateCallBack = {this, noteState};
     OnCompleteWalkCallback.Add(this, [this](Ref<Node> clicked, Ref<Node> end, bool) { OnCompleteWalk(clicked, end); });
-    if (click_box) CustomEventTriggerListener::Get(click_box)->OnClick.Add(this, [this] { OnClickPlayer(); });
+    _customEventTriggerListener = CustomEventTriggerListener::Get(click_box);
+    if (_customEventTriggerListener) _customEventTriggerListener->OnClick.Add(this, [this] { OnClickPlayer(); });
+}
+
+void Player::OnUpdate() {
+    if (mTray) ShowTrayWhileLoaded();
+    playerGameStateMachine.OnUpdate();
+    // The tick is the step of physics too.
+    playerGameStateMachine.OnFixedUpdate();
 }
 
 void Player::OnLateUpdate() {
     // The actor leans, but its shadow stays on the floor.
     if (shadow) shadow->SetRotation(Euler(0, 0, 0));
-    if (mTray) ShowTrayWhileLoaded();
+    playerGameStateMachine.OnLateUpdate();
 }
 
 void Player::AddFood2List(const Foods& foods) {
@@ -58,7 +65,6 @@ void Player::FinishMeal() {
     }
     mGuestStatus = GuestStatus::CheckOut;
     TraceMeal(",mGuestStatus:CheckOut");
-    PlayIdle();
     OnEatFood.Raise();
 }
 

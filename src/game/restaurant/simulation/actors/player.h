@@ -11,6 +11,7 @@
 namespace lk {
 
 class Animator;
+class CustomEventTriggerListener;
 class GuestBubble;
 class Model;
 
@@ -24,6 +25,7 @@ public:
 
     void Describe(Fields& f) override;
     void OnCreate() override;
+    void OnUpdate() override;
     void OnLateUpdate() override;
 
     bool IsManager() const { return mPlayerId == PlayerId::Manager; }
@@ -44,8 +46,6 @@ public:
     void PlayIdle();
     void PlayWalk();
     void PlayAnimationAndIdle(AnimationName name, AnimationName idle);
-    // A guest at a table sits on the settee, and gets up again as it walks away.
-    void Sit(bool isSeated);
     void BleedToPercent20() { PlayAnimation(AnimationName::aniAngry01, true); }
     void PlayAngryParticles() { PlayEmotion("angry"); }
     void PlayHappyParticles() { PlayEmotion("happy"); }
@@ -66,6 +66,7 @@ public:
     bool IsHideBubble() const;
     // Where the next bubble is shown.
     void RefreshBubbleRefPos(Ref<Node> anchor) { mBubbleRefPos = anchor; }
+    Ref<Node> GetBubble() const { return bubble_pos; }
     Vec3 GetAddMoneyPos() const { return bubble_pos->Position(); }
 
     void PauseBleed();
@@ -80,6 +81,9 @@ public:
     // The order
 
     void AddFood2List(const Foods& foods);
+    void AddFood2List(FoodTypeName food) { AddFood2List(Foods{food}); }
+    const Foods& GetFoodList() const { return mFoodList; }
+    const Foods& GetBillFoodList() const { return mBillFoodList; }
     void RemoveFood(FoodTypeName food);
     void ClearAllFood() { mFoodList.clear(); }
     void ClearBillFood() { mBillFoodList.clear(); }
@@ -92,6 +96,7 @@ public:
     // Acts on a new reason at the end of its last walk.
     void ArriveAgain(ToDestinationState reason) { WalkTo(playerController->EndPos, reason); }
     bool HasArrived() const { return playerController->mIsCompleteWalk; }
+    ToDestinationState GetToDestinationState() const { return mToDestinationState; }
     void SetTouchEnable(bool enable);
     void OnClickPlayer();
     // The shopkeeper frets if she stands at that station.
@@ -123,6 +128,10 @@ public:
     Foods mBillFoodList;
     // It leads its party.
     bool IsShowGuestBubble = false;
+    // Its party has two or more.
+    bool IsPaPaPaMain = false;
+    // Its story's dialogue has been shown.
+    bool IsShowStoryBubble = false;
     // It wants the level's special food, and can only be sent away.
     bool IsSpecialFood = false;
     // It is paying, leaving or has been sent away: the guest flow has finished with it.
@@ -154,10 +163,8 @@ private:
 
     // The body takes this placeholder's place.
     Ref<Node> guest_pos;
-    // The shopkeeper has none, so that she never takes a tap from what lies behind her.
     Ref<Node> click_box;
-    // Above a VIP's headgear, for which there is room at the tables but not at the counter.
-    Ref<Node> high_bubble_pos;
+    Ref<CustomEventTriggerListener> _customEventTriggerListener;
     Ref<Node> paritcle_pos;
     Ref<Node> paritcle_pos_new;
 
@@ -165,18 +172,23 @@ private:
     BubbleType mBubbleType = BubbleType::CommonGuest1;
     Ref<GuestBubble> mGuestBubble1;
     Ref<GuestBubble> mGuestBubble2;
+    // As each bubble was made.
+    Quat bubblePos1InitRotation{1, 0, 0, 0};
+    Quat bubblePos2InitRotation{1, 0, 0, 0};
     Ref<Node> mBubbleRefPos;
 
     // The shopkeeper's body.
     Ref<Model> model;
     Ref<Animator> animator;
     Ref<Node> shadow;
-    // A guest's mesh.
+    // A guest's mesh, and its name.
     Ref<Node> ChildrenObject;
+    std::string ChildrenObjectId;
     Ref<Node> particle;
     Ref<Node> trayParent;
     Ref<Node> mTray;
-    int mTrayLevel = -1;
+    // The upgrade level of the tray that she carries.
+    int curLevel = -1;
 };
 
 }  // namespace lk

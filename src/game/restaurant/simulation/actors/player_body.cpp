@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/blueprint.h"
 #include "game/dressup/model.h"
@@ -13,18 +14,18 @@
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/views/effects.h"
 #include "game/restaurant/simulation/views/white_light_manager.h"
+#include "game/restaurant/simulation/walking/room.h"
 
 namespace lk {
 
 namespace {
 
 constexpr int kTrayLayer = 1;
-// Guests carry no tray. Their legs sit there under whatever the rest of them plays, so that a clip's end waits for
-// the clip alone.
-constexpr int kSeatLayer = 1;
-constexpr float kSitDownSeconds = 0.35f;
-// Getting up is quicker, since the walk has begun.
-constexpr float kStandUpSeconds = 0.2f;
+// She walks half as fast again as a guest.
+constexpr float kShopkeeperPace = 3;
+// Where the moods and the new outfit's sparkle play, from the anchor over the head.
+constexpr Vec3 kEmotionOffset{0, 0, -1};
+constexpr Vec3 kDressOffset{0, 0.28f, 1.26f};
 
 struct GuestLook {
     std::string body, texture;
@@ -51,7 +52,8 @@ GuestLook LookOf(PlayerId id) {
 Routine Player::LoadGuest() {
     const GuestLook look = LookOf(mPlayerId);
     const Ref<Node> body = CreateInPlaceOf("Entities/Character/Blueprint/" + look.body, guest_pos);
-    ChildrenObject = body->FindDeep(look.body);
+    ChildrenObjectId = look.body;
+    ChildrenObject = body->FindDeep(ChildrenObjectId);
     WhiteLightManager::Instance()->AddObjectToMap(ChildrenObject, ChildrenObject,
                                                   "Entities/Character/Texture/" + look.texture);
     if (IsVip()) PlayEffect("vip_show", paritcle_pos);
@@ -60,7 +62,11 @@ Routine Player::LoadGuest() {
 }
 
 Routine Player::LoadManager() {
+    const float factor = ScreenFactor();
+    Log::Error("{}", factor);
+    playerController->moveRate = kShopkeeperPace * factor;
     model = GameUtil::CreateShopkeeper(guest_pos, false);
+    Log::Error("Manager model create model");
     AdoptBody(model->node);
     co_await NextFrame();
 
@@ -75,8 +81,8 @@ void Player::AdoptBody(Ref<Node> body) {
 
 void Player::RefreshTray() {
     const int level = UpgradeData::instance().GetUpgrageLockLevel("Tray");
-    if (level == mTrayLevel) return;
-    mTrayLevel = level;
+    if (level == curLevel) return;
+    curLevel = level;
 
     const std::string path = fmt::format("Entities/Decoration/Blueprint/Pr_Tray0{}", level);
     const auto swapTray = [this](const Asset<Blueprint>& blueprint) {
@@ -118,25 +124,16 @@ void Player::PlayAnimationAndIdle(AnimationName name, AnimationName idle) {
     PlayAnimation(name, false, {this, resume});
 }
 
-void Player::Sit(bool isSeated) {
-    if (IsManager() || !animator) return;
-    if (isSeated && animator->CurrentClipName(kSeatLayer).empty()) {
-        animator->SetLayerSilent(kSeatLayer, true);
-        PlayAnimation(AnimationName::aniSit, true, {}, kSeatLayer);
-    }
-    animator->SetLayerWeight(kSeatLayer, isSeated ? 1 : 0, isSeated ? kSitDownSeconds : kStandUpSeconds);
-}
-
 void Player::PlayEmotion(std::string_view effect) {
     RemoveParticles();
-    particle = PlayEffect(effect, paritcle_pos_new);
+    particle = PlayEffect(effect, paritcle_pos_new, kEmotionOffset);
 }
 
 void Player::RemoveParticles() {
     if (particle) particle->DestroyNow();
 }
 
-void Player::PlayDressParticle() { PlayEffect("upgrade_narrow", paritcle_pos); }
+void Player::PlayDressParticle() { PlayEffect("upgrade_narrow", paritcle_pos_new, kDressOffset); }
 
 void Player::ShowWhiteLight(float seconds) { WhiteLightManager::Instance()->ShowWhiteLight(ChildrenObject, seconds); }
 

@@ -10,7 +10,9 @@ namespace lk {
 
 Routine Player::LoadBubble() {
     mGuestBubble1 = MakeBubble("UI/P001_Chef/UI/Guest_pao.blueprint");
+    bubblePos1InitRotation = mGuestBubble1->node->LocalRotation();
     mGuestBubble2 = MakeBubble("UI/P001_Chef/UI/Guest_pao2.blueprint");
+    bubblePos2InitRotation = mGuestBubble2->node->LocalRotation();
     mBubbleRefPos = bubble_pos;
     co_await NextFrame();
 }

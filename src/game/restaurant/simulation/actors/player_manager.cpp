@@ -29,12 +29,8 @@ Routine PlayerManager::Create(PlayerId id, std::string blueprint, Ref<Node> pos)
     player->node->SetRotation(pos->Rotation());
     Register(player);
 
-    if (player->IsManager()) {
-        co_await player->LoadManager();
-    } else {
-        co_await player->LoadGuest();
-        co_await player->LoadBubble();
-    }
+    co_await (player->IsManager() ? player->LoadManager() : player->LoadGuest());
+    co_await player->LoadBubble();
 }
 
 void PlayerManager::Register(Ref<Player> player) {
@@ -90,7 +86,6 @@ Players PlayerManager::GetParty(Ref<Player> guest) const { return GetPlayerList(
 void PlayerManager::DiveAwayPlayer(Ref<Player> player, Ref<Node> exit) {
     if (!player) return;
     if (GuestManager::IsNewGuide()) Forget(player);
-    player->IsCompleteGuest = true;
     player->HideBubble();
     player->RemoveWhiteLight();
     player->WalkTo(exit, ToDestinationState::StartLeave);

@@ -55,7 +55,6 @@ class PlayerRuningState : public LoggedState<PlayerState::Runing> {
 
     void Enter(const StateParams& walk) override {
         m_Player.HideBubble();
-        m_Player.Sit(false);
         m_Player.PlayWalk();
         m_Player.playerController->StartWalk(walk.from, walk.to);
     }

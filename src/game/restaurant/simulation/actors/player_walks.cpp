@@ -1,7 +1,7 @@
 // Walk requests, what an actor does on arrival, and taps on it.
 
 #include "engine/core/log.h"
-#include "engine/physics/collider.h"
+#include "game/frame/input/custom_event_trigger_listener.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
@@ -45,11 +45,11 @@ void Player::OnCompleteWalk(Ref<Node> clicked, Ref<Node> end) {
         case EnterGuestWait: SwitchState(PlayerState::WaitEmptyPos); break;
         case EnterGuestCheckOut: SwitchState(PlayerState::CheckOut); break;
         case EnterGuestTakeOutFood: SitDown(ChefDataManager::Instance->GetCheckOutBubblePos(this)); break;
-        case EnterGuestHallFood:
-            Sit(true);
-            SitDown(ChefDataManager::Instance->GetTableBubblePos(this));
+        case EnterGuestHallFood: SitDown(ChefDataManager::Instance->GetTableBubblePos(this)); break;
+        case EnterGuestStory:
+            mBubbleType = BubbleType::Story;
+            PlayAnimation(AnimationName::aniIdle, true);
             break;
-        case EnterGuestStory: mBubbleType = BubbleType::Story; break;
         case EnterGuestEatFood: SwitchState(PlayerState::EatFood); break;
         case StartLeave: ReachExit(); break;
     }
@@ -60,8 +60,6 @@ void Player::SitDown(Ref<Node> wideBubbleAnchor) {
     if (mFoodList.size() >= 2) {
         mBubbleType = BubbleType::CommonTable2;
         RefreshBubbleRefPos(wideBubbleAnchor);
-    } else if (IsVip()) {
-        RefreshBubbleRefPos(high_bubble_pos);
     }
     SwitchState(PlayerState::SeatDown);
 }
@@ -76,6 +74,7 @@ void Player::ArriveAtTakeOut() {
 void Player::ArriveAtTable(PlayerInRegion table) {
     if (ChefDataManager::Instance->IsTableDirty(table)) {
         Common::PlaySoundEffect("P001:006");
+        ChefDataManager::Instance->HideDirtyWarn(table);
         ChefDataManager::Instance->ClearTableDirty(table);
         PlayAnimation(AnimationName::aniClean);
         return;
@@ -99,8 +98,7 @@ void Player::ReachExit() {
 }
 
 void Player::SetTouchEnable(bool enable) {
-    // Without its collider, a passer-by does not swallow taps that are meant for something behind it.
-    if (click_box) click_box->Get<Collider>()->SetEnabled(enable);
+    if (_customEventTriggerListener) _customEventTriggerListener->SetEnabled(enable);
 }
 
 void Player::OnClickPlayer() {

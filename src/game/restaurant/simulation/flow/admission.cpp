@@ -44,7 +44,7 @@ std::optional<Placement> RoomForNewcomers(const CGuest& group) {
     if (auto spots = Record().IsStoryGuest(group.GuestIdList.front(), static_cast<int>(count))) {
         return Placement{.area = &Record().story, .places = *spots, .reason = ToDestinationState::EnterGuestStory};
     }
-    const std::optional<Placement> room = RoomOrWait(group.Status, count);
+    const std::optional<Placement> room = RoomOrWait(group.GuestStatus, count);
     if (!room) Log::Error("[外带]当前等待区域没有空位置，暂时不进入新的外带客人。");
     return room;
 }
@@ -61,7 +61,10 @@ Routine EnterRandomGuest(Ref<Node> entrance) {
         co_await Admit(*group, *room, entrance, [destination](Player& guest) { return TakeOrder(guest, destination); });
         Record().RemoveGuest(*group);
         ChefUI::Instance->RefreshGuestNumSub1(true);
-        ChefUI::Instance->SetMustVipBtnEnable(Record().GetNeedEnterGuestCount() > 0);
+        // The story party leaves the MustVIP card as it was.
+        if (destination != ToDestinationState::EnterGuestStory) {
+            ChefUI::Instance->SetMustVipBtnEnable(Record().GetNeedEnterGuestCount() > 0);
+        }
     } else {
         if (!group) ChefUI::Instance->SetMustVipBtnEnable(false);
         co_await NextFrame();
@@ -84,10 +87,12 @@ Routine CheckWaitRegion() {
 
 Routine ReplaceMustVip() {
     ChefDataManager& record = Record();
-    if (record.nMustVipCount > 0) {
+    if (!record.IsMustVip && record.nMustVipCount > 0) {
+        record.IsMustVip = true;
         const int replaced = record.ReplaceMustVip(record.nMustVipCount, Actors().GetAllPlayerIds());
         record.nMustVipCount -= replaced;
         if (replaced > 0 || record.GetNeedEnterGuestCount() == 0) ChefUI::Instance->SetMustVipBtnEnable(false);
+        record.IsMustVip = false;
     }
     co_await NextFrame();
 }

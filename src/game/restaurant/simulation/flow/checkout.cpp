@@ -94,8 +94,7 @@ void CollectPayment(Ref<Player> guest, Bonuses bonuses) {
     for (const FoodTypeName food : guest->mBillFoodList) coins += GetFoodMoney(food);
     const float bonusBase = bonuses == Bonuses::Yes ? static_cast<float>(coins) : 0;
     const int furnishBonus = Bonus(bonusBase * GetDecorateRatio() / 100);
-    const int dressBonus =
-        Bonus(bonusBase * std::clamp(PrefStoreEx::GetFloat(PrefKeys::kDressEndBuffRatio), 0.0f, 1.0f));
+    const int dressBonus = Bonus(bonusBase * PrefStoreEx::GetFloat(PrefKeys::kDressEndBuffRatio));
     const int pearls = guest->IsVip() ? static_cast<int>(GetPaPaPaVIPList(guest->mPlayerId).size()) : 0;
     Record().AddCoin(coins + furnishBonus + dressBonus);
     Record().AddPearl(pearls);

@@ -1,5 +1,6 @@
 // Guests who run out of patience, a level that fails and may be continued, and a level's natural end.
 
+#include "engine/core/log.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/frame/page/loading_scene.h"
@@ -24,6 +25,12 @@ constexpr float kGoHomeDelay = 0.5f;
 // A continue refills the guests who have at most this share of their patience left.
 constexpr float kRefillBelow = 0.75f;
 
+// What one failure check found, which the lose popup's two actions hold on to.
+struct GameFail {
+    GameFailType gameFailType = GameFailType::None;
+    bool IsGameFail = false;
+};
+
 GameFailType CauseOfFailure(const GuestConfig& row) {
     const auto reaches = [](auto count, int limit) { return limit > 0 && count >= limit; };
     if (reaches(std::ssize(GetBleedToZeroGuest()), row.NotBleedTo0)) return GameFailType::NotBleedTo0;
@@ -43,7 +50,10 @@ void GiveUp(GameFailType cause) {
 
 void RefillImpatientGuests() {
     for (const Ref<Player> guest : Actors().GetAllGuestPlayers()) {
-        if (IsActiveLeader(guest) && guest->GetBleed() <= guest->GetMaxBleed() * kRefillBelow) guest->ResetBleed();
+        if (guest->IsShowGuestBubble && !guest->IsHideBubble() &&
+            guest->GetBleed() <= guest->GetMaxBleed() * kRefillBelow) {
+            guest->ResetBleed();
+        }
     }
 }
 
@@ -96,6 +106,7 @@ void OpenBill() {
 }
 
 void EndLevel() {
+    Log::Error("GuestManager.CheckGameEnd: the level has ended");
     s_IsGameEnd = true;
     PauseGame();
     ClearScreenForBill();
@@ -108,6 +119,7 @@ void EndLevel() {
 }  // namespace
 
 Players GetBleedToZeroGuest() {
+    if (Record().IsCheckBleed) return {};
     Players guests = Actors().GetAllGuestPlayers();
     std::erase_if(guests, [](Ref<Player> guest) { return !IsActiveLeader(guest) || guest->GetBleed() > 0; });
     return guests;
@@ -116,28 +128,31 @@ Players GetBleedToZeroGuest() {
 Routine CheckBleedToZeroGuest(Places exits) {
     for (const Ref<Player> guest : GetBleedToZeroGuest()) {
         guest->IsCompleteGuest = true;
+        Record().IsCheckBleed = true;
         ++Record().TimeOutGuestCount;
         AchievementManager::Instance().IncreaseDoneNum(AchievementKey::kGuestLost);
         Record().AddDirty2Table(Record().GetTablePlayerInRegionPos(guest));
         guest->PlayAnimation(AnimationName::aniAngry02, false,
                              {guest, [guest, exits] { DiveAwayGuest(guest, exits); }});
+        Record().IsCheckBleed = false;
     }
     co_await NextFrame();
 }
 
 bool CheckGameFail(int level) {
     const GameFailType cause = CauseOfFailure(GuestConfigByte::At(level));
-    if (cause == GameFailType::None) return false;
+    const GameFail failure{.gameFailType = cause, .IsGameFail = cause != GameFailType::None};
+    if (!failure.IsGameFail) return false;
 
     PauseGame();
     const Ref<GameLose> popup = PopupWindowFactory::Create<GameLose>();
     // Without the popup there is no continue to offer: the level is given up, as its close button would.
     if (!popup) {
-        GiveUp(cause);
+        GiveUp(failure.gameFailType);
         return true;
     }
-    popup->OnCloseCallback = {ChefDataManager::Instance, [cause] { GiveUp(cause); }};
-    popup->OnGetfreeCallback = {ChefDataManager::Instance, [cause] { Continue(cause); }};
+    popup->OnCloseCallback = {ChefDataManager::Instance, [failure] { GiveUp(failure.gameFailType); }};
+    popup->OnGetfreeCallback = {ChefDataManager::Instance, [failure] { Continue(failure.gameFailType); }};
     popup->Show(SortingLayer::PopupUI4);
     return true;
 }

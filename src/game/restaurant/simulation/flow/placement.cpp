@@ -65,7 +65,8 @@ Routine Admit(CGuest group, Placement placement, Ref<Node> entrance, std::functi
             guest->OnClickPlayerCallback = &OnClickPlayerCallback;
             guest->GuestIndex = group.GuestIndex;
             guest->IsShowGuestBubble = IsShowGuestBubble(id);
-            guest->mGuestStatus = group.Status;
+            guest->IsPaPaPaMain = HasCompanion(id);
+            guest->mGuestStatus = group.GuestStatus;
             guest->AddFood2List(orderFor(*guest));
             placement.Send(guest, i);
         } else {

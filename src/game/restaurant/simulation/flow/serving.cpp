@@ -141,14 +141,20 @@ PlayerInRegion GetGuestInRegion(Ref<Player> guest) {
     return Record().IsInCheckOutPos(guest) ? PlayerInRegion::CheckOut : Record().GetTablePlayerInRegionPos(guest);
 }
 
+// The answer is that for the last guest who waits there.
 TrayCheck IsHaveFoodInTable(PlayerInRegion table) {
+    TrayCheck check;
     for (const Ref<Player> guest : Record().GetTablePlayer()) {
-        const bool waitsHere = guest->mGuestStatus == GuestStatus::HallFood && GetGuestInRegion(guest) == table;
-        if (!waitsHere || !IsActiveLeader(guest)) continue;
-        return TrayHasSomethingFor(*guest) ? TrayCheck{.hasFood = true}
-                                           : TrayCheck{.unserved = Actors().GetParty(guest)};
+        if (guest->IsCompleteGuest) continue;
+        if (guest->IsSpecialFood) {
+            check.unserved.push_back(guest);
+            continue;
+        }
+        if (guest->mGuestStatus != GuestStatus::HallFood || GetGuestInRegion(guest) != table) continue;
+        check.hasFood = TrayHasSomethingFor(*guest);
+        if (!check.hasFood) check.unserved.push_back(guest);
     }
-    return {};
+    return check;
 }
 
 TrayCheck IsHaveFoodInCheckOut() {

@@ -1,5 +1,6 @@
 // The tutorial's guests and welcome, and the dialogue that opens a story level.
 
+#include "engine/core/log.h"
 #include "game/restaurant/level/dialogue/p001_talk.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/flow/placement.h"
@@ -15,15 +16,18 @@ constexpr float kSpeechLean = 20;
 constexpr float kSpeechTurnSeconds = 0.2f;
 
 Routine AdmitForLesson(CGuest group, Foods order, Ref<Node> entrance) {
-    if (const auto room = RoomFor(group.Status, group.GuestIdList.size())) {
+    Log::Error("客人数量：{}", group.GuestIdList.size());
+    if (const auto room = RoomFor(group.GuestStatus, group.GuestIdList.size())) {
         co_await Admit(group, *room, entrance, [order](Player&) { return order; });
     }
 }
 
 void OpenStoryDialogue(const Players& party) {
+    Log::Error("GuestManager.s_IsShowStory = true");
     s_IsShowStory = true;
+    party.front()->IsShowStoryBubble = true;
     const Ref<P001_Talk> talk = P001_Talk::Create(Actors().GameUI);
-    talk->TalkDelegate.Add(ChefDataManager::Instance, &ChefDataManager::onStoryCompleteCallback);
+    talk->TalkDelegate.Add(ChefDataManager::Instance, [] { ChefDataManager::OnStoryCompleteCallback(); });
     talk->ShowBox(party.front()->bubble_pos, party.size() > 1 ? party[1]->bubble_pos : nullptr);
 }
 
@@ -62,7 +66,7 @@ Routine ShowStoryBubble() {
         // Nobody came in, so there is nothing to wait for.
         s_IsShowStory = true;
         Record().onStoryCompleteCallback();
-    } else if (party.front()->HasArrived() && !s_IsShowStory) {
+    } else if (party.front()->HasArrived() && !party.front()->IsShowStoryBubble && !s_IsShowStory) {
         OpenStoryDialogue(party);
     }
     co_await NextFrame();

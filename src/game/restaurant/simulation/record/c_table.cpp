@@ -26,12 +26,20 @@ void CTable::Slot::Put(Ref<Node> object, Vec3 scale) {
 }
 
 CTable::CTable(int tableKey, Places seats, Ref<Node> bubbleAnchor, Places foodSlots, Ref<Node> center)
-    : TableKey(tableKey), BubblePos(bubbleAnchor), CenterPos(center) {
+    : TableKey(tableKey), BubblePos(bubbleAnchor), CenterPos(center), FoodPosList(std::move(foodSlots)) {
     Init(std::move(seats));
-    for (const Ref<Node> marker : foodSlots) {
+    for (const Ref<Node> marker : FoodPosList) {
         marker->SetActive(false);
         mSlots.push_back({.marker = marker});
     }
+}
+
+Ref<Node> CTable::GetBubblePos(Ref<Player> player) const {
+    return std::ranges::count(GetPlayerList(), player) > 0 ? BubblePos : nullptr;
+}
+
+PlayerInRegion CTable::GetPlayerInRegionPos(Ref<Player> player) const {
+    return std::ranges::count(GetPlayerList(), player) > 0 ? Region() : PlayerInRegion::None;
 }
 
 std::optional<Places> CTable::IsEmpty(int count) const {

@@ -16,6 +16,9 @@ public:
     std::optional<Places> IsEmpty(int count) const override;
 
     PlayerInRegion Region() const { return TableKey == 0 ? PlayerInRegion::Table01 : PlayerInRegion::Table02; }
+    // None, or no region, unless the guest sits here.
+    Ref<Node> GetBubblePos(Ref<Player> player) const;
+    PlayerInRegion GetPlayerInRegionPos(Ref<Player> player) const;
 
     void AddFood2Table(FoodTypeName food, bool isAddCenter);
     // Turns every food into dirty dishes.
@@ -30,6 +33,8 @@ public:
     Ref<Node> BubblePos;
     // Where a single guest sits at a table for two.
     Ref<Node> CenterPos;
+    // The slots' markers, which are hidden.
+    const Places FoodPosList;
 
 private:
     struct Slot {

@@ -49,7 +49,12 @@ bool ChefDataManager::CanStoryPartyEnter() const {
 }
 
 std::optional<Places> ChefDataManager::IsStoryGuest(PlayerId id, int count) const {
-    if (GuestManager::s_IsShowStory || !IsStoryLevel()) return std::nullopt;
+    if (GuestManager::s_IsShowStory) return std::nullopt;
+    if (!Row()) {
+        Log::Error("[IsStoryGuest]未获取到关卡：{} 信息", level);
+        return std::nullopt;
+    }
+    if (!IsStoryLevel()) return std::nullopt;
     const std::optional<PlayerId> storyVip = FirstPlayerId(Row()->vip_id);
     if (!storyVip || LeaderOf(*storyVip) != LeaderOf(id)) return std::nullopt;
     return IsStoryEmpty(count);

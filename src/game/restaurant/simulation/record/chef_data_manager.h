@@ -18,12 +18,17 @@ struct CardEffect {
 class ChefDataManager : public Component, public Seating, public GuestQueue, public OrderBook, public Kitchen {
 public:
     static inline Ref<ChefDataManager> Instance;
+    // The running level's onStoryCompleteCallback, for the dialogue to call at its end.
+    static inline Callback<> OnStoryCompleteCallback;
 
     // Degrees by which the camera looks down, and so the tilt of whatever faces it.
     static constexpr float SCameraRotation = 33.8f;
     static Quat FacingCamera() { return Euler(SCameraRotation, 0, 0); }
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override {
+        Instance = this;
+        OnStoryCompleteCallback = {this, &ChefDataManager::onStoryCompleteCallback};
+    }
 
     // Set-up, once `level` is set.
     void InitRandomGuestArray();
@@ -71,6 +76,10 @@ public:
     bool IsLastLevelStory = false;
     // MustVIP cards that have been played but not yet carried out.
     int nMustVipCount = 0;
+    // While patience is checked or refilled, and while the MustVIP cards are carried out; each keeps the other of
+    // its pair away.
+    mutable bool IsCheckBleed = false;
+    bool IsMustVip = false;
 
     // Raised with the station, table or counter that was tapped.
     Event<Ref<Node>> OnClickManagerRegionDelegate;

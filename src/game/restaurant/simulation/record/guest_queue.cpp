@@ -30,7 +30,8 @@ void GuestQueue::InitRandomGuestArray(const GuestConfig& row) {
 
     mGuests.clear();
     for (int i = 0; i < commonCount; ++i) mGuests.push_back({.GuestIdList = {common[i]}});
-    if (vip) mGuests.push_back({.IsVip = true, .GuestIdList = GetPaPaPaVIPList(*vip), .Status = GuestStatus::HallFood});
+    if (vip)
+        mGuests.push_back({.IsVip = true, .GuestIdList = GetPaPaPaVIPList(*vip), .GuestStatus = GuestStatus::HallFood});
     GameUtil::SortRandom(mGuests);
     if (vip && row.IsStoryLevel()) ResetSpecailGuest(*vip);
 
@@ -57,14 +58,14 @@ void GuestQueue::AddNewGuest(const PlayerIds& inScene) {
     if (!HasMoreToQueue()) return;
     for (const PlayerId id : Available(GetCommonList(), inScene)) {
         if (!HasMoreToQueue()) break;
-        mGuests.push_back({.GuestIndex = ++mCurAddGuestSumCount, .GuestIdList = {id}, .Status = GetFoodType(id)});
+        mGuests.push_back({.GuestIndex = ++mCurAddGuestSumCount, .GuestIdList = {id}, .GuestStatus = GetFoodType(id)});
     }
 }
 
 std::optional<CGuest> GuestQueue::TryGetGuest() {
     if (mGuests.empty()) return std::nullopt;
     CGuest& front = mGuests.front();
-    front.Status = GetFoodType(front.GuestIdList.front());
+    front.GuestStatus = GetFoodType(front.GuestIdList.front());
     return front;
 }
 
@@ -104,12 +105,12 @@ int GuestQueue::ReplaceMustVip(int count, const PlayerIds& inScene) {
 
 CGuest GuestQueue::GetNewGuideCommonGuest() {
     const PlayerIds common = GetCommonList();
-    return {.GuestIdList = {Random::Pick(common)}, .Status = GuestStatus::TakeOutFood};
+    return {.GuestIdList = {Random::Pick(common)}, .GuestStatus = GuestStatus::TakeOutFood};
 }
 
 CGuest GuestQueue::GetNewGuideVipGuest() {
     const PlayerIds leaders{PlayerId::VIP02, PlayerId::VIP05};
-    return {.GuestIdList = GetPaPaPaVIPList(Random::Pick(leaders)), .Status = GuestStatus::HallFood};
+    return {.GuestIdList = GetPaPaPaVIPList(Random::Pick(leaders)), .GuestStatus = GuestStatus::HallFood};
 }
 
 }  // namespace lk

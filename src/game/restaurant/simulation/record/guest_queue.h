@@ -15,7 +15,9 @@ struct CGuest {
     int GuestIndex = 0;
     bool IsVip = false;
     PlayerIds GuestIdList;
-    GuestStatus Status = GuestStatus::None;
+    lk::GuestStatus GuestStatus = lk::GuestStatus::None;
+    // Kept for the record; orders are given as each guest comes in.
+    std::vector<FoodTypeName> FoodTypeList;
 };
 
 class GuestQueue {

@@ -38,9 +38,11 @@ std::optional<CardEffect> ChefDataManager::SteamingOrBakingFoodFastFinish() cons
 }
 
 std::optional<CardEffect> ChefDataManager::ResetPatience() const {
-    if (!GameUtil::CanClick("ResetPatience_ClickTime", kCardDebounceSeconds)) return std::nullopt;
+    if (!GameUtil::CanClick("ResetPatience_ClickTime", kCardDebounceSeconds) || IsCheckBleed) return std::nullopt;
+    IsCheckBleed = true;
     Players guests = PlayerManager::Instance->GetAllGuestPlayers();
     std::erase_if(guests, [](Ref<Player> guest) { return !IsLosingPatience(*guest); });
+    IsCheckBleed = false;
     if (guests.empty()) return std::nullopt;
 
     const Ref<Player> guest = std::ranges::min(guests, {}, &Player::GetBleed);
@@ -48,7 +50,8 @@ std::optional<CardEffect> ChefDataManager::ResetPatience() const {
 }
 
 bool ChefDataManager::MustVIP() {
-    if (!GameUtil::CanClick("MustVIP_ClickTime", kCardDebounceSeconds) || GetNeedEnterGuestCount() == 0) return false;
+    if (!GameUtil::CanClick("MustVIP_ClickTime", kCardDebounceSeconds) || IsMustVip || GetNeedEnterGuestCount() == 0)
+        return false;
     ++nMustVipCount;
     return true;
 }

@@ -1,7 +1,8 @@
 #include "game/restaurant/simulation/record/kitchen.h"
 
 #include "game/restaurant/level/bubbles/compose_bubble.h"
-#include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_bbq.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
 #include "game/restaurant/simulation/views/effects.h"
 
 namespace lk {
@@ -19,8 +20,13 @@ Kitchen::FoodStatus Kitchen::HowMade(FoodTypeName food) {
 std::optional<FoodTypeName> Kitchen::FoodMadeAt(ChefToPosName spot) { return ParseEnum<FoodTypeName>(EnumName(spot)); }
 
 void Kitchen::Init(FoodTypeName food, Ref<Node> dialAnchor, Ref<Node> station) {
-    if (HowMade(food) != FoodStatus::SteamingOrBakingFood) return;
-    mSteamingOrBakingFoodList.emplace_back(station->Get<SteamingOrBakingFoodBase>())->Init(dialAnchor);
+    Ref<SteamingOrBakingFoodBase> bound;
+    if (food == FoodTypeName::BBQ) bound = mBBQ = station->Get<SteamingOrBakingFoodBBQ>();
+    if (food == FoodTypeName::Bun01) bound = mBun01 = station->Get<SteamingOrBakingFoodBun>();
+    if (food == FoodTypeName::Bun02) bound = mBun02 = station->Get<SteamingOrBakingFoodBun>();
+    if (!bound) return;
+    bound->Init(dialAnchor);
+    mSteamingOrBakingFoodList.push_back(bound);
 }
 
 void Kitchen::SetFoodNearToBurntCallback(Callback<FoodTypeName> callback) {

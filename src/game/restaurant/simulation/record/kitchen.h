@@ -11,6 +11,8 @@ namespace lk {
 
 class ComposeBubble;
 class SteamingOrBakingFoodBase;
+class SteamingOrBakingFoodBBQ;
+class SteamingOrBakingFoodBun;
 
 class Kitchen {
 public:
@@ -22,6 +24,17 @@ public:
     static FoodStatus HowMade(FoodTypeName food);
     // None for the counter and the tables.
     static std::optional<FoodTypeName> FoodMadeAt(ChefToPosName spot);
+    // Always true.
+    static bool GetFoodStatus(FoodTypeName food, FoodStatus& status) {
+        status = HowMade(food);
+        return true;
+    }
+    // False, with CookedFood, for a spot where no food is made.
+    static bool GetFoodStatus(ChefToPosName spot, FoodStatus& status) {
+        const std::optional<FoodTypeName> food = FoodMadeAt(spot);
+        status = food ? HowMade(*food) : FoodStatus::CookedFood;
+        return food.has_value();
+    }
 
     // Binds the station on `station`, and puts its dial in the place of `dialAnchor`.
     void Init(FoodTypeName food, Ref<Node> dialAnchor, Ref<Node> station);
@@ -51,6 +64,10 @@ public:
     void ShowPice(Callback<Vec3> onComplete) const;
 
     Ref<ComposeBubble> mComposeBubble;
+    // The grill and the two steamers, once bound.
+    Ref<SteamingOrBakingFoodBBQ> mBBQ;
+    Ref<SteamingOrBakingFoodBun> mBun01;
+    Ref<SteamingOrBakingFoodBun> mBun02;
 
 private:
     std::vector<Ref<SteamingOrBakingFoodBase>> mSteamingOrBakingFoodList;

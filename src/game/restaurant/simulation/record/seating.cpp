@@ -58,12 +58,12 @@ std::optional<Seating::FreeTable> Seating::IsTableEmpty(int count) {
 
 PlayerInRegion Seating::GetTablePlayerInRegionPos(Ref<Player> player) const {
     const CTable* table = TableOf(player);
-    return table ? table->Region() : PlayerInRegion::None;
+    return table ? table->GetPlayerInRegionPos(player) : PlayerInRegion::None;
 }
 
 Ref<Node> Seating::GetTableBubblePos(Ref<Player> player) const {
     const CTable* table = TableOf(player);
-    return table ? table->BubblePos : nullptr;
+    return table ? table->GetBubblePos(player) : nullptr;
 }
 
 Players Seating::GetTablePlayer(int tableIndex) const {

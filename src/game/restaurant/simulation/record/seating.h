@@ -95,6 +95,7 @@ public:
     // The shopkeeper's spots and what is tapped to send her there. Unknown keys answer nothing.
 
     Ref<Node> GetChefPos(ChefToPosName key) const;
+    Ref<Node> GetWalkPos(ChefToPosName key) const { return GetChefPos(key); }
     ChefToPosName GetChefPosName(Ref<Node> pos) const;
     Ref<Node> GetClickPos(ChefToPosName key) const;
     Ref<Node> GetClickPosByPice(TeaPice piece) const;

@@ -15,11 +15,6 @@ using enum SteamingOrBakingFoodStatus;
 
 constexpr float kCrossSeconds = 0.1f;
 
-// The effect that plays over the batch in each phase.
-std::string_view EffectOf(SteamingOrBakingFoodStatus phase) {
-    return phase == GoodFood ? "bun_all" : phase == BurntFood ? "smoke" : "";
-}
-
 }  // namespace
 
 void SteamingOrBakingFoodBase::Describe(Fields& f) {
@@ -43,7 +38,7 @@ void SteamingOrBakingFoodBase::Init(Ref<Node> dialAnchor) {
 
 void SteamingOrBakingFoodBase::Fire() {
     ++ChefDataManager::Instance->ClickNeedBunAndBBQCount;
-    EnterPhase(NotGoodFood);
+    MFoodStatus = NotGoodFood;
     if (FireParticles) FireParticles->DestroyNow();
     RefreshTimerBg();
     StartTimer();
@@ -81,18 +76,17 @@ void SteamingOrBakingFoodBase::NoFail() {
 }
 
 void SteamingOrBakingFoodBase::ToNotFire() {
-    EnterPhase(NotFire);
+    MFoodStatus = NotFire;
+    if (Particles) Particles->DestroyNow();
     if (FireParticles) FireParticles->DestroyNow();
 }
 
-void SteamingOrBakingFoodBase::FromNotGoodToGood() { EnterPhase(GoodFood); }
-
-void SteamingOrBakingFoodBase::FromGoodToBurnt() { EnterPhase(BurntFood); }
-
-void SteamingOrBakingFoodBase::EnterPhase(SteamingOrBakingFoodStatus phase) {
-    MFoodStatus = phase;
+void SteamingOrBakingFoodBase::FromNotGoodToGood() {
+    MFoodStatus = GoodFood;
     if (Particles) Particles->DestroyNow();
-    if (!EffectOf(phase).empty()) Particles = PlayEffect(EffectOf(phase), ParticlesRef);
+    Particles = PlayEffect("bun_all", ParticlesRef);
 }
+
+void SteamingOrBakingFoodBase::FromGoodToBurnt() { MFoodStatus = BurntFood; }
 
 }  // namespace lk

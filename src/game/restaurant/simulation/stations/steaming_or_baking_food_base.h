@@ -48,12 +48,10 @@ protected:
     Ref<Timer> mTimer;
     // Where the station's effects play.
     Ref<Node> ParticlesRef;
-    // Steam or flames, which lighting starts.
+    // The grill's flames, which lighting starts.
     Ref<Node> FireParticles;
 
 private:
-    void EnterPhase(SteamingOrBakingFoodStatus phase);
-
     Ref<Node> NewFoodPos;
     // A cross, shown as burnt food is thrown away.
     Ref<Node> cha;

@@ -56,9 +56,7 @@ void SteamingOrBakingFoodBBQ::ToNotFire() {
 void SteamingOrBakingFoodBBQ::FromNotGoodToGood() {
     SteamingOrBakingFoodBase::FromNotGoodToGood();
     Common::PlaySoundEffect("P001:002");
-    if (!BBQ) return;
-    PaintRoast();
-    SpinRoast();
+    if (BBQ) PaintRoast();
 }
 
 void SteamingOrBakingFoodBBQ::FromGoodToBurnt() {

@@ -37,7 +37,6 @@ void SteamingOrBakingFoodBun::Describe(Fields& f) {
 
 void SteamingOrBakingFoodBun::Fire() {
     SteamingOrBakingFoodBase::Fire();
-    FireParticles = PlayEffect("steam", ParticlesRef);
     Common::PlaySoundEffect(kSteamSound);
 }
 
@@ -51,7 +50,6 @@ void SteamingOrBakingFoodBun::ToNotFire() {
 
 void SteamingOrBakingFoodBun::FromNotGoodToGood() {
     SteamingOrBakingFoodBase::FromNotGoodToGood();
-    if (FireParticles) FireParticles->DestroyNow();
     DrawBuns();
     OnFoodToGood();
 }

@@ -75,7 +75,6 @@ void Timer::OnUpdate() {
     }
     if (mCalTime >= burnsAt + BurntTime / 2) {
         mIsStart = false;
-        StopAlarm();
         fromToAllBurnt.Raise();
     }
 }

@@ -7,7 +7,6 @@
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
-#include "game/restaurant/level/hud/floating_notes.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
 
 namespace lk {
@@ -57,6 +56,10 @@ void Bill::Describe(Fields& f) {
     f("dressObj", dressObj);
     f("furnishObj", furnishObj);
     f("pearlObj", pearlObj);
+    f("bill_txt", bill_txt);
+    f("bill_dress", bill_dress);
+    f("bill_furnish", bill_furnish);
+    f("bill_pearl", bill_pearl);
     f("special_tip", special_tip);
     f("upgrade_txt", upgrade_txt);
     f("newfood_txt", newfood_txt);
@@ -70,20 +73,25 @@ void Bill::ShowText(Vec3 start, int coins, int dressBonus, int furnishBonus, int
     if (!Text) return;
     Text->SetActive(true);
     Text->SetPosition(Flat(start));
-    // The guest who pays may stand at the edge of a narrow screen.
-    KeepOnScreen(Text);
 
-    const std::pair<Ref<Node>, int> lines[] = {
-        {furnishObj, furnishBonus}, {pearlObj, pearls}, {dressObj, dressBonus}, {billObj, coins}};
+    struct Line {
+        Ref<Node> line;
+        Ref<Label> amount;
+        int value;
+    };
+    const Line lines[] = {{furnishObj, bill_furnish, furnishBonus},
+                          {pearlObj, bill_pearl, pearls},
+                          {dressObj, bill_dress, dressBonus},
+                          {billObj, bill_txt, coins}};
     std::vector<Vec3> slots;
-    for (const auto& [line, amount] : lines) slots.push_back(line->LocalPosition());
+    for (const Line& each : lines) slots.push_back(each.line->LocalPosition());
 
     auto freeSlot = slots.begin();
-    for (const auto& [line, amount] : lines) {
+    for (const auto& [line, label, amount] : lines) {
         line->SetActive(amount > 0);
         if (amount <= 0) continue;
         line->SetLocalPosition(*freeSlot++);
-        line->GetInChildren<Label>()->SetText(fmt::format("+{}", amount));
+        label->SetText(fmt::format("+{}", amount));
         GameUtil::FadeUpwards(line, 1, kFadeSeconds, 0);
     }
     // Coins and pearls have long landed by then.

@@ -6,6 +6,8 @@
 
 namespace lk {
 
+class Label;
+
 class Bill : public Component {
 public:
     // Under the scene's GameUI; empty when its blueprint is missing.
@@ -31,6 +33,8 @@ private:
     Ref<Node> coin, pearl;
     Ref<Node> Text;
     Ref<Node> billObj, dressObj, furnishObj, pearlObj;
+    // The amounts of the four lines.
+    Ref<Label> bill_txt, bill_dress, bill_furnish, bill_pearl;
     Ref<Node> special_tip, upgrade_txt, newfood_txt;
 };
 

@@ -24,9 +24,9 @@ Ref<Node> CreateInPlaceOf(const std::string& blueprint, Ref<Node> placeholder) {
     return object;
 }
 
-Ref<Node> PlayEffect(std::string_view name, Ref<Node> anchor) {
+Ref<Node> PlayEffect(std::string_view name, Ref<Node> anchor, Vec3 at) {
     const std::string path = fmt::format("Particles/Partical_Blueprint/P001_Chef/{}.blueprint", name);
-    return GameUtil::PlayParticleFromResourceNew(path, anchor, Vec3(0), true);
+    return GameUtil::PlayParticleFromResourceNew(path, anchor, at, true);
 }
 
 Ref<Node> Celebrate(std::string_view name, Ref<Node> anchor, std::string_view sound) {

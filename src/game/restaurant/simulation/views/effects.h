@@ -15,8 +15,9 @@ inline constexpr const char* kTwinkleSound = "Common:041";
 void TakePlaceOf(Ref<Node> object, Ref<Node> placeholder);
 Ref<Node> CreateInPlaceOf(const std::string& blueprint, Ref<Node> placeholder);
 
-// One of the restaurant's particle effects, by name. It removes itself when it is over; empty without an anchor.
-Ref<Node> PlayEffect(std::string_view name, Ref<Node> anchor);
+// One of the restaurant's particle effects, by name, at a point in the anchor's space. It removes itself when it is
+// over; empty without an anchor.
+Ref<Node> PlayEffect(std::string_view name, Ref<Node> anchor, Vec3 at = Vec3(0));
 // The same with a sound, which plays only if the effect does.
 Ref<Node> Celebrate(std::string_view name, Ref<Node> anchor, std::string_view sound = kTwinkleSound);
 

@@ -1,7 +1,10 @@
 // The views of the five foods. Only their templates name them.
 
+#include <fmt/core.h>
+
 #include "engine/scene/fields.h"
 #include "game/progression/upgrades/upgrade_data.h"
+#include "game/restaurant/simulation/record/order_book.h"
 #include "game/restaurant/simulation/views/effects.h"
 #include "game/restaurant/simulation/views/food_base.h"
 
@@ -77,11 +80,16 @@ class Tea : public FoodBase {
     }
     FoodTypeName GetFoodTypeName() const override { return FoodTypeName::Tea; }
     std::string Sheet() const override { return kStationSheet; }
-    std::string Brew() const { return AtFoodLevel("Tea0"); }
+    // The special guest's level, when there is one, else the tea's own.
+    void Arrange() override {
+        const int wanted = IsSpecailFood ? SpecialFoodLevel("Tea") : -1;
+        mLevel = wanted >= 0 ? wanted : UpgradeData::instance().GetUpgrageLockLevel("Tea");
+    }
+    std::string Brew() const { return fmt::format("Tea0{}", mLevel); }
     std::string Leaves() const { return Brew() + "_s"; }
 
     std::vector<Part> Parts() const override {
-        const std::string cup = AtFoodLevel("TeaCup0");
+        const std::string cup = fmt::format("TeaCup0{}", mLevel);
         return {{mLeaves, Leaves(), false}, {TeaCup, cup}, {Water, Brew()}, {TeaCup_s, cup + "_s"}};
     }
 
@@ -103,6 +111,7 @@ class Tea : public FoodBase {
 
     // TeaCup_s is the cup's near rim, which lies over what is in it.
     Ref<Node> mLeaves, TeaCup, TeaCup_s, Water;
+    int mLevel = 1;
 };
 
 LK_COMPONENT(Sugar);

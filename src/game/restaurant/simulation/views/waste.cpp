@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "game/frame/util/tween_effects.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
+#include "game/restaurant/simulation/record/chef_data_manager.h"
 
 namespace lk {
 
@@ -12,9 +13,15 @@ constexpr float kWobbleStrength = 2;
 
 }  // namespace
 
-void Waste::Describe(Fields& f) { f("warn", warn); }
+void Waste::Describe(Fields& f) {
+    f("waste", waste);
+    f("warn", warn);
+}
 
-void Waste::OnStart() { GuestManager::IsNewGuide() ? HideWarn() : ShowWarn(); }
+void Waste::OnStart() {
+    if (waste) waste->SetRotation(ChefDataManager::FacingCamera());
+    GuestManager::IsNewGuide() ? HideWarn() : ShowWarn();
+}
 
 void Waste::OnDestroy() { GameUtil::StopNewDotAnim(warn); }
 

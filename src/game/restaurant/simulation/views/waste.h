@@ -15,6 +15,8 @@ public:
     void HideWarn();
 
 private:
+    // The dishes, and the dot that warns of them.
+    Ref<Node> waste;
     Ref<Node> warn;
 };
 

@@ -19,16 +19,19 @@ void AStarManager::Describe(Fields& f) {
 }
 
 void AStarManager::Init() {
+    radius *= ScreenFactor();
+    Initialize(colCount, rawCount, LeftBottomPos->Position(), radius, "");
+    // Without a grid nobody could walk, and the level could never start.
+    if (!starMapData) return LoadingScene::GotoScene(PageNumber::P000);
+    IsInit = true;
+}
+
+void AStarManager::Initialize(int, int, Vec3 mapLeftBottomWorlPos, float cellRadius, std::string_view) {
     const char* name = GameUtil::IsIpad() ? "StarMapData_ipad" : "StarMapData";
     Log::Error("{} Initialize.", name);
     starMapData = Resources::Load<StarMapData>(name);
-    if (!starMapData) {
-        Log::Error("{} load fail.", name);
-        LoadingScene::GotoScene(PageNumber::P000);
-        return;
-    }
-    starMapData->Setup(LeftBottomPos->Position(), radius * ScreenFactor());
-    IsInit = true;
+    if (!starMapData) return Log::Error("{} load fail.", name);
+    starMapData->Setup(mapLeftBottomWorlPos, cellRadius);
 }
 
 bool AStarManager::IsCanWalk(Vec3 worldPos, float diameter) const {

@@ -15,6 +15,9 @@ public:
 
     // Loads the grid of this screen shape. Without one nobody could play, so the game then goes home.
     void Init();
+    // Loads the grid of this screen shape and lays it out from that corner; the counts and the layer are the grid's.
+    void Initialize(int colCount, int rawCount, Vec3 mapLeftBottomWorlPos, float radius,
+                    std::string_view unWalkLayerMask);
     void CloneMap(ABPath& path) const { path.Initialize(starMapData); }
     // Whether one of the scene's marks of walkable places lies within a cell and a half.
     bool IsCanWalk(Vec3 worldPos, float diameter) const;

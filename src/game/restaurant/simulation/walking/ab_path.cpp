@@ -74,8 +74,17 @@ ABPath::Path ABPath::Search(const GraphNode& start, const GraphNode& end) const 
         }
     }
 
+    mParents.assign(visits.size(), nullptr);
+    for (size_t i = 0; i < visits.size(); ++i) mParents[i] = visits[i].parent;
+    return visitOf(&end).list == Visit::List::Closed ? GetFinalPath(end, start) : Path{};
+}
+
+ABPath::Path ABPath::GetFinalPath(const GraphNode& finalNode, const GraphNode& startNode) const {
     Path path;
-    for (const GraphNode* node = &end; visitOf(node).parent; node = visitOf(node).parent) path.push_back(node);
+    const auto parentOf = [this](const GraphNode* node) {
+        return mParents.at(static_cast<size_t>(node - mMap->nodes.data()));
+    };
+    for (const GraphNode* node = &finalNode; node && node != &startNode; node = parentOf(node)) path.push_back(node);
     std::ranges::reverse(path);
     return path;
 }

@@ -35,10 +35,15 @@ public:
     // Overestimates diagonals, so a path need not be the shortest.
     static int GetHCost(const GraphNode& from, const GraphNode& to);
 
+    // The way of the last search to `finalNode`, from the first step after `startNode`.
+    Path GetFinalPath(const GraphNode& finalNode, const GraphNode& startNode) const;
+
 private:
     Path Search(const GraphNode& start, const GraphNode& end) const;
 
     std::shared_ptr<const StarMapData> mMap;
+    // Whence the last search reached each cell.
+    mutable std::vector<const GraphNode*> mParents;
 };
 
 // Shrinks every straight run of a path to its two ends.

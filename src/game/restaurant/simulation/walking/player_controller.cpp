@@ -83,9 +83,13 @@ Routine PlayerController::Walk() {
 
 void PlayerController::TakeWay(ABPath::Path path) {
     deleteSpecialNode(path);
+    CalculatePath(path);
+    mWay.push_back(EndPos->Position());
+}
+
+void PlayerController::CalculatePath(const ABPath::Path& path) {
     mWay.clear();
     for (const GraphNode* cell : path) mWay.push_back(cell->position);
-    mWay.push_back(EndPos->Position());
     mNext = 0;
 }
 

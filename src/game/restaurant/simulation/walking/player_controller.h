@@ -19,6 +19,10 @@ public:
     void StopWalk();
 
     const ABPath& GetABPath() const { return AStarPath; }
+    // The search, without walking.
+    bool Setup(Vec3 start, Vec3 end, ABPath::Path& path) const { return AStarPath.Setup(start, end, path); }
+    // The points to walk to become the centres of these cells.
+    void CalculatePath(const ABPath::Path& path);
     // Copies of a path's cells, which outlive the grid.
     static std::vector<GraphNode> ClonePath(const ABPath::Path& path);
 
