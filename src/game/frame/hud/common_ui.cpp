@@ -164,7 +164,8 @@ void CommonUI::OnUpdate() {
     if (++mRefreshFrameCount < RefreshInterval) return;
     mRefreshFrameCount = 0;
     Refresh();
-    if (Input::IsKeyHeld(Key::F)) ModelTransformPanel::Offer();
+    // Held, the key would open another makeover over the last every refresh, and none could be closed for good.
+    if (Input::IsKeyHeld(Key::F) && !GameUtil::IsAnyPopupOpen()) ModelTransformPanel::Offer();
 }
 
 void CommonUI::AddCoin(int amount, bool needAnim, std::optional<Vec3> fromPos, Action callback) {

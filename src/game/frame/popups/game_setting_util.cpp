@@ -75,16 +75,7 @@ void FillLinks(GameSettingConfig& config) {
 
 void CloseAsIfTapped() { QORVEL::MODULE::EventTriggerListener::Get(_script->closeBtn)->OnPointerUp({}); }
 
-// Those whose links the channel's row or the package's site does not give, and those that the channel does not allow.
-void HideButtons(const GameSettingConfig& config) {
-    const std::pair<std::string_view, bool> leadsSomewhere[] = {
-        {"follow", !config.followUrl.empty()},         {"contactus", !config.contactUrl.empty()},
-        {"rateus", !config.rateUsUrl.empty()},         {"forparents", !config.forParentsUrl.empty()},
-        {"userterms", !config.userTermsUrl.empty()},   {"privacy", !config.privacyUrl.empty()},
-    };
-    for (const auto& [button, leads] : leadsSomewhere) {
-        if (!leads) GameUtil::Hide(button, _script->node);
-    }
+void HideButtons() {
     for (const std::string_view button : kHiddenByChannel.ValueOr(QVNative::Instance().GetChannelName())) {
         GameUtil::Hide(button, _script->node);
     }
@@ -112,7 +103,7 @@ void Show() {
         Common::PlaySoundEffect("Common:button");
     });
     _script->onClickedBtn.Add([] { Common::PlaySoundEffect("Common:button"); });
-    HideButtons(config);
+    HideButtons();
 }
 
 }  // namespace lk::GameSettingUtil
