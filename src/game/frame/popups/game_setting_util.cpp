@@ -15,6 +15,7 @@
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/device.h"
 #include "game/frame/util/scene_objects.h"
+#include "game/frame/util/tween_effects.h"
 #include "modules/settings/game_setting_script.h"
 #include "platform/bridge/qv_native.h"
 
@@ -73,6 +74,28 @@ void FillLinks(GameSettingConfig& config) {
     config.forParentsUrl = PageLink(config, fmt::format("for_parents_{}{}", kParentsPlatform, ending));
 }
 
+// The module lays its buttons out a frame after it opens, and all of them stand taller than a tablet's screen at the
+// module's scale: the panel then shrinks until it has the room that the game's popups keep from the edges.
+void ShrinkToScreen() {
+    if (!_script) return;
+    Node& window = *_script->container;
+    const Ref<Node> screen = GameUtil::FindSceneNode(SceneRoots::kSystemPopupUI);
+    if (!screen || !window.Parent()) return;
+    const Vec3 standing = window.LocalScale();
+    window.SetLocalScale(1);
+    const Rect extent = PopupFit::ExtentOf(window);
+    window.SetLocalScale(standing);
+    const Vec3 low = window.Parent()->ToWorld(Vec3(extent.Min(), 0)),
+               high = window.Parent()->ToWorld(Vec3(extent.Max(), 0));
+    const Vec3 roomLow = screen->ToWorld(Vec3(screen->LocalRect().Min(), 0));
+    const Vec3 roomHigh = screen->ToWorld(Vec3(screen->LocalRect().Max(), 0));
+    const float unit = (roomHigh.y - roomLow.y) / screen->LocalRect().height;
+    const float roomHeight = roomHigh.y - roomLow.y - (PopupFit::kTopClearance + PopupFit::kEdgeClearance) * unit;
+    const float roomWidth = roomHigh.x - roomLow.x - 2 * PopupFit::kEdgeClearance * unit;
+    const float shrink = std::min({1.0f, roomHeight / (high.y - low.y), roomWidth / (high.x - low.x)});
+    _script->node->SetLocalScale(_script->node->LocalScale() * shrink);
+}
+
 void CloseAsIfTapped() { QORVEL::MODULE::EventTriggerListener::Get(_script->closeBtn)->OnPointerUp({}); }
 
 void HideButtons() {
@@ -97,6 +120,7 @@ void Show() {
     if (!_script) return GameUtil::OnQVPopupClose();
     // The window pops in from nothing, so the whole panel grows about it.
     _script->node->SetLocalScale(kModuleScale * PopupFit::ScaleOf(*_script->container));
+    GameUtil::DelayCall(0, {_script, &ShrinkToScreen}, "");
     _script->OnClosed.Add([] {
         GameUtil::OnQVPopupClose();
         Common::PlaySoundEffect("Common:close");
