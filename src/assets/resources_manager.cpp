@@ -21,8 +21,12 @@ std::string BASE_PATH() {
     static std::string base;
     if (!base.empty()) return base;
     const std::string& stored = ResourcesManifest::Instance()->assetBundleLocateBasePath;
-    // Not kept: the manifest may be still to come.
-    if (stored.empty()) return "/";
+    // Not kept: the manifest may be still to come, and a base kept from before it would find no bundle all run.
+    if (stored.empty()) {
+        static const bool logged = (Log::Error("根路径设置错误，资源不能加载！：/"), true);
+        (void)logged;
+        return "/";
+    }
 
     base = Strings::Replace(Strings::Replace(Strings::ToLower(stored), "\\", "/"), "//", "/");
     if (!base.starts_with("assets")) Log::Error("根路径设置错误，资源不能加载！：{}", base);
@@ -32,11 +36,11 @@ std::string BASE_PATH() {
 
 Asset<void> Load(const AssetKind& kind, std::string_view asset, bool logError) {
     const std::string path = Strings::ToLower(asset), base = BASE_PATH();
-    // The base ends with "/", so this compares whole components.
-    const bool isKeyed = path.starts_with(base);
     Asset<void> found;
+    // Only a path that starts with the base is a key: "hats/assets/res/crown" is the name of an asset below it.
+    const bool isKeyed = path.starts_with(base);
     if (const auto bundles = Bundles()) found = bundles->LoadAsset(kind, isKeyed ? path : base + path, logError);
-    // A key serves as well when the baker has left its asset in the store.
+    // A key serves as well when the baker has left its asset in the store, which knows it without the base.
     if (!found) found = kind.fromStore(isKeyed ? path.substr(base.size()) : path);
     return found;
 }

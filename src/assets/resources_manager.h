@@ -22,6 +22,12 @@ Asset<T> Load(std::string_view asset, bool logError = true) {
     return std::static_pointer_cast<T>(Load(AssetKind::Of<T>(), asset, logError));
 }
 
+// Where there is an editor, its own assets; there is none here, so always null.
+template <class T>
+Asset<T> LoadInEditor(std::string_view /*asset*/) {
+    return nullptr;
+}
+
 // The store first. Null, quietly, for a missing asset and for one whose bundle has to be fetched first.
 template <class T>
 Asset<T> TryLoad(std::string_view asset) {

@@ -8,8 +8,12 @@ namespace lk {
 
 namespace {
 
-// Resolved when the scene's bundles are open.
+// Resolved when the scene's bundles are open. A scene without a bundle needs none; its preload would never tell.
 Promise<bool> Preload(const std::string& sceneName, Callback<float> onProgress, BundleNames extraDeps) {
+    lk::ResourcesManifest& manifest = AssetBundleManager::Instance()->ResourcesManifest();
+    const AssetBundleInfo* own =
+        manifest.GetSceneInfoBySceneName(sceneName) ? manifest.FindAssetBundleByScene(sceneName) : nullptr;
+    if (!own || own->assetBundleName.empty()) return Promise<bool>::Resolved(true);
     const Promise<bool> ready;
     AssetBundleManager::Instance()->Start(AssetBundleDownloadHelper::PreloadSceneAssetBundles(
         sceneName, onProgress, {kNoOwner, [ready] { ready.Resolve(true); }}, std::move(extraDeps),
@@ -20,11 +24,18 @@ Promise<bool> Preload(const std::string& sceneName, Callback<float> onProgress, 
 }  // namespace
 
 WaitUntilSceneIsReady::WaitUntilSceneIsReady(std::string sceneName, Callback<float> onProgress, BundleNames extraDeps)
-    : mSceneName(std::move(sceneName)), mReady(Preload(mSceneName, onProgress, std::move(extraDeps))) {}
+    : sceneName(std::move(sceneName)), onUpdate(onProgress), extraDependencies(std::move(extraDeps)) {
+    const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
+    isJumpped = this->sceneName.empty() || !manager->ResourcesManifest().GetSceneInfoBySceneName(this->sceneName) ||
+                manager->CheckIsSceneReady(this->sceneName, extraDependencies);
+    mReady = Preload(this->sceneName, onUpdate, extraDependencies);
+}
 
 bool WaitUntilSceneIsReady::IsDone() const {
+    if (isJumpped) return true;
     // The bundles may also arrive by another road.
-    if (!mReady.IsDone() && AssetBundleManager::Instance()->CheckIsSceneReady(mSceneName)) mReady.Resolve(true);
+    if (!mReady.IsDone() && AssetBundleManager::Instance()->CheckIsSceneReady(sceneName, extraDependencies))
+        mReady.Resolve(true);
     return mReady.IsDone();
 }
 
@@ -48,7 +59,9 @@ Routine SceneManager::LoadSceneAsync(std::string sceneName, SceneMode mode, Call
 }
 
 AsyncSceneLoadOperation::AsyncSceneLoadOperation(std::string sceneName, SceneMode mode, Callback<float> progress) {
+    // The preload of no scene would end by loading a scene named "", which there is not.
     if (sceneName.empty()) {
+        isJumpped = true;
         completed.Resolve(sceneName);
         return;
     }

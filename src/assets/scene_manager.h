@@ -13,10 +13,18 @@ public:
     explicit WaitUntilSceneIsReady(std::string sceneName, Callback<float> onProgress = {}, BundleNames extraDeps = {});
 
     bool IsDone() const;
-    const std::optional<std::string>& Error() const { return mReady.Error(); }
+    bool keepWaiting() const { return !IsDone(); }
+    // None once the scene was ready at its making, whatever the preload met afterwards.
+    const std::optional<std::string>& Error() const { return isJumpped ? kNoError : mReady.Error(); }
+
+    std::string sceneName;
+    Callback<float> onUpdate;
+    // Set when it was over as soon as it was made: no name, a scene outside the manifest, or one that was ready.
+    bool isJumpped = false;
+    BundleNames extraDependencies;
 
 private:
-    std::string mSceneName;
+    static inline const std::optional<std::string> kNoError;
     Promise<bool> mReady;
 };
 
@@ -38,10 +46,14 @@ public:
                                      Callback<float> progress = {});
 
     bool IsDone() const { return completed.IsDone(); }
+    // Those who wait for it wait on `completed`; one who comes when it is done is answered at once.
+    Promise<std::string>& onComplete() { return completed; }
     // Those of the engine's load; 0 until it has begun.
     float Progress() const { return *ao ? (*ao)->Progress() : 0; }
     int Priority() const { return *ao ? (*ao)->Priority() : 0; }
 
+    // Set for an empty name.
+    bool isJumpped = false;
     // The engine's load, empty until the bundles are in. Copies of the operation share it.
     std::shared_ptr<std::optional<SceneLoadOperation>> ao = std::make_shared<std::optional<SceneLoadOperation>>();
     // Resolved with the scene's name.

@@ -11,52 +11,65 @@ namespace lk::I18N {
 
 namespace {
 
-struct WordPair {
-    std::string en, zh;
-};
-using Words = std::map<std::string, WordPair, std::less<>>;
+using WordMap = std::map<std::string, WordPair, std::less<>>;
 
-void Read(std::string_view resPath, Words& words) {
+SystemLanguage AskChannel() { return GetLanguageByChannel ? GetLanguageByChannel() : Settings().Language; }
+
+void Read(std::string_view resPath, WordMap& words) {
     const Asset<BytesAsset> table = Resources::Load<BytesAsset>(resPath);
     if (!table) return Log::Error("There is no word table {}", resPath);
     for (const std::string& line : Strings::Split(Strings::Replace(table->bytes, "\r\n", "\n"), "\n")) {
         const size_t equals = line.find('=');
         if (equals == line.npos || line.starts_with('#')) continue;
         const auto texts = Strings::Split(Strings::Replace(line.substr(equals + 1), "\\n", "\n"), "|||");
-        words[line.substr(0, equals)] = {texts[0], texts[texts.size() > 1 ? 1 : 0]};
+        std::string key = line.substr(0, equals);
+        words[key] = {key, texts[0], texts[texts.size() > 1 ? 1 : 0]};
     }
 }
 
-Words& Table() {
-    static Words table = [] {
-        Words words;
-        Read("words", words);
-        return words;
-    }();
+struct Table {
+    WordMap mWordDic;
+    // The language the table was last read for.
+    SystemLanguage mCurrentLang = AskChannel();
+    std::optional<SystemLanguage> mTargetLang;
+
+    Table() { Read("words", mWordDic); }
+    void ReadAgainFor(SystemLanguage language) {
+        if (language == mCurrentLang) return;
+        mCurrentLang = language;
+        Read("words", mWordDic);
+    }
+};
+
+Table& State() {
+    static Table table;
     return table;
 }
 
 }  // namespace
 
 SystemLanguage targetLang() {
-    static const SystemLanguage language = GetLanguageByChannel ? GetLanguageByChannel() : Settings().Language;
-    return language;
+    Table& table = State();
+    if (!table.mTargetLang) table.mTargetLang = AskChannel();
+    return *table.mTargetLang;
 }
 
 std::string Get(std::string_view key) {
-    if (const auto word = Table().find(key); word != Table().end())
-        return isChinese() ? word->second.zh : word->second.en;
+    State().ReadAgainFor(targetLang());
+    const auto& words = State().mWordDic;
+    if (const auto word = words.find(key); word != words.end()) return isChinese() ? word->second.zh : word->second.en;
     Log::Error("No text for :{}", key);
     return "";
 }
 
 Asset<FontAsset> Font(bool isBold) {
+    State().ReadAgainFor(AskChannel());
     // Fixes the language, as the first text does.
-    targetLang();
+    isChinese();
     return Resources::Load<FontAsset>(isBold ? "Font/SourceHanSansSC-Bold" : "Font/simhei");
 }
 
-void AddDataToDic(std::string_view resPath) { Read(resPath, Table()); }
+void AddDataToDic(std::string_view resPath) { Read(resPath, State().mWordDic); }
 
 const OrderedMap<std::string, keyValuePair>& mPromoteGamesDic() {
     static OrderedMap<std::string, keyValuePair> games;

@@ -12,13 +12,19 @@
 
 namespace lk {
 
+// One key of the word table.
+struct WordPair {
+    std::string key, en, zh;
+};
+
 namespace I18N {
 
 // Installed by the native bridge. Until then the language is the settings asset's, and the channel has no name.
 inline std::function<SystemLanguage()> GetLanguageByChannel;
 inline std::function<std::string()> GetChannelName;
 
-// The channel's language, fixed at first use.
+// The channel's language, fixed at first use. The table itself is read again whenever the language it was read for
+// changes; both languages live in the one resource.
 SystemLanguage targetLang();
 inline bool isChinese() { return targetLang() == SystemLanguage::Chinese; }
 

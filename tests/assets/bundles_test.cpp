@@ -122,7 +122,9 @@ TEST_F(Bundles, ALaterLaunchCopiesOnlyWhatChanged) {
     const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
     fs::last_write_time(food, earlier);
 
+    const LogLines log;
     Launch();
+    EXPECT_EQ(log.CountWhole("   Delete directory:" + strays[0].string()), 1);
     EXPECT_EQ(fs::last_write_time(food), earlier);
     EXPECT_EQ(*FileHelper::ReadBytes(room), Packaged("room"));
     for (const fs::path& stray : strays) EXPECT_FALSE(fs::exists(stray)) << stray;
@@ -290,7 +292,8 @@ protected:
 
 TEST_F(ShippedPackage, HoldsEveryBakedFileExactlyOnce) {
     const auto manager = AssetBundleManager::Instance();
-    ASSERT_TRUE(StepUntil([&] { return manager->isReady; }, 0.5f));
+    // Each bundle's first copy takes three ticks: the file's fetch, the copy's own frame, and the end of the routine.
+    ASSERT_TRUE(StepUntil([&] { return manager->isReady; }, 0.75f));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kPackage)) {
         if (!entry.is_regular_file()) continue;
         const std::string key = Resources::KeyOf(entry.path().lexically_relative(kPackage).string(), "");
@@ -298,7 +301,7 @@ TEST_F(ShippedPackage, HoldsEveryBakedFileExactlyOnce) {
                                                                   FileHelper::GetPathWithoutExtension(key));
         ASSERT_EQ(match.bundles.size() + Resources::FindInStore(key).has_value(), 1u) << key;
         for (const AssetBundleInfo* bundle : match.bundles)
-            ASSERT_TRUE(manager->LoadAssetBundleAndDependencies(bundle));
+            ASSERT_TRUE(manager->LoadAssetBundleAndDependencies(bundle)) << bundle->assetBundleName;
         ASSERT_TRUE(Resources::FindAnywhere(key).value().Read() == FileHelper::ReadBytes(entry.path())) << key;
     }
 }

@@ -119,6 +119,7 @@ TEST_F(RoutineTest, APromiseSettlesOnceForEarlyAndLateComers) {
     EXPECT_EQ(awaited, 4);
 }
 
+// A raise goes through the handlers as they stood when it began, but for those whose owner died meanwhile.
 TEST_F(RoutineTest, AnEventSurvivesWhatItsHandlersDoToIt) {
     auto event = std::make_unique<Event<>>();
     const auto dying = NewCook();
@@ -133,7 +134,17 @@ TEST_F(RoutineTest, AnEventSurvivesWhatItsHandlersDoToIt) {
     event->Add(kNoOwner, [&] { event.reset(); });
     event->Add(kNoOwner, [&] { ticks.push_back(3); });
     event->Raise();
-    EXPECT_THAT(ticks, ElementsAre(3));
+    EXPECT_THAT(ticks, ElementsAre(1, 3));
+}
+
+TEST_F(RoutineTest, RemovingTakesOnlyTheLatestOfEqualSubscriptions) {
+    Event<> event;
+    const Action counted = event.Add(kNoOwner, [&] { ticks.push_back(1); });
+    event.Add(counted);
+    event.Add(kNoOwner, [&] { ticks.push_back(2); });
+    event.Remove(counted);
+    event.Raise();
+    EXPECT_THAT(ticks, ElementsAre(1, 2));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/os/background.h"
 #include "engine/os/screen.h"
 #include "foundation/download/image_downloader.h"
@@ -83,10 +84,10 @@ struct DownloaderTest : EngineTest {
         mood = how;
         WebRequestDownload download(url, timeout);
         const auto notify = [this](auto&, auto, auto, float fraction) { progress = fraction; };
-        const RoutineHandle routine =
-            Routines::Start(kNoOwner, download.StartYield(profile / "sub", name, notify, [this](auto&) { ++errors; }));
+        const RoutineHandle routine = Routines::Start(
+            kNoOwner, download.StartYield(profile / "sub", name, 0, notify, [this](auto&) { ++errors; }));
         WaitUntil([&] { return routine.IsDone(); });
-        return download.ErrorCode();
+        return download.errorCode.load();
     }
 
     std::string body, url;
@@ -117,14 +118,14 @@ TEST_F(DownloaderTest, ACutDownloadKeepsTheOldFileAndResumes) {
 
 TEST_F(DownloaderTest, ARunningDownloadTellsItsTargetAndSize) {
     WebRequestDownload download(url);
-    EXPECT_EQ(download.FullName(), "");
-    EXPECT_EQ(download.Length(), 0);
-    const RoutineHandle routine = Routines::Start(kNoOwner, download.StartYield(profile / "sub", "file", {}, {}));
-    EXPECT_EQ(download.RootPath(), profile / "sub");
-    EXPECT_EQ(download.LocalName(), "file");
-    EXPECT_EQ(download.FullName(), target);
-    WaitUntil([&] { return download.Length() > 0 || routine.IsDone(); });
-    EXPECT_EQ(download.Length(), static_cast<std::int64_t>(body.size()));
+    EXPECT_EQ(download.fullName, "");
+    EXPECT_EQ(download.length.load(), 0);
+    const RoutineHandle routine = Routines::Start(kNoOwner, download.StartYield(profile / "sub", "file"));
+    EXPECT_EQ(download.rootPath, profile / "sub");
+    EXPECT_EQ(download.localName, "file");
+    EXPECT_EQ(download.fullName, target);
+    WaitUntil([&] { return download.length.load() > 0 || routine.IsDone(); });
+    EXPECT_EQ(download.length.load(), static_cast<std::int64_t>(body.size()));
     WaitUntil([&] { return routine.IsDone(); });
 }
 
@@ -187,18 +188,37 @@ TEST_F(DownloaderTest, AStalledBodyEndsByTimeOutCancelOrAbort) {
         FileHelper::DeleteFile(temporary);
         WebRequestDownload download(url);
         download.Start(profile / "sub", "file");
-        WaitUntil([&] { return download.Progress() > 0; });
+        WaitUntil([&] { return download.progress() > 0; });
         expected == Code::Cancel ? download.Cancel() : download.Abort();
-        WaitUntil([&] { return download.IsDone(); });
-        EXPECT_EQ(download.ErrorCode(), expected);
+        WaitUntil([&] { return download.isDone.load(); });
+        EXPECT_EQ(download.errorCode.load(), expected);
     }
+}
+
+TEST_F(DownloaderTest, IsDoneOnlyOnceADownloadEndsOrACancelFindsNothingRunning) {
+    WebRequestDownload download(url);
+    EXPECT_FALSE(download.isDone);
+    download.Cancel();
+    EXPECT_TRUE(download.isDone);
+    EXPECT_EQ(download.errorCode, Code::None);
+}
+
+// A temporary file that can be neither opened nor made fails the first write of the answer.
+TEST_F(DownloaderTest, WithoutATemporaryFileTheFirstWriteFails) {
+    FileHelper::WriteTextToFile(temporary + "/in/the/way", "");
+    // The worker's lines reach only the file.
+    Log::SetEnabled(true);
+    Log::Open(profile / "game.log", false);
+    EXPECT_EQ(Download(Mood::Whole), Code::DownloadError);
+    EXPECT_THAT(ReadFileAllText(profile / "game.log"), testing::HasSubstr("WebRequestDownload - rs.FS==null  file\n"));
+    EXPECT_FALSE(FileHelper::Exists(target));
 }
 
 TEST_F(DownloaderTest, TheErrorCallbackMayTryAgain) {
     WebRequestDownload download(url);
-    download.Start(profile / "sub", "nothing", {},
+    download.Start(profile / "sub", "nothing", 0, {},
                    [this](WebRequestDownload& failed) { failed.Start(profile / "sub", "file"); });
-    WaitUntil([&] { return download.IsDone(); });
+    WaitUntil([&] { return download.isDone.load(); });
     EXPECT_EQ(ReadFileAllText(target), body);
 }
 

@@ -82,12 +82,12 @@ TEST_F(SpriteDragTest, ThePressIsRememberedAndADragCanBeCalledOff) {
     drag->triggerPos = trigger;
     clock.Skip(5);
     DragTo(2);
-    EXPECT_TRUE(drag->IsDragging());
-    EXPECT_GE(drag->MouseDownTime(), 5);
-    EXPECT_EQ(drag->MousePressPosition(), OnScreen(0.25f, 0));
-    EXPECT_NEAR(drag->OrginToTriggerOffset().x, 1, 1e-3);
-    drag->SetCanDrag(false);
-    EXPECT_FALSE(drag->IsDragging() || drag->CanDrag());
+    EXPECT_TRUE(drag->isDragging());
+    EXPECT_GE(drag->mouseDownTime(), 5);
+    EXPECT_EQ(drag->mousePressPosition(), OnScreen(0.25f, 0));
+    EXPECT_NEAR(drag->orginToTriggerOffset().x, 1, 1e-3);
+    drag->canDrag(false);
+    EXPECT_FALSE(drag->isDragging() || drag->canDrag());
     // No release runs: the bun stays where it was dragged to.
     Input::QueuePointerUp(OnScreen(2, 0));
     Step(0.6f);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/strings.h"
 #include "engine/render/texture.h"
 #include "engine/resource/bundle.h"
 #include "engine/scene/node.h"
@@ -10,6 +11,7 @@
 #include "foundation/files/zip_helper.h"
 #include "foundation/helpers/extensions.h"
 #include "support/engine_test.h"
+#include "support/log_lines.h"
 #include "support/loopback_server.h"
 
 namespace lk {
@@ -46,6 +48,22 @@ TEST_F(Files, FoldersAreCopiedWithTheirFiltersAndFailuresAreReported) {
     EXPECT_FALSE(Exists(to + "/sub"));
     EXPECT_TRUE(DeleteFiles(to, "sub_b.txt"));
     EXPECT_FALSE(DeleteFiles(to, "sub_b.txt"));
+}
+
+// A folder's own files are copied before its sub-folders, and a folder made for them takes its source's permissions.
+TEST_F(Files, AFoldersFilesComeBeforeItsSubFolders) {
+    const std::string tree = profile / "tree";
+    for (const char* name : {"k.txt", "d/x.txt", "m.txt", "b/y.txt", "a.txt", "z.txt", "c/w.txt", "q.txt"})
+        WriteTextToFile(tree + "/" + name, name);
+    std::filesystem::permissions(tree, std::filesystem::perms::owner_all | std::filesystem::perms::group_read);
+    Names copied;
+    EXPECT_TRUE(CopyDirectoryAllChildren(tree, to, {}, {}, false,
+                                         {kNoOwner, [&](const std::string& file) { copied.push_back(file); }}));
+    ASSERT_EQ(copied.size(), 8u);
+    for (size_t i = 0; i < copied.size(); ++i)
+        EXPECT_EQ(Strings::Contains(copied[i].substr(to.size() + 1), "/"), i >= 5) << copied[i];
+    EXPECT_EQ(std::filesystem::status(to).permissions(),
+              std::filesystem::perms::owner_all | std::filesystem::perms::group_read);
 }
 
 TEST_F(Files, NothingIsLostByCopyingOrMovingOntoItself) {
@@ -193,6 +211,16 @@ TEST_F(Files, SourcesMayBeUrlsAndAFailedCopyLeavesTheTargetAlone) {
         while (!copying.IsDone()) Tick();
         EXPECT_EQ(ReadFileAllText(copy), "a.txt");
     }
+}
+
+// A path becomes a file URL, its own leading slash kept, and is copied as one.
+TEST_F(Files, APackagedPathIsCopiedAsAFileUrl) {
+    const LogLines log;
+    const RoutineHandle copying = Routines::Start(kNoOwner, CopyAppAssetsToFile(from + "/missing", to + "/copy"));
+    while (!copying.IsDone()) Tick();
+    const std::string url = "file:///" + from + "/missing";
+    EXPECT_EQ(log.Count("\nurl:" + url + "\nsrc :" + url + "\ndest:" + to + "/copy"), 1);
+    EXPECT_FALSE(Exists(to + "/copy"));
 }
 
 // Takes the whole ten seconds, asleep.

@@ -33,6 +33,13 @@ TEST(Collections, RandomPicksKeepTheirRules) {
     EXPECT_THAT(picks, ElementsAre(Key(1), Key(3)));
     EXPECT_NEAR(picks[3], 300, 40);
     EXPECT_EQ(GetWeightedRandomIndex(Ints{0, 0}, std::identity{}), -1);
+    // Neither kind of pick moves the game's seeded stream.
+    Random::Seed(7);
+    const int next = Random::Range(0, 1000000);
+    Random::Seed(7);
+    GetWeightedRandom(Ints{1, 2}, std::identity{});
+    ExclusiveSample(Ints{1, 2, 3}, 2);
+    EXPECT_EQ(Random::Range(0, 1000000), next);
     EXPECT_THROW(GetRandom(Ints{}), std::out_of_range);
 
     Ints ordered(20), shuffled = FillBy(ordered, std::identity{});
@@ -147,7 +154,7 @@ using NodeHelpers = EngineTest;
 TEST_F(NodeHelpers, PathsLayersShadersAndVisibility) {
     const Ref<Node> root = Node::Create("root"), child = Node::Create("child", root);
     EXPECT_EQ(GetHierarchyPath(child), "root/child");
-    EXPECT_EQ(GetRootedHierarchyPath(root), "/root");
+    EXPECT_EQ(GetHierarchyPath(*root), "/root");
     const Ref<MeshRenderer> renderer = child->Add<MeshRenderer>();
     renderer->mesh = Mesh::Quad();
     renderer->materials = {Material::Create(Shader::Toon())};

@@ -87,6 +87,14 @@ TEST_F(LibraryTest, APooledListAddsRangesAndEmpties) {
     EXPECT_GT(list.Capacity(), 0);
 }
 
+TEST(BufferPoolNodeList, GrowsFromFourByDoublingAndAppendsWhatFallsOutside) {
+    QVFramework::BufferPoolNodeList<int> list;
+    for (const auto [index, item] : {std::pair{0, 3}, {0, 1}, {1, 2}, {9, 4}, {-1, 5}}) list.Insert(index, item);
+    EXPECT_EQ(list.Count(), 5);
+    EXPECT_EQ(list.buffer.size(), 8u);
+    EXPECT_THAT(std::span(list.buffer).first(5), testing::ElementsAre(1, 2, 3, 4, 5));
+}
+
 TEST_F(LibraryTest, PooledArraysAreReusedButNeverOneThatWasHandedOut) {
     PooledList<int> first, second;
     EXPECT_EQ(first.IndexOf(1), -1);

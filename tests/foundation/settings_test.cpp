@@ -100,7 +100,24 @@ TEST_F(Packaged, WordsAreReadLineByLineInTheChannelsLanguage) {
     I18N::AddDataToDic("more");
     EXPECT_EQ(I18N::Get("C"), "茶");
     EXPECT_EQ(I18N::Get("B"), "alone");
+}
 
+// The table is read again when the channel's answer moves away from the language it was read for.
+TEST_F(Packaged, WordsAreReadAgainWhenTheChannelsLanguageChanges) {
+    SystemLanguage channel = SystemLanguage::English;
+    I18N::GetLanguageByChannel = [&] { return channel; };
+    Mount({{"words.bytes", "A=one|||一"}});
+    EXPECT_EQ(I18N::Get("A"), "one");
+    Mount({{"words.bytes", "A=two|||二"}});
+    I18N::Font(true);
+    EXPECT_EQ(I18N::Get("A"), "one");
+    channel = SystemLanguage::Chinese;
+    I18N::Font(true);
+    EXPECT_FALSE(I18N::isChinese());
+    EXPECT_EQ(I18N::Get("A"), "two");
+}
+
+TEST_F(Packaged, PromotedGamesMatchTheChannelsName) {
     Settings().PromoteGames = {{"tea_OPPO", "1"}, {"bun_VIVO_Huawei", "2"}};
     I18N::GetChannelName = [] { return "vivo"; };
     EXPECT_EQ(I18N::GetRandomPromoteGame().value().value, "2");

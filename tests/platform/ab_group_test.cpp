@@ -28,8 +28,8 @@ TEST_F(ABGroupTest, TheGroupFollowsTheEndOfTheDeviceId) {
     for (const auto& each : cases) {
         host.answers[105] = each.id;
         Prefs::SetInt("AB_OldUserLabel", each.label);
-        const ABGroup group = ABGroup::ByProbability("1.2.3", each.shares);
-        EXPECT_EQ(group.letter + " " + group.confVersion, each.expected) << each.id;
+        const auto [group, version] = ABGroupManager::ABGroupByProbability("1.2.3", each.shares);
+        EXPECT_EQ(group + " " + version, each.expected) << each.id;
     }
 }
 

@@ -291,6 +291,7 @@ TEST_F(BridgeTest, FilesLiveInThePersistentFolder) {
     EXPECT_EQ(QVVessaHelper::QueryAllFilePaths(notes), (Calls{notes + "a.txt", notes + "old/b.txt"}));
     EXPECT_THAT(QVVessaHelper::QueryAllFilePaths(notes, true, {"old"}),
                 testing::UnorderedElementsAre(notes + "a.txt", notes + "a.txt.meta"));
+    EXPECT_EQ(&QVVessaHelper::QueryAllFilePaths(notes), &QVVessaHelper::QueryAllFilePaths(notes + "old"));
 
     const std::string likeAMark = "\xEF\xBB\xBF\x01";
     bridge.WriteFile("raw", likeAMark);
@@ -349,6 +350,10 @@ TEST_F(BridgeTest, HelpersReadFilesDatesNumbersAndTextsForTheOtherSide) {
     bridge.WriteFileString("note.txt", "tea");
     EXPECT_EQ(QVVessaHelper::ReadFileAllText(Platform::PERSISTENT_DATA_PATH() + "/note.txt"), "tea");
     EXPECT_EQ(QVVessaHelper::ReadFileAllText(Platform::PERSISTENT_DATA_PATH() + "/none.txt"), "");
+    bridge.WriteFileString("latin.txt", "caf\xE9");
+    EXPECT_EQ(QVVessaHelper::ReadFileAllText(Platform::PERSISTENT_DATA_PATH() + "/latin.txt",
+                                             QVVessaHelper::TextEncoding::Latin1),
+              "caf\u00E9");
     EXPECT_EQ(QVVessaHelper::GetSystemYMD(), QVVessaHelper::GetSystemYMDHMS().substr(0, 8));
     for (int i = 0; i < 50; ++i) {
         const int roll = QVVessaHelper::RandomInt(3);

@@ -81,7 +81,9 @@ TEST_F(SoundTest, IdleSourcesAreReusedAndSweptButPausedOnesKept) {
     EXPECT_EQ(EffectSources(), 2u);
 }
 
-TEST_F(SoundTest, AReusedEntryTakesNothingFromItsLastSound) {
+// A reused entry keeps the record that it was made for, whose fade-out a faded stop follows, but neither the pitch nor
+// the fades of its last sound.
+TEST_F(SoundTest, AReusedEntryKeepsItsRecordButNotItsLastSoundsPitchOrFades) {
     SoundBaseInfo slowToFade = Info("a");
     slowToFade.FadeOutTime = 1.5f;
     const int first = Sound::PlaySoundEffect(slowToFade);
@@ -89,13 +91,18 @@ TEST_F(SoundTest, AReusedEntryTakesNothingFromItsLastSound) {
     Sound::StopEffect(first, false);
     Step(0.6f);
 
-    const int second = Sound::PlaySoundEffect(Info("tune"));
+    SoundBaseInfo looping = Info("tune");
+    looping.IsLoop = true;
+    const int second = Sound::PlaySoundEffect(looping);
     ASSERT_EQ(EffectSources(), 1u);
+    EXPECT_EQ(Sound::FindEffect(second)->Source->pitch, 1);
     Step(2);
     EXPECT_TRUE(Sound::IsPlaying(second));
     EXPECT_EQ(Sound::FindEffect(second)->Source->volume, 1);
     Sound::StopEffect(second, false);
-    Tick();
+    Step(0.5f);
+    EXPECT_TRUE(Sound::IsPlaying(second));
+    Step(1.1f);
     EXPECT_FALSE(Sound::IsPlaying(second));
 }
 
@@ -134,15 +141,14 @@ TEST_F(SoundTest, MusicPausesResumesAndRestarts) {
     Sound::ResumeBackgroundMusic();
     EXPECT_TRUE(music->IsPlaying());
 
-    // A restart calls off a fade that was to stop the music, at the volume that it had.
+    // A restart leaves the fade of a stop running, and the music still ends with it.
     Sound::StopBackgroundMusic();
     Step(0.5f);
     EXPECT_LT(music->volume, 1);
     Sound::PlayBackgroundMusic();
-    EXPECT_EQ(music->volume, 1);
-    Step(1);
     EXPECT_TRUE(music->IsPlaying());
-    EXPECT_EQ(music->volume, 1);
+    Step(0.6f);
+    EXPECT_FALSE(music->IsPlaying());
 }
 
 TEST_F(SoundTest, EffectsByNameAsyncAndOnANodesOwnSources) {

@@ -1,5 +1,9 @@
 #include "assets/bundles/asset_bundle_download_helper.h"
 
+#include <map>
+
+#include <fmt/format.h>
+
 #include "assets/bundles/asset_bundle_helper.h"
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/bundles/utils.h"
@@ -17,8 +21,11 @@ struct Outcome : Object {
     std::vector<Ref<Bundle>> bundles;
     std::optional<std::string> error;
 
+    // An empty bundle adds nothing.
     OnBundle Keep() {
-        return {this, [this](Ref<Bundle> bundle) { bundles.push_back(bundle); }};
+        return {this, [this](Ref<Bundle> bundle) {
+                    if (bundle) bundles.push_back(bundle);
+                }};
     }
     OnError Fail() {
         return {this, [this](const std::string& what) { error = what; }};
@@ -37,44 +44,48 @@ bool ShouldBeCached(const AssetBundleInfo& info) {
 }  // namespace
 
 Routine PreloadAssetBundleCoroutine(AssetBundleInfo* info, std::string pathOrUrl, OnBundle onSucceed,
-                                    OnProgress progress, OnError onError, int retry) {
-    Ref<Bundle> bundle;
-    while (!(bundle = AssetBundleHelper::GetFromCacheOrFromFile(*info))) {
+                                    OnEntryProgress progressAction, OnError onError, int retry) {
+    for (;; --retry) {
+        // Before the network: without one, a bundle that is on the device would fail the launch.
+        if (const Ref<Bundle> bundle = AssetBundleHelper::GetFromCacheOrFromFile(*info)) {
+            progressAction(info, 1);
+            co_return onSucceed(bundle);
+        }
         if (!Network::IsReachable()) co_return onError("NetworkReachability.NotReachable : " + info->ToString());
 
         const auto download = BaseDownloader::DownloadAsync({info, Utils::GetFileFullName(info->fileName), pathOrUrl});
         while (!download->IsDone()) {
             co_await NextFrame();
-            progress(download->Progress());
+            progressAction(info, download->Progress());
         }
         // The queue forgets the download meanwhile, so that a retry fetches again.
         co_await NextFrame();
-        if (download->Status() == RequestStatus::Success) {
-            bundle = AssetBundleHelper::GetFromCacheOrFromFile(*info);
-            if (bundle) break;
-            co_return onError("Download failed:" + info->ToString());
-        }
-        if (retry-- <= 0) co_return onError(download->Error());
+        if (download->Status() == RequestStatus::Success)
+            co_return onSucceed(AssetBundleHelper::GetFromCacheOrFromFile(*info));
+        if (retry <= 0) co_return onError(download->Error());
     }
-    progress(1);
-    onSucceed(bundle);
 }
 
 Routine PreloadGivenAssetBundlesCoroutine(BundleInfos assetbundles, OnProgress progress, OnBundles onFinished,
                                           OnError reject, bool isPreload) {
     Outcome outcome;
-    float done = 0;
+    std::map<const AssetBundleInfo*, float> fractions;
     const auto count = static_cast<float>(assetbundles.size());
+    const OnEntryProgress share(&outcome, [&fractions, progress, count](AssetBundleInfo* entry, float fraction) {
+        fractions[entry] = fraction;
+        float sum = 0;
+        for (const auto& [each, reached] : fractions) sum += reached;
+        progress(sum / count);
+    });
     for (AssetBundleInfo* info : assetbundles) {
         if (!Manifest().CheckValid(*info)) {
             outcome.bundles.emplace_back();
             continue;
         }
-        const OnProgress share(&outcome, [=](float fraction) { progress((done + fraction) / count); });
+        const size_t before = outcome.bundles.size();
         co_await PreloadAssetBundleCoroutine(info, SourceOf(*info), outcome.Keep(), share, outcome.Fail());
         if (outcome.error) co_return reject(*outcome.error);
-        ++done;
-        if (isPreload && ShouldBeCached(*info)) {
+        if (isPreload && ShouldBeCached(*info) && outcome.bundles.size() > before) {
             AssetBundleHelper::DisposeAssetBundle(outcome.bundles.back(), false);
             outcome.bundles.pop_back();
         }
@@ -87,10 +98,19 @@ Routine PreloadAssetBundleWithDependenciesCoroutine(AssetBundleInfo* info, OnBun
     AssetBundleInfo* enabled = Manifest().RemapAssetBundleInfo(info);
     if (!enabled) co_return reject("The manifest lacks the enabled variant of " + info->assetBundleName);
 
-    Outcome dependencies;
-    co_await PreloadGivenAssetBundlesCoroutine(Manifest().GetAllDependencyInfos(*enabled), progress, {},
-                                               dependencies.Fail());
-    if (dependencies.error) co_return reject(*dependencies.error);
+    const BundleInfos needed = Manifest().GetAllDependencyInfos(*enabled);
+    if (!needed.empty()) {
+        Outcome dependencies;
+        std::optional<size_t> arrived;
+        co_await PreloadGivenAssetBundlesCoroutine(
+            needed, progress,
+            {&dependencies, [&arrived](const std::vector<Ref<Bundle>>& bundles) { arrived = bundles.size(); }},
+            dependencies.Fail());
+        if (dependencies.error) co_return reject(*dependencies.error);
+        if (arrived.value_or(0) != needed.size())
+            co_return reject(
+                fmt::format("Download failed:\nDownloaded: {}\nAll: {}", arrived.value_or(0), needed.size()));
+    }
     co_await PreloadAssetBundleCoroutine(enabled, SourceOf(*enabled), onFinished, {}, reject);
 }
 
@@ -116,12 +136,17 @@ Routine PreloadSceneAssetBundles(std::string sceneName, OnProgress progress, Act
     SceneInfo* scene = Manifest().GetSceneInfoBySceneName(sceneName);
     if (scene) scene->SetExtraDependencies(extraDependencies);
 
-    BundleInfos needed;
     if (AssetBundleInfo* own = Manifest().FindAssetBundleByScene(scene); own && !own->assetBundleName.empty()) {
-        needed = Manifest().GetAllDependencyInfos(*own);
+        BundleInfos needed = Manifest().GetAllDependencyInfos(*own);
         needed.push_back(own);
+        Outcome outcome;
+        co_await PreloadGivenAssetBundlesCoroutine(needed, progress, {}, outcome.Fail());
+        if (outcome.error) {
+            onError(*outcome.error);
+        } else {
+            onFinish();
+        }
     }
-    co_await PreloadGivenAssetBundlesCoroutine(needed, progress, {kNoOwner, [onFinish] { onFinish(); }}, onError);
     co_await NextFrame();
 }
 

@@ -1,5 +1,6 @@
 // Makes bundles ready before they are needed: from memory, else from local storage, else through the download queue.
-// Every routine ends, with a success or with a failure; a success always brings a bundle.
+// Every routine ends, with a success or with a failure. A fetch that succeeds but whose bundle still does not open
+// succeeds with an empty bundle.
 #pragma once
 
 #include "assets/manifest/asset_bundle_info.h"
@@ -13,10 +14,12 @@ using OnBundles = Callback<const std::vector<Ref<Bundle>>&>;
 using OnError = Callback<const std::string&>;
 // From 0 to 1.
 using OnProgress = Callback<float>;
+// The entry, and how far it has come.
+using OnEntryProgress = Callback<AssetBundleInfo*, float>;
 
-// A failed fetch is tried `retry` times more.
+// A failed fetch is tried `retry` times more. Without a network it is not tried, and a bundle at hand serves.
 Routine PreloadAssetBundleCoroutine(AssetBundleInfo* info, std::string pathOrUrl, OnBundle onSucceed = {},
-                                    OnProgress progress = {}, OnError onError = {}, int retry = 2);
+                                    OnEntryProgress progressAction = {}, OnError onError = {}, int retry = 2);
 
 // One after the other, up to the first failure. A bundle of a variant that is not enabled leaves an empty slot. With
 // `isPreload` the bundles are only brought to local storage, and closed again.
@@ -34,7 +37,7 @@ Routine PreloadGivenAssetBundlesWithDependencies(BundleNames assetBundleNames, O
 void StartPreloadGivenAssetBundlesWithDependencies(BundleNames assetBundleNames, OnBundles onFinish = {},
                                                    OnError onError = {});
 
-// A scene outside the manifest needs nothing, and finishes at once.
+// A scene outside the manifest, or without a bundle, preloads nothing and does not finish.
 Routine PreloadSceneAssetBundles(std::string sceneName, OnProgress progress = {}, Action onFinish = {},
                                  BundleNames extraDependencies = {}, OnError onError = {});
 

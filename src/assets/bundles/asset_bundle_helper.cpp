@@ -9,17 +9,35 @@ namespace lk::AssetBundleHelper {
 
 using namespace QVLibraryVessaAssetBundle;
 
+// A bundle that has been closed is an empty entry.
+OrderedMap<std::string, Ref<Bundle>> cachedAssetBundleDic;
+std::map<std::int32_t, Ref<Bundle>> cachedAssetBundleHashDic;
+
 namespace {
 
-// A bundle that has been closed is an empty entry.
-OrderedMap<std::string, Ref<Bundle>> sCached;
+// A number that tells the open bundle from every other; never 0.
+std::int32_t HashCodeOf(const Bundle& bundle) {
+    const Object::Handle handle = bundle.GetHandle();
+    const auto hash = static_cast<std::int32_t>(handle.slot * 2654435761u ^ handle.generation);
+    return hash == 0 ? 1 : hash;
+}
 
 }  // namespace
 
 Ref<Bundle> GetCachedAssetBundle(const AssetBundleInfo& info, std::string_view assetName) {
-    const Ref<Bundle> own = sCached.ValueOr(info.assetBundleName);
+    if (info.hashCode != 0) {
+        if (const auto found = cachedAssetBundleHashDic.find(info.hashCode); found != cachedAssetBundleHashDic.end()) {
+            if (found->second) return found->second;
+            cachedAssetBundleHashDic.erase(found);
+        }
+    }
+    const Ref<Bundle> own = cachedAssetBundleDic.ValueOr(info.assetBundleName);
+    if (own) {
+        info.hashCode = HashCodeOf(*own);
+        cachedAssetBundleHashDic[info.hashCode] = own;
+    }
     if (own || assetName.empty()) return own;
-    for (const auto& [name, bundle] : sCached) {
+    for (const auto& [name, bundle] : cachedAssetBundleDic) {
         if (bundle && bundle->Contains(assetName)) return bundle;
     }
     return {};
@@ -54,17 +72,21 @@ Ref<Bundle> CreateFromMemory(std::string_view assetBundleName, std::string bytes
 Ref<Bundle> CacheAssetBundle(Ref<Bundle> bundle, const std::string& assetBundleName) {
     if (!bundle) return {};
     bundle->name = assetBundleName;
-    return sCached[assetBundleName] = bundle;
+    return cachedAssetBundleDic[assetBundleName] = bundle;
 }
 
 void DisposeAssetBundle(Ref<Bundle> bundle, bool unloadAllAssets) {
     if (!bundle) return;
+    cachedAssetBundleDic.Erase(bundle->name);
+    if (const AssetBundleInfo* info = ResourcesManifest::Instance()->GetAssetBundleInfo(bundle->name))
+        info->hashCode = 0;
     bundle->Close();
     if (unloadAllAssets) Resources::UnloadUnused();
 }
 
 void DisposeAssetBundle(const AssetBundleInfo& info, bool unloadAllAssets) {
-    DisposeAssetBundle(GetCachedAssetBundle(info), unloadAllAssets);
+    if (const Ref<Bundle> bundle = GetCachedAssetBundle(info)) DisposeAssetBundle(bundle, unloadAllAssets);
+    info.hashCode = 0;
 }
 
 }  // namespace lk::AssetBundleHelper

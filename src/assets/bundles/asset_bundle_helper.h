@@ -1,10 +1,17 @@
 // Opens bundles, and keeps the open ones by name. Each answer is empty when the bundle cannot be had.
 #pragma once
 
+#include <map>
+
 #include "assets/manifest/asset_bundle_info.h"
+#include "engine/core/ordered_map.h"
 #include "engine/resource/bundle.h"
 
 namespace lk::AssetBundleHelper {
+
+// The open bundles by name, and by their hash code, which their entries keep.
+extern OrderedMap<std::string, Ref<Bundle>> cachedAssetBundleDic;
+extern std::map<std::int32_t, Ref<Bundle>> cachedAssetBundleHashDic;
 
 // The entry's bundle, or else the first that holds `assetName`.
 Ref<Bundle> GetCachedAssetBundle(const AssetBundleInfo& info, std::string_view assetName = "");

@@ -77,14 +77,14 @@ std::set<fs::path> KeepCurrentFiles(const ResourcesManifest& manifest) {
             const bool isFolder = entry->is_directory(error) && !entry->is_symlink(error);
             if (isFolder ? holdsCurrent(path) : current.contains(path)) continue;
             if (isFolder) entry.disable_recursion_pending();
-            Log::Info("   Delete stale:{}", path.string());
+            Logger::Log("   Delete directory:{}", path.string());
             fs::remove_all(path, error);
         }
     }
     return current;
 }
 
-// Each bundle that is copied costs the launch two ticks, and no progress is shown for them.
+// Each bundle that is copied costs the launch three ticks, and no progress is shown for them.
 void SetHurry(bool hurry) {
     if (Window* window = Window::Current()) window->hurries = hurry;
 }
@@ -92,7 +92,7 @@ void SetHurry(bool hurry) {
 }  // namespace
 
 void AssetBundleManager::Init() {
-    KDSound2D::clipLoader = [](std::string_view path) { return ResourcesManager::Load<AudioClip>(path, false); };
+    KDSound2D::clipLoader = [](std::string_view path) { return ResourcesManager::Load<AudioClip>(path, true); };
     KDSound2D::clipTryLoader = &ResourcesManager::TryLoad<AudioClip>;
 }
 
@@ -122,18 +122,18 @@ Routine AssetBundleManager::LoadResourcesManifest() {
 }
 
 Routine AssetBundleManager::CopyAllInitialFiles(Asset<lk::ResourcesManifest> current) {
-    Log::Info("   => CopyAllInitialFiles : copy assetbundle");
+    Logger::Log("   => CopyAllInitialFiles : copy assetbundle");
     std::set<fs::path> kept;
     Faults::Guard([&] { kept = KeepCurrentFiles(*current); });
     for (const AssetBundleInfo& info : current->assetBundleInfos) {
-        Log::Info("    => CopyAllInitialFiles : {}", info.assetBundleName);
+        Logger::Log("    => CopyAllInitialFiles : {}", info.assetBundleName);
         if (info.fileName.empty() || kept.contains(fs::path(Utils::GetFileFullName(info.fileName)).lexically_normal()))
             continue;
-        // Once, not until there is time: on a slow machine there might never be.
+        // Once, not until there is time: where the frame's other steps always take longer, there never would be.
         if (mUpdater.Busy()) co_await NextFrame();
         co_await Utils::StartCopyInitialFile(info.fileName);
     }
-    Log::Info(" => CopyAllInitialFiles End");
+    Logger::Log(" => CopyAllInitialFiles End");
 }
 
 Asset<void> AssetBundleManager::LoadAsset(const AssetKind& kind, std::string_view assetPath, bool logError) try {

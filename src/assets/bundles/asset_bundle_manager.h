@@ -16,6 +16,8 @@ public:
         static inline RetryQuestion OnClickRetry;
         // The bytes, their URL and the bundle's file name.
         static inline Callback<const std::string&, const std::string&, const std::string&> OnDownloadedAssetBundle;
+        // Given a bundle's name and CRC, a bundle; nothing sets or asks it.
+        static inline std::function<Ref<Bundle>(const std::string&, std::uint32_t)> OnTryLoadAssetBundle;
         // By bundle name. Without it, all are.
         static inline std::function<bool(const std::string&)> IsAssetBundleShouldBeCached;
     };

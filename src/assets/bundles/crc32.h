@@ -15,6 +15,11 @@ public:
     void ClearCrc() { mCrc = 0; }
     void Accumulate(std::string_view bytes) { mCrc = CryptUtils::CRC32(bytes, mCrc); }
 
+    static bool GetBit(int bitOrdinal, std::uint32_t data) { return (data >> bitOrdinal & 1u) != 0; }
+    static void SetBit(int bitOrdinal, std::uint32_t& data, bool value) {
+        data = value ? data | 1u << bitOrdinal : data & ~(1u << bitOrdinal);
+    }
+
     // Feeds the rest of the stream, after whatever came before.
     std::uint32_t Compute(std::istream& stream) {
         char block[4096];

@@ -2,7 +2,12 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 
 namespace lk::QVLibraryVessaAssetBundle {
 
@@ -21,6 +26,21 @@ ErrorCode StickyCode();
 const std::vector<ErrorInfo>& ErrorInfos();
 
 void LogError(const std::string& msg, ErrorCode code = ErrorCode::NotDefined);
+inline void LogError(ErrorCode code, const std::string& msg) { LogError(msg, code); }
+// These three format "{0}" style; the error goes with NotDefined.
+template <class... Args>
+    requires(sizeof...(Args) > 0 && !(std::is_same_v<std::decay_t<Args>, ErrorCode> || ...))
+void LogError(fmt::format_string<Args...> msg, Args&&... args) {
+    LogError(fmt::format(msg, std::forward<Args>(args)...), ErrorCode::NotDefined);
+}
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> msg, Args&&... args) {
+    ::lk::Log::Warning("{}", fmt::format(msg, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Log(fmt::format_string<Args...> msg, Args&&... args) {
+    ::lk::Log::Info("{}", fmt::format(msg, std::forward<Args>(args)...));
+}
 
 }  // namespace Logger
 }  // namespace lk::QVLibraryVessaAssetBundle

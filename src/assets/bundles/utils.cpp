@@ -27,6 +27,8 @@ std::string INITIAL_PATH() { return Platform::APP_ASSETS_PATH() + "/" + ROOT_FOL
 
 std::string LOCAL_RES_PATH() { return Platform::PERSISTENT_DATA_PATH() + "/" + ROOT_FOLDER_NAME; }
 
+std::string LOCAL_CACHE_PATH() { return LOCAL_RES_PATH() + "/Cache"; }
+
 std::string GetInitialFileFullName(const std::string& file) { return InGameFolder(INITIAL_PATH(), file); }
 
 std::string GetFileFullName(const std::string& file) { return InGameFolder(LOCAL_RES_PATH(), file); }

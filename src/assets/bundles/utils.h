@@ -11,10 +11,14 @@ namespace lk::QVLibraryVessaAssetBundle::Utils {
 
 inline constexpr const char* ROOT_FOLDER_NAME = "AssetBundle";
 inline constexpr const char* RESOURCES_MANIFEST_FILE_NAME = "ResourcesManifest.cfg";
+inline constexpr const char* MAIN_MANIFEST_FILE_NAME = "AssetBundle";
+inline constexpr const char* NATIVE_MANIFEST_EXTENSION = ".manifest";
+inline constexpr const char* MAIN_CONFIG_NAME_ARRAY[] = {MAIN_MANIFEST_FILE_NAME, RESOURCES_MANIFEST_FILE_NAME};
 
 // The packaged tree and the local one. Each has a folder named after the game.
 std::string INITIAL_PATH();
 std::string LOCAL_RES_PATH();
+std::string LOCAL_CACHE_PATH();
 std::string GetInitialFileFullName(const std::string& file);
 std::string GetFileFullName(const std::string& file);
 

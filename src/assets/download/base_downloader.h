@@ -21,6 +21,11 @@ public:
 
     // Until the queue has been idle for a frame, a source that it knows gets the same downloader, even a finished one.
     static std::shared_ptr<BaseDownloader> DownloadAsync(RequestInfo info, Callback<BaseDownloader&> completed = {});
+    // `abi` is the manifest's entry.
+    static std::shared_ptr<BaseDownloader> DownloadAsync(std::string url, std::string savePath,
+                                                         Callback<BaseDownloader&> completed, AssetBundleInfo* abi) {
+        return DownloadAsync({abi, std::move(savePath), std::move(url)}, completed);
+    }
     // One step of the queue; the bundle manager takes one each frame.
     static void UpdateAll();
     // Cancels those in progress.
@@ -42,6 +47,7 @@ public:
 
     RequestStatus Status() const { return mStatus; }
     bool IsDone() const { return mStatus == RequestStatus::Success || mStatus == RequestStatus::Failed; }
+    bool keepWaiting() const { return !IsDone(); }
     const std::string& Error() const { return mError; }
     // 0 while the size is unknown.
     float Progress() const;

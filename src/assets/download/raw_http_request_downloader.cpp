@@ -64,9 +64,13 @@ private:
         return Checked(mFile.seekp(bytes.load()));
     }
 
+    // A block at a time, each counted as soon as it is written.
     bool Write(std::string_view data) {
-        Checked(mFile.write(data.data(), std::ssize(data)).flush());
-        bytes += std::ssize(data);
+        for (; !data.empty(); data.remove_prefix(std::min<size_t>(data.size(), ReadBufferSize))) {
+            const std::string_view block = data.substr(0, ReadBufferSize);
+            Checked(mFile.write(block.data(), std::ssize(block)).flush());
+            bytes += std::ssize(block);
+        }
         return !IsTooLong();
     }
 

@@ -7,6 +7,9 @@ namespace lk {
 
 class RawHttpRequestDownloader final : public BaseDownloader {
 public:
+    // The most that the worker writes to the file at once.
+    static constexpr std::uint32_t ReadBufferSize = 4168;
+
     explicit RawHttpRequestDownloader(RequestInfo request);
     ~RawHttpRequestDownloader() override;
 

@@ -12,6 +12,17 @@ class Fields;
 
 enum class BinaryDataMode { None, Binary, Virtual };
 enum class BinaryDataFormat { PNG, WebP };
+// The sides that a picture may be limited to, in pixels.
+enum class TextureSize {
+    Int32 = 32,
+    Int64 = 64,
+    Int128 = 128,
+    Int256 = 256,
+    Int512 = 512,
+    Int1024 = 1024,
+    Int2048 = 2048,
+    Int4096 = 4096
+};
 
 struct BinaryImageSettingAsset {
     // The defaults, with an error line, when the package has none.
@@ -29,12 +40,15 @@ struct BinaryImageSettingAsset {
     BinaryDataMode dataMode = BinaryDataMode::Binary;
     BinaryDataFormat formatMode = BinaryDataFormat::PNG;
     int webPQuality = 75;
-    int limitSize = 2048;
+    // A TextureSize, stored as its number of pixels.
+    int limitSize = static_cast<int>(TextureSize::Int2048);
     bool isLimitSizeOfOriginal = true;
     bool isBackupOriginPictures = false;
     bool isIgnoreBackupFolderInVessa = true;
     std::string backupFolderName = "[TexturesBackup]";
     std::string backupFolderIgnoredName = "[TexturesBackup]~";
+    std::string backupFolderPath() const { return "Assets/" + backupFolderName; }
+    std::string backupFolderIgnoredPath() const { return "Assets/" + backupFolderIgnoredName; }
 
     void Describe(Fields& f);
 };

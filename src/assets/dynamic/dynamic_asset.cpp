@@ -75,14 +75,14 @@ bool DynamicAsset::HasSheetPath() const { return assetData && assetData->path !=
 bool DynamicAsset::IsStale() const {
     constexpr int kPlaceholderWidth = 32;
     return !mTexture || mTexture->Width() <= kPlaceholderWidth ||
-           (assetData ? assetData->path : targetPath) != mCurrentPath;
+           (assetData ? assetData->path : targetPath) != currentPath;
 }
 
 void DynamicAsset::Fetch() {
     const std::string& path = HasSheetPath() ? assetData->path : targetPath;
     if (path.empty()) return Log::Error("Missing Path: {}", assetData->name);
-    if (path != mCurrentPath) ReleaseTexture();
-    mCurrentPath = path;
+    if (path != currentPath) ReleaseTexture();
+    currentPath = path;
     const auto cache = DynamicAssetManager::Instance();
     mTexture = cache ? cache->GetTexture(path, textureWriteEnable, ReferenceKey()) : nullptr;
 }
@@ -109,7 +109,7 @@ ILoader* DynamicAsset::CurrentLoader() {
 }
 
 SpriteInfo* DynamicAsset::CurrentSpriteInfo() const {
-    return assetData ? assetData->GetSpriteInfo(mSpriteName) : nullptr;
+    return spriteInfo = assetData ? assetData->GetSpriteInfo(mSpriteName) : nullptr;
 }
 
 Rect DynamicAsset::SpriteRect() const {

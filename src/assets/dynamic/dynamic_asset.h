@@ -66,7 +66,14 @@ private:
     std::string ReferenceKey() const { return std::to_string(InstanceId()); }
 
     std::string mSpriteName;
-    std::string mCurrentPath;
+
+public:
+    // The path of the texture now held.
+    std::string currentPath;
+    // The sheet's entry that was last looked up by name; good until the sheet changes.
+    mutable SpriteInfo* spriteInfo = nullptr;
+
+private:
     Asset<Texture> mTexture;
     std::unique_ptr<ILoader> mLoader;
 };

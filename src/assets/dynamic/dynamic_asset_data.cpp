@@ -18,6 +18,7 @@ void SpriteInfo::Describe(Fields& f) {
     f("originHeight", originHeight);
     f("scaleRatio", scaleRatio);
     f("originalName", originalName);
+    f("alignment", alignment);
 }
 
 Asset<Sprite> SpriteInfo::CreateSprite(const Asset<Texture>& texture, bool forceReload) {

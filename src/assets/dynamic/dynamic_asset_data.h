@@ -20,10 +20,14 @@ struct SpriteInfo {
     int originWidth = 0, originHeight = 0;
     float scaleRatio = 1;
     std::string originalName;
+    // The engine's named pivot position, as stored.
+    int alignment = 0;
     // The sprite must be made anew.
     bool isDirty = false;
     // Weak, so that a sheet never keeps a texture that the cache has freed.
     std::weak_ptr<Sprite> sprite;
+    // A slot that nothing here reads.
+    std::weak_ptr<Texture> texture;
 
     void Describe(Fields& f);
     // The same sprite as last time, while it is in use and of the same texture. Null without a texture.
@@ -70,11 +74,15 @@ struct DynamicAssetData {
     std::vector<SpriteInfo*> GetListOfSprites(std::string_view match);
     // Null when there is no entry of that name.
     Asset<Sprite> GetSprite(std::string_view spriteName, const Asset<Texture>& texture);
+    Asset<Sprite> GetSprite(SpriteInfo& spriteInfo, const Asset<Texture>& texture) {
+        return spriteInfo.CreateSprite(texture);
+    }
     SpriteInfo* RectAt(int index) { return index >= 0 && index < Count() ? &sprites[index] : nullptr; }
 
     // An entry that exists only takes the rectangle and the id.
     SpriteInfo& Add(const std::string& spriteName, Rect rect, std::string guid, int originalWidth, int originalHeight);
     void Remove(const std::vector<SpriteInfo*>& entries);
+    void Remove(SpriteInfo* entry) { Remove(std::vector{entry}); }
 
 private:
     SpriteInfo* Find(std::string_view spriteName);

@@ -57,6 +57,8 @@ Asset<Sprite> DynamicAssetManager::transparentSprite() {
 Asset<Texture> DynamicAssetManager::GetTexture(const std::string& path, bool textureWritable,
                                                const std::string& referenceKey, bool hasAlpha) try {
     TextureInfo& info = mCached[{path, textureWritable}];
+    info.path = path;
+    info.writeable = textureWritable;
     if (!info.texture || info.texture->Width() <= kBlankWidth) {
         const Asset<Texture> loaded = LoadThroughHooks(path, textureWritable, hasAlpha);
         if (!loaded) {

@@ -43,7 +43,12 @@ public:
 
 private:
     struct TextureInfo {
+        std::string path;
+        bool writeable = false;
         Asset<Texture> texture;
+        // The number of references, and the texture's instance id (-1 without one).
+        int count() const { return static_cast<int>(referenceTag.size()); }
+        int instanceID() const { return texture ? texture->InstanceId() : -1; }
         std::vector<std::string> referenceTag;
     };
 

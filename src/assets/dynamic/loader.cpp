@@ -6,6 +6,7 @@
 #include "assets/dynamic/set_texture_script.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 
@@ -19,7 +20,7 @@ constexpr float kCanvasUnitsPerUnit = 100;
 template <class Visual>
 class BaseLoader : public ILoader {
 public:
-    explicit BaseLoader(DynamicAsset& host) : mHost(host), mNode(host.node) {}
+    explicit BaseLoader(DynamicAsset& host) : dynamicScript(host), mainTextureId(host.nameId), mNode(host.node) {}
 
     void Load(bool forceLoad, bool isAutoNativeSize) final {
         if (const Ref<Visual> visual = Target()) return Show(*visual, forceLoad, isAutoNativeSize);
@@ -29,17 +30,24 @@ public:
 protected:
     virtual void Show(Visual& visual, bool forceLoad, bool isAutoNativeSize) = 0;
 
-    Ref<Visual> Target() const { return mNode->Get<Visual>(); }
+    // Looked up on first use.
+    Ref<Visual> Target() {
+        if (!dataTarget) dataTarget = mNode->Get<Visual>();
+        return dataTarget;
+    }
 
     // Where the visual goes so that a trimmed picture stays where the whole one was; `unit` is a pixel's length.
     std::optional<Vec2> TrimmedPosition(float unit) const {
-        const bool isTrimmed = mHost.assetData && mHost.assetData->IsTrimValid();
-        if (!isTrimmed || !mHost.isOriginPosSet || !BinaryImageSettingAsset::Instance().isAutoSetOffset)
+        const bool isTrimmed = dynamicScript.assetData && dynamicScript.assetData->IsTrimValid();
+        if (!isTrimmed || !dynamicScript.isOriginPosSet || !BinaryImageSettingAsset::Instance().isAutoSetOffset)
             return std::nullopt;
-        return mHost.originPos + Vec2(mNode->LocalScale()) * mHost.Offset() * unit;
+        return dynamicScript.originPos + Vec2(mNode->LocalScale()) * dynamicScript.Offset() * unit;
     }
 
-    DynamicAsset& mHost;
+    DynamicAsset& dynamicScript;
+    // The shader property that takes the texture.
+    const std::string mainTextureId;
+    Ref<Visual> dataTarget;
     const Ref<Node> mNode;
 };
 
@@ -68,14 +76,14 @@ public:
         if (!image) return;
         image->sprite = sprite;
         if (!sprite || !isSetNativeSize) return;
-        if (!mHost.useOriginSize) return image->SetNativeSize();
-        if (const SpriteInfo* entry = mHost.CurrentSpriteInfo())
+        if (!dynamicScript.useOriginSize) return image->SetNativeSize();
+        if (const SpriteInfo* entry = dynamicScript.CurrentSpriteInfo())
             Resize({entry->originWidth, entry->originHeight}, *entry);
     }
 
 private:
     void Show(Image& image, bool forceLoad, bool isAutoNativeSize) override {
-        SetSprite(mHost.CreateSprite(forceLoad), isAutoNativeSize);
+        SetSprite(dynamicScript.CreateSprite(forceLoad), isAutoNativeSize);
         if (image.sprite) FollowTrim();
     }
 };
@@ -86,17 +94,17 @@ public:
 
 private:
     void Show(Image& image, bool, bool isAutoNativeSize) override {
-        image.texture = mHost.MainTexture();
+        image.texture = dynamicScript.MainTexture();
         if (!image.texture) return;
         if (isAutoNativeSize) TakeNativeSize(image);
         FollowTrim();
     }
 
     void TakeNativeSize(Image& image) const {
-        const SpriteInfo* entry = mHost.CurrentSpriteInfo();
+        const SpriteInfo* entry = dynamicScript.CurrentSpriteInfo();
         if (!entry) return image.SetNativeSize();
         const Vec2 origin = glm::round(image.uvRect.Size() * Vec2(entry->originWidth, entry->originHeight));
-        Resize(mHost.useOriginSize ? origin : image.NativeSize(), *entry);
+        Resize(dynamicScript.useOriginSize ? origin : image.NativeSize(), *entry);
     }
 };
 
@@ -113,23 +121,35 @@ public:
 
 private:
     void Show(SpriteRenderer& renderer, bool forceLoad, bool isAutoNativeSize) override {
-        SetSprite(mHost.CreateSprite(forceLoad), isAutoNativeSize);
+        SetSprite(dynamicScript.CreateSprite(forceLoad), isAutoNativeSize);
         const auto position = TrimmedPosition(1 / kCanvasUnitsPerUnit);
         if (position && renderer.sprite) mNode->SetLocalPosition(Vec3(*position, mNode->LocalPosition().z));
     }
 };
 
-// For skinned meshes too. It changes the shared material, and so every renderer that shares it.
-class MeshRendererLoader final : public BaseLoader<MeshRenderer> {
+// Both change the shared material, and so every renderer that shares it.
+template <class Renderer>
+class MaterialTextureLoader : public BaseLoader<Renderer> {
 public:
-    using BaseLoader::BaseLoader;
+    using BaseLoader<Renderer>::BaseLoader;
 
 private:
-    void Show(MeshRenderer& renderer, bool, bool) override {
+    void Show(Renderer& renderer, bool, bool) override {
+        DynamicAsset& host = this->dynamicScript;
         const Asset<Material> material =
-            mHost.materialIndex >= 0 ? renderer.SharedMaterial(mHost.materialIndex) : nullptr;
-        if (material) material->SetTexture(mHost.nameId, mHost.MainTexture());
+            host.materialIndex >= 0 ? renderer.SharedMaterial(host.materialIndex) : nullptr;
+        if (material) material->SetTexture(this->mainTextureId, host.MainTexture());
     }
+};
+
+class MeshRendererLoader final : public MaterialTextureLoader<MeshRenderer> {
+public:
+    using MaterialTextureLoader::MaterialTextureLoader;
+};
+
+class SkinnedMeshRendererLoader final : public MaterialTextureLoader<SkinnedMeshRenderer> {
+public:
+    using MaterialTextureLoader::MaterialTextureLoader;
 };
 
 class CustomizeScriptLoader final : public BaseLoader<SetTextureScript> {
@@ -138,8 +158,8 @@ public:
 
 private:
     void Show(SetTextureScript& script, bool, bool) override {
-        if (const auto material = script.GetMaterial(mHost.materialIndex))
-            material->SetTexture(mHost.nameId, mHost.MainTexture());
+        if (const auto material = script.GetMaterial(dynamicScript.materialIndex))
+            material->SetTexture(mainTextureId, dynamicScript.MainTexture());
     }
 };
 
@@ -151,6 +171,7 @@ std::unique_ptr<ILoader> BinaryImageSettingAsset::CreateLoaderDefault(DynamicAss
         if (image->texture && !image->sprite) return std::make_unique<RawImageLoader>(dynamicAsset);
         return std::make_unique<ImageLoader>(dynamicAsset);
     }
+    if (node->Get<SkinnedMeshRenderer>()) return std::make_unique<SkinnedMeshRendererLoader>(dynamicAsset);
     if (node->Get<MeshRenderer>()) return std::make_unique<MeshRendererLoader>(dynamicAsset);
     if (node->Get<SpriteRenderer>()) return std::make_unique<SpriteRendererLoader>(dynamicAsset);
     if (node->Get<SetTextureScript>()) return std::make_unique<CustomizeScriptLoader>(dynamicAsset);

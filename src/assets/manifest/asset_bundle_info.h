@@ -24,6 +24,8 @@ struct AssetBundleInfo {
     std::uint32_t crc = 0;
     std::int64_t size = 0;
     bool isPreload = false;
+    // Not stored: the key of the open bundle in the bundle cache, 0 while it has none.
+    mutable std::int32_t hashCode = 0;
 
     void Describe(Fields& f);
     std::string ToString() const;

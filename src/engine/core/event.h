@@ -1,6 +1,7 @@
 // An ordered list of callbacks that are called together.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -8,8 +9,9 @@
 
 namespace lk {
 
-// Subscriptions end with their owner, so nobody needs to unsubscribe on destruction. A handler that is removed during
-// a raise is not called any more; one that is added waits for the next raise. A handler may destroy the event itself.
+// Subscriptions end with their owner, so nobody needs to unsubscribe on destruction. A raise calls the handlers as they
+// stood when it began: one removed meanwhile is still called, unless its owner has died; one added waits for the next
+// raise. A handler may destroy the event itself.
 template <class... Args>
 class Event {
 public:
@@ -23,8 +25,8 @@ public:
 
     // The answer can be handed to Remove.
     Handler Add(Handler handler) {
-        RemoveIf([](const Handler& h) { return !h; });
-        if (handler) mHandlers.push_back(std::make_shared<Handler>(handler));
+        std::erase_if(mHandlers, [](const Handler& h) { return !h; });
+        if (handler) mHandlers.push_back(handler);
         return handler;
     }
     template <class O, class F>
@@ -32,41 +34,42 @@ public:
         return Add(Handler(owner, std::move(function)));
     }
 
+    // The latest of the subscriptions equal to it; the earlier ones stay.
     void Remove(const Handler& handler) {
-        RemoveIf([&](const Handler& h) { return h == handler; });
+        const auto latest = std::find(mHandlers.rbegin(), mHandlers.rend(), handler);
+        if (latest != mHandlers.rend()) mHandlers.erase(std::next(latest).base());
     }
     void RemoveOwnedBy(Owner owner) {
-        RemoveIf([&](const Handler& h) { return h.GetOwner() == owner; });
+        std::erase_if(mHandlers, [&](const Handler& h) { return h.GetOwner() == owner; });
     }
-    void Clear() {
-        RemoveIf([](const Handler&) { return true; });
-    }
+    void Clear() { mHandlers.clear(); }
 
     bool HasHandlers() const {
-        for (const auto& handler : mHandlers) {
-            if (*handler) return true;
-        }
-        return false;
+        return std::ranges::any_of(mHandlers, [](const Handler& h) { return static_cast<bool>(h); });
     }
 
     // A handler that throws is a fault; the rest still run.
     void Raise(Args... args) const {
-        for (const auto& handler : std::vector(mHandlers)) {
-            Faults::Guard([&] { (*handler)(args...); });
+        for (const Handler& handler : std::vector(mHandlers)) {
+            Faults::Guard([&] { handler(args...); });
         }
     }
 
 private:
-    template <class Test>
-    void RemoveIf(Test test) {
-        std::erase_if(mHandlers, [&](const auto& handler) {
-            if (!test(*handler)) return false;
-            *handler = nullptr;
-            return true;
-        });
-    }
-
-    std::vector<std::shared_ptr<Handler>> mHandlers;
+    std::vector<Handler> mHandlers;
 };
+
+namespace detail {
+template <class Delegate>
+struct EventOfDelegate;
+template <class... Args>
+struct EventOfDelegate<Callback<Args...>> {
+    using type = Event<Args...>;
+};
+}  // namespace detail
+
+// The event whose handlers are of a named callback type: `EventOf<RewardedVideoCallbackDelegate> OnRewardedVideoStart;`
+template <class Delegate>
+using EventOf = typename detail::EventOfDelegate<Delegate>::type;
 
 }  // namespace lk

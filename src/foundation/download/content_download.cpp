@@ -47,29 +47,33 @@ void ContentDownload::ReadLastModified() {
 }
 
 void ContentDownload::BeginWriting(bool fromStart) {
-    if (!mFile) throw std::system_error(std::make_error_code(std::errc::bad_file_descriptor));
+    if (!mFile) return;
     if (fromStart) lastTimeCompletedLength = 0;
     fs::resize_file(mTemporary, lastTimeCompletedLength);
     std::fseek(mFile.get(), 0, SEEK_END);
 }
 
 void ContentDownload::Write(std::string_view bytes) {
+    if (!mFile) throw std::system_error(std::make_error_code(std::errc::bad_file_descriptor));
     if (std::fwrite(bytes.data(), 1, bytes.size(), mFile.get()) != bytes.size() || std::fflush(mFile.get()) != 0) {
         throw std::system_error(errno, std::generic_category());
     }
 }
 
 void ContentDownload::Complete() {
+    state = ContentStateEnum::Completed;
     mFile.reset();
     fs::rename(mTemporary, mTarget);
 }
 
 void ContentDownload::KeepForResume(std::int64_t serverTicks) {
+    state = ContentStateEnum::Failed;
     Write(fmt::format("{:0{}}", serverTicks, FILE_LAST_MODIFIED_SIZE));
     mFile.reset();
 }
 
 void ContentDownload::Discard() {
+    state = ContentStateEnum::Failed;
     mFile.reset();
     std::error_code ignored;
     fs::remove(mTemporary, ignored);

@@ -2,6 +2,7 @@
 // so that the next attempt can go on where this one stopped.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -15,6 +16,10 @@ class ContentDownload {
 public:
     static constexpr size_t FILE_LAST_MODIFIED_SIZE = 32;
     static constexpr const char* TEMP_EXTENSION_NAME = ".download";
+    // The most that one read of the answer takes.
+    static constexpr size_t BUFFER_SIZE = 1024;
+
+    enum class ContentStateEnum { Downloading, Canceling, Completed, Failed };
 
     explicit ContentDownload(std::string fileFullName);
 
@@ -22,6 +27,11 @@ public:
     // year 1, local time.
     std::int64_t lastTimeCompletedLength = 0;
     std::optional<std::int64_t> lastModified;
+    // Cancel sets Canceling from another thread.
+    std::atomic<ContentStateEnum> state = ContentStateEnum::Downloading;
+
+    // False when neither opening nor making the temporary file worked: the first write then throws.
+    bool IsOpen() const { return mFile != nullptr; }
 
     // Drops what lies beyond the kept bytes; or those too, when the server sends the whole file.
     void BeginWriting(bool fromStart);

@@ -24,7 +24,6 @@ namespace {
 using Code = WebRequestDownload::ErrorCodeEnum;
 
 constexpr int kOk = 200, kPartial = 206, kNotModified = 304, kForbidden = 403, kNotFound = 404;
-constexpr size_t kReadSize = 1024;
 constexpr auto kThrottlePause = std::chrono::milliseconds(100);
 
 constexpr const char* kHttpDate = "%a, %d %b %Y %H:%M:%S GMT";
@@ -69,20 +68,15 @@ Code CodeOfStatus(int status) {
 // One download. The atomics are all that other threads see of it.
 class WebRequestDownload::Attempt {
 public:
-    Attempt(WebRequestDownload& owner, const std::string& root, const std::string& name, OnUpdate notify, OnError error,
-            std::int64_t speedLimit)
-        : rootPath(root),
-          localName(name),
-          fullName(JoinInside(root, name)),
+    Attempt(WebRequestDownload& owner, OnUpdate notify, OnError error, std::int64_t speedLimit)
+        : localName(owner.localName),
+          fullName(owner.fullName),
           mOwner(owner),
-
           mNotify(std::move(notify)),
           mOnError(std::move(error)),
           mSpeedLimit(speedLimit) {}
 
-    const std::string rootPath, localName, fullName;
-    std::atomic<bool> done = false;
-    std::atomic<Code> error = Code::None;
+    const std::string localName, fullName;
     std::atomic<std::int64_t> length = 0, received = 0;
 
     // The attempt before may be the one whose callback starts this one, so it is waited for on the new thread.
@@ -100,6 +94,17 @@ public:
         mStop.compare_exchange_strong(none, reason);
     }
 
+    // Whether a transfer was running to be cancelled.
+    bool Cancel() {
+        if (mHasEnded) return false;
+        const std::scoped_lock lock(mContentMutex);
+        auto downloading = ContentDownload::ContentStateEnum::Downloading;
+        if (mContent)
+            mContent->state.compare_exchange_strong(downloading, ContentDownload::ContentStateEnum::Canceling);
+        Stop(Code::Cancel);
+        return true;
+    }
+
     void Join() {
         const std::scoped_lock lock(mThreadMutex);
         if (mWorker.joinable()) mWorker.join();
@@ -113,10 +118,10 @@ private:
         if (fullName.empty()) {
             LogFailure("The file has no name, or one that leads out of its folder");
             Report(Code::DownloadError);
-            done = true;
-            return;
+            return End();
         }
         ContentDownload file(fullName);
+        Show(&file);
         HttpResult result = Download(file, 0);
         if (result.head.status == kNotModified && file.lastModified)
             result = Download(file, file.lastTimeCompletedLength);
@@ -125,8 +130,21 @@ private:
         Code code = Judge(result);
         if (code == Code::None) code = Finish(file);
         if (code != Code::None) Fail(file, code);
+        Show(nullptr);
         if (hasEnded && mNotify) mNotify(mOwner, 0, 0, 1);
-        done = true;
+        End();
+    }
+
+    void Show(ContentDownload* content) {
+        const std::scoped_lock lock(mContentMutex);
+        mContent = content;
+    }
+
+    // The owner is done only with its latest attempt: an error callback may have started another.
+    void End() {
+        mHasEnded = true;
+        const std::scoped_lock lock(mOwner.mMutex);
+        if (mOwner.mAttempt.get() == this) mOwner.isDone = true;
     }
 
     HttpResult Download(ContentDownload& file, std::int64_t range) {
@@ -160,12 +178,14 @@ private:
         file.BeginWriting(head.status == kOk);
         received = file.lastTimeCompletedLength;
         length = head.contentLength ? received + *head.contentLength : 0;
+        mOwner.length = length.load();
         mServerTicks = ToTicks(head.headers.ValueOr("last-modified"), mClock);
     }
 
     void Receive(ContentDownload& file, std::string_view bytes) {
         while (!bytes.empty() && mStop == Code::None) {
-            const std::string_view read = bytes.substr(0, kReadSize);
+            if (!file.IsOpen()) Log::Error("WebRequestDownload - rs.FS==null  {}", localName);
+            const std::string_view read = bytes.substr(0, ContentDownload::BUFFER_SIZE);
             bytes.remove_prefix(read.size());
             file.Write(read);
             received += std::ssize(read);
@@ -225,7 +245,7 @@ private:
 
     void Report(Code code) {
         Log::Error("OnFailed: {}", EnumName(code));
-        error = code;
+        mOwner.errorCode = code;
         Log::Error("{}{}\n==>ERROR_CODE:{}", mOwner.mUrl, localName, EnumName(code));
         if (mOnError) mOnError(mOwner);
     }
@@ -241,6 +261,10 @@ private:
     const OnError mOnError;
     const std::int64_t mSpeedLimit;
     std::atomic<Code> mStop = Code::None;
+    std::atomic<bool> mHasEnded = false;
+    // The transfer under way, for Cancel.
+    std::mutex mContentMutex;
+    ContentDownload* mContent = nullptr;
     SystemClock mClock;
     double mBeginTime = 0;
     // Set once an answer brings the file.
@@ -254,19 +278,23 @@ WebRequestDownload::WebRequestDownload(std::string url, int timeoutMillis)
 
 WebRequestDownload::~WebRequestDownload() { Abort(); }
 
-void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, OnUpdate notify,
-                               OnError error, std::int64_t speedLimit) {
+void WebRequestDownload::Start(const std::string& root, const std::string& localFileName, std::int64_t /*fullLength*/,
+                               OnUpdate notify, OnError error, std::int64_t speedLimit) {
     Screen::neverSleeps = true;
     Abort();
-    const auto attempt =
-        std::make_shared<Attempt>(*this, root, localFileName, std::move(notify), std::move(error), speedLimit);
     const std::scoped_lock lock(mMutex);
+    localName = localFileName;
+    rootPath = root;
+    fullName = JoinInside(root, localFileName);
+    isDone = false;
+    errorCode = Code::None;
+    const auto attempt = std::make_shared<Attempt>(*this, std::move(notify), std::move(error), speedLimit);
     attempt->Begin(std::exchange(mAttempt, attempt));
 }
 
-Routine WebRequestDownload::StartYield(std::string root, std::string localFileName, OnUpdate notify, OnError error,
-                                       std::int64_t speedLimit) {
-    Start(root, localFileName, notify, error, speedLimit);
+Routine WebRequestDownload::StartYield(std::string root, std::string localFileName, std::int64_t fullLength,
+                                       OnUpdate notify, OnError error, std::int64_t speedLimit) {
+    Start(root, localFileName, fullLength, notify, error, speedLimit);
     co_await WaitForWebRequestDownload{*this};
 }
 
@@ -280,7 +308,8 @@ void WebRequestDownload::Abort() {
 }
 
 void WebRequestDownload::Cancel() {
-    if (const auto attempt = Current()) attempt->Stop(Code::Cancel);
+    const auto attempt = Current();
+    if (!attempt || !attempt->Cancel()) isDone = true;
 }
 
 std::shared_ptr<WebRequestDownload::Attempt> WebRequestDownload::Current() const {
@@ -288,16 +317,6 @@ std::shared_ptr<WebRequestDownload::Attempt> WebRequestDownload::Current() const
     return mAttempt;
 }
 
-bool WebRequestDownload::IsDone() const { return !Current() || Current()->done; }
-
-Code WebRequestDownload::ErrorCode() const { return Current() ? Current()->error.load() : Code::None; }
-
-float WebRequestDownload::Progress() const { return Current() ? Current()->Progress() : 0; }
-
-std::int64_t WebRequestDownload::Length() const { return Current() ? Current()->length.load() : 0; }
-
-std::string WebRequestDownload::FullName() const { return Current() ? Current()->fullName : ""; }
-std::string WebRequestDownload::RootPath() const { return Current() ? Current()->rootPath : ""; }
-std::string WebRequestDownload::LocalName() const { return Current() ? Current()->localName : ""; }
+float WebRequestDownload::progress() const { return Current() ? Current()->Progress() : 0; }
 
 }  // namespace lk

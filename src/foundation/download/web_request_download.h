@@ -1,6 +1,7 @@
 // Downloads one file over HTTP on a worker thread, and resumes an interrupted download at the next attempt.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,24 +41,26 @@ public:
     explicit WebRequestDownload(std::string url, int timeoutMillis = TIMEOUT_TIME);
     ~WebRequestDownload();
 
-    // Aborts a running download first. `speedLimit` is in KiB a second; 0 for none.
-    void Start(const std::string& root, const std::string& localFileName, OnUpdate notify = {}, OnError error = {},
-               std::int64_t speedLimit = 0);
-    Routine StartYield(std::string root, std::string localFileName, OnUpdate notify = {}, OnError error = {},
-                       std::int64_t speedLimit = 0);
-    // Abort returns once the download has failed; Cancel returns at once.
+    // Aborts a running download first. `fullLength` is not used; the answer tells the length. `speedLimit` is in KiB a
+    // second; 0 for none.
+    void Start(const std::string& root, const std::string& localFileName, std::int64_t fullLength = 0,
+               OnUpdate notify = {}, OnError error = {}, std::int64_t speedLimit = 0);
+    Routine StartYield(std::string root, std::string localFileName, std::int64_t fullLength = 0, OnUpdate notify = {},
+                       OnError error = {}, std::int64_t speedLimit = 0);
+    // Abort returns once the download has failed; Cancel returns at once, and with nothing running marks it done.
     void Abort();
     void Cancel();
 
-    bool IsDone() const;
-    ErrorCodeEnum ErrorCode() const;
-    float Progress() const;
+    // From 0 to 1 while a transfer runs; 0 while the size is unknown.
+    float progress() const;
+
+    // False from the start until a download ends, and again from each Start.
+    std::atomic<bool> isDone = false;
+    std::atomic<ErrorCodeEnum> errorCode = ErrorCodeEnum::None;
     // 0 until an answer tells.
-    std::int64_t Length() const;
-    // The target, and the two parts that Start was given.
-    std::string FullName() const;
-    std::string RootPath() const;
-    std::string LocalName() const;
+    std::atomic<std::int64_t> length = 0;
+    // What Start was given, and the target they make: empty when either is empty.
+    std::string localName, rootPath, fullName;
 
 private:
     class Attempt;
@@ -73,7 +76,7 @@ private:
 struct WaitForWebRequestDownload {
     const WebRequestDownload& request;
 
-    bool IsDone() const { return request.IsDone(); }
+    bool IsDone() const { return request.isDone; }
 };
 
 }  // namespace lk

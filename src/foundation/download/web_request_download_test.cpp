@@ -17,11 +17,11 @@ private:
         constexpr int kSpeedLimit = 200;
         WebRequestDownload download(Settings().GetBaseUrl());
         co_await download.StartYield(
-            Platform::PERSISTENT_DATA_PATH(), "p001main",
+            Platform::PERSISTENT_DATA_PATH(), "p001main", 0,
             [](WebRequestDownload&, std::int64_t bytes, float speed, float progress) {
                 Log::Info("---->{}   {}KB/S  {}%", bytes, speed, progress * 100);
             },
-            [](WebRequestDownload& failed) { Log::Error("{}", EnumName(failed.ErrorCode())); }, kSpeedLimit);
+            [](WebRequestDownload& failed) { Log::Error("{}", EnumName(failed.errorCode.load())); }, kSpeedLimit);
         Log::Error("----Finished");
     }
 };

@@ -34,12 +34,10 @@ unsigned AttributesOf(const fs::directory_entry& entry) {
 }
 
 // A snapshot, so that what is copied into the tree is not walked too.
-std::vector<fs::path> FilesUnder(const std::string& folder, const Names& ignoreFolders = {}) {
+std::vector<fs::path> FilesUnder(const std::string& folder) {
     std::vector<fs::path> files;
-    if (IsIgnoreFolder(folder, ignoreFolders)) return files;
-    for (fs::recursive_directory_iterator entry(folder), end; entry != end; ++entry) {
-        if (entry->is_regular_file()) files.push_back(*entry);
-        if (IsIgnoreFolder(entry->path(), ignoreFolders)) entry.disable_recursion_pending();
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry);
     }
     return files;
 }
@@ -54,15 +52,50 @@ bool CopyFile(const std::string& src, const std::string& dest, bool overwrite) {
     return fs::copy_file(src, dest);
 }
 
+namespace {
+
+struct FolderCopy {
+    const Names& ignoreExtensions;
+    const Names& ignoreFolders;
+    bool isCover;
+    const Callback<const std::string&>& onCopied;
+    // Where the copy began: a destination inside its own source is not copied into itself again.
+    fs::path root;
+
+    // The files of a folder go before its sub-folders.
+    void Copy(const fs::path& src, std::string dest) const {
+        if (IsIgnoreFolder(src, ignoreFolders)) return;
+        if (!dest.ends_with('/')) dest += '/';
+        const std::vector<fs::directory_entry> children{fs::directory_iterator(src), fs::directory_iterator()};
+        for (const fs::directory_entry& file : children) {
+            if (!file.is_regular_file()) continue;
+            const std::string target = dest + file.path().filename().string();
+            if (IsIgnoreFile(file.path(), ignoreExtensions) || (!isCover && Exists(target))) continue;
+            if (!fs::exists(dest)) MakeLike(src, dest);
+            CopyFile(file.path(), target, true);
+            onCopied(target);
+        }
+        for (const fs::directory_entry& folder : children) {
+            std::error_code noRoot;
+            if (folder.is_directory() && !fs::equivalent(folder.path(), root, noRoot))
+                Copy(folder.path(), dest + folder.path().filename().string());
+        }
+    }
+
+    // The source's permissions, less any that would stop the copy from writing into it.
+    static void MakeLike(const fs::path& src, const std::string& dest) {
+        fs::create_directories(dest);
+        fs::permissions(dest, fs::status(src).permissions() | fs::perms::owner_all);
+    }
+};
+
+}  // namespace
+
 bool CopyDirectoryAllChildren(const std::string& src, const std::string& dest, const Names& ignoreExtensions,
                               const Names& ignoreFolders, bool isCover, const Callback<const std::string&>& onCopied) {
     return Attempt([&] {
-        for (const fs::path& file : FilesUnder(src, ignoreFolders)) {
-            const std::string target = dest / file.lexically_relative(src);
-            if (IsIgnoreFile(file, ignoreExtensions) || (!isCover && Exists(target))) continue;
-            CopyFile(file, target, true);
-            onCopied(target);
-        }
+        const FolderCopy copy{ignoreExtensions, ignoreFolders, isCover, onCopied, fs::weakly_canonical(dest)};
+        copy.Copy(src, dest);
     });
 }
 

@@ -1,4 +1,6 @@
 // The operations of FileHelper that take a URL as well as a path.
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 #include <plist/plist.h>
 
@@ -65,11 +67,12 @@ std::string Store(const Fetched& fetched, const std::string& dest) try {
     return error.what();
 }
 
-std::string CopyNow(const std::string& src, const std::string& dest) try {
-    if (!IsLocal(src)) return Store(FetchNow(src), dest);
-    return CopyFile(LocalPath(src), dest, true) ? "" : "Not exist: " + src;
-} catch (const std::exception& error) {
-    return error.what();
+// A copy's source that is not a URL yet becomes one, even a path that starts with a slash: "file:////data/a". A
+// relative path is made whole first, or it would name a file at the root.
+std::string AsCopySource(std::string src) {
+    if (Strings::Contains(src, "///")) return src;
+    if (!IsUrl(src)) src = std::filesystem::absolute(src).string();
+    return "file:///" + src;
 }
 
 std::optional<std::string> TextOf(const Fetched& fetched, const std::string& source) {
@@ -152,16 +155,24 @@ std::string AsText(std::string_view bytes) {
 }
 
 Routine CopyAppAssetsToFile(std::string src, std::string dest) {
-    Fetched fetched;
-    if (!IsLocal(src)) co_await Fetch(src, fetched);
-    const std::string error = IsLocal(src) ? CopyNow(src, dest) : Store(fetched, dest);
-    if (!error.empty()) Log::Error("{}\nurl:{}\nsrc :{}\ndest:{}", error, src, src, dest);
+    src = AsCopySource(std::move(src));
+    if (IsUrl(src)) {
+        Fetched fetched;
+        co_await Fetch(src, fetched);
+        if (const std::string error = Store(fetched, dest); !error.empty())
+            Log::Error("{}\nurl:{}\nsrc :{}\ndest:{}", error, src, src, dest);
+    } else if (const std::string error = Store(FetchNow(src), dest); !error.empty()) {
+        Log::Error("{}", error);
+    }
     co_await NextFrame();
 }
 
-void SyncCopyAppAssetsToFile(const std::string& src, const std::string& dest) {
-    const std::string error = CopyNow(src, dest);
-    if (!error.empty()) Log::Error("{}:{} src:{} dest:{}", error, src, src, dest);
+void SyncCopyAppAssetsToFile(const std::string& source, const std::string& dest) {
+    const std::string src = AsCopySource(source);
+    const std::string error = Store(FetchNow(src), dest);
+    if (error.empty()) return;
+    if (IsUrl(src)) return Log::Error("{}:{} src:{} dest:{}", error, src, src, dest);
+    Log::Error("{}", error);
 }
 
 std::string ReadFileAllText(const std::string& fullPath) { return TextOf(FetchNow(fullPath), fullPath).value_or(""); }

@@ -5,11 +5,32 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+
+namespace lk {
+
+// Uniform doubles from a generator seeded by the system.
+class SystemRandomGenerator {
+public:
+    // In [0, 1).
+    double NextDouble() { return std::uniform_real_distribution<double>(0, 1)(mEngine); }
+
+private:
+    std::mt19937_64 mEngine{std::random_device{}()};
+};
+
+// The one generator of weighted picks and samples, process-wide, so that they leave the game's seeded stream where it
+// was.
+struct SharedRandom {
+    static inline SystemRandomGenerator SystemRandom;
+};
+
+}  // namespace lk
 
 namespace lk::CollectionHelpers {
 
@@ -83,7 +104,7 @@ int GetWeightedRandomIndex(const auto& items, auto weight) {
     const auto weightOf = [&](const auto& item) { return std::max<double>(0, std::invoke(weight, item)); };
     double total = 0;
     for (const auto& item : items) total += weightOf(item);
-    const double roll = Random::Value() * total;
+    const double roll = SharedRandom::SystemRandom.NextDouble() * total;
     double reached = 0;
     return FirstIndex(items, [&](const auto& item) { return roll < (reached += weightOf(item)); });
 }
@@ -99,7 +120,8 @@ std::vector<ItemOf<List>> ExclusiveSample(const List& list, int wanted) {
     if (left < wanted) throw std::out_of_range("Cannot sample more elements than what the source collection contains");
     std::vector<ItemOf<List>> picked;
     for (auto each = std::begin(list); Count(picked) < wanted; ++each, --left) {
-        if (Random::Value() < static_cast<double>(wanted - Count(picked)) / left) picked.push_back(*each);
+        if (SharedRandom::SystemRandom.NextDouble() < static_cast<double>(wanted - Count(picked)) / left)
+            picked.push_back(*each);
     }
     return picked;
 }

@@ -45,9 +45,9 @@ std::vector<Asset<Texture>> ToTextureArray(const std::vector<std::any>& objects)
 
 // Nodes
 
-// "Canvas/Panel/Button", and the same after a slash.
+// The path of a node as a scene object, "Canvas/Panel/Button"; and as a transform, the same after a slash.
 inline std::string GetHierarchyPath(Ref<Node> node) { return node->Path(); }
-inline std::string GetRootedHierarchyPath(Ref<Node> node) { return "/" + node->Path(); }
+inline std::string GetHierarchyPath(const Node& transform) { return "/" + transform.Path(); }
 // From a root of the active scene.
 Ref<Node> FindByHierarchyPath(std::string_view path);
 template <class T>

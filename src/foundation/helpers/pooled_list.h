@@ -1,11 +1,9 @@
 // A growable list whose arrays are recycled through pools that all lists of one element type share. Main thread only.
-// The pools are a map of BufferPoolNode by array length, not a list type of their own.
 #pragma once
 
 #include <algorithm>
 #include <bit>
 #include <deque>
-#include <map>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -15,6 +13,32 @@
 #include "engine/time/time.h"
 
 namespace lk::QVFramework {
+
+// A small growable array list; the pools of PooledList are kept in one.
+template <class T>
+class BufferPoolNodeList {
+public:
+    // Its length is the capacity.
+    std::vector<T> buffer;
+    int size = 0;
+
+    void Add(T item) { Insert(size, std::move(item)); }
+    // An index outside the list appends.
+    void Insert(int index, T item) {
+        if (size == static_cast<int>(buffer.size())) EnsureCapacity();
+        if (index < 0 || index >= size) index = size;
+        std::move_backward(buffer.begin() + index, buffer.begin() + size, buffer.begin() + size + 1);
+        buffer[index] = std::move(item);
+        ++size;
+    }
+    int Count() const { return size; }
+    // Twice as long, or 4 to begin with.
+    void EnsureCapacity() {
+        std::vector<T> longer(buffer.empty() ? 4 : 2 * buffer.size());
+        std::move(buffer.begin(), buffer.begin() + size, longer.begin());
+        buffer = std::move(longer);
+    }
+};
 
 template <class T>
 class PooledList {
@@ -28,18 +52,18 @@ public:
     PooledList& operator=(const PooledList&) = delete;
 
     int size() const { return mSize; }
-    int Capacity() const { return mBuffer ? static_cast<int>(mBuffer->size()) : 0; }
-    T* begin() const { return mBuffer ? mBuffer->data() : nullptr; }
+    int Capacity() const { return buffer ? static_cast<int>(buffer->size()) : 0; }
+    T* begin() const { return buffer ? buffer->data() : nullptr; }
     T* end() const { return begin() + mSize; }
     T& operator[](int index) const { return begin()[index]; }
 
     void Reserve(int capacity) {
-        if (!mBuffer || Capacity() < capacity) Grow(capacity);
+        if (!buffer || Capacity() < capacity) Grow(capacity);
     }
     void Clear() { mSize = 0; }
     void Release() {
         mSize = 0;
-        RecycleBuffer(std::move(mBuffer));
+        RecycleBuffer(std::move(buffer));
     }
     void Trim() {
         if (mSize == 0) return Release();
@@ -48,7 +72,7 @@ public:
     // The list's own array, trimmed, which it shares with the caller from now on; null when empty.
     Array ToArray() {
         Trim();
-        return mBuffer;
+        return buffer;
     }
 
     void Add(T item) { Insert(mSize, std::move(item)); }
@@ -99,6 +123,7 @@ private:
     static constexpr int kLeastCapacity = 32;
 
     struct BufferPoolNode {
+        int bufferLength = 0;
         std::int64_t lastUsedFrame = 0;
         std::deque<Array> bufferPool;
     };
@@ -114,18 +139,30 @@ private:
         Array next = std::move(node.bufferPool.front());
         node.bufferPool.pop_front();
         std::copy(begin(), end(), next->begin());
-        RecycleBuffer(std::exchange(mBuffer, std::move(next)));
+        RecycleBuffer(std::exchange(buffer, std::move(next)));
     }
 
     static void RecycleBuffer(Array array);
     static BufferPoolNode& GetCachedBufferPoolNode(int minLength, int desiredLength, bool strictLength);
     static void CleanOldBuffer();
 
-    // By the arrays' length.
-    static inline std::map<int, BufferPoolNode> sPools;
+    // The position of the first pool of at least that length.
+    static int Find(int length) {
+        const auto pools = std::span(sPools.buffer).first(sPools.size);
+        return static_cast<int>(std::ranges::lower_bound(pools, length, {}, &BufferPoolNode::bufferLength) -
+                                pools.begin());
+    }
+    static bool Holds(int at, int length) { return at < sPools.size && sPools.buffer[at].bufferLength == length; }
 
-    Array mBuffer;
+    // In ascending order of length, one for each length; a pool stays once made.
+    static inline BufferPoolNodeList<BufferPoolNode> sPools;
+    static inline int collectIndex = 0;
+
     int mSize = 0;
+
+public:
+    // Its length is the capacity; null before the first element and after Release.
+    Array buffer;
 };
 
 // An array that somebody else still holds is theirs.
@@ -139,25 +176,32 @@ void PooledList<T>::RecycleBuffer(Array array) {
 template <class T>
 auto PooledList<T>::GetCachedBufferPoolNode(int minLength, int desiredLength, bool strictLength) -> BufferPoolNode& {
     CleanOldBuffer();
-    const auto stocked = std::find_if(sPools.lower_bound(minLength), sPools.end(),
-                                      [](const auto& pool) { return !pool.second.bufferPool.empty(); });
-    BufferPoolNode& node = strictLength || stocked == sPools.end() ? sPools[desiredLength] : stocked->second;
-    node.lastUsedFrame = Time::Frame();
-    return node;
+    int at = Find(minLength);
+    if (!strictLength) {
+        while (at < sPools.size && sPools.buffer[at].bufferPool.empty()) ++at;
+    }
+    if (at < sPools.size && (!strictLength || Holds(at, minLength))) {
+        sPools.buffer[at].lastUsedFrame = Time::Frame();
+        return sPools.buffer[at];
+    }
+    at = Find(desiredLength);
+    if (!Holds(at, desiredLength)) sPools.Insert(at, {.bufferLength = desiredLength});
+    sPools.buffer[at].lastUsedFrame = Time::Frame();
+    return sPools.buffer[at];
 }
 
 // Looks at one pool a frame, each in turn.
 template <class T>
 void PooledList<T>::CleanOldBuffer() {
     static std::int64_t lastCleanFrame = 0;
-    static int lastLength = 0;
-    if (sPools.empty() || std::exchange(lastCleanFrame, Time::Frame()) == Time::Frame()) return;
-    const auto next = sPools.upper_bound(lastLength);
-    auto& [length, node] = next == sPools.end() ? *sPools.begin() : *next;
-    lastLength = length;
-    if (std::has_single_bit(static_cast<unsigned>(length)) || Time::Frame() - node.lastUsedFrame < collectCondition)
+    if (sPools.size == 0 || std::exchange(lastCleanFrame, Time::Frame()) == Time::Frame()) return;
+    if (collectIndex >= sPools.size) collectIndex = 0;
+    BufferPoolNode& node = sPools.buffer[collectIndex++];
+    if (std::has_single_bit(static_cast<unsigned>(node.bufferLength)) ||
+        Time::Frame() - node.lastUsedFrame < collectCondition)
         return;
-    node = {Time::Frame()};
+    node.lastUsedFrame = Time::Frame();
+    node.bufferPool.clear();
 }
 
 }  // namespace lk::QVFramework

@@ -40,6 +40,9 @@ public:
 // The game's relay.
 class EventTriggerListener final : public PointerRelay {
 public:
+    // What its nine pointer events take.
+    using VoidDelegate1 = PointerAction;
+
     // Added when the node has none.
     static Ref<EventTriggerListener> Get(Ref<Node> go) { return go->GetOrAdd<EventTriggerListener>(); }
 };

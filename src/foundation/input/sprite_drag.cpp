@@ -71,7 +71,7 @@ void SpriteDrag::OnFocus(bool focused) {
     if (!focused && m_canDrag && m_isDragging) Release();
 }
 
-void SpriteDrag::SetCanDrag(bool canDrag) {
+void SpriteDrag::canDrag(bool canDrag) {
     m_canDrag = canDrag;
     if (!canDrag) m_isDown = m_isDragging = false;
 }
@@ -108,8 +108,7 @@ void SpriteDrag::Press() {
 }
 
 void SpriteDrag::BeginDrag() {
-    m_canDrag = true;
-    DragValidCheckEvent.Raise(m_canDrag);
+    m_canDrag = !DragValidCheckEvent || DragValidCheckEvent();
     if (!m_canDrag) return;
     OnPrevBeginDragAction.Raise(*this);
     m_dragMoveDamp = kFirstDamp;

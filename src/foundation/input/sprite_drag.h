@@ -4,6 +4,8 @@
 // Ref<Node>), and this node gets them with all that was found (a std::vector<Ref<Collider>>).
 #pragma once
 
+#include <functional>
+
 #include "engine/core/event.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -48,16 +50,18 @@ public:
     Event<SpriteDrag&> OnPrevBeginDragAction, OnBeginDragAction, OnDragAction, OnEndDragAction;
     // Around the way back; the second only after an effect that takes time.
     Event<SpriteDrag&> OnTweenStartAction, OnTweenBackAction;
-    // A handler refuses the drag by clearing its argument. Asked again in each frame while the press is held.
-    Event<bool&> DragValidCheckEvent;
+    // False refuses the drag. Asked again in each frame while the press is held.
+    using DragValidCheck = std::function<bool()>;
+    DragValidCheck DragValidCheckEvent;
 
-    double MouseDownTime() const { return m_downTime; }
-    Vec2 MousePressPosition() const { return m_mousePressPosition; }
-    bool IsDragging() const { return m_isDragging && m_isDown; }
-    bool CanDrag() const { return m_canDrag; }
+    // What tells a tap from a drag.
+    double mouseDownTime() const { return m_downTime; }
+    Vec2 mousePressPosition() const { return m_mousePressPosition; }
+    bool isDragging() const { return m_isDragging && m_isDown; }
+    bool canDrag() const { return m_canDrag; }
     // False drops a running drag where it is, without a release.
-    void SetCanDrag(bool canDrag);
-    Vec3 OrginToTriggerOffset() const { return dragTarget->Position() - triggerPos->Position(); }
+    void canDrag(bool canDrag);
+    Vec3 orginToTriggerOffset() const { return dragTarget->Position() - triggerPos->Position(); }
 
     // As they were at the start.
     void SetDefaultPosition() const;

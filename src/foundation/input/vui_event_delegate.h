@@ -9,6 +9,9 @@ namespace lk {
 
 class VUIEventDelegate : public Component {
 public:
+    // What its five events take.
+    using EventParams = Callback<VUIEventDelegate&>;
+
     Event<VUIEventDelegate&> OnTouchBegin, OnTouchEnd, OnMoving, OnDoubleTouch, OnSingleClick;
 
     // In screen points. They keep their values while no finger is down.

@@ -1,21 +1,29 @@
 // Reads a configuration asset from the resource store once, and keeps it for the run.
 #pragma once
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "foundation/files/file_helper.h"
 
 namespace lk {
 
-// TReader names the resources in `kAssetName` and `kSubGameAssetName`; the second wins when both exist.
+// TReader names the two resources; the sub-game's wins when both exist.
 template <class TReader, class TAsset>
 class IConfigObjectReader {
 public:
+    virtual ~IConfigObjectReader() = default;
+    virtual std::string ConfigObjectAssetNameInResources() const = 0;
+    virtual std::string SubGameConfigObjectAssetNameInResources() const = 0;
+
     // Null, with an error line, when neither exists.
     static const Asset<TAsset>& ConfigObject() {
-        if (!sAsset) sAsset = Resources::Load<TAsset>(TReader::kSubGameAssetName);
-        if (!sAsset) sAsset = Resources::Load<TAsset>(TReader::kAssetName);
-        if (!sAsset) Log::Error("Resources 资源目录中无法找到 配置文件 -> {}", TReader::kAssetName);
+        const IConfigObjectReader& reader = sReader;
+        if (!sAsset) sAsset = Resources::Load<TAsset>(reader.SubGameConfigObjectAssetNameInResources());
+        if (!sAsset) sAsset = Resources::Load<TAsset>(reader.ConfigObjectAssetNameInResources());
+        if (!sAsset)
+            Log::Error("Resources 资源目录中无法找到 配置文件 -> {}", reader.ConfigObjectAssetNameInResources());
         return sAsset;
     }
 
@@ -27,6 +35,7 @@ public:
     }
 
 private:
+    static inline TReader sReader;
     static inline Asset<TAsset> sAsset;
 };
 

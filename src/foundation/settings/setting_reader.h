@@ -7,8 +7,8 @@
 namespace lk {
 
 struct SettingReader : IConfigObjectReader<SettingReader, SettingAsset> {
-    static constexpr std::string_view kAssetName = "SettingAsset";
-    static constexpr std::string_view kSubGameAssetName = "SubGameSettingAsset";
+    std::string ConfigObjectAssetNameInResources() const override { return "SettingAsset"; }
+    std::string SubGameConfigObjectAssetNameInResources() const override { return "SubGameSettingAsset"; }
 };
 
 }  // namespace lk

@@ -28,6 +28,8 @@ public:
     // For English, and for any language without an entry.
     TextInfo defaultLangStr;
     std::vector<TextInfo> otherLangStrs;
+    // The anchored position that the scene gives; each entry's offset is added to it.
+    Vec2 originalPos{0};
 
     // Runs when it starts.
     void OnLanguageSwitched();
@@ -37,8 +39,6 @@ public:
 
 private:
     void SetData(const TextInfo& info, const FontLoader& getFont);
-
-    Vec2 originalPos{0};
 };
 
 }  // namespace lk

@@ -23,11 +23,18 @@ void PageIndicator::Describe(Fields& f) {
     f("defaultState", defaultState);
     f("selectedState", selectedState);
     f("interactive", interactive);
+    f("space", space);
+    f("m_PageItemWidth", m_PageItemWidth);
+    f("m_PageItemHeight", m_PageItemHeight);
+    f("material", material);
+    f("m_layer", m_layer);
 }
 
 void PageIndicator::Build(int count) {
     while (node->ChildCount() > 0 && node->ChildCount() < count) node->Child(0)->Clone(node);
+    children.clear();
     for (const Ref<Node> item : node->Children()) {
+        children.push_back(item->Get<Image>());
         item->SetActive(item->SiblingIndex() < count);
         if (!interactive) continue;
         auto& click = QORVEL::MODULE::EventTriggerListener::Get(item)->OnClick;
@@ -44,7 +51,7 @@ void PageIndicator::ShowPage(int pageIndex) {
 }
 
 void PageIndicator::OnPageItemClick(Ref<Node> item) {
-    IPage* view = dynamic_cast<IPage*>(iPage.Get());
+    IPage* view = dynamic_cast<IPage*>(m_IPage.Get());
     if (view && !IsMultiTouch()) view->ShowPage(item->SiblingIndex());
 }
 
@@ -56,13 +63,14 @@ void PageView::Describe(Fields& f) {
     f("autoInit", autoInit);
 }
 
-void PageView::Init() {
+PageView& PageView::Init(IPage*) {
     mPagesAtInit = content->ChildCount();
-    if (mPagesAtInit == 0) return;
+    if (mPagesAtInit == 0) return *this;
     content->SetPivot(horizontal ? Vec2(0, 0.5f) : Vec2(0.5f, 1));
-    if (!pageIndicator) return;
-    pageIndicator->iPage = this;
+    if (!pageIndicator) return *this;
+    pageIndicator->iPage(this);
     pageIndicator->Build(mPagesAtInit);
+    return *this;
 }
 
 void PageView::GotoPage(int pageIndex, bool anim) {

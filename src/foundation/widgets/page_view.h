@@ -1,8 +1,13 @@
 // A scroll view that rests on pages: page i is the content's child i. A swipe, or a drag past half the view, turns one.
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/scroll_view.h"
+
+namespace lk {
+class Image;
+}
 
 namespace lk::MoreGame::UI {
 
@@ -20,9 +25,17 @@ public:
     Asset<Sprite> defaultState, selectedState;
     // A tap on an item opens its page.
     bool interactive = true;
+    // How items would be laid out and drawn if they were made from nothing; the items are copies of the first.
+    float space = 0, m_PageItemWidth = 0, m_PageItemHeight = 0;
+    Asset<Material> material;
+    Ref<Node> m_layer;
+    // The items, as Build found them.
+    std::vector<Ref<Image>> children;
     // A component that is an IPage.
-    Ref<Component> iPage;
+    Ref<Component> m_IPage;
+    bool isInit = false;
 
+    void iPage(Ref<Component> page) { m_IPage = page; }
     // Copies its first item until there are `count`, and shows that many.
     void Build(int count);
     void ShowPage(int pageIndex);
@@ -52,7 +65,8 @@ public:
     bool HasPrevPage() const { return m_currentPage > 0; }
     bool HasNextPage() const { return m_currentPage < totalPage(); }
 
-    void Init();
+    // The argument is not used.
+    PageView& Init(IPage* page = nullptr);
     // There must be such a page.
     void GotoPage(int pageIndex, bool anim);
     void ShowPage(int index) override { GotoPage(index, true); }

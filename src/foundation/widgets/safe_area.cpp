@@ -40,7 +40,7 @@ void SafeAreaFollower::Refresh() {
     // The notches are the device's, so the area is reckoned in its pixels, and handed on as fractions of its screen.
     const Vec2 screen = Screen::DeviceSize();
     Rect area = UsableArea(screen, LongRatio());
-    if (std::exchange(mLastSafeArea, area) == area && !IsStale()) return;
+    if (std::exchange(LastSafeArea, area) == area && !IsStale()) return;
     if (!ConformX) area = {0, area.y, screen.x, area.height};
     if (!ConformY) area = {area.x, 0, area.width, screen.y};
     ApplySafeArea(area.Min() / screen, area.Max() / screen);

@@ -19,6 +19,9 @@ public:
     // Off, that axis spans the whole screen.
     bool ConformX = true, ConformY = true;
 
+    // The area applied last, in the device's pixels.
+    Rect LastSafeArea;
+
     void Refresh();
 
     void Describe(Fields& f) override;
@@ -29,18 +32,21 @@ protected:
     virtual bool IsStale() const { return false; }
     // As fractions of the device's screen.
     virtual void ApplySafeArea(Vec2 min, Vec2 max) = 0;
-
-private:
-    Rect mLastSafeArea;
 };
 
 // Anchors its node to the usable area.
 class SafeAreaVUI : public SafeAreaFollower {
 public:
-    void OnCreate() override { Refresh(); }
+    // The rectangle whose anchors are fitted: its own node's.
+    Ref<Node> Panel;
+
+    void OnCreate() override {
+        Panel = node;
+        Refresh();
+    }
 
 protected:
-    void ApplySafeArea(Vec2 min, Vec2 max) override { node->SetAnchors(min, max); }
+    void ApplySafeArea(Vec2 min, Vec2 max) override { Panel->SetAnchors(min, max); }
 };
 
 // The same for still longer screens only.

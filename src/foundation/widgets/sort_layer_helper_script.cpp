@@ -18,14 +18,14 @@ void SortLayerHelperScript::OnStart() {
 
 void SortLayerHelperScript::SetLayerName(std::string name) {
     layerName = std::move(name);
-    mRenderers = node->GetAllInChildren<Drawable>();
-    std::erase_if(mRenderers, [](Ref<Drawable> drawable) { return static_cast<bool>(drawable.As<Canvas>()); });
+    renderers = node->GetAllInChildren<Drawable>();
+    std::erase_if(renderers, [](Ref<Drawable> drawable) { return static_cast<bool>(drawable.As<Canvas>()); });
     SetLayerValue(layerValue);
 }
 
 void SortLayerHelperScript::SetLayerValue(int order) {
     layerValue = order;
-    for (const Ref<Drawable> renderer : mRenderers) {
+    for (const Ref<Drawable> renderer : renderers) {
         if (renderer) renderer->sorting = {ParseEnum<SortingLayer>(layerName).value_or(SortingLayer::Default), order};
     }
 }

@@ -7,6 +7,8 @@ namespace lk {
 
 class SortLayerHelperScript : public Component {
 public:
+    // Those found last.
+    std::vector<Ref<Drawable>> renderers;
     // Applies the stored sorting when it is created, and again when it starts.
     bool autoSet = false;
 
@@ -22,7 +24,6 @@ public:
     void OnStart() override;
 
 private:
-    std::vector<Ref<Drawable>> mRenderers;
     std::string layerName;
     int layerValue = 0;
 };

@@ -6,7 +6,7 @@ LK_COMPONENT(ToggleImage);
 
 void ToggleImage::Describe(Fields& f) {
     Image::Describe(f);
-    f("IsOn", mIsOn);
+    f("_IsOn", mIsOn);
     f("OffSprite", OffSprite);
     f("OnSprite", OnSprite);
 }

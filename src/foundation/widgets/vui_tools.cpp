@@ -50,7 +50,7 @@ Ref<Camera> UICamera() { return sRoot ? sRoot->camera : nullptr; }
 
 Ref<Canvas> UIRoot() { return sRoot; }
 
-Ref<Image> AddSprite(Ref<Node> go, Asset<Sprite> sprite) {
+Ref<Image> AddSprite(Ref<Node> go, Asset<Sprite> sprite, int /*depth*/) {
     const Ref<Image> image = go->Add<Image>();
     if (sprite) go->name = sprite->name;
     image->sprite = std::move(sprite);

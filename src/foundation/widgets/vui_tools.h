@@ -19,7 +19,8 @@ Ref<T> GetUIRootSrc() {
 }
 
 // These name the node after the sprite, and give it the sprite's size.
-Ref<Image> AddSprite(Ref<Node> go, Asset<Sprite> sprite);
+// `depth` is not used.
+Ref<Image> AddSprite(Ref<Node> go, Asset<Sprite> sprite, int depth = 0);
 Ref<Node> AddButton(Ref<Node> parent, Asset<Sprite> sprite, Action onClick = {});
 
 // Finds nothing: always empty.

@@ -13,13 +13,7 @@ namespace {
 constexpr std::string_view kOldUserLabelKey = "AB_OldUserLabel";
 constexpr int kNewUserLabel = 210519;
 constexpr size_t kIdDigits = 6;
-constexpr int kLetters = 26;
-
-bool IsOldUser() {
-    const int label = Prefs::GetInt(kOldUserLabelKey);
-    if (label == 0) Prefs::SetInt(kOldUserLabelKey, kNewUserLabel);
-    return label != 0 && label < kNewUserLabel;
-}
+constexpr int kFirstLetter = 'a', kLastLetter = 'z';
 
 int DeviceNumber() {
     const std::string id = QVNative::Instance().GetDeviceUID();
@@ -34,35 +28,56 @@ int GroupCount(const std::vector<float>& probability) {
     return IsCount(probability) ? static_cast<int>(probability[0]) : static_cast<int>(probability.size());
 }
 
-std::optional<int> NewUserIndex(const std::vector<float>& probability) {
-    if (IsCount(probability)) return DeviceNumber() % GroupCount(probability);
-    const float draw = static_cast<float>(DeviceNumber() % 100) * 0.01f;
-    float sum = 0;
-    for (int index = 0; index < GroupCount(probability); ++index) {
-        sum += probability[index];
-        if (sum >= draw) return index;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
-ABGroup ABGroup::ByProbability(const std::string& appVersion, const std::vector<float>& groupNumProbability) {
-    // Old users are in group "a", under a version just above those of all the groups of new users.
-    const bool isOld = IsOldUser();
-    const std::optional<int> index = isOld ? GroupCount(groupNumProbability) : NewUserIndex(groupNumProbability);
-    if (!index) return {};
-
-    const ABGroup group{
-        .letter = {static_cast<char>(isOld || *index >= kLetters ? 'a' : 'a' + *index)},
-        .confVersion = std::to_string(Strings::ParseInt64(DigitsOf(appVersion) + "0").value_or(0) + 2 * *index),
-    };
-    Prefs::SetString("Vantrel_ABType", group.letter);
-    Prefs::SetString("Vantrel_ConfVersion", group.confVersion);
-    Prefs::Save();
-    return group;
+void ABGroupBase::InitOriginConfVersion(const std::string& appVersion) {
+    mOriginalConfVersion = static_cast<int>(Strings::ParseInt64(DigitsOf(appVersion) + "0").value_or(0));
 }
 
-std::string ABGroup::DigitsOf(const std::string& appVersion) { return Strings::Replace(appVersion, ".", ""); }
+void ABGroupBase::SaveABTypeAndConfVersionValue() const {
+    Prefs::SetString("Vantrel_ABType", mAbGroup);
+    Prefs::SetString("Vantrel_ConfVersion", mConfVersion);
+    Prefs::Save();
+}
+
+std::string ABGroupBase::DigitsOf(const std::string& appVersion) { return Strings::Replace(appVersion, ".", ""); }
+
+std::pair<std::string, std::string> ABGroup_WebGL::TryGetABGroup(const std::vector<float>& groupNumProbability) {
+    mGroupNumProbability = groupNumProbability;
+    IsOldUser() ? InitWithOldUser() : InitWithNewUser();
+    return {mAbGroup, mConfVersion};
+}
+
+void ABGroup_WebGL::InitWithOldUser() {
+    mAbGroup = "a";
+    mConfVersion = std::to_string(mOriginalConfVersion + 2 * GroupCount(mGroupNumProbability));
+    SaveABTypeAndConfVersionValue();
+}
+
+void ABGroup_WebGL::InitWithNewUser() {
+    if (IsCount(mGroupNumProbability)) return Choose(DeviceNumber() % GroupCount(mGroupNumProbability));
+    const float draw = static_cast<float>(DeviceNumber() % 100) * 0.01f;
+    float sum = 0;
+    for (int index = 0; index < GroupCount(mGroupNumProbability); ++index) {
+        sum += mGroupNumProbability[index];
+        if (sum >= draw) return Choose(index);
+    }
+}
+
+void ABGroup_WebGL::Choose(int index) {
+    mAbGroup = ASCIIToChar(kFirstLetter + index);
+    mConfVersion = std::to_string(mOriginalConfVersion + 2 * index);
+    SaveABTypeAndConfVersionValue();
+}
+
+bool ABGroup_WebGL::IsOldUser() {
+    const int label = Prefs::GetInt(kOldUserLabelKey);
+    if (label == 0) Prefs::SetInt(kOldUserLabelKey, kNewUserLabel);
+    return label != 0 && label < kNewUserLabel;
+}
+
+std::string ABGroup_WebGL::ASCIIToChar(int asciiCode) {
+    return {static_cast<char>(asciiCode >= kFirstLetter && asciiCode <= kLastLetter ? asciiCode : kFirstLetter)};
+}
 
 }  // namespace lk

@@ -29,19 +29,26 @@ ABGroupManager::Result ABGroupManager::TryGetABGroup(const std::string& appVersi
                                                      const std::vector<float>& groupNumProbability,
                                                      bool isPropertyGroup) {
     if (!mEqpUtil) {
-        mConfVersion = ABGroup::DigitsOf(appVersion) + "1";
+        mConfVersion = ABGroupBase::DigitsOf(appVersion) + "1";
         return {"a", false};
     }
     const bool isLowEqp = isPropertyGroup && mEqpUtil->IsLowEqp();
-    const ABGroup assigned = ABGroup::ByProbability(appVersion, groupNumProbability);
-    mConfVersion = CombVersion(appVersion, assigned.confVersion, isPropertyGroup, isLowEqp);
-    return {assigned.letter, isLowEqp};
+    const auto [group, version] = ABGroupByProbability(appVersion, groupNumProbability);
+    mConfVersion = CombVersion(appVersion, version, isPropertyGroup, isLowEqp);
+    return {group, isLowEqp};
+}
+
+std::pair<std::string, std::string> ABGroupManager::ABGroupByProbability(
+    const std::string& appVersion, const std::vector<float>& groupNumProbability) {
+    ABGroup_WebGL assigner;
+    assigner.InitOriginConfVersion(appVersion);
+    return assigner.TryGetABGroup(groupNumProbability);
 }
 
 std::string ABGroupManager::CombVersion(const std::string& appVersion, const std::string& version, bool isPropertyGroup,
                                         bool isLowEqp) {
     if (isPropertyGroup && isLowEqp) return version;
-    const std::string digits = ABGroup::DigitsOf(appVersion);
+    const std::string digits = ABGroupBase::DigitsOf(appVersion);
     const std::string ending = version.substr(std::min(digits.size(), version.size()));
     return digits + std::to_string(Strings::ParseInt(ending).value_or(0) + 1);
 }

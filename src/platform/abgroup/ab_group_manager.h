@@ -29,6 +29,9 @@ public:
     // Of the last TryGetABGroup.
     const std::string& ConfVersion() const { return mConfVersion; }
 
+    // (group, version) by the device's id, saved.
+    static std::pair<std::string, std::string> ABGroupByProbability(const std::string& appVersion,
+                                                                    const std::vector<float>& groupNumProbability);
     // A group's version is even; every device but a low-end one that was asked about gets the odd one after it.
     static std::string CombVersion(const std::string& appVersion, const std::string& version, bool isPropertyGroup,
                                    bool isLowEqp);

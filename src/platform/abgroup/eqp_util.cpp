@@ -14,16 +14,15 @@ namespace {
 
 constexpr std::string_view kOppo = "oppo", kVivo = "vivo";
 
+// Null for a text that is no list of such entries.
 template <class Entry>
-Routine LoadList(std::string file, std::optional<std::vector<Entry>>& list) {
-    std::string text;
-    co_await FileHelper::ReadAppAssetsFileAllText(file, {kNoOwner, [&text](const std::string& read) { text = read; }});
+std::optional<std::vector<Entry>> Deserialize(const std::string& text) {
     try {
-        const Json stored = Json::parse(text);
-        FieldCodec<std::vector<Entry>>::Read(list.emplace(), FieldReader(stored, {}, Reading::Lenient));
+        std::vector<Entry> list;
+        FieldCodec<std::vector<Entry>>::Read(list, FieldReader(Json::parse(text), {}, Reading::Lenient));
+        return list;
     } catch (const std::exception&) {
-        list.reset();
-        Log::Error("配置文件加载失败---：{}/{}", Platform::APP_ASSETS_PATH(), file);
+        return std::nullopt;
     }
 }
 
@@ -36,52 +35,99 @@ void Model2NameInfo::Describe(Fields& f) {
     f("EName", EName);
 }
 
+bool EquipmentBase::FindEqpNameInJson(std::string_view eqpName) const {
+    return !mEqpInfoList || std::ranges::any_of(*mEqpInfoList, [&](const EqpInfo& entry) {
+        return Strings::Contains(Strings::ToLower(Strings::Trim(entry.Eqp)), Strings::ToLower(eqpName));
+    });
+}
+
+Routine EquipmentBase::LoadEqpCfgInfo(std::string path, std::function<void(const std::string&)> callBack) {
+    std::optional<std::string> text;
+    co_await FileHelper::ReadAppAssetsFileAllText(path, {kNoOwner, [&text](const std::string& read) { text = read; }});
+    if (!text) co_return Log::Error("配置文件加载失败---：{}/{}", Platform::APP_ASSETS_PATH(), path);
+    callBack(*text);
+}
+
+void EquipmentBase::DeserializeEqpInfo(const std::string& contextTxt) {
+    mEqpInfoList = Deserialize<EqpInfo>(contextTxt);
+}
+
+bool EquipmentOppo::IsLowEquipment() {
+    if (JudgeBySystemInfo()) return true;
+    const std::string name = GetNameByModel();
+    Log::Error("机型名称是  :{}", name);
+    return !name.empty() && FindEqpNameInJson(name);
+}
+
+Routine EquipmentOppo::LoadEqpCfg() {
+    mLowCfgStr = "EqpCfg_" + BrandName() + ".json";
+    mModel2NameStr = "Model2Name_" + BrandName() + ".json";
+    co_await LoadEqpCfgInfo(mLowCfgStr, [this](const std::string& text) { DeserializeEqpInfo(text); });
+    co_await LoadEqpCfgInfo(mModel2NameStr, [this](const std::string& text) { DeserializeModel2NameInfo(text); });
+}
+
+void EquipmentOppo::ReleaseData() {
+    EquipmentBase::ReleaseData();
+    model2NameInfo.reset();
+}
+
+std::string EquipmentOppo::GetNameByModel() const {
+    if (!model2NameInfo) return "";
+    const auto entry = std::ranges::find(*model2NameInfo, mModel, &Model2NameInfo::EModel);
+    return entry == model2NameInfo->end() || entry->EName.empty() ? "" : entry->EName.front();
+}
+
+void EquipmentOppo::DeserializeModel2NameInfo(const std::string& context) {
+    model2NameInfo = Deserialize<Model2NameInfo>(context);
+}
+
+bool EquipmentVivo::IsLowEquipment() {
+    if (JudgeBySystemInfo()) return true;
+    Log::Error("机型名称是  :{}", mModel);
+    return FindEqpNameInJson(mModel);
+}
+
+Routine EquipmentVivo::LoadEqpCfg() {
+    mLowCfgStr = "EqpCfg_" + BrandName() + ".json";
+    co_await LoadEqpCfgInfo(mLowCfgStr, [this](const std::string& text) { DeserializeEqpInfo(text); });
+}
+
+void EquipmentVivo::InitModel(const std::string& model) {
+    const std::string brand = Strings::ToLower(BrandName());
+    mModel = model.starts_with(brand) ? Strings::Trim(Strings::Replace(model, brand, "")) : model;
+}
+
 bool EqpUtil::InitEqp(std::string_view brand, std::string_view model) {
-    const std::string lowerBrand = Strings::ToLower(brand);
-    mModel = model;
-    if (Strings::Contains(lowerBrand, kOppo)) {
-        mType = EquipmentType::Oppo;
-    } else if (Strings::Contains(lowerBrand, kVivo)) {
-        mType = EquipmentType::Vivo;
-        if (model.starts_with(kVivo)) mModel = Strings::Trim(Strings::Replace(model, kVivo, ""));
-    } else {
-        mType = EquipmentType::End;
-        Log::Error("当前不支持此品牌 : {}", lowerBrand);
+    mBrand = brand;
+    switch (GetEquipmentType()) {
+        case EquipmentType::Oppo: mIEquipmentBase = std::make_unique<EquipmentOppo>(std::string(model)); break;
+        case EquipmentType::Vivo: mIEquipmentBase = std::make_unique<EquipmentVivo>(std::string(model)); break;
+        case EquipmentType::End: break;
     }
-    return mType != EquipmentType::End;
+    return mIEquipmentBase != nullptr;
+}
+
+EquipmentType EqpUtil::GetEquipmentType() const {
+    const std::string lowerBrand = Strings::ToLower(mBrand);
+    if (Strings::Contains(lowerBrand, kOppo)) return EquipmentType::Oppo;
+    if (Strings::Contains(lowerBrand, kVivo)) return EquipmentType::Vivo;
+    Log::Error("当前不支持此品牌 : {}", lowerBrand);
+    return EquipmentType::End;
 }
 
 Routine EqpUtil::LoadEqpCfg() {
-    if (mType == EquipmentType::End) {
+    if (!mIEquipmentBase) {
         co_await NextFrame();
         co_return;
     }
-    co_await LoadList(fmt::format("EqpCfg_{}.json", EnumName(mType)), mEqpInfoList);
-    if (mType == EquipmentType::Oppo)
-        co_await LoadList(fmt::format("Model2Name_{}.json", EnumName(mType)), mModel2NameInfo);
+    co_await mIEquipmentBase->LoadEqpCfg();
 }
 
 bool EqpUtil::IsLowEqp() {
-    if (mType == EquipmentType::End) return false;
-    const bool goesByName = mType == EquipmentType::Oppo;
-    const std::string name = goesByName ? GetNameByModel() : mModel;
-    Log::Error("机型名称是  :{}", name);
-    const bool isLow = !(goesByName && name.empty()) && FindEqpNameInJson(name);
-    mEqpInfoList.reset();
-    mModel2NameInfo.reset();
+    if (!mIEquipmentBase) return false;
+    const bool isLow = mIEquipmentBase->IsLowEquipment();
+    mIEquipmentBase->ReleaseData();
     return isLow;
-}
-
-std::string EqpUtil::GetNameByModel() const {
-    if (!mModel2NameInfo) return "";
-    const auto entry = std::ranges::find(*mModel2NameInfo, mModel, &Model2NameInfo::EModel);
-    return entry == mModel2NameInfo->end() || entry->EName.empty() ? "" : entry->EName.front();
-}
-
-bool EqpUtil::FindEqpNameInJson(std::string_view name) const {
-    return !mEqpInfoList || std::ranges::any_of(*mEqpInfoList, [&](const EqpInfo& entry) {
-        return Strings::Contains(Strings::ToLower(Strings::Trim(entry.Eqp)), Strings::ToLower(name));
-    });
 }
 
 }  // namespace lk

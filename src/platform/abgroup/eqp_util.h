@@ -1,7 +1,8 @@
 // Looks the device up in its brand's packaged lists of low-end devices. Other brands are never low-end.
-// Each brand's checker is this one class: mType says whose lists it reads, and whether names come before models.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,23 +30,72 @@ struct Model2NameInfo {
     void Describe(Fields& f);
 };
 
+// One brand's checker. A list that could not be read, or that was released, makes the device low-end.
+class EquipmentBase {
+public:
+    explicit EquipmentBase(std::string model) : mModel(std::move(model)) {}
+    virtual ~EquipmentBase() = default;
+
+    virtual std::string BrandName() const = 0;
+    virtual bool IsLowEquipment() = 0;
+    virtual Routine LoadEqpCfg() = 0;
+    // Neither brand tells by the system's information.
+    virtual bool JudgeBySystemInfo() { return false; }
+    virtual void ReleaseData() { mEqpInfoList.reset(); }
+
+    bool FindEqpNameInJson(std::string_view eqpName) const;
+    // Reads a packaged file and hands its text on; a file that cannot be read is logged and handed on to nobody.
+    static Routine LoadEqpCfgInfo(std::string path, std::function<void(const std::string&)> callBack);
+    void DeserializeEqpInfo(const std::string& contextTxt);
+
+protected:
+    std::string mModel;
+    std::string mLowCfgStr;
+    std::optional<std::vector<EqpInfo>> mEqpInfoList;
+};
+
+// Its list holds marketing names, which a second list gives for the model codes.
+class EquipmentOppo final : public EquipmentBase {
+public:
+    using EquipmentBase::EquipmentBase;
+
+    std::string BrandName() const override { return "Oppo"; }
+    bool IsLowEquipment() override;
+    Routine LoadEqpCfg() override;
+    void ReleaseData() override;
+
+    std::string GetNameByModel() const;
+    void DeserializeModel2NameInfo(const std::string& context);
+
+private:
+    std::string mModel2NameStr;
+    std::optional<std::vector<Model2NameInfo>> model2NameInfo;
+};
+
+// Its list holds model texts, without the brand that some devices put in front.
+class EquipmentVivo final : public EquipmentBase {
+public:
+    explicit EquipmentVivo(const std::string& model) : EquipmentBase(model) { InitModel(model); }
+
+    std::string BrandName() const override { return "Vivo"; }
+    bool IsLowEquipment() override;
+    Routine LoadEqpCfg() override;
+
+    void InitModel(const std::string& model);
+};
+
 class EqpUtil {
 public:
-    // False when the brand has no lists.
+    // False when the brand has no checker.
     bool InitEqp(std::string_view brand, std::string_view model);
-    EquipmentType GetEquipmentType() const { return mType; }
+    EquipmentType GetEquipmentType() const;
     Routine LoadEqpCfg();
-    // Releases the lists, so ask once. A device whose brand's list could not be read counts as low-end.
+    // Releases the lists, so ask once.
     bool IsLowEqp();
 
 private:
-    std::string GetNameByModel() const;
-    bool FindEqpNameInJson(std::string_view name) const;
-
-    EquipmentType mType = EquipmentType::End;
-    std::string mModel;
-    std::optional<std::vector<EqpInfo>> mEqpInfoList;
-    std::optional<std::vector<Model2NameInfo>> mModel2NameInfo;
+    std::unique_ptr<EquipmentBase> mIEquipmentBase;
+    std::string mBrand;
 };
 
 }  // namespace lk

@@ -18,54 +18,95 @@ namespace {
 // Writes `{"a": 1,"b": "x"}`: a blank after each colon, none after a comma.
 class ObjectText {
 public:
-    ObjectText& Add(std::string_view name, const Json& value) {
-        return AddRaw(fmt::format(R"("{}": {})", name, value.dump(-1, ' ', false, Json::error_handler_t::replace)));
+    template <class T>
+    ObjectText& Add(std::string_view name, const T& value) {
+        return AddRaw(fmt::format(R"("{}": {})", name, JsonExtension::ToJson(value)));
     }
     ObjectText& AddRaw(std::string member) {
         mMembers.push_back(std::move(member));
         return *this;
     }
-    std::string Finish() const { return "{" + Strings::Join(mMembers, ",") + "}"; }
+    std::string Finish() const { return "{" + Strings::Join(mMembers, std::string(JsonExtension::_COMMA)) + "}"; }
 
 private:
     std::vector<std::string> mMembers;
 };
 
-std::string DeviceProps() {
-    const SystemInfo& info = SystemInfo::Get();
-    return ObjectText()
-        .Add("$os", info.operatingSystem)
-        .Add("$device_name", info.deviceName)
-        .Add("$device_model", info.deviceModel)
-        .Add("$cpu_type", info.processorType)
-        .Add("$memory", info.memoryMegabytes)
-        .Add("$gpu_name", info.gpuName)
-        .Add("$gpu_memory", info.gpuMemoryMegabytes)
-        .Add("$gpu_type", info.gpuType)
-        .Add("$gpu_version", info.gpuVersion)
-        .Add("$language", Settings().GetLanguageName())
-        .Add("$screen_width", static_cast<int>(Screen::DeviceSize().x))
-        .Add("$screen_height", static_cast<int>(Screen::DeviceSize().y))
-        .Finish();
-}
-
 }  // namespace
 
-std::string FerrowickEvent::ToJson() const {
+namespace JsonExtension {
+
+std::string ToJson(std::string_view value) {
+    return Json(std::string(value)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string ToJson(std::int64_t value) { return std::to_string(value); }
+
+}  // namespace JsonExtension
+
+std::string PrefixProps::ToJson() {
+    if (!std::exchange(_isSetDefaultValues, true)) {
+        const SystemInfo& info = SystemInfo::Get();
+        os.value = info.operatingSystem;
+        deviceName.value = info.deviceName;
+        deviceModel.value = info.deviceModel;
+        cpuType.value = info.processorType;
+        memory.value = info.memoryMegabytes;
+        gpuName.value = info.gpuName;
+        gpuMemory.value = info.gpuMemoryMegabytes;
+        gpuType.value = info.gpuType;
+        gpuVersion.value = info.gpuVersion;
+        language.value = Settings().GetLanguageName();
+        screenWidth.value = static_cast<int>(Screen::DeviceSize().x);
+        screenHeight.value = static_cast<int>(Screen::DeviceSize().y);
+    }
+    std::string text = R"("$props":{)";
+    JsonExtension::Append(text, os, true);
+    JsonExtension::Append(text, deviceName, true);
+    JsonExtension::Append(text, deviceModel, true);
+    JsonExtension::Append(text, cpuType, true);
+    JsonExtension::Append(text, memory, true);
+    JsonExtension::Append(text, gpuName, true);
+    JsonExtension::Append(text, gpuMemory, true);
+    JsonExtension::Append(text, gpuType, true);
+    JsonExtension::Append(text, gpuVersion, true);
+    JsonExtension::Append(text, language, true);
+    JsonExtension::Append(text, screenWidth, true);
+    JsonExtension::Append(text, screenHeight, false);
+    return text + "}";
+}
+
+std::string FerrowickEvent::ToJson() {
     ObjectText text;
     text.Add("$action", action).Add("$time", time).Add("$seq", seq).Add("$network_type", networkType);
     text.Add("$app_version", appVersion).Add("$conf_version", confVersion);
     for (size_t i = 0; i < parameters.size(); ++i) text.Add(fmt::format("v{}", i + 1), parameters[i]);
-    if (withProps) text.AddRaw(R"("$props":)" + DeviceProps());
+    if (withProps) text.AddRaw(props.ToJson());
     return text.Add("level", level).Finish();
 }
 
-std::string FerrowickHead::ToJson() const {
+void FerrowickEvent::Reset() {
+    action.clear();
+    time = seq = 0;
+    networkType.clear();
+    confVersion.clear();
+    parameters.clear();
+    withProps = false;
+    level = -1;
+}
+
+std::string FerrowickHead::ToJson(const std::string& orderedUid) const {
     ObjectText text;
-    text.Add("$uid", uid);
+    text.Add("$uid", orderedUid.empty() ? uid : orderedUid);
     if (!facebookId.empty()) text.Add("$fb_id", facebookId);
     if (!adjustId.empty()) text.Add("$adjust_id", adjustId);
-    return text.Add("$client", "Android").Add("$timezone", timezone).AddRaw(R"("$events": [)" + events + "]").Finish();
+    text.Add("$client", client).Add("$timezone", timezone);
+    return text.AddRaw(PrefixEvents{.json = events}.ToJson()).Finish();
+}
+
+void FerrowickHead::Reset() {
+    timezone.clear();
+    events.clear();
 }
 
 namespace FerrowickFormat {

@@ -1,5 +1,5 @@
-// The texts that go to the analytics service. Their order and spacing are part of the format.
-// The JSON writing that the format needs is done by these records' own ToJson, with no helper type of its own.
+// The texts that go to the analytics service. Their order and spacing are part of the format: a member is written as
+// `"name": value`, with a blank after the colon and none after the comma between members.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,56 @@
 #include <vector>
 
 namespace lk {
+
+namespace JsonExtension {
+
+inline constexpr std::string_view _COMMA = ",";
+// A text as a JSON string, escaped; a number in decimal.
+std::string ToJson(std::string_view value);
+std::string ToJson(std::int64_t value);
+// Adds the member's text, and a comma when another follows.
+std::string& Append(std::string& builder, const auto& member, bool hasNext) {
+    builder += member.ToJson();
+    if (hasNext) builder += _COMMA;
+    return builder;
+}
+
+}  // namespace JsonExtension
+
+// One named member of an object. T is a text, an int or a 64-bit int.
+template <class T>
+struct PrefixValue {
+    explicit PrefixValue(std::string memberName) : name(std::move(memberName)) {}
+
+    const std::string name;
+    T value{};
+
+    std::string ToJson() const { return "\"" + name + "\": " + JsonExtension::ToJson(value); }
+    void Reset() { value = T{}; }
+};
+
+// The member that carries a batch of events that are JSON already.
+struct PrefixEvents {
+    const std::string name = "$events";
+    std::string json;
+
+    std::string ToJson() const { return "\"" + name + "\": [" + json + "]"; }
+    void Reset() { json.clear(); }
+};
+
+// The device's properties, taken once at the first write and kept for the run.
+struct PrefixProps {
+    bool _isSetDefaultValues = false;
+    PrefixValue<std::string> os{"$os"}, deviceName{"$device_name"}, deviceModel{"$device_model"}, cpuType{"$cpu_type"};
+    PrefixValue<int> memory{"$memory"};
+    PrefixValue<std::string> gpuName{"$gpu_name"};
+    PrefixValue<int> gpuMemory{"$gpu_memory"};
+    PrefixValue<std::string> gpuType{"$gpu_type"}, gpuVersion{"$gpu_version"}, language{"$language"};
+    PrefixValue<int> screenWidth{"$screen_width"}, screenHeight{"$screen_height"};
+
+    // `"$props":{…}`, the one member without a blank after its colon.
+    std::string ToJson();
+};
 
 struct FerrowickEvent {
     std::string action;
@@ -18,8 +68,11 @@ struct FerrowickEvent {
     // Adds the device's properties.
     bool withProps = false;
     int level = -1;
+    PrefixProps props;
 
-    std::string ToJson() const;
+    std::string ToJson();
+    // All but the application's version and the properties.
+    void Reset();
 };
 
 // The body of a request.
@@ -30,8 +83,11 @@ struct FerrowickHead {
     std::string timezone;
     // Event texts joined by ",".
     std::string events;
+    std::string client = "Android";
 
-    std::string ToJson() const;
+    // `orderedUid` stands for the device's id when it is not empty.
+    std::string ToJson(const std::string& orderedUid = "") const;
+    void Reset();
 };
 
 namespace FerrowickFormat {

@@ -28,13 +28,6 @@ void SaveInt(std::string_view key, int value) {
     Prefs::Save();
 }
 
-int GetSeq() {
-    const int saved = Prefs::GetInt(kSeqKey, 1);
-    const int seq = saved > kLastSeq ? 1 : saved;
-    SaveInt(kSeqKey, seq + 1);
-    return seq;
-}
-
 void BeginNextSession() {
     SaveInt(FerrowickHelper::SESSION_INDEX_KEY, OneMore(Prefs::GetInt(FerrowickHelper::SESSION_INDEX_KEY)));
 }
@@ -43,11 +36,15 @@ void BeginNextSession() {
 
 // Starting
 
-Routine FerrowickHelper::InitializeAsync(Hooks hooks) { return StartUp(std::move(hooks), true); }
+template <class T>
+Routine HelperBase<T>::InitializeAsync(Hooks hooks) {
+    return StartUp(std::move(hooks), true);
+}
 
-void FerrowickHelper::Initialize(Hooks hooks) {
+template <class T>
+void HelperBase<T>::Initialize(Hooks hooks) {
     if (mIsInitialized) return;
-    Start(StartUp(std::move(hooks), false));
+    this->Start(StartUp(std::move(hooks), false));
     if (isZEF) return;
     QVNative& bridge = QVNative::Instance();
     bridge.OnInterstitialStart.Add(this, [this] { isPlayingInterstitial = true; });
@@ -56,7 +53,8 @@ void FerrowickHelper::Initialize(Hooks hooks) {
     bridge.OnRewardedVideoClose.Add(this, [this] { isPlayingRewardedVideo = false; });
 }
 
-Routine FerrowickHelper::StartUp(Hooks hooks, bool spreadOverFrames) {
+template <class T>
+Routine HelperBase<T>::StartUp(Hooks hooks, bool spreadOverFrames) {
     if (std::exchange(mIsInitialized, true)) co_return;
     const FerrowickSettingAsset& setting = FerrowickSettingAsset::Instance();
     const std::string uid = QVNative::Instance().GetDeviceUID();
@@ -69,7 +67,7 @@ Routine FerrowickHelper::StartUp(Hooks hooks, bool spreadOverFrames) {
     }
 
     const Callback<const std::string&> resend{&mSender, &FerrowickSender::Resend};
-    BrokenNetworkLog::Init(node, FerrowickSettingAsset::HasService() ? resend : nullptr);
+    BrokenNetworkLog::Init(this->node, FerrowickSettingAsset::HasService() ? resend : nullptr);
     if (spreadOverFrames) co_await NextFrame();
 
     const bool isFirstRun = Prefs::GetInt(kInstalledKey) == 0;
@@ -81,41 +79,74 @@ Routine FerrowickHelper::StartUp(Hooks hooks, bool spreadOverFrames) {
         TrackInstall();
         if (spreadOverFrames) co_await NextFrame();
         if (setting.trackDeviceInfo) {
-            TrackJust(FK_EVENT_DEVICEINFO, FerrowickFormat::DeviceInfo());
+            TrackDeviceInfo();
             if (spreadOverFrames) co_await NextFrame();
         }
         if (FerrowickSettingAsset::HasService()) mSender.TrackDomesticActiveUser();
         if (spreadOverFrames) co_await NextFrame();
     }
-    Every(1, 1, {this, &FerrowickHelper::OnTickBySecond});
+    this->Every(1, 1, {this, &HelperBase::OnTickBySecond});
 }
 
-void FerrowickHelper::TrackInstall() {
+template <class T>
+void HelperBase<T>::TrackInstall() {
     QVNative& bridge = QVNative::Instance();
     TrackJust(FK_EVENT_INSTALL,
               {bridge.GetGyrelBIStyleDeviceType(), bridge.GetDeviceOSFullname(), "0", SystemInfo::Get().timeZoneName});
 }
 
+template <class T>
+void HelperBase<T>::TrackDeviceInfo() {
+    TrackJust(FK_EVENT_DEVICEINFO, FerrowickFormat::DeviceInfo());
+}
+
+template <class T>
+int HelperBase<T>::GetSeq() {
+    const int saved = Prefs::GetInt(kSeqKey, 1);
+    const int seq = saved > kLastSeq ? 1 : saved;
+    SaveInt(kSeqKey, seq + 1);
+    return seq;
+}
+
+template <class T>
+std::string HelperBase<T>::GetConfVersion() const {
+    return mHooks.getABTestConfVersion ? mHooks.getABTestConfVersion() : GetBaseConfVersion();
+}
+
+template <class T>
+std::string HelperBase<T>::GetBaseConfVersion() {
+    return FerrowickFormat::BaseConfVersion(QVNative::Instance().GetThisAppVerName());
+}
+
+template <class T>
+std::string HelperBase<T>::GetLocalTimeZone() {
+    return FerrowickFormat::TimeZone(Time::UtcOffsetSeconds());
+}
+
 // Events
 
-void FerrowickHelper::Track(std::string_view name, const Parameters& parameters) {
+template <class T>
+void HelperBase<T>::Track(std::string_view name, const Parameters& parameters) {
     if (const auto event = Record(name, parameters)) mSender.SaveJson(*event);
 }
 
-void FerrowickHelper::TrackJust(std::string_view name, const Parameters& parameters) {
+template <class T>
+void HelperBase<T>::TrackJust(std::string_view name, const Parameters& parameters) {
     if (const auto event = Record(name, parameters)) mSender.DoSend(*event);
 }
 
-void FerrowickHelper::TrackAds(std::string_view eventName, std::string_view actionID, std::string_view originID,
-                               AdsFailReason failed) {
+template <class T>
+void HelperBase<T>::TrackAds(std::string_view eventName, std::string_view actionID, std::string_view originID,
+                             AdsFailReason failed) {
     Track(eventName, actionID, originID, failed == AdsFailReason::None ? "" : EnumName(failed),
           Network::GetReachability());
 }
 
-bool FerrowickHelper::Accepts(const Parameters& parameters) const {
+template <class T>
+bool HelperBase<T>::Accepts(const Parameters& parameters) const {
     if (!mIsInitialized) {
         Log::Info("[Ferrowick]Not initialize, will not send");
-    } else if (!Instance()) {
+    } else if (!T::Instance()) {
         Log::Warning("未正确初始化[FerrowickHelper],请在游戏启动调用FerrowickHelper.Init!此次操作将不做统计!");
     } else if (parameters.size() > kMaxParameters) {
         Log::Warning("Ferrowick 统计参数不能超过9个!此次操作将不做统计!");
@@ -125,7 +156,8 @@ bool FerrowickHelper::Accepts(const Parameters& parameters) const {
     return false;
 }
 
-std::optional<std::string> FerrowickHelper::Record(std::string_view name, const Parameters& parameters) {
+template <class T>
+std::optional<std::string> HelperBase<T>::Record(std::string_view name, const Parameters& parameters) {
     if (!Accepts(parameters)) return std::nullopt;
     std::string event = ToJson(name, parameters);
     if (!FerrowickSettingAsset::HasService()) return std::nullopt;
@@ -135,22 +167,21 @@ std::optional<std::string> FerrowickHelper::Record(std::string_view name, const 
     return std::nullopt;
 }
 
-std::string FerrowickHelper::ToJson(std::string_view name, const Parameters& parameters) const {
+template <class T>
+std::string HelperBase<T>::ToJson(std::string_view name, const Parameters& parameters) {
     QVNative& bridge = QVNative::Instance();
-    const std::string version = bridge.GetThisAppVerName();
-    const FerrowickEvent event{
-        .action = std::string(name),
-        .time = std::llrint(static_cast<double>(Time::UnixMillis()) / 1000),
-        .seq = GetSeq(),
-        .networkType = bridge.IsWifiNetworkAvailable() ? "WIFI" : "4G",
-        .appVersion = version,
-        .confVersion =
-            mHooks.getABTestConfVersion ? mHooks.getABTestConfVersion() : FerrowickFormat::BaseConfVersion(version),
-        .parameters = parameters,
-        .withProps = name == FK_EVENT_INSTALL && !FerrowickSettingAsset::Instance().trackDeviceInfo,
-        .level = mHooks.getFKLevel ? mHooks.getFKLevel(name) : 0,
-    };
+    FerrowickEvent& event = mReuseEvent;
+    if (event.appVersion.empty()) event.appVersion = bridge.GetThisAppVerName();
+    event.action = std::string(name);
+    event.time = std::llrint(static_cast<double>(Time::UnixMillis()) / 1000);
+    event.seq = GetSeq();
+    event.networkType = bridge.IsWifiNetworkAvailable() ? "WIFI" : "4G";
+    event.confVersion = GetConfVersion();
+    event.parameters = parameters;
+    event.withProps = name == FK_EVENT_INSTALL && !FerrowickSettingAsset::Instance().trackDeviceInfo;
+    event.level = mHooks.getFKLevel ? mHooks.getFKLevel(name) : 0;
     const std::string text = event.ToJson();
+    event.Reset();
     if (Log::IsEnabled()) {
         Log::Info("<color=#00FF00>TRACK-FK-EVENT:</color> <color=#F020F0>{}</color>\nUID:{},{}", name,
                   bridge.GetDeviceUID(), text);
@@ -161,7 +192,8 @@ std::string FerrowickHelper::ToJson(std::string_view name, const Parameters& par
 
 // Sessions
 
-void FerrowickHelper::OnPause(bool paused) {
+template <class T>
+void HelperBase<T>::OnPause(bool paused) {
     if (paused) {
         EnterBackground();
     } else {
@@ -169,26 +201,39 @@ void FerrowickHelper::OnPause(bool paused) {
     }
 }
 
-void FerrowickHelper::EnterBackground() {
+template <class T>
+void HelperBase<T>::EnterBackground() {
     mSender.TimeSend();
     TrackBackground();
     mBackTime.StartRecord();
+    TrackSessionRecord2();
+}
+
+template <class T>
+void HelperBase<T>::TrackSessionRecord2() {
     Prefs::SetString(SESSION_OVER_KEY, std::to_string(Time::UnixSeconds()));
     if (SessionSeconds() >= 1) TrackSession();
 }
 
-void FerrowickHelper::EnterForeground() {
+template <class T>
+void HelperBase<T>::EnterForeground() {
     if (++mResumeCount == 1) mFirstResume = Time::UnixMillis();
     if (mResumeCount == 2 && Time::UnixMillis() - mFirstResume < kDoubleResumeMillis) return;
     Login();
     mBackTime.RecordTime();
+    UpdateSessionIndex();
+}
+
+template <class T>
+void HelperBase<T>::UpdateSessionIndex() {
     const std::int64_t leftAt = Strings::ParseInt64(Prefs::GetString(SESSION_OVER_KEY)).value_or(0);
     const std::int64_t away = Time::UnixSeconds() - std::max<std::int64_t>(leftAt, 0);
     if (away < 0 || away > SESSION_INTERUPTION_THRESHOLD) BeginNextSession();
 }
 
 // No session spans two days.
-void FerrowickHelper::OnTickBySecond() {
+template <class T>
+void HelperBase<T>::OnTickBySecond() {
     const std::string timeOfDay = Time::LocalNow().Format("HH:mm:ss");
     if (timeOfDay == "23:59:59") {
         TrackBackground();
@@ -199,32 +244,45 @@ void FerrowickHelper::OnTickBySecond() {
     }
 }
 
-void FerrowickHelper::Login() {
+template <class T>
+void HelperBase<T>::Login() {
     TrackJust(FK_EVENT_LOGIN);
     mSessionStart = Time::UnixMillis();
 }
 
-void FerrowickHelper::TrackBackground() { TrackJust(FK_EVENT_BACKGROUND, {fmt::format("{:.3f}", SessionSeconds())}); }
+template <class T>
+void HelperBase<T>::TrackBackground() {
+    TrackJust(FK_EVENT_BACKGROUND, {fmt::format("{:.3f}", SessionSeconds())});
+}
 
-void FerrowickHelper::TrackSession() {
+template <class T>
+void HelperBase<T>::TrackSession() {
     TrackJust(FK_EVENT_SESSION,
               {ToText(static_cast<std::int64_t>(SessionSeconds())), ToText(Prefs::GetInt(SESSION_INDEX_KEY))});
 }
 
-double FerrowickHelper::SessionSeconds() const {
+template <class T>
+double HelperBase<T>::SessionSeconds() const {
     return static_cast<double>(Time::UnixMillis() - mSessionStart) / 1000;
 }
 
-void FerrowickHelper::TimeStart() {
+template <class T>
+void HelperBase<T>::TimeStart() {
     mGameTime.StartRecord();
     mBackTime.ResetRecordTime();
 }
 
-double FerrowickHelper::TimeEnd() const { return mGameTime.GetTime() - mBackTime.GetRecordTime(); }
+template <class T>
+double HelperBase<T>::TimeEnd() const {
+    return mGameTime.GetTime() - mBackTime.GetRecordTime();
+}
 
-std::int64_t FerrowickHelper::ConvertToUnixTimestamp(DateTime utc) {
+template <class T>
+std::int64_t HelperBase<T>::ConvertToUnixTimestamp(DateTime utc) {
     utc.millisecond = 0;
     return utc.ToMillis() / 1000;
 }
+
+template class HelperBase<FerrowickHelper>;
 
 }  // namespace lk

@@ -1,5 +1,5 @@
-// The analytics client: turns what happens into numbered events, and keeps track of sessions.
-// There is one client, so its generic base and the client itself are this one class.
+// The analytics client: turns what happens into numbered events, and keeps track of sessions. All of it lives in the
+// generic base; the client is the one kind of it.
 //
 //     FerrowickHelper::Instance()->Track("unlockItem", way, category, itemKey);
 #pragma once
@@ -8,6 +8,7 @@
 
 #include "foundation/helpers/bool_text.h"
 #include "foundation/sceno_singleton.h"
+#include "platform/analytics/ferrowick_format.h"
 #include "platform/analytics/ferrowick_sender.h"
 #include "platform/analytics/fk_event.h"
 #include "platform/analytics/time_record.h"
@@ -16,7 +17,8 @@ namespace lk {
 
 enum class AdsFailReason { None, NetworkNotReachable, NotReady, UserCancel, Timeout, Cooldown };
 
-class FerrowickHelper : public ScenoSingleton<FerrowickHelper> {
+template <class T>
+class HelperBase : public ScenoSingleton<T> {
 public:
     using Parameters = std::vector<std::string>;
 
@@ -42,7 +44,7 @@ public:
     Routine InitializeAsync(Hooks hooks);
     void Initialize(Hooks hooks);
     void TriggerAppStartEvent() { OnPause(false); }
-    bool IsFerrowickEnabled() const { return true; }
+    virtual bool IsFerrowickEnabled() const { return true; }
 
     // For the next batch. A parameter is a text, a number, a bool, an enumeration (by name) or an optional one of them.
     void Track(std::string_view name, const auto&... values) { Track(name, Parameters{ToText(values)...}); }
@@ -67,12 +69,18 @@ public:
     void OnUpdate() override { mSender.Tick(); }
     void OnPause(bool paused) override;
 
-private:
-    template <class T>
-    static std::string ToText(const T& value) {
-        if constexpr (std::same_as<T, bool>) {
+    // The parts of the events' texts that the client keeps.
+    static int GetSeq();
+    std::string GetConfVersion() const;
+    static std::string GetBaseConfVersion();
+    static std::string GetLocalTimeZone();
+
+protected:
+    template <class V>
+    static std::string ToText(const V& value) {
+        if constexpr (std::same_as<V, bool>) {
             return BoolText(value);
-        } else if constexpr (std::is_enum_v<T>) {
+        } else if constexpr (std::is_enum_v<V>) {
             return std::string(EnumName(value));
         } else if constexpr (requires { value.has_value(); }) {
             return value ? ToText(*value) : "";
@@ -83,11 +91,13 @@ private:
 
     Routine StartUp(Hooks hooks, bool spreadOverFrames);
     void TrackInstall();
+    void TrackDeviceInfo();
     // Logs why not.
     bool Accepts(const Parameters& parameters) const;
     // The event's text when it is to be sent now. None when it is refused, has nowhere to go, or waits for a network.
     std::optional<std::string> Record(std::string_view name, const Parameters& parameters);
-    std::string ToJson(std::string_view name, const Parameters& parameters) const;
+    // Fills the one reusable event, writes it and resets it.
+    std::string ToJson(std::string_view name, const Parameters& parameters);
 
     void OnTickBySecond();
     void EnterBackground();
@@ -95,9 +105,14 @@ private:
     void Login();
     void TrackBackground();
     void TrackSession();
+    // At a pause: the end of the session, and its event when it lasted a second or more.
+    void TrackSessionRecord2();
+    // At a resume: a new session after more than a minute away, or when the clock went back.
+    void UpdateSessionIndex();
     double SessionSeconds() const;
 
     Hooks mHooks;
+    FerrowickEvent mReuseEvent;
     FerrowickSender mSender;
     bool mIsInitialized = false;
 
@@ -105,6 +120,11 @@ private:
     std::int64_t mSessionStart = Time::UnixMillis(), mFirstResume = 0;
     int mResumeCount = 0;
     TimeRecord mGameTime, mBackTime;
+};
+
+class FerrowickHelper final : public HelperBase<FerrowickHelper> {
+public:
+    bool IsFerrowickEnabled() const override { return true; }
 };
 
 }  // namespace lk

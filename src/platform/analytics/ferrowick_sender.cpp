@@ -37,9 +37,15 @@ bool ShouldRetry(const WebRequest& request, const std::string& body) {
 
 }  // namespace
 
-void FerrowickSender::SaveJson(const std::string& event) { mBatch += mBatch.empty() ? event : "," + event; }
+void FerrowickSender::SaveJson(const std::string& event) {
+    std::string& batch = mIsSending ? mWaiting : mBatch;
+    batch += batch.empty() ? event : "," + event;
+}
 
-void FerrowickSender::DoSend(const std::string& events) { Routines::Start(this, Post(events)); }
+void FerrowickSender::DoSend(const std::string& events, bool needServerCallBack) {
+    const std::string url(Strings::Trim(FerrowickSettingAsset::FerrowickUrl() + Setting().appID));
+    Routines::Start(this, Post(url, MakeBody(events), events, needServerCallBack, 0));
+}
 
 void FerrowickSender::Resend(const std::string& events) {
     Log::Info("<color=#00FF00>RESEND-TRACK-FK-EVENT:</color>\n{}", events);
@@ -54,38 +60,51 @@ void FerrowickSender::Tick() {
 void FerrowickSender::TimeSend() {
     if (mIsSending || mBatch.empty()) return;
     mTicksWaited = 0;
-    Routines::Start(this, PostBatch(std::exchange(mBatch, {})));
-}
-
-Routine FerrowickSender::PostBatch(std::string events) {
     mIsSending = true;
-    co_await Post(std::move(events));
-    mIsSending = false;
+    DoSend(std::exchange(mBatch, {}), true);
 }
 
-Routine FerrowickSender::Post(std::string events) {
-    const std::string body = MakeBody(events);
+Routine FerrowickSender::Post(std::string url, std::string json, std::string events, bool needServerCallBack,
+                              int sendNum) {
+    Log::Info("POST网络状态:{}", EnumName(Network::GetReachability()));
+    if (!Network::IsReachable()) {
+        BrokenNetworkLog::AddNewLog(std::move(events));
+        if (needServerCallBack) ResetSend();
+        co_return Log::Info("<color=#00FF00>网络异常,暂缓发送:{}</color>", json);
+    }
+    Log::Info("{}", json);
     const HttpRequest post{
-        .url = std::string(Strings::Trim(FerrowickSettingAsset::FerrowickUrl() + Setting().appID)),
-        .body = body,
-        .headers = {{"Content-Type", "application/json"}, {"sign", FerrowickFormat::Sign(body, Setting().appKey)}},
+        .url = url,
+        .body = json,
+        .headers = {{"Content-Type", "application/json"}, {"sign", FerrowickFormat::Sign(json, Setting().appKey)}},
         .timeout = static_cast<float>(Setting().timeOut),
         .stallTimeout = 0,
         .keepToHost = true,
     };
-    for (int attempt = 1;; ++attempt) {
-        Log::Info("POST网络状态:{}", EnumName(Network::GetReachability()));
-        if (!Network::IsReachable()) {
-            BrokenNetworkLog::AddNewLog(std::move(events));
-            co_return Log::Info("<color=#00FF00>网络异常,暂缓发送:{}</color>", body);
-        }
-        Log::Info("{}", body);
-        const WebRequest request = WebRequest::Send(post, kAnswerLimit);
-        co_await request;
-        if (!ShouldRetry(request, body)) co_return;
-        if (attempt >= Setting().resendNum) co_return Log::Info("Stop FK Resend");
-        Log::Info("FK Resend");
+    const WebRequest request = WebRequest::Send(post, kAnswerLimit);
+    co_await request;
+    if (ShouldRetry(request, json)) {
+        CheckResend(std::move(url), std::move(json), std::move(events), needServerCallBack, sendNum);
+    } else if (needServerCallBack) {
+        ResetSend();
     }
+}
+
+void FerrowickSender::CheckResend(std::string url, std::string json, std::string events, bool needServerCallBack,
+                                  int sendNum) {
+    if (sendNum + 1 < Setting().resendNum) {
+        Log::Info("FK Resend");
+        Routines::Start(this,
+                        Post(std::move(url), std::move(json), std::move(events), needServerCallBack, sendNum + 1));
+        return;
+    }
+    if (needServerCallBack) ResetSend();
+    Log::Info("Stop FK Resend");
+}
+
+void FerrowickSender::ResetSend() {
+    mIsSending = false;
+    mBatch = std::exchange(mWaiting, {});
 }
 
 std::string FerrowickSender::MakeBody(const std::string& events) {

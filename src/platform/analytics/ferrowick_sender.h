@@ -13,8 +13,8 @@ class FerrowickSender : public Object {
 public:
     // Adds an event to the batch, or to the next while one is in flight.
     void SaveJson(const std::string& event);
-    // In a request of their own.
-    void DoSend(const std::string& events);
+    // In a request of their own. A batch needs the server's answer, which ends it.
+    void DoSend(const std::string& events, bool needServerCallBack = false);
     void Resend(const std::string& events);
     // The request that tells of a new installation. It is tried once.
     void TrackDomesticActiveUser();
@@ -25,12 +25,16 @@ public:
     void TimeSend();
 
 private:
-    Routine PostBatch(std::string events);
-    Routine Post(std::string events);
+    // `json` is the request's body, built from `events`; `sendNum` counts the attempts before this one.
+    Routine Post(std::string url, std::string json, std::string events, bool needServerCallBack, int sendNum);
+    // After a time-out or a server's error: once more, up to the setting's number of attempts.
+    void CheckResend(std::string url, std::string json, std::string events, bool needServerCallBack, int sendNum);
+    // Ends the batch in flight: what came meanwhile is the next one.
+    void ResetSend();
     Routine Get(std::string url, std::string sign);
     std::string MakeBody(const std::string& events);
 
-    std::string mBatch;
+    std::string mBatch, mWaiting;
     bool mIsSending = false;
     int mTicksWaited = 0;
     // Asked once, so that all requests of a run agree.

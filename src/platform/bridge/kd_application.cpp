@@ -21,13 +21,17 @@ bool KDApplication::HasTimeInFrame() { return !sInstance || !sInstance->Busy(); 
 
 void KDApplication::OnCreate() {
     node->name = kObjectName;
+    SuperOnAwake();
+}
+
+void KDApplication::SuperOnAwake() {
     if (sInstance) {
         Log::Error("QVLibrary: There can be only one instance for KDApplication. This sceneNode would be destroyed");
         node->Destroy();
         return;
     }
     sInstance = this;
-    mBudget.Restart();
+    RealTimeAtFrameStartSinceStartup = Time::Real();
     node->Add<KDSound2D>();
     node->KeepAcrossScenes();
 }

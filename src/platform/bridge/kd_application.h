@@ -3,7 +3,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "engine/time/frame_budget.h"
+#include "engine/time/time.h"
 
 namespace lk {
 
@@ -20,8 +20,11 @@ public:
     Event<> onApplicationDidEnterBackground, onApplicationWillEnterForeground;
     Event<MoreGameEvent> onMoreGameEventCallback;
 
+    // Real time since start-up when this component's step of the frame ran, in seconds.
+    double RealTimeAtFrameStartSinceStartup = 0;
+
     // Whether this frame has used up its real time; work that is spread over frames then waits for the next.
-    bool Busy() const { return mBudget.IsSpent(); }
+    bool Busy() const { return Time::Real() - RealTimeAtFrameStartSinceStartup > kFrameSeconds; }
     // What spreads costly work over frames waits for this; it always holds without a host object.
     static bool HasTimeInFrame();
 
@@ -30,12 +33,18 @@ public:
     void ApplicationWillEnterForeground() { onApplicationWillEnterForeground.Raise(); }
     void OnMoreGameEvent(MoreGameEvent event) { onMoreGameEventCallback.Raise(event); }
 
+    // The hooks of the host's start; OnApplicationStart does nothing here.
+    virtual void SuperOnAwake();
+    virtual void SuperOnStart() { OnApplicationStart(); }
+    virtual void OnApplicationStart() {}
+
     void OnCreate() override;
-    void OnUpdate() override { mBudget.Restart(); }
+    void OnStart() override { SuperOnStart(); }
+    void OnUpdate() override { RealTimeAtFrameStartSinceStartup = Time::Real(); }
     void OnMessage(std::string_view name, const std::any& argument) override;
 
 private:
-    FrameBudget mBudget;
+    static constexpr double kFrameSeconds = 0.016;
 };
 
 }  // namespace lk

@@ -21,6 +21,10 @@ enum class GDPRConsentStatus { SDK_NOT_INITIALIZED, HAS_USER_CONSENT, NO_USER_CO
 
 // (getFreeLockKey, rewarded)
 using RewardedVideoCallbackDelegate = Callback<const std::string&, int>;
+// (result, msg)
+using ShareResultCallbackDelegate = Callback<bool, const std::string&>;
+using MoreGameButtonClickedCallbackDelegate = Action;
+using MoreGameDialogClickedCallbackDelegate = Action;
 
 // An operation is virtual where the platforms differ. The sources are split by subject: replies, ads, device, sharing.
 class QVNative : public INative {
@@ -43,7 +47,7 @@ public:
     Event<> OnShowGDPRDialog, OnRealNameAuthenticationSuceess, OnRealNameAuthenticationUIClose;
     Event<int> OnAdsClick;
     // Start, then Reward only if it was earned, then Close; each with the key of the last video.
-    Event<const std::string&, int> OnRewardedVideoStart, OnRewardedVideoReward, OnRewardedVideoClose;
+    EventOf<RewardedVideoCallbackDelegate> OnRewardedVideoStart, OnRewardedVideoReward, OnRewardedVideoClose;
     Event<> OnMoreGameShow, OnMoreGameHide;
     Action OnUserConfirmQuit;
     // While it is set, ShowRewardedVideo checks first, and tells it 1 for no network or 2 for no video.
@@ -51,8 +55,9 @@ public:
 
     // No reply raises these.
     Event<> OnChartboostParentControlCallback, OnRateClickedCallback;
-    Event<> OnMoreGameButtonClickedCallback, OnMoreGameDialogClickedCallback;
-    Event<bool, const std::string&> OnShareResultCallback;
+    EventOf<MoreGameButtonClickedCallbackDelegate> OnMoreGameButtonClickedCallback;
+    EventOf<MoreGameDialogClickedCallbackDelegate> OnMoreGameDialogClickedCallback;
+    EventOf<ShareResultCallbackDelegate> OnShareResultCallback;
 
     static std::string MakeReply(int tag, Text value, int action);
     void Native_Callback(Text reply) override;

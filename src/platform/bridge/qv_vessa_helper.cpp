@@ -20,6 +20,9 @@ namespace {
 
 constexpr float kDpiOfOneDp = 160;
 constexpr Color kHitColor{1, 0, 0};
+
+// What QueryAllFilePaths answers.
+Paths sFilePaths;
 constexpr std::string_view kMeta = ".meta";
 
 ClickThrottle sThrottle;
@@ -62,7 +65,20 @@ const Json& Require(const Json& root, const Keys& keys) {
 
 }  // namespace
 
-std::string ReadFileAllText(const std::string& fullPath) { return FileHelper::ReadFileAllText(fullPath); }
+std::string ReadFileAllText(const std::string& fullPath, TextEncoding encoding) {
+    std::string text = FileHelper::ReadFileAllText(fullPath);
+    if (encoding == TextEncoding::UTF8) return text;
+    std::string utf8;
+    for (const unsigned char byte : text) {
+        if (byte < 0x80) {
+            utf8 += static_cast<char>(byte);
+        } else {
+            utf8 += static_cast<char>(0xC0 | byte >> 6);
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
 
 std::string GetSystemYMDHMS() { return Time::LocalNow().Format("yyyyMMddHHmmss"); }
 std::string GetSystemYMD() { return Time::LocalNow().Format("yyyyMMdd"); }
@@ -128,13 +144,14 @@ std::optional<std::string> ReadDictStringByKeys(const Json& root, const Keys& ke
 float ReadDictFloatByKeys(const Json& root, const Keys& keys) { return Require(root, keys).get<float>(); }
 int ReadDictIntByKeys(const Json& root, const Keys& keys) { return Require(root, keys).get<int>(); }
 
-Paths QueryAllFilePaths(const std::string& rootDir, bool needMeta, const Paths& excludeDir) {
-    Paths found;
-    RecursionDirToFilePaths(rootDir, needMeta, excludeDir, found);
-    return found;
+const Paths& QueryAllFilePaths(const std::string& rootDir, bool needMeta, const Paths& excludeDir) {
+    sFilePaths.clear();
+    RecursionDirToFilePaths(rootDir, needMeta, excludeDir);
+    return sFilePaths;
 }
 
-void RecursionDirToFilePaths(const std::string& rootDir, bool needMeta, const Paths& excludeDir, Paths& found) {
+void RecursionDirToFilePaths(const std::string& rootDir, bool needMeta, const Paths& excludeDir) {
+    Paths& found = sFilePaths;
     if (!fs::is_directory(rootDir) || !IsDirTestPassed(rootDir, excludeDir)) return;
     Paths folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(rootDir)) {
@@ -145,7 +162,7 @@ void RecursionDirToFilePaths(const std::string& rootDir, bool needMeta, const Pa
             found.push_back(path);
         }
     }
-    for (const std::string& folder : folders) RecursionDirToFilePaths(folder, needMeta, excludeDir, found);
+    for (const std::string& folder : folders) RecursionDirToFilePaths(folder, needMeta, excludeDir);
 }
 
 bool IsDirTestPassed(std::string_view dir, const Paths& excludeDir) {

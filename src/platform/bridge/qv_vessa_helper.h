@@ -15,8 +15,11 @@ class Camera;
 
 namespace QVVessaHelper {
 
-// A file, or a URL that has ten seconds to answer; "" when it cannot be read.
-std::string ReadFileAllText(const std::string& fullPath);
+// How the bytes of a text are read.
+enum class TextEncoding { UTF8, Latin1 };
+
+// A file, or a URL that has ten seconds to answer; "" when it cannot be read. The answer is UTF-8.
+std::string ReadFileAllText(const std::string& fullPath, TextEncoding encoding = TextEncoding::UTF8);
 
 // The local time as "yyyyMMddHHmmss" and "yyyyMMdd".
 std::string GetSystemYMDHMS();
@@ -84,9 +87,11 @@ int ReadDictIntByKeys(const Json& root, const Keys& keys);
 // Files
 
 using Paths = std::vector<std::string>;
-// Each folder's files, then its subfolders. With `needMeta` the ".meta" files of files are listed too.
-Paths QueryAllFilePaths(const std::string& rootDir, bool needMeta = false, const Paths& excludeDir = {});
-void RecursionDirToFilePaths(const std::string& rootDir, bool needMeta, const Paths& excludeDir, Paths& found);
+// Each folder's files, then its subfolders. With `needMeta` the ".meta" files of files are listed too. The answer is
+// the one list that every listing fills anew.
+const Paths& QueryAllFilePaths(const std::string& rootDir, bool needMeta = false, const Paths& excludeDir = {});
+// Adds to that list.
+void RecursionDirToFilePaths(const std::string& rootDir, bool needMeta, const Paths& excludeDir);
 // False when `dir` ends with one of `excludeDir`.
 bool IsDirTestPassed(std::string_view dir, const Paths& excludeDir);
 

@@ -23,17 +23,10 @@ struct Screenshot {
     std::string source;
 };
 
-struct AppendWatermarkInfo {
-    Ref<Node> watermark;
-    Callback<Asset<Texture>> onOver;
-    float waitTime = 0;
-    Ref<Camera> camera;
-    int depthBefore = 0;
-};
-
 Screenshot sLast;
-std::optional<Vec2> sCaptureSize;
-std::optional<AppendWatermarkInfo> sPending;
+AppendWatermarkInfo sWatermarkInfo;
+// Whose depth the pass changed.
+Ref<Camera> sWatermarkCamera;
 
 bool RequireCapture() {
     if (!sLast.render) Log::Error("Please use CaptureScreen before call me!");
@@ -52,16 +45,18 @@ Asset<Texture> Shoot(const Camera& camera, bool isTransparent) {
 }
 
 void EndWatermarkPass() {
-    if (!sPending) return;
-    if (sPending->camera) sPending->camera->depth = sPending->depthBefore;
-    if (sPending->watermark) sPending->watermark->SetActive(false);
-    sPending.reset();
+    if (sWatermarkInfo.NeedAppendWatermark && sWatermarkCamera)
+        sWatermarkCamera->depth = static_cast<int>(sWatermarkInfo.UICameraDepth);
+    if (sWatermarkInfo.CurWatermarkTemp) sWatermarkInfo.CurWatermarkTemp->SetActive(false);
+    sWatermarkInfo = {};
+    sWatermarkCamera = nullptr;
 }
 
 }  // namespace
 
 void SetCaptureScreenParm(bool isFullScreen, Vec2 size) {
-    sCaptureSize = isFullScreen ? std::nullopt : std::optional(size);
+    isCapFullScreen = isFullScreen;
+    capSize = size;
 }
 
 Asset<Texture> CaptureScreen(bool isTransparent, std::optional<LayerMask> cullingMask) {
@@ -72,7 +67,7 @@ Asset<Texture> CaptureScreen(bool isTransparent, std::optional<LayerMask> cullin
 
 Asset<Texture> CaptureScreen(Camera& camera, bool isTransparent, std::optional<LayerMask> cullingMask) {
     sLast.source.clear();
-    const glm::ivec2 size = sCaptureSize.value_or(Screen::Size());
+    const glm::ivec2 size = isCapFullScreen ? Vec2(Screen::Size()) : capSize;
     if (!sLast.render || sLast.render->Width() != size.x || sLast.render->Height() != size.y) {
         sLast.render = RenderTexture::Create(size.x, size.y);
     }
@@ -121,23 +116,32 @@ std::string SaveTextureToDisk(const Texture& texture, const std::string& fullPat
     return fullPath;
 }
 
-void AppendWatermarkTemplate(Ref<Node> watermarkTemplate, Callback<Asset<Texture>> onOver, float waitTime,
+void AppendWatermarkTemplate(Ref<Node> watermarkTemplate, EventAppendWatermarkOver onOver, float waitTime,
                              int cameraDepth) {
     EndWatermarkPass();
-    if (!RequireCapture()) return;
-    const Ref<Camera> camera = Camera::Main();
-    sPending = {watermarkTemplate, std::move(onOver), waitTime, camera, std::exchange(camera->depth, cameraDepth)};
+    if (!RequireCapture()) {
+        sWatermarkInfo.WaitTime = 0;
+        return;
+    }
+    sWatermarkCamera = Camera::Main();
+    sWatermarkInfo = {
+        .NeedAppendWatermark = true,
+        .WaitTime = waitTime,
+        .CurWatermarkTemp = watermarkTemplate,
+        .UICameraDepth = static_cast<float>(std::exchange(sWatermarkCamera->depth, cameraDepth)),
+        .OnAppendWatermarkOver = std::move(onOver),
+    };
     watermarkTemplate->SetActive(true);
 }
 
 void LateUpdateAppendWatermark() {
-    if (!sPending) return;
-    if (sPending->waitTime >= 0) {
-        sPending->waitTime -= Time::kDelta;
+    if (!sWatermarkInfo.NeedAppendWatermark) return;
+    if (sWatermarkInfo.WaitTime >= 0) {
+        sWatermarkInfo.WaitTime -= Time::kDelta;
         return;
     }
-    const Callback<Asset<Texture>> onOver = sPending->onOver;
-    if (sPending->camera && RequireCapture()) Shoot(*sPending->camera, sLast.isTransparent);
+    const EventAppendWatermarkOver onOver = sWatermarkInfo.OnAppendWatermarkOver;
+    if (sWatermarkCamera && RequireCapture()) Shoot(*sWatermarkCamera, sLast.isTransparent);
     EndWatermarkPass();
     onOver(sLast.texture);
 }

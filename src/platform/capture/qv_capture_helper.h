@@ -6,8 +6,24 @@
 
 namespace lk::QVCaptureHelper {
 
-// Captures have the screen's size unless they are told another.
+// Captures have the screen's size unless they are told another, `capSize`, in whole pixels.
+inline bool isCapFullScreen = true;
+inline Vec2 capSize{0};
 void SetCaptureScreenParm(bool isFullScreen, Vec2 size = {});
+
+// Called with the last screenshot when a watermark pass is over.
+using EventAppendWatermarkOver = Callback<Asset<Texture>>;
+
+// The pending watermark pass.
+struct AppendWatermarkInfo {
+    bool NeedAppendWatermark = false;
+    // Seconds still to wait: the pass runs once it is below 0.
+    float WaitTime = 1;
+    Ref<Node> CurWatermarkTemp;
+    // The main camera's depth before the pass.
+    float UICameraDepth = 0;
+    EventAppendWatermarkOver OnAppendWatermarkOver;
+};
 
 // `cullingMask` replaces the camera's layers for this capture. The first form answers null without a main camera.
 Asset<Texture> CaptureScreen(bool isTransparent = false, std::optional<LayerMask> cullingMask = {});
@@ -32,7 +48,7 @@ std::string SaveTextureToDisk(const Texture& texture, const std::string& fullPat
 
 // Shows the template, and after `waitTime` seconds takes the last capture again with it. Needs a capture, and someone
 // to call LateUpdateAppendWatermark in every frame.
-void AppendWatermarkTemplate(Ref<Node> watermarkTemplate, Callback<Asset<Texture>> onOver, float waitTime = 1,
+void AppendWatermarkTemplate(Ref<Node> watermarkTemplate, EventAppendWatermarkOver onOver, float waitTime = 1,
                              int cameraDepth = 0);
 void LateUpdateAppendWatermark();
 // Its first child with an image.

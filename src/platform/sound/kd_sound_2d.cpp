@@ -46,12 +46,12 @@ void KDSound2D::OnUpdate() {
     AdvanceMusicFades();
 }
 
-void KDSound2D::CreateAudioListener() {
-    if (sInstance && !sInstance->mAudioListener) sInstance->mAudioListener = sInstance->node->Add<AudioListener>();
+void KDSound2D::InitAudioListener() {
+    if (!mAudioListener) mAudioListener = node->Add<AudioListener>();
 }
 
-void KDSound2D::RemoveAudioListener() {
-    if (sInstance && sInstance->mAudioListener) sInstance->mAudioListener->DestroyNow();
+void KDSound2D::DeleteAudioListener() {
+    if (mAudioListener) mAudioListener->DestroyNow();
 }
 
 std::string KDSound2D::LocalizedPath(const std::string& clipName) {

@@ -31,8 +31,10 @@ public:
         bool IsInPool = false;
         int KeyEffectId = 0;
         bool IsPause = false;
+        // The record it was made for; a reuse keeps it, and a faded stop follows its fade-out.
         SoundBaseInfo SoundInfo;
-        std::optional<SoundFade> Fade;
+        // A faded stop leaves a fade-in running; the fade-out comes second, so it is what is heard.
+        std::optional<SoundFade> FadeIn, FadeOut;
     };
 
     // Clips. A name is looked for in the language's folder under the prefix, then under the prefix itself.
@@ -66,8 +68,12 @@ public:
     // A key stands for the last effect that was started under it.
     static void StopSoundEffect(std::string_view key) { StopSoundEffect(LastIdOf(key)); }
     static void StopSoundEffect(int id) { StopEffect(id, true); }
-    static void StopEffect(int id, bool immediate);
-    static void StopAllEffect(bool immediate);
+    static void StopEffect(int id, bool immediate) {
+        if (sInstance && id >= 0) sInstance->DoStopEffect(id, immediate);
+    }
+    static void StopAllEffect(bool immediate) {
+        if (sInstance) sInstance->DoStopAllEffect(immediate);
+    }
     static bool IsPlaySoundEffect(std::string_view key) { return IsPlaying(LastIdOf(key)); }
     static bool IsPlaySoundEffect(int id) { return IsPlaying(id); }
     static bool IsPlaying(int id);
@@ -77,7 +83,7 @@ public:
     static void ResumeEffect(int id);
     // Null when there is none. Good until the next effect starts or stops.
     static PlayingEffectInfo* GetAudioInfo(std::string_view key) { return FindEffect(LastIdOf(key)); }
-    static PlayingEffectInfo* FindEffect(int id);
+    static PlayingEffectInfo* FindEffect(int id) { return sInstance ? sInstance->QueryEffect(id) : nullptr; }
 
     // On a source of `go`, which gets another when it has too few.
     static void PlaySoundEffect3D(Ref<Node> go, const SoundBaseInfo& st, float minDis, float maxDis,
@@ -101,13 +107,15 @@ public:
     static void ResumeBackgroundMusic();
     static void StopBackgroundMusic();
     static void SetBackgroundMusicVolume(float volume);
-    // Lets the music step back: to `volume`, or else behind a low-pass filter.
-    static void SetBackgroundFade(bool useVolume, float volume = 0);
+    // Lets the music step back: to `volume`, or else behind a low-pass filter, whose cutoff goes to 800 Hz whatever
+    // `frequency` says.
+    static void SetBackgroundFade(bool useVolume, float volume = 0, float frequency = 0);
     static void RemoveBackgroundFade();
 
     // Switches, which work without a player.
 
-    static inline Event<bool> OnMuteCallback;
+    using OnMuteDelegate = Callback<bool>;
+    static inline EventOf<OnMuteDelegate> OnMuteCallback;
     static bool Mute();
     static void SetMute(bool mute);
     static bool MuteSoundEffect();
@@ -115,8 +123,20 @@ public:
     static bool MuteBackground();
     static void SetMuteBackground(bool mute);
 
-    static void CreateAudioListener();
-    static void RemoveAudioListener();
+    static void CreateAudioListener() {
+        if (sInstance) sInstance->InitAudioListener();
+    }
+    static void RemoveAudioListener() {
+        if (sInstance) sInstance->DeleteAudioListener();
+    }
+
+    // What the class-wide forms do on the one player.
+    void DoStopEffect(int id, bool immediate);
+    void DoStopAllEffect(bool immediate);
+    // Null when none is registered under the id.
+    PlayingEffectInfo* QueryEffect(int id);
+    void InitAudioListener();
+    void DeleteAudioListener();
 
     void OnCreate() override;
     void OnStart() override;
@@ -134,7 +154,7 @@ private:
     static SoundFade FadeOut(const AudioSource& source, const SoundBaseInfo& st);
 
     int PlayNewEffect(Asset<AudioClip> clip, const SoundBaseInfo& st);
-    PlayingEffectInfo TakeIdleOrNewEntry();
+    PlayingEffectInfo TakeIdleOrNewEntry(const SoundBaseInfo& st);
     std::vector<int> EffectIds() const;
     void CheckEffectAudioSource();
     void AdvanceEffectFades();

@@ -109,21 +109,23 @@ void KDSound2D::PlayEffectOneShot(Asset<AudioClip> clip, const std::optional<Sou
 }
 
 int KDSound2D::PlayNewEffect(Asset<AudioClip> clip, const SoundBaseInfo& st) {
-    PlayingEffectInfo effect = TakeIdleOrNewEntry();
+    PlayingEffectInfo effect = TakeIdleOrNewEntry(st);
     effect.StartTime = Time::Real();
     effect.KeyEffectId = ++mLastEffectId;
-    effect.SoundInfo = st;
     effect.Source->loop = st.IsLoop;
+    // A pitch that a caller gave the last sound is not this one's.
     effect.Source->pitch = 1;
-    effect.Fade = PlayFadingIn(*effect.Source, std::move(clip), st);
+    // Nor are the last sound's fades, which would go on setting this one's volume, and stop it.
+    effect.FadeOut.reset();
+    effect.FadeIn = PlayFadingIn(*effect.Source, std::move(clip), st);
     mEffects.emplace(mLastEffectId, std::move(effect));
     return mLastEffectId;
 }
 
-KDSound2D::PlayingEffectInfo KDSound2D::TakeIdleOrNewEntry() {
+KDSound2D::PlayingEffectInfo KDSound2D::TakeIdleOrNewEntry(const SoundBaseInfo& st) {
     const auto idle = std::ranges::find_if(mEffects, [](const auto& entry) { return IsIdle(entry.second); });
     if (idle != mEffects.end()) return std::move(mEffects.extract(idle).mapped());
-    return {.Source = node->Add<AudioSource>(), .IsInPool = mEffects.size() < EFFECT_SOURCE_POOL_SIZE};
+    return {.Source = node->Add<AudioSource>(), .IsInPool = mEffects.size() < EFFECT_SOURCE_POOL_SIZE, .SoundInfo = st};
 }
 
 int KDSound2D::LastIdOf(std::string_view key) {
@@ -131,8 +133,9 @@ int KDSound2D::LastIdOf(std::string_view key) {
     return found == sLastEffectIds.end() ? kNoEffect : found->second;
 }
 
-KDSound2D::PlayingEffectInfo* KDSound2D::FindEffect(int id) {
-    return sInstance && sInstance->mEffects.contains(id) ? &sInstance->mEffects.at(id) : nullptr;
+KDSound2D::PlayingEffectInfo* KDSound2D::QueryEffect(int id) {
+    const auto found = mEffects.find(id);
+    return found == mEffects.end() ? nullptr : &found->second;
 }
 
 std::vector<int> KDSound2D::EffectIds() const {
@@ -161,31 +164,32 @@ void KDSound2D::ResumeEffect(int id) {
     }
 }
 
-void KDSound2D::StopEffect(int id, bool immediate) {
-    PlayingEffectInfo* effect = FindEffect(id);
+void KDSound2D::DoStopEffect(int id, bool immediate) {
+    PlayingEffectInfo* effect = QueryEffect(id);
     if (!effect) return;
     effect->IsPause = false;
     if (!immediate) {
-        effect->Fade = FadeOut(*effect->Source, effect->SoundInfo);
+        effect->FadeOut = FadeOut(*effect->Source, effect->SoundInfo);
     } else if (effect->IsInPool) {
-        effect->Fade.reset();
+        effect->FadeIn.reset();
+        effect->FadeOut.reset();
         effect->Source->Stop();
         effect->Source->clip = nullptr;
     } else {
         effect->Source->DestroyNow();
-        sInstance->mEffects.erase(id);
+        mEffects.erase(id);
     }
 }
 
-void KDSound2D::StopAllEffect(bool immediate) {
-    if (!sInstance) return;
-    for (const int id : sInstance->EffectIds()) StopEffect(id, immediate);
+void KDSound2D::DoStopAllEffect(bool immediate) {
+    for (const int id : EffectIds()) DoStopEffect(id, immediate);
 }
 
 void KDSound2D::AdvanceEffectFades() {
     for (const int id : EffectIds()) {
         PlayingEffectInfo& effect = mEffects.at(id);
-        if (SoundFade::Drive(effect.Fade, effect.Source->volume)) StopEffect(id, true);
+        SoundFade::Drive(effect.FadeIn, effect.Source->volume);
+        if (SoundFade::Drive(effect.FadeOut, effect.Source->volume)) DoStopEffect(id, true);
     }
 }
 

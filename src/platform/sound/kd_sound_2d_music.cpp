@@ -38,15 +38,13 @@ void KDSound2D::PlayBackgroundMusic(const std::string& clipName, const SoundBase
 
 void KDSound2D::PlayBackgroundMusic(Asset<AudioClip> clip, const SoundBaseInfo& st) {
     if (!sInstance) return;
+    // In place of the last music's fade: a fade-out left running would stop this music when it ends.
     sInstance->mMusicFade = PlayFadingIn(*sInstance->mMusic, std::move(clip), st);
     sInstance->mMusic->mute = MuteBackground();
 }
 
 void KDSound2D::PlayBackgroundMusic() {
-    if (!sInstance) return;
-    std::optional<SoundFade>& fade = sInstance->mMusicFade;
-    if (fade && fade->thenStop) sInstance->mMusic->volume = std::exchange(fade, {})->from;
-    sInstance->mMusic->PlayDelayed(0);
+    if (sInstance) sInstance->mMusic->PlayDelayed(0);
 }
 
 void KDSound2D::PauseBackgroundMusic() {
@@ -67,7 +65,7 @@ void KDSound2D::SetBackgroundMusicVolume(float volume) {
     sInstance->mMusic->volume = volume;
 }
 
-void KDSound2D::SetBackgroundFade(bool useVolume, float volume) {
+void KDSound2D::SetBackgroundFade(bool useVolume, float volume, float /*frequency*/) {
     if (!sInstance) return Log::Warning("SetBackgroundFade instance is null");
     if (useVolume) {
         const std::optional<SoundFade>& fade = sInstance->mMusicFade;
