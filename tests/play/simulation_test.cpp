@@ -228,6 +228,9 @@ TEST_F(Simulation, AMealIsOverAfterThirteenWholeSecondsOfTheClock) {
             }
         };
 
+        // The clock's seconds are rounded, so the next 0.2 s stay within one of them once it has just turned.
+        const std::int64_t second = GameUtil::GetTimeStampL();
+        ASSERT_TRUE(game.StepUntil([second] { return GameUtil::GetTimeStampL() != second; }));
         beganToEat(13);
         game.Step(0.2f);
         EXPECT_EQ(Leader()->mGuestStatus, GuestStatus::EatFood);

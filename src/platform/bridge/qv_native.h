@@ -88,6 +88,10 @@ public:
     // Rewarded videos. Which keys were rewarded is kept for this run only.
 
     bool IsRewardedVideoReady(Text rvLockKey = "");
+    // The game asks with the flag false, which leaves the question as above.
+    bool IsRewardedVideoReady(bool /*removeRewardedVideoByAdsRemoved*/, Text rvLockKey) {
+        return IsRewardedVideoReady(rvLockKey);
+    }
     void ShowRewardedVideo(Text rvLockKey, bool resetItemLocked = true);
     bool IsRewardItemUnlocked(Text rvLockKey) const;
     void SetRewardItemUnlocked(Text rvLockKey, bool value);
@@ -228,6 +232,8 @@ public:
     void ShowMoreGame() {}
     void HideMoreGame() {}
     void InitPromote() {}
+    // Only one store needs it, on one platform, and no platform of this build.
+    void SyncHuaWeiStorePlist() {}
     void ShowPromoteInter() {}
 
 protected:

@@ -36,6 +36,18 @@ TEST_F(HudTest, ABalanceIsStoredAtOnceAndTheCounterCatchesUp) {
     EXPECT_EQ(Scenes::NodeCount(), nodes);
 }
 
+// An icon is gone as it lands on the counter: the first of two lands 0.4375 s after the start, the second 0.1 s later.
+TEST_F(HudTest, AFlyingIconIsGoneAsItLands) {
+    OpenPage();
+    const int nodes = Scenes::NodeCount();
+    Hud()->AddCoin(2);
+    Step(0.45f);
+    EXPECT_EQ(Scenes::NodeCount(), nodes + 1);
+    EXPECT_EQ(CoinText(), "1");
+    Step(0.1f);
+    EXPECT_EQ(Scenes::NodeCount(), nodes);
+}
+
 TEST_F(HudTest, BalancesAreClampedAndShownWithoutAnimationToo) {
     OpenPage();
     Hud()->AddCoin(5, false);

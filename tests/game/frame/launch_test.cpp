@@ -3,15 +3,12 @@
 #include "engine/core/faults.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "game/frame/frame_test.h"
-#include "game/frame/hud/common_ui.h"
 #include "game/frame/launch/application_scene.h"
 #include "game/frame/launch/launch_scene_script.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/state/pref_keys.h"
-#include "game/restaurant/simulation/actors/player_manager.h"
 
 namespace lk {
 namespace {
@@ -22,8 +19,6 @@ namespace fs = std::filesystem;
 struct FirstPage {
     int launchedBefore;
     const char* scene;
-    // What the page puts in place behind the screen, and must show once it fades.
-    bool (*isFurnished)();
 
     friend void PrintTo(const FirstPage& page, std::ostream* out) {
         *out << page.scene << (page.launchedBefore ? " on a later launch" : " on the first launch");
@@ -33,45 +28,30 @@ struct FirstPage {
 using Launch = FrameTest;
 class LaunchInto : public FrameTest, public testing::WithParamInterface<FirstPage> {};
 
-// The screen still covers the first page when that has loaded, stays while the page furnishes itself and the bar
-// fills, and leaves by a fade that has no step a child could take for a cut.
-TEST_P(LaunchInto, FadesIntoTheFirstPage) {
+// The first page is loaded once the bar is full, and the launch screen goes with the scene that it replaces.
+TEST_P(LaunchInto, LoadsTheFirstPageOnceTheBarIsFull) {
     Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, GetParam().launchedBefore);
     ASSERT_TRUE(Scenes::Load("Launch"));
-    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == GetParam().scene; }, 30));
     const Ref<LaunchSceneScript> screen = Scenes::FindFirst<LaunchSceneScript>();
     ASSERT_TRUE(screen);
     const auto bars = screen->node->GetAllInChildren<Slider>();
     ASSERT_EQ(bars.size(), 1u);
-    const auto alpha = [&] {
-        const Ref<CanvasGroup> cover = screen->node->Get<CanvasGroup>();
-        return cover ? cover->alpha : 1.0f;
-    };
 
-    float last = alpha(), seconds = 0;
-    EXPECT_EQ(last, 1);
-    while (screen && seconds < 2) {
-        EXPECT_LE(last - alpha(), 0.1f) << "at " << seconds << " s";
-        if (alpha() < 1 && last == 1) {
-            EXPECT_EQ(bars[0]->Value(), 1) << "at " << seconds << " s";
-            EXPECT_TRUE(Scenes::FindFirst<PBase>()->IsFurnished()) << "at " << seconds << " s";
-            EXPECT_TRUE(GetParam().isFurnished()) << "at " << seconds << " s";
-        }
-        last = alpha();
+    float lastBar = 0;
+    for (int tick = 0; tick < 30 * 60 && !Scenes::FindFirst<PBase>(); ++tick) {
+        lastBar = bars[0]->Value();
         Tick();
-        seconds += 1 / 60.0f;
     }
+    ASSERT_EQ(Scenes::ActiveName(), GetParam().scene);
+    EXPECT_EQ(lastBar, 1);
     EXPECT_FALSE(screen);
-    EXPECT_LT(last, 0.05f);
-    EXPECT_GT(seconds, 0.5f);
+    EXPECT_FALSE(Scenes::IsLoaded("Launch"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, LaunchInto,
-    testing::Values(FirstPage{0, "P001_Chef",
-                              [] { return bool(PlayerManager::Instance->GetPlayer(PlayerId::Manager)); }},
-                    FirstPage{1, "Main", [] { return CommonUI::Instance->achievementButton->IsActive(); }}),
-    [](const auto& info) { return std::string(info.param.scene) == "Main" ? "Home" : "Restaurant"; });
+INSTANTIATE_TEST_SUITE_P(Pages, LaunchInto, testing::Values(FirstPage{0, "P001_Chef"}, FirstPage{1, "Main"}),
+                         [](const auto& info) {
+                             return std::string(info.param.scene) == "Main" ? "Home" : "Restaurant";
+                         });
 
 // The shipped package, less the bundle or asset that the parameter names.
 class DamagedLaunch : public FrameTest, public testing::WithParamInterface<const char*> {

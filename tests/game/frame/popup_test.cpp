@@ -2,6 +2,7 @@
 #include "engine/render/particle_system.h"
 #include "game/frame/frame_test.h"
 #include "game/frame/input/clicks.h"
+#include "game/frame/popups/game_setting_util.h"
 #include "game/frame/popups/module_popups.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/util/particles.h"
@@ -105,6 +106,21 @@ TEST_F(PopupTest, TheHomeButtonGoesBackToThePopupBeneathAndThenToThePage) {
     EXPECT_FALSE(lower);
     Tap(Hud()->homeButton);
     EXPECT_EQ(page->homeClicks, 1);
+}
+
+// Only the channel hides the panel's own buttons: on "OPPO" home stays, though it does nothing there.
+TEST_F(PopupTest, TheSettingsPanelKeepsItsOwnButtons) {
+    host.channel = "OPPO";
+    OpenPage();
+    GameSettingUtil::Show();
+    Step(0.5f);
+    const Ref<Node> panel = Node::FindActive("PopupUI_S");
+    ASSERT_TRUE(panel);
+    for (const char* button : {"home", "show", "logout"}) {
+        const Ref<Node> found = panel->FindDeep(button);
+        EXPECT_TRUE(found && found->IsActive()) << button;
+    }
+    for (const char* button : {"rateus", "follow"}) EXPECT_FALSE(panel->FindDeep(button)->IsActive()) << button;
 }
 
 TEST_F(PopupTest, TheFactoryAnswersNoneForWhatDoesNotLoad) {

@@ -2,6 +2,7 @@
 
 #include "assets/manifest/resources_manifest.h"
 #include "engine/core/faults.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
@@ -338,26 +339,30 @@ TEST_F(FrameServices, EffectsAreReusedOrRemoveThemselves) {
     EXPECT_EQ(parent->ChildCount(), 1);
 }
 
-TEST_F(FrameServices, ClipEndsCallBackOnceEvenWhenAnEarlierClipHadTheEvent) {
-    const auto animator =
-        GameUtil::InstantiateDump("Entities/Character/Blueprint/guest01", {})->GetInChildren<Animator>();
-    AnimationClip& first = *animator->Clips().front();
+// Two figures of one model share its clips, and so the end event that the first one's preparation gave them.
+TEST_F(FrameServices, ClipEndsCallBackOnceAndSharedClipsGetOneEndEvent) {
+    const auto figure = [] {
+        return GameUtil::InstantiateDump("Entities/Character/Blueprint/guest01", {})->GetInChildren<Animator>();
+    };
+    const Ref<Animator> animator = figure(), twin = figure();
     const AnimationClip& last = *animator->Clips().back();
-    first.events.push_back({first.length, "OverCall"});
 
     const Action once = Note(1);
-    AnimatorController::PlayeAniamtion(animator, first.name, once);
+    AnimatorController::PlayeAniamtion(animator, last.name, once);
     AnimatorController::PlayeAniamtion(animator, last.name, once);
     AnimatorController::PlayeAniamtion(animator, "missing", Note(0));
+    AnimatorController::PlayeAniamtion(twin, last.name, Note(4));
     Step(last.length + 0.1f);
-    EXPECT_THAT(notes, ElementsAre(0, 1));
-    EXPECT_EQ(first.events.size(), 1u);
+    EXPECT_THAT(notes, ElementsAre(0, 1, 4));
+    for (const Asset<AnimationClip>& clip : animator->Clips()) {
+        EXPECT_EQ(std::ranges::count(clip->events, "OverCall", &AnimationEvent::message), 1) << clip->name;
+    }
 
     AnimatorController::PlayeAniamtion(animator, last.name, Note(2));
     AnimatorOverCallMgr::I().ClearAll();
     AnimatorController::PlayeAniamtion(animator, last.name, Note(3));
     Step(2 * last.length + 0.1f);
-    EXPECT_THAT(notes, ElementsAre(0, 1, 3));
+    EXPECT_THAT(notes, ElementsAre(0, 1, 4, 3));
 }
 
 TEST_F(FrameServices, EffectsOverlapButVoicesDoNot) {
@@ -487,13 +492,15 @@ TEST(FrameValues, TheShuffleMovesEveryItemAndEscapesAreResolved) {
 TEST_F(FrameServices, TheClockScreenAndNodeHelpersAnswerPlainly) {
     EXPECT_EQ(GameUtil::GetTimeStamp(), std::to_string(GameUtil::GetTimeStampL()));
     EXPECT_EQ(GameUtil::GetTimeStampMilliseconds(), std::to_string(GameUtil::GetTimeStampL() * 1000));
-    // A second counts once it is whole.
+    // To the nearest second, and a half to the even one.
     const std::int64_t now = GameUtil::GetTimeStampL();
-    clock.ShiftDate(0.9);
-    EXPECT_EQ(GameUtil::GetTimeStampL(), now);
-    clock.ShiftDate(0.1);
-    EXPECT_EQ(GameUtil::GetTimeStampL(), now + 1);
-    clock.ShiftDate(-1);
+    const bool isEven = now % 2 == 0;
+    for (const auto [later, seconds] :
+         {std::pair{0.499, 0}, {0.5, isEven ? 0 : 1}, {0.501, 1}, {1.5, isEven ? 2 : 1}}) {
+        clock.ShiftDate(later);
+        EXPECT_EQ(GameUtil::GetTimeStampL(), now + seconds) << later << " s later";
+        clock.ShiftDate(-later);
+    }
     EXPECT_FLOAT_EQ(GameUtil::GetScreenWidthScaleUnit(1200), 2);
 
     const Ref<Node> root = Node::Create("root"), child = Node::Create("child", root);
@@ -659,6 +666,26 @@ TEST_F(FrameServices, NodesAreFoundPlacedSavedAndMadeFromBlueprints) {
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->Parent(), root);
     EXPECT_EQ(placed->Position(), Vec3(4, 5, 0));
+}
+
+// Each way of making a node from a blueprint tells of a missing one in its own words, or quietly.
+TEST_F(FrameServices, AMissingBlueprintIsToldInTheWordsOfItsMaker) {
+    std::vector<std::string> errors;
+    Log::OnLine().Add(kNoOwner, [&](const LogLine& line) {
+        if (line.kind == LogKind::Error) errors.push_back(line.text);
+    });
+    const Ref<Node> parent = Node::Create("parent");
+    EXPECT_FALSE(Common::InstantiateBlueprint("none/a", {}, parent));
+    EXPECT_FALSE(Common::InstantiateBlueprintObj("none/b", {}, parent));
+    EXPECT_FALSE(GameUtil::PlayParticleFromResourceNew("none/c", parent));
+    EXPECT_FALSE(GameUtil::PlayLoadedParticle("none/d", parent, true));
+    EXPECT_FALSE(GameUtil::PlayParticleOrLoad("none/e", parent));
+    Log::OnLine().Clear();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], "none/a is null");
+    EXPECT_EQ(errors[1], "none/b is null.");
+    EXPECT_THAT(errors[2], testing::HasSubstr("[none/c]"));
+    Faults::Forget();
 }
 
 TEST_F(FrameServices, AScenesBundleAndItsDependenciesComeFromTheManifest) {

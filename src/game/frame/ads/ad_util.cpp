@@ -30,7 +30,9 @@ bool IsAdsReallyVisible() { return QVNative::Instance().IsBannerReallyVisible();
 void ShowChartBoostOutGame() { KDAdUtils::ShowChartboost(ChartboostLevel::LEVEL_LOADING_OUT_GAME); }
 void ShowChartBoostInGame() { KDAdUtils::ShowChartboost(ChartboostLevel::LEVEL_LOADING_IN_GAME); }
 void ShowChartBoostResume() { KDAdUtils::ShowChartboost(ChartboostLevel::LEVEL_RESUME); }
-bool IsGetFreeRewardVideoReady() { return UpdateGetfreeRewardStatu::IsGetFreeRewardVideoReady(); }
+bool IsGetFreeRewardVideoReady(bool, std::string_view) {
+    return UpdateGetfreeRewardStatu::IsGetFreeRewardVideoReady(true, "");
+}
 bool IsNewAndroidRule() { return QVNative::Instance().IsUseNewAndroidAdRule() && !GameUtil::IsChannel("HUAWEI"); }
 
 }  // namespace Common

@@ -31,6 +31,8 @@ namespace Common {
 using AdsPosition = BannerAdsPosition;
 
 inline bool CHANNEL_TEST = false;
+inline bool DEBUG = false;
+inline bool sIsGetFreeType1 = true;
 inline AdsPosition s_lastAdPos = AdsPosition::Bottom;
 
 // Only records the position.
@@ -44,10 +46,11 @@ bool IsAdsReallyVisible();
 void ShowChartBoostOutGame();
 void ShowChartBoostInGame();
 void ShowChartBoostResume();
-bool IsGetFreeRewardVideoReady();
+// The arguments change nothing.
+bool IsGetFreeRewardVideoReady(bool removeGetFreeByAdsRemoved = true, std::string_view getFreeLockKey = "");
 bool IsNewAndroidRule();
 inline bool isGameGetFreeEnable() { return true; }
-inline bool IsGetFreeType1() { return true; }
+inline bool IsGetFreeType1() { return sIsGetFreeType1; }
 
 }  // namespace Common
 }  // namespace lk

@@ -35,7 +35,9 @@ int GetPearlVideosLeft() {
 
 void SetPearlVideosLeft(int count) {
     PrefStoreEx::SetInt(kVideosLeftKey, count);
-    if (CommonUI::Instance) CommonUI::Instance->pearlAdd->SetActive(count > 0);
+    if (!CommonUI::Instance) return;
+    CommonUI::Instance->watchAdsGetPearlTime = count;
+    CommonUI::Instance->pearlAdd->SetActive(count > 0);
 }
 
 void JudgeIsNewDay() {

@@ -10,9 +10,9 @@ namespace lk::GameUtil {
 
 QVNative& GetQVNative() { return QVNative::Instance(); }
 
-bool NetworkAdsCheck() {
+bool NetworkAdsCheck(std::string_view /*getFreeKey*/) {
     const bool isOnline = GetQVNative().IsNetworkAvailable();
-    if (isOnline) UpdateGetfreeRewardStatu::s_isGetfreeRewardReady = GetQVNative().IsRewardedVideoReady();
+    if (isOnline) UpdateGetfreeRewardStatu::s_isGetfreeRewardReady = GetQVNative().IsRewardedVideoReady(false, "");
     if (isOnline && UpdateGetfreeRewardStatu::IsGetFreeRewardVideoReady()) return true;
 
     using enum NetworkTip::NotworkState;

@@ -16,7 +16,8 @@ namespace GameUtil {
 QVNative& GetQVNative();
 
 // Whether a video can be shown now. When not, it opens the tip that says why.
-bool NetworkAdsCheck();
+// The key names the feature that asks; it changes nothing of the check.
+bool NetworkAdsCheck(std::string_view getFreeKey = "");
 void ShowRewardedVideo(std::string_view key, FKGetFreeAdsSource source);
 // For as long as its owner lives, `grant` runs whenever a video of that key closes after it was watched to the end.
 void OnVideoRewarded(std::string key, Action grant);

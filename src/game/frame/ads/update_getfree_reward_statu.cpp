@@ -63,7 +63,7 @@ void UpdateGetfreeRewardStatu::OnStart() {
 
     Every(kPollSeconds, kPollSeconds, [] {
         if (s_gameInitComplete && !s_isGetfreeRewardReady)
-            s_isGetfreeRewardReady = QVNative::Instance().IsRewardedVideoReady();
+            s_isGetfreeRewardReady = QVNative::Instance().IsRewardedVideoReady(false, "");
     });
 }
 

@@ -12,7 +12,11 @@ public:
     // Polling waits for the first page.
     static inline bool s_gameInitComplete = false;
 
-    static bool IsGetFreeRewardVideoReady() { return s_isGetfreeRewardReady; }
+    // The arguments change nothing.
+    static bool IsGetFreeRewardVideoReady(bool /*removeGetFreeByAdsRemoved*/ = true,
+                                          std::string_view /*getFreeLockKey*/ = "") {
+        return s_isGetfreeRewardReady;
+    }
 
     void OnStart() override;
 };

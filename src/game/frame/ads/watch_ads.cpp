@@ -15,6 +15,9 @@ void WatchAds::Describe(Fields& f) {
     PopupWindowBase::Describe(f);
     f("showAdsBtn", showAdsBtn);
     f("showAdsBtnBig", showAdsBtnBig);
+    f("p002pet", p002pet);
+    f("p004pet", p004pet);
+    f("p005pet", p005pet);
 }
 
 void WatchAds::OnCreate() {

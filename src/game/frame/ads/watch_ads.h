@@ -10,6 +10,8 @@ public:
     static constexpr const char* GetFreeKey = "_WatchAds_";
 
     Action onCloseClick, onAdsBtnClick, onPlayAdsSuccess;
+    // Pictures of the blueprint that the popup leaves as they are.
+    Ref<Node> p002pet, p004pet, p005pet;
 
     void Describe(Fields& f) override;
     void OnCreate() override;

@@ -130,7 +130,7 @@ void FKUtils::LogRecord() {
 
 void FKUtils::Stopwatch::Restart() { since = GetServerTimeNow(); }
 
-double FKUtils::Stopwatch::Settle() {
+double FKUtils::Stopwatch::Settle(double& total) {
     const double passed = std::max(0.0, static_cast<double>(GetServerTimeNow() - since));
     total += passed;
     Restart();
@@ -152,7 +152,7 @@ void FKUtils::OnPause(bool paused) {
     if (!IsAccounting()) return;
     if (paused) {
         SettlePlayTime();
-        mPage.Settle();
+        mPage.Settle(m_TempPagePlayTime);
     } else {
         for (Stopwatch* watch : {&mRun, &mMiniGame, &mPage}) watch->Restart();
     }
@@ -161,12 +161,18 @@ void FKUtils::OnPause(bool paused) {
 void FKUtils::OnQuit() {
     if (!IsAccounting() || m_GameName == kMainAppName) return;
     EnterPage("", std::string(m_CurrentPage));
-    mRun.Settle();
+    mRun.Settle(m_Playtime);
 }
 
 void FKUtils::SettlePlayTime() {
-    const double passed = mRun.Settle();
-    mMiniGame.Settle();
+    const double passed = mRun.Settle(m_Playtime);
+    const std::int64_t lastTime = mMiniGame.since;
+    if (const double played = mMiniGame.Settle(m_PlayMiniGametime); played > 0) {
+        const auto text = [](std::int64_t seconds) {
+            return DateTime::FromMillis(seconds * 1000).Format("yyyy-MM-dd HH:mm:ss");
+        };
+        Log::Error("curTime = {},lastTime = {},{}", text(mMiniGame.since), text(lastTime), played);
+    }
     if (m_GameName == kMainAppName) mainappPlaytime += passed;
 }
 
@@ -174,9 +180,10 @@ void FKUtils::StartGame(std::string name) {
     m_GameName = std::move(name);
     m_PagePlayTimeDict.clear();
     mRun = mPage = {GetServerTimeNow()};
+    m_Playtime = m_TempPagePlayTime = 0;
 }
 
-void FKUtils::EndGame() {
+void FKUtils::EndGame(std::string_view /*name*/) {
     SettlePlayTime();
     m_GameName = "";
 }
@@ -184,9 +191,10 @@ void FKUtils::EndGame() {
 void FKUtils::StartMiniGame(std::string name) {
     m_miniGameName = std::move(name);
     mMiniGame = {GetServerTimeNow()};
+    m_PlayMiniGametime = 0;
 }
 
-void FKUtils::EndMiniGame() {
+void FKUtils::EndMiniGame(std::string_view /*name*/) {
     SettlePlayTime();
     m_miniGameName.clear();
 }
@@ -194,10 +202,10 @@ void FKUtils::EndMiniGame() {
 void FKUtils::EnterPage(std::string page, const std::string& lastPage) {
     m_CurrentPage = std::move(page);
     if (!lastPage.empty()) {
-        mPage.Settle();
-        m_PagePlayTimeDict[lastPage] += mPage.total;
+        mPage.Settle(m_TempPagePlayTime);
+        m_PagePlayTimeDict[lastPage] += m_TempPagePlayTime;
     }
-    mPage.total = 0;
+    m_TempPagePlayTime = 0;
 }
 
 std::string FKUtils::GetPagePlayTimeDictString() const {

@@ -59,21 +59,25 @@ public:
 
     // Play time, in whole seconds. The run's clock goes from the first use on, and stops for good at EndGame.
     void StartGame(std::string name);
-    void EndGame();
+    void EndGame(std::string_view name = "");
     void StartMiniGame(std::string name);
-    void EndMiniGame();
+    void EndMiniGame(std::string_view name = "");
     void EnterPage(std::string page, const std::string& lastPage);
     void SettlePlayTime();
     // "{P001:75,P002:12,}"
     std::string GetPagePlayTimeDictString() const;
 
-    double playtime() const { return mRun.total; }
-    double playminigametime() const { return mMiniGame.total; }
+    double playtime() const { return m_Playtime; }
+    double playminigametime() const { return m_PlayMiniGametime; }
     std::string gameName() const { return m_GameName.value_or(""); }
     const std::string& minigameName() const { return m_miniGameName; }
 
-    double mainappPlaytime = 0;
-    int startGameSource = 1;
+    // Seconds: of the run while the game is "MainApp", of the run, and of the current play page.
+    double mainappPlaytime = 0, m_Playtime = 0, m_PlayMiniGametime = 0;
+
+    // A start source that nothing in the game reads.
+    void setStartGameSource(int source) { m_startGameSource = source; }
+    int getStartGameSource() const { return m_startGameSource; }
 
     void Init() override;
     // The guest flow calls it too, when a level pauses and resumes.
@@ -83,12 +87,11 @@ public:
 private:
     struct Stopwatch {
         std::int64_t since = 0;
-        double total = 0;
 
         // Drops the time that has passed since it was last settled.
         void Restart();
-        // Adds that time, and answers it; a clock that was turned back adds nothing.
-        double Settle();
+        // Adds that time to `total`, and answers it; a clock that was turned back adds nothing.
+        double Settle(double& total);
     };
 
     static void LogRecord();
@@ -97,6 +100,9 @@ private:
     static inline std::vector<std::string> m_recordMiniGameSelectedAllItems;
 
     Stopwatch mRun, mMiniGame, mPage;
+    // What the page clock has gathered since the last page change.
+    double m_TempPagePlayTime = 0;
+    int m_startGameSource = 1;
     std::optional<std::string> m_GameName;
     std::string m_miniGameName, m_CurrentPage;
     OrderedMap<std::string, double> m_PagePlayTimeDict;

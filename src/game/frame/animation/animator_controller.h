@@ -37,6 +37,9 @@ public:
         PlayeAniamtion(animator, isLoop ? name + "Loop" : name, isLoop ? Action() : callback, layout);
     }
 
+    // What the clips' end event would call here; the relay on the node hears it instead.
+    void OverCall(const std::string& /*name*/) {}
+
     static std::string GetPlayingAnimaitonName(Ref<Animator> animator, int layerIndex = 0) {
         return animator ? animator->CurrentClipName(layerIndex) : "";
     }

@@ -1,28 +1,16 @@
 #include "game/frame/animation/animator_over_call_mgr.h"
 
+#include "engine/core/log.h"
+
 namespace lk {
 
-namespace {
+void AnimatorOverCall::OverCall() { AnimatorOverCallMgr::I().HandleEvent(instanceID); }
 
-// On the animator's node: hears the clips' event.
-class AnimatorOverCall : public Component {
-public:
-    void OnMessage(std::string_view name, const std::any&) override {
-        if (name == AnimatorOverCallMgr::kEventName) AnimatorOverCallMgr::I().HandleEvent(node->InstanceId());
-    }
-    void OnDestroy() override { AnimatorOverCallMgr::I().RemoveHandleEvent(node->InstanceId()); }
-};
-
-// Clips are shared between animators, so any of them may have the event already.
-void AddEndEvents(const Animator& animator) {
-    for (const Asset<AnimationClip>& clip : animator.Clips()) {
-        if (!clip || std::ranges::count(clip->events, AnimatorOverCallMgr::kEventName, &AnimationEvent::message) > 0)
-            continue;
-        clip->events.push_back({clip->length, std::string(AnimatorOverCallMgr::kEventName)});
-    }
+void AnimatorOverCall::OnMessage(std::string_view name, const std::any&) {
+    if (name == AnimatorOverCallMgr::kEventName) OverCall();
 }
 
-}  // namespace
+void AnimatorOverCall::OnDestroy() { AnimatorOverCallMgr::I().RemoveHandleEvent(instanceID); }
 
 AnimatorOverCallMgr& AnimatorOverCallMgr::I() {
     static AnimatorOverCallMgr instance;
@@ -41,28 +29,42 @@ void AnimatorOverCallMgr::AddLayerListener(Ref<Animator> animator, LayerCallback
 }
 
 void AnimatorOverCallMgr::RemoveListener(Ref<Animator> animator, const LayerCallback& call) {
-    const auto found = callManager.find(animator->node->InstanceId());
+    const auto found = callManager.find(KeyOf(*animator));
     if (found != callManager.end()) found->second->onOverByState.Remove(call);
 }
 
-void AnimatorOverCallMgr::HandleEvent(int key) {
+void AnimatorOverCallMgr::HandleEvent(const std::string& key) {
     const auto found = callManager.find(key);
     if (found == callManager.end()) return;
     // A callback may switch the page, which forgets the element.
     const std::shared_ptr<AnimatorCallElement> element = found->second;
-    for (int layer = 0; layer < Animator::kLayerCount && element->animator; ++layer) {
-        element->onOverByState.Raise(layer, element->animator->CurrentState(layer));
+    DoOver(*element);
+}
+
+void AnimatorOverCallMgr::DoOver(AnimatorCallElement& element) {
+    for (int layer = 0; layer < Animator::kLayerCount && element.animator; ++layer) {
+        element.onOverByState.Raise(layer, element.animator->CurrentState(layer));
     }
-    std::exchange(element->onOver, {}).Raise();
+    if (!element.onOver.HasHandlers()) return;
+    Log::Info("onOver");
+    std::exchange(element.onOver, {}).Raise();
+}
+
+void AnimatorOverCallMgr::CheckEvent(const Animator& animator, const std::string& key) {
+    if (animator.node->Get<AnimatorOverCall>()) return;
+    animator.node->Add<AnimatorOverCall>()->SetInstanceID(key);
+    for (const Asset<AnimationClip>& clip : animator.Clips()) {
+        if (!clip) continue;
+        if (std::ranges::count(clip->events, kEventName, &AnimationEvent::message) > 0) return;
+        clip->events.push_back({clip->length, std::string(kEventName)});
+    }
 }
 
 AnimatorOverCallMgr::AnimatorCallElement& AnimatorOverCallMgr::Prepare(Ref<Animator> animator) {
-    if (!animator->node->Get<AnimatorOverCall>()) {
-        animator->node->Add<AnimatorOverCall>();
-        AddEndEvents(*animator);
-    }
-    std::shared_ptr<AnimatorCallElement>& element = callManager[animator->node->InstanceId()];
+    const std::string key = KeyOf(*animator);
+    std::shared_ptr<AnimatorCallElement>& element = callManager[key];
     if (!element) element = std::make_shared<AnimatorCallElement>(animator);
+    CheckEvent(*animator, key);
     return *element;
 }
 

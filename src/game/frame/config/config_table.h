@@ -117,6 +117,7 @@ public:
         }
         return *sMaps;
     }
+    static const LanguageMaps& msData() { return Dic(); }
 
     // All rows of the current language, or the English ones when the table does not have that language.
     static const RowMap& Rows() {

@@ -27,8 +27,6 @@ constexpr float kIconInterval = 0.1f;
 constexpr float kPopOut = 0.1875f, kLinger = 0.05f, kDart = 0.2f, kFade = 0.4f;
 constexpr int kIconsPerChime = 4;
 
-// The caller may go on before the last of many icons has landed.
-float CompletionDelay(int iconCount) { return static_cast<float>(iconCount) * 0.05f + kPopOut + kLinger + kFade; }
 
 float RandomScatter() { return static_cast<float>(Random::Range(-50, 50)) / 100; }
 
@@ -104,20 +102,28 @@ void BalanceCounter::Fly(Change change, Vec3 startPos, Vec3 endPos, Action compl
     if (!mRestingLayer) mRestingLayer = std::exchange(layer, SortingLayer::Loading);
     node->SetActive(true);
 
-    for (int arrived = 1; arrived <= change.iconCount; ++arrived) {
-        const int shown = arrived < change.iconCount ? change.from + change.step * arrived : change.to;
-        const auto count = [=, this] {
-            if (change.serial == mSerial) SetNum(shown);
-        };
-        FlyIcon(arrived - 1, startPos, endPos, {this, count});
-    }
+    const auto count = [change, this](int arrived) {
+        if (change.serial != mSerial) return;
+        SetNum(arrived < change.iconCount ? change.from + change.step * arrived : change.to);
+    };
+    const float delay = HeartMoveAnimation(startPos, endPos, change.iconCount, icon, {this, count},
+                                           fmt::format("HeartMoveAnimation{}", EnumName(currency)));
     mCompletion = std::move(completion);
-    mCompletionTimer = GameUtil::DelayCall(CompletionDelay(change.iconCount), {this, &BalanceCounter::CompletePending},
+    mCompletionTimer = GameUtil::DelayCall(delay, {this, &BalanceCounter::CompletePending},
                                            fmt::format("CommonUI_{}", EnumName(currency)));
 }
 
-void BalanceCounter::FlyIcon(int index, Vec3 startPos, Vec3 endPos, Action onArrival) {
-    const Ref<Node> copy = GameUtil::Clone(icon, {}, false);
+// The caller may go on before the last of many icons has landed.
+float BalanceCounter::HeartMoveAnimation(Vec3 startPos, Vec3 endPos, int count, Ref<Node> iconObj,
+                                         Callback<int> everyMoveCallback, std::string_view name) {
+    for (int index = 0; index < count; ++index) FlyIcon(index, startPos, endPos, iconObj, everyMoveCallback, name);
+    return static_cast<float>(count) * 0.05f + kPopOut + kLinger + kFade;
+}
+
+// The copy goes as it lands: its fade begins and ends with it.
+void BalanceCounter::FlyIcon(int index, Vec3 startPos, Vec3 endPos, Ref<Node> iconObj,
+                             const Callback<int>& everyMoveCallback, std::string_view name) {
+    const Ref<Node> copy = GameUtil::Clone(iconObj, {}, false);
     copy->SetPosition(startPos);
     copy->SetLocalScale(1);
     // A tap on it is meant for what lies below, not for the counter.
@@ -127,14 +133,17 @@ void BalanceCounter::FlyIcon(int index, Vec3 startPos, Vec3 endPos, Action onArr
         if (index % kIconsPerChime == 0) Common::PlaySoundEffect("Common:008");
         GameUtil::PlayAllParticles(Ex::Show(copy));
     };
-    GameUtil::CreateSequence(fmt::format("HeartMoveAnimation{}{}", EnumName(currency), index))
+    const auto arrive = [copy, index, everyMoveCallback] {
+        everyMoveCallback(index + 1);
+        if (const Ref<Image> image = copy->Get<Image>()) Tweens::Fade(image, 0, kFade);
+    };
+    GameUtil::CreateSequence(fmt::format("{}{}", name, index))
         .Wait(static_cast<float>(index) * kIconInterval)
         .Call({copy, appear})
         .Append(Tweens::Move(copy, startPos + scatter, kPopOut))
         .Wait(kLinger)
         .Append(Tweens::Move(copy, endPos, kDart))
-        .Call(std::move(onArrival))
-        .Append(Tweens::Fade(copy->Get<Image>(), 0, kFade))
+        .Call({copy, arrive})
         .OnKill({copy, &Node::Destroy});
 }
 

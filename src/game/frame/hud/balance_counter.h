@@ -24,6 +24,10 @@ public:
     // A counter that the page does not show still appears for a flight.
     void SetShown(bool shown);
     void SetSortingLayer(SortingLayer layer);
+    // Lets `count` copies of `iconObj` fly, 0.1 s apart; the callback hears how many have arrived. Answers when the
+    // caller may go on, in seconds.
+    float HeartMoveAnimation(Vec3 startPos, Vec3 endPos, int count, Ref<Node> iconObj, Callback<int> everyMoveCallback,
+                             std::string_view name);
 
     void Describe(Fields& f) override;
     void OnCreate() override;
@@ -38,7 +42,8 @@ private:
     int Balance() const;
     Change Store(int amount, int step, bool needAnim);
     void Fly(Change change, Vec3 startPos, Vec3 endPos, Action completion);
-    void FlyIcon(int index, Vec3 startPos, Vec3 endPos, Action onArrival);
+    void FlyIcon(int index, Vec3 startPos, Vec3 endPos, Ref<Node> iconObj, const Callback<int>& everyMoveCallback,
+                 std::string_view name);
     void CompletePending();
     void Withdraw();
 

@@ -47,7 +47,7 @@ constexpr int kCoinOffer = 30;
 
 // False when the click came too soon after the last.
 bool OpenPopup(std::string_view throttleKey, std::string_view popup, Clicked button) {
-    if (PopupWindowFactory::IsOpen(popup) || !QVNative::CanClick(throttleKey, kOpenInterval)) return false;
+    if (!QVNative::CanClick(throttleKey, kOpenInterval)) return false;
     TrackClickButton(button);
     PopupWindowFactory::Open(popup);
     return true;
@@ -83,12 +83,13 @@ void CommonUI::OnCreate() {
     if (!Instance) Instance = this;
     mCoins = coinCanvas->node->Get<BalanceCounter>();
     mPearls = pearlCanvas->node->Get<BalanceCounter>();
-    pearlAdd->SetActive(GameUtil::GetPearlVideosLeft() > 0);
+    watchAdsGetPearlTime = GameUtil::GetPearlVideosLeft();
+    if (watchAdsGetPearlTime <= 0) pearlAdd->SetActive(false);
     BindButtons();
     InstallActions();
     Ex::HideGracefully(jump);
     Ex::HideGracefully(DebugBtn);
-    QVNative::Instance().OnRewardedVideoClose.Add(this, &CommonUI::RefreshNewHandButton);
+    QVNative::Instance().OnRewardedVideoClose.Add(this, &CommonUI::OnNotifyGetFree);
     GameUtil::JudgeIsNewDay();
 }
 
@@ -106,8 +107,10 @@ void CommonUI::BindButton(Ref<Node> button, bool playSound, bool breathe) {
     const auto click = [=, this] {
         GameUtil::PlayQAction(button);
         if (playSound) Common::PlaySoundEffect("Common:button");
-        if (QVNative::CanClick(button->name, kClickInterval)) mActions.ValueOr(button)();
+        if (!QVNative::CanClick(button->name, kClickInterval)) return;
+        if (const ViewCallbackBind* bind = _callbackBinds.Find(button)) bind->callback();
     };
+    Bind(button, {});
     GameUtil::AddClickEvent(button, {this, click});
     if (breathe) mBreathingButtons.push_back(button);
 }
@@ -161,6 +164,7 @@ void CommonUI::OnUpdate() {
     if (++mRefreshFrameCount < RefreshInterval) return;
     mRefreshFrameCount = 0;
     Refresh();
+    // Held, the key would open another makeover over the last every refresh, and none could be closed for good.
     if (Input::IsKeyHeld(Key::F) && !GameUtil::IsAnyPopupOpen()) ModelTransformPanel::Offer();
 }
 
@@ -246,7 +250,12 @@ void CommonUI::SetNewTipActive(Ref<Node> button, bool show) {
     Ex::SetActiveGracefully(Common::FindSceneNodeByName(button, kRedDotName), show);
 }
 
-void CommonUI::RefreshPearlAdsTime() { GameUtil::SetPearlVideosLeft(GameUtil::kPearlVideosPerDay); }
+void CommonUI::RefreshPearlAdsTime() {
+    watchAdsGetPearlTime = GameUtil::kPearlVideosPerDay;
+    GameUtil::SetPearlVideosLeft(watchAdsGetPearlTime);
+}
+
+void CommonUI::OnNotifyGetFree(const std::string& /*key*/, int /*rewarded*/) { RefreshNewHandButton(); }
 
 void CommonUI::StopBreathAction(Ref<Node> button) { GameUtil::StopBreathAction(button); }
 

@@ -12,6 +12,12 @@ public:
     // Empty between pages.
     static inline Ref<CommonUI> Instance;
 
+    // What a bound button does.
+    struct ViewCallbackBind {
+        Ref<Node> _go;
+        Action callback;
+    };
+
     // The live HUD, made under the page's interface root if there is none.
     static Ref<CommonUI> Create();
 
@@ -39,19 +45,24 @@ public:
     void SubPearl(int amount, std::optional<Vec3> toPos = {}, bool needAnim = true, Action callback = {});
     void SetCoinNum(int number) { mCoins->SetNum(number); }
     void SetPearlNum(int number) { mPearls->SetNum(number); }
+    // The flight of icons under both. Answers when its caller may go on, in seconds.
+    float HeartMoveAnimation(Vec3 startPos, Vec3 endPos, int count, Ref<Node> iconObj, Callback<int> everyMoveCallback,
+                             std::string_view name) {
+        return mCoins->HeartMoveAnimation(startPos, endPos, count, iconObj, std::move(everyMoveCallback), name);
+    }
 
     // What the buttons do
 
     void SetHomeClickCallback(Callback<bool> action) { homeBtnClickCallback = std::move(action); }
-    void SetNextClickCallback(Action action) { mActions[nextButton] = std::move(action); }
-    void SetJumpClickCallback(Action action) { mActions[jump] = std::move(action); }
-    void SetSettingClickCallback(Action action) { mActions[settingButton] = std::move(action); }
-    void SetNewHandClickCallback(Action action) { mActions[newHandButton] = std::move(action); }
-    void SetAchievementClickCallback(Action action) { mActions[achievementButton] = std::move(action); }
-    void SetCardShowClickCallback(Action action) { mActions[cardShowButton] = std::move(action); }
-    void SetCardGetClickCallback(Action action) { mActions[cardGetButton] = std::move(action); }
-    void SetCoinlUIClickCallback(Action action) { mActions[mCoins->node] = std::move(action); }
-    void SetPearlUIClickCallback(Action action) { mActions[mPearls->node] = std::move(action); }
+    void SetNextClickCallback(Action action) { Bind(nextButton, std::move(action)); }
+    void SetJumpClickCallback(Action action) { Bind(jump, std::move(action)); }
+    void SetSettingClickCallback(Action action) { Bind(settingButton, std::move(action)); }
+    void SetNewHandClickCallback(Action action) { Bind(newHandButton, std::move(action)); }
+    void SetAchievementClickCallback(Action action) { Bind(achievementButton, std::move(action)); }
+    void SetCardShowClickCallback(Action action) { Bind(cardShowButton, std::move(action)); }
+    void SetCardGetClickCallback(Action action) { Bind(cardGetButton, std::move(action)); }
+    void SetCoinlUIClickCallback(Action action) { Bind(mCoins->node, std::move(action)); }
+    void SetPearlUIClickCallback(Action action) { Bind(mPearls->node, std::move(action)); }
 
     // For pages and popups that borrow the counters or the home button
 
@@ -92,6 +103,11 @@ public:
     void SetNewTipActive(Ref<Node> button, bool show);
     // Gives today's pearl videos back.
     void RefreshPearlAdsTime();
+    // When a rewarded video closes.
+    void OnNotifyGetFree(const std::string& key, int rewarded);
+
+    // Free pearl videos left today, as the HUD last knew.
+    int watchAdsGetPearlTime = 3;
 
     static void StopBreathAction(Ref<Node> button);
 
@@ -110,7 +126,9 @@ private:
 
     Ref<BalanceCounter> mCoins, mPearls;
     Ref<Node> mNextParticle;
-    OrderedMap<Ref<Node>, Action> mActions;
+    void Bind(Ref<Node> button, Action action) { _callbackBinds[button] = {button, std::move(action)}; }
+
+    OrderedMap<Ref<Node>, ViewCallbackBind> _callbackBinds;
     std::vector<Ref<Node>> mBreathingButtons;
     bool mIsAchievementLoaded = false;
     int mRefreshFrameCount = 0;

@@ -35,6 +35,8 @@ class DragScrollRect : public DragSpoolList {
 public:
     Ref<EventTriggerListener> mInETL;
 
+    void setScrollRect(Ref<ScrollView> view) { SetScrollRect(view); }
+
     void Describe(Fields& f) override;
     void OnCreate() override;
     bool TakesPresses() const override;

@@ -22,7 +22,7 @@ void Trace(std::string_view step, const Component& pressed) {
 
 void InputManager::Describe(Fields& f) {
     f("camera", camera);
-    f("distanceForClick", distanceForClick);
+    f("_mDistanceForClick", _mDistanceForClick);
 }
 
 void InputManager::OnUpdate() {
@@ -58,7 +58,7 @@ void InputManager::Release(Vec3 point) {
     const PointerEvent event = EventAt(point);
     const Ref<CustomEventTriggerListener> listener = std::exchange(mPressed, nullptr);
     Trace("up", *listener);
-    const bool isClick = glm::distance(point, mBeginPos) <= distanceForClick;
+    const bool isClick = glm::distance(point, mBeginPos) <= _mDistanceForClick;
     Trace(isClick ? "click" : "end", *listener);
     isClick ? listener->OnPointerClick(event) : listener->OnPointerEnd(event);
 }

@@ -24,7 +24,7 @@ private:
 
     Ref<Camera> camera;
     // The farthest, in world units, that a click may travel.
-    float distanceForClick = 0.3f;
+    float _mDistanceForClick = 0.3f;
 
     Ref<CustomEventTriggerListener> mPressed;
     Vec3 mBeginPos, mLastPos;

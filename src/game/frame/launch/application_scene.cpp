@@ -42,6 +42,7 @@ void ApplicationScene::OnCreate() {
     QVPromote::PromoteManager::Instance()->Startup();
     native.SetQorvelNativeAndroidVersion(kNativeVersion);
     native.CallAction_Void(QVNativeAction::ACTION_VOID_GAME_INIT_COMPLETE);
+    native.SyncHuaWeiStorePlist();
 }
 
 Routine ApplicationScene::StartServices() {
@@ -49,6 +50,8 @@ Routine ApplicationScene::StartServices() {
     co_await FerrowickHelper::Instance()->InitializeAsync({.getFKLevel = lastLevel});
     FerrowickHelper::Instance()->TriggerAppStartEvent();
 
+    if (_isInitConfig) co_return;
+    _isInitConfig = true;
     std::vector<void (*)()> loads;
     PreloadedTables::ForEach([&]<class Table> { loads.push_back([] { Table::Instance(); }); });
     for (const auto load : loads) {

@@ -24,6 +24,8 @@ private:
     Routine StartServices();
 
     DateTime mEnterBackgroundTime = Time::LocalNow();
+    // The tables are preloaded once.
+    bool _isInitConfig = false;
 };
 
 }  // namespace lk

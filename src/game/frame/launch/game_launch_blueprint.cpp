@@ -34,16 +34,10 @@ std::string FirstScene() {
                                                                                     : PageNumber::P000);
 }
 
-// The launch screen outlives its scene, so that it fades into the first page instead of cutting to it. The page is
-// loaded behind it while the bar makes its last movement, and furnishes itself there; it shows only once the bar is
-// full. When the page cannot be loaded, the screen stays to say so. Its pictures stay on the device, where the page's
-// first frame would otherwise have to put them back while the bar moves.
-Routine OpenFirstPage(Ref<LaunchSceneScript> screen, Tween barFull, Callback<const std::string&> onError) {
-    const std::string scene = FirstScene();
-    screen->node->KeepAcrossScenes();
-    Scenes::KeepPicturesAtNextLoad();
-    co_await SceneManager::LoadSceneAsync(scene, SceneMode::Single, {}, {}, onError);
-    if (screen && Scenes::IsLoaded(scene)) screen->FadeAway(barFull);
+// The first page goes on to be read again just before its load; it replaces the launch scene, and with it this object,
+// so the load runs on the bundle manager.
+Routine OpenFirstPage(Callback<const std::string&> onError) {
+    co_await SceneManager::LoadSceneAsync(FirstScene(), SceneMode::Single, {}, {}, onError);
 }
 
 }  // namespace
@@ -86,11 +80,11 @@ Routine GameLaunchBlueprint::InitSingleCoroutine() {
     const WaitUntilSceneIsReady ready(FirstScene(), {this, showProgress}, LoadingScene::ExtraBundlesOf(FirstScene()));
     co_await ready;
     if (ready.Error()) co_return Fail(*ready.Error());
-    const Tween barFull = mLaunchSceneScript->ProgressTo(1);
+    co_await mLaunchSceneScript->ProgressToCoroutine(1);
 
     SoundUtils::Initialize();
-    AssetBundleManager::Instance()->Start(
-        OpenFirstPage(mLaunchSceneScript, barFull, {this, &GameLaunchBlueprint::Fail}));
+    isLoadFinish = true;
+    AssetBundleManager::Instance()->Start(OpenFirstPage({this, &GameLaunchBlueprint::Fail}));
 }
 
 Routine GameLaunchBlueprint::RequestPreloads() {

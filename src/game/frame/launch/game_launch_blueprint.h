@@ -11,6 +11,11 @@ class GameLaunchBlueprint : public Component {
 public:
     // A low-end device does without the bundles' disk cache.
     static inline bool s_isLowPhone = false;
+    // Set just before the first page's load starts.
+    bool isLoadFinish = false;
+
+    // Consent is asked for by the privacy module; the launch has nothing to add.
+    void CheckIsAgreePrivicy() {}
 
     void Describe(Fields& f) override;
     void OnStart() override;

@@ -4,13 +4,10 @@
 #include "engine/os/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
-#include "engine/time/time.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "foundation/i18n.h"
-#include "game/frame/page/p_base.h"
 #include "game/frame/util/extensions.h"
 
 namespace lk {
@@ -19,16 +16,7 @@ LK_COMPONENT(LaunchSceneScript);
 
 namespace {
 
-constexpr float kProgressSeconds = 0.3f, kFadeSeconds = 0.4f;
-// A page that never says that it is furnished is shown after this, as it stands.
-constexpr float kLongestCoverSeconds = 2;
-
-// A new page puts its furniture in over its first frames, the restaurant over about a third of a second, and says when
-// it is done.
-bool IsPageFurnished() {
-    const Ref<PBase> page = Scenes::FindFirst<PBase>();
-    return page && page->IsFurnished();
-}
+constexpr float kProgressSeconds = 0.3f;
 
 }  // namespace
 
@@ -88,20 +76,7 @@ Tween LaunchSceneScript::ProgressTo(float progress) {
         mActive.ProgressBar, [this] { return mActive.ProgressBar->Value(); }, show, progress, kProgressSeconds);
 }
 
-void LaunchSceneScript::FadeAway(Tween barFull) { Start(Lift(barFull)); }
-
-Routine LaunchSceneScript::Lift(Tween barFull) {
-    const double giveUpAt = Time::Now() + kLongestCoverSeconds;
-    co_await Until([giveUpAt] { return IsPageFurnished() || Time::Now() >= giveUpAt; });
-    // Its furniture reaches the device while it is still covered.
-    co_await NextFrame();
-    co_await Until([barFull] { return barFull.IsDone(); });
-    // Once the page shows through, it answers.
-    const Ref<CanvasGroup> cover = node->GetOrAdd<CanvasGroup>();
-    cover->blocksRaycasts = false;
-    co_await Tweens::Fade(cover, 0, kFadeSeconds).SetEase(Ease::InOutQuad);
-    node->Destroy();
-}
+Routine LaunchSceneScript::ProgressToCoroutine(float progress) { co_await ProgressTo(progress); }
 
 void LaunchSceneScript::ShowFailure(bool isForWantOfRoom) {
     failure->FindDeep("message")->SetActive(!isForWantOfRoom);

@@ -11,20 +11,18 @@ class Slider;
 
 class LaunchSceneScript : public Component {
 public:
-    // From 0 to 1. A routine can wait for the tween.
+    // From 0 to 1, over a short tween; earlier tweens go on.
     Tween ProgressTo(float progress);
+    // The same, ending when the bar is there.
+    Routine ProgressToCoroutine(float progress);
     // Tells the player that the game's files do not arrive, or that the disk has no room for them.
     void ShowFailure(bool isForWantOfRoom);
-    // Call once the first page is loaded. Stays over it while it furnishes itself and until `barFull` has ended, then
-    // fades into it and is gone. The screen must have been kept across the scene change.
-    void FadeAway(Tween barFull);
 
     void Describe(Fields& f) override;
     void OnStart() override;
     void OnDestroy() override;
 
 private:
-    Routine Lift(Tween barFull);
     void PreparePictures();
     static void KeepTime(bool keeps);
 

@@ -9,6 +9,8 @@ namespace lk {
 class SwitchObjectByLanguage : public Component {
 public:
     static void setAllChildren(Ref<Node> parent);
+    // The settings' language, as the pass reads it.
+    static bool isChinese();
 
     // The descendant with that name and the language's marker.
     Ref<Node> GetTargetLanguageObject(const std::string& name) const;

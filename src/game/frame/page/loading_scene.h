@@ -15,6 +15,10 @@ public:
     // that cannot be loaded leads home instead.
     static void GotoScene(const std::string& toSceneKey, float loadingWait = 1);
     static void GotoScene(PageNumber page) { GotoScene(GameUtil::GetPageName(page)); }
+    // The overlay's scene is always "Loading", whatever the second argument names.
+    static void GotoScene(const std::string& toSceneKey, const std::string& /*loadingSceneName*/, float loadingWait) {
+        GotoScene(toSceneKey, loadingWait);
+    }
 
     // The bundles that a page's scene needs beyond its own.
     static std::vector<std::string> ExtraBundlesOf(const std::string& scene);

@@ -33,13 +33,16 @@ namespace lk {
 namespace {
 
 constexpr float kLoadingCheckSeconds = 0.1f;
-constexpr int kAutosaveSeconds = 60;
-constexpr int kPlayTimeStepSeconds = 5;
+constexpr float kAutosaveSeconds = 60;
+constexpr float kPlayTimeStepSeconds = 5;
 
-// Counts one more tick, and answers true each time that many seconds are full.
-bool HasElapsed(int& ticks, int seconds) {
-    ticks = (ticks + 1) % (seconds * Time::kTicksPerSecond);
-    return ticks == 0;
+// Adds this frame's time, and answers true, starting again from 0, each time that many seconds are full. Half a tick
+// spares the sum of sixtieths its rounding.
+bool HasElapsed(float& sum, float seconds) {
+    sum += Time::kDelta;
+    if (sum < seconds - Time::kDelta / 2) return false;
+    sum = 0;
+    return true;
 }
 
 }  // namespace
@@ -49,9 +52,9 @@ Ref<Node> PBase::HostObject() {
     return KDApplication::AppInstance()->node;
 }
 
-void PBase::SetSceneTouchEnable(bool isEnable) { Ex::SetActiveGracefully(sEventSystem, isEnable); }
+void PBase::SetSceneTouchEnable(bool isEnable) { Ex::SetActiveGracefully(EventSystem, isEnable); }
 
-bool PBase::IsSceneTouchEable() { return !sEventSystem || sEventSystem->IsActiveSelf(); }
+bool PBase::IsSceneTouchEable() { return !EventSystem || EventSystem->IsActiveSelf(); }
 
 void PBase::Describe(Fields& f) {
     f("GameUI", GameUI);
@@ -62,7 +65,7 @@ void PBase::OnCreate() {
     LazyLoadingManager::Instance().Init(5);
     SoundUtils::Initialize();
     s_curRunGameNumber = getStartGameNumber();
-    sEventSystem = GameUtil::FindSceneNode(SceneRoots::kEventSystem);
+    EventSystem = GameUtil::FindSceneNode(SceneRoots::kEventSystem);
     SetSceneTouchEnable(!LoadingScene::IsLoading);
     GameDataManager::setRunPageName(GetPageName(GetPageNum()));
     HostObject()->GetOrAdd<Ondrel::DragManager>();
@@ -104,8 +107,8 @@ void PBase::InitUpgeadeDataDefault() {
 }
 
 void PBase::OnStart() {
-    mLoadingCheck = Every(kLoadingCheckSeconds, kLoadingCheckSeconds, {this, &PBase::OnIsLoadingCheck});
     SuperStart();
+    mLoadingCheck = Every(kLoadingCheckSeconds, kLoadingCheckSeconds, {this, &PBase::OnIsLoadingCheck});
 }
 
 void PBase::PlayBackgroundMusic() const {
@@ -144,13 +147,14 @@ void PBase::OnLateUpdate() {
     if (Input::KeyWentDown(Key::Escape) || Input::KeyWentUp(Key::Menu)) {
         QVNative::Instance().CallAction_Void(QVNativeAction::ACTION_VOID_CONFIRM_QUIT);
     }
-    if (HasElapsed(mPlayTimeTicks, kPlayTimeStepSeconds)) {
+    if (HasElapsed(savePrefsTime, kAutosaveSeconds)) PrefStoreEx::Save();
+    if (HasElapsed(saveTotalGamePlayTime, kPlayTimeStepSeconds)) {
         Prefs::SetFloat(PrefKeys::kTotalGameTime, Prefs::GetFloat(PrefKeys::kTotalGameTime) + kPlayTimeStepSeconds);
     }
-    if (HasElapsed(mSavePrefsTicks, kAutosaveSeconds)) PrefStoreEx::Save();
 }
 
 void PBase::OnClickHome() {
+    // The home button stays above the dialog, and a second dialog would outlive the first one's answer.
     if (PopupWindowFactory::IsOpen("LeaveTip")) return;
     const Ref<LeaveTip> tip = PopupWindowFactory::Open<LeaveTip>();
     if (!tip) return;

@@ -15,6 +15,9 @@ public:
     static inline PageNumber s_curRunGameNumber = PageNumber::P000;
     // Where the player came from.
     static inline PageNumber s_lastGameNumber = PageNumber::P000;
+    static inline std::map<PageNumber, std::string>& gamename = gPageScenes;
+    // The scene's interface event system, found when the page is made. Off, it blocks all input of the interface.
+    static inline Ref<Node> EventSystem;
 
     Ref<Node> GameUI, PopupUI;
 
@@ -63,12 +66,10 @@ private:
     void InitCommonUI();
     void OnIsLoadingCheck();
 
-    static inline Ref<Node> sEventSystem;
-
     RoutineHandle mLoadingCheck;
     bool mHasFinishedLoading = false;
-    // Ticks since the last autosave, and since play time was last counted.
-    int mSavePrefsTicks = 0, mPlayTimeTicks = 0;
+    // Seconds since the last autosave, and since play time was last counted.
+    float savePrefsTime = 0, saveTotalGamePlayTime = 0;
 };
 
 }  // namespace lk

@@ -15,6 +15,7 @@
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/device.h"
 #include "game/frame/util/scene_objects.h"
+#include "game/frame/util/tween_effects.h"
 #include "modules/settings/game_setting_script.h"
 #include "platform/bridge/qv_native.h"
 
@@ -59,9 +60,6 @@ std::string PageLink(const GameSettingConfig& config, const std::string& page) {
     return std::filesystem::is_regular_file(file) ? Os::FileUrl(file) : "";
 }
 
-// The package offers no awards.
-std::string AwardLink(const GameSettingConfig& config) { return IsPackageSite(config) ? "" : config.AwardUrl(); }
-
 void FillLinks(GameSettingConfig& config) {
     QVNative& native = QVNative::Instance();
     if (const CommonTemplate* channel = CommonTemplateByte::Tem(native.GetChannelName())) {
@@ -76,20 +74,31 @@ void FillLinks(GameSettingConfig& config) {
     config.forParentsUrl = PageLink(config, fmt::format("for_parents_{}{}", kParentsPlatform, ending));
 }
 
+// The module lays its buttons out a frame after it opens, and all of them stand taller than a tablet's screen at the
+// module's scale: the panel then shrinks until it has the room that the game's popups keep from the edges.
+void ShrinkToScreen() {
+    if (!_script) return;
+    Node& window = *_script->container;
+    const Ref<Node> screen = GameUtil::FindSceneNode(SceneRoots::kSystemPopupUI);
+    if (!screen || !window.Parent()) return;
+    const Vec3 standing = window.LocalScale();
+    window.SetLocalScale(1);
+    const Rect extent = PopupFit::ExtentOf(window);
+    window.SetLocalScale(standing);
+    const Vec3 low = window.Parent()->ToWorld(Vec3(extent.Min(), 0)),
+               high = window.Parent()->ToWorld(Vec3(extent.Max(), 0));
+    const Vec3 roomLow = screen->ToWorld(Vec3(screen->LocalRect().Min(), 0));
+    const Vec3 roomHigh = screen->ToWorld(Vec3(screen->LocalRect().Max(), 0));
+    const float unit = (roomHigh.y - roomLow.y) / screen->LocalRect().height;
+    const float roomHeight = roomHigh.y - roomLow.y - (PopupFit::kTopClearance + PopupFit::kEdgeClearance) * unit;
+    const float roomWidth = roomHigh.x - roomLow.x - 2 * PopupFit::kEdgeClearance * unit;
+    const float shrink = std::min({1.0f, roomHeight / (high.y - low.y), roomWidth / (high.x - low.x)});
+    _script->node->SetLocalScale(_script->node->LocalScale() * shrink);
+}
+
 void CloseAsIfTapped() { QORVEL::MODULE::EventTriggerListener::Get(_script->closeBtn)->OnPointerUp({}); }
 
-// Those that would lead nowhere, and those that the channel does not allow.
-void HideButtons(const GameSettingConfig& config) {
-    const std::pair<std::string_view, bool> leadsSomewhere[] = {
-        {"home", static_cast<bool>(config.onClickHome)}, {"follow", !config.followUrl.empty()},
-        {"contactus", !config.contactUrl.empty()},       {"rateus", !config.rateUsUrl.empty()},
-        {"forparents", !config.forParentsUrl.empty()},   {"userterms", !config.userTermsUrl.empty()},
-        {"privacy", !config.privacyUrl.empty()},         {"show", !AwardLink(config).empty()},
-        {"logout", static_cast<bool>(config.onLogout)},
-    };
-    for (const auto& [button, leads] : leadsSomewhere) {
-        if (!leads) GameUtil::Hide(button, _script->node);
-    }
+void HideButtons() {
     for (const std::string_view button : kHiddenByChannel.ValueOr(QVNative::Instance().GetChannelName())) {
         GameUtil::Hide(button, _script->node);
     }
@@ -111,13 +120,14 @@ void Show() {
     if (!_script) return GameUtil::OnQVPopupClose();
     // The window pops in from nothing, so the whole panel grows about it.
     _script->node->SetLocalScale(kModuleScale * PopupFit::ScaleOf(*_script->container));
+    GameUtil::DelayCall(0, {_script, &ShrinkToScreen}, "");
     _script->OnClosed.Add([] {
         GameUtil::OnQVPopupClose();
         Common::PlaySoundEffect("Common:close");
         Common::PlaySoundEffect("Common:button");
     });
     _script->onClickedBtn.Add([] { Common::PlaySoundEffect("Common:button"); });
-    HideButtons(config);
+    HideButtons();
 }
 
 }  // namespace lk::GameSettingUtil

@@ -48,6 +48,7 @@ int PopupWindowBase::NextSortingOrder() {
 void PopupWindowBase::Describe(Fields& f) {
     f("closeBtnFitNotchScreen", closeBtnFitNotchScreen);
     f("playCloseBtnSound", playCloseBtnSound);
+    f("showCloseBtnNeedDelay", showCloseBtnNeedDelay);
 }
 
 void PopupWindowBase::Show(SortingLayer layer, bool isPlaySound) {

@@ -63,6 +63,8 @@ protected:
     Ref<Node> CloseButton;
     bool closeBtnFitNotchScreen = false;
     bool playCloseBtnSound = false;
+    // For a popup whose own code holds its close button back a while; the base shows it as the blueprint has it.
+    bool showCloseBtnNeedDelay = false;
     // Set before showing: the HUD's home button stands above the popup and closes it.
     bool useHomeExit = false;
     int curPopMaxOrder = 0;

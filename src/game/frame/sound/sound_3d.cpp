@@ -1,7 +1,10 @@
 #include "game/frame/sound/sound_3d.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "foundation/settings/setting_asset.h"
 #include "game/frame/config/app_tables.h"
 #include "game/frame/util/tween_effects.h"
 #include "platform/sound/kd_sound_2d.h"
@@ -30,7 +33,15 @@ std::vector<Ref<AudioSource>> SourcesAt(Ref<Node> node, int index) {
 
 }  // namespace
 
-Asset<AudioClip> LoadAudioClip(const std::string& name) { return KDSound2D::LoadAudioClip(name); }
+Asset<AudioClip> LoadAudioClip(const std::string& name) {
+    if (s_localization_audio_path.empty()) {
+        s_localization_audio_path = fmt::format("{}{}/", KDSound2D::audioClipPathPrefix, EnumName(Settings().Language));
+    }
+    const KDSound2D::ClipLoader load =
+        KDSound2D::isLoadFromResources ? &Resources::Load<AudioClip> : KDSound2D::clipLoader;
+    const Asset<AudioClip> localized = load(s_localization_audio_path + name);
+    return localized ? localized : load(KDSound2D::audioClipPathPrefix + name);
+}
 
 Ref<AudioSource> PlaySoundEffect3D(Ref<Node> node, std::string_view key, int audioSourceIndex) {
     const SoundTemplate* row = RowOf(key);

@@ -14,6 +14,10 @@ struct Sound3D {
     int audioSourceIndex = 0;
 };
 
+// The language's folder of clips, "Audio/English/" and the like, known from the first clip loaded here.
+inline std::string s_localization_audio_path;
+
+// From the language's folder, else from "Audio/" itself.
 Asset<AudioClip> LoadAudioClip(const std::string& name);
 
 // They answer the source, or none for a key without a row. The first takes its loop, volume and delay from the row.

@@ -1,8 +1,12 @@
 #include "game/frame/sound/sound_gather_info_config.h"
 
+#include <fmt/core.h>
+
 #include "assets/resources_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "foundation/settings/setting_asset.h"
 #include "foundation/settings/system_language.h"
 #include "platform/bridge/kd_channel_utils.h"
 
@@ -41,6 +45,16 @@ Asset<SoundGatherInfoConfig> SoundGatherInfoConfig::Instance() {
     const auto config = Resources::Load<SoundGatherInfoConfig>("SoundGatherInfoConfig");
     if (!config) Log::Error("{}Load SoundGatherInfoConfig failed", kTag);
     return config;
+}
+
+Asset<SoundGatherInfoConfig> SoundGatherInfoConfig::Initialize() {
+    const auto config = Instance();
+    if (config) config->gatherDic = config->GatherAudioClipInfosInRuntime();
+    return config;
+}
+
+std::string SoundGatherInfoConfig::EditorAudioFolderPath() {
+    return Strings::ToLower(fmt::format("Assets/Game/{}/{}", Settings().GameName, AudioFolderName));
 }
 
 void SoundGatherInfoConfig::Describe(Fields& f) { f("gatherList", gatherList); }

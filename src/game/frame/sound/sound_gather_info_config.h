@@ -28,10 +28,18 @@ struct SoundGatherInfo {
 };
 
 struct SoundGatherInfoConfig {
+    // The clips' folder, and the folder within the project that a clip's path begins with. No run reads them.
+    static constexpr std::string_view AudioFolderName = "audio";
+    static std::string EditorAudioFolderPath();
+
     std::vector<SoundGatherInfo> gatherList;
+    // By key, once built.
+    std::map<std::string, SoundGatherInfo> gatherDic;
 
     // Null when the package has none.
     static Asset<SoundGatherInfoConfig> Instance();
+    // Builds the map of the asset, and answers it.
+    static Asset<SoundGatherInfoConfig> Initialize();
 
     void Describe(Fields& f);
     // The first entry of each key.

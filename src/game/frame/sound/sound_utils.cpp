@@ -52,7 +52,7 @@ void PlayMusic(std::string_view key, int easeId, float fadeSeconds) {
 
 void Initialize() {
     if (std::exchange(sIsInitialized, true)) return;
-    if (const auto config = SoundGatherInfoConfig::Instance()) sGatherDic = config->GatherAudioClipInfosInRuntime();
+    if (const auto config = SoundGatherInfoConfig::Initialize()) sGatherDic = config->gatherDic;
 }
 
 void PlaySound(std::string_view key, bool isLoop, float delay, float volume) {

@@ -13,6 +13,13 @@ namespace lk {
 class DataManager : public Object {
 public:
     static DataManager& GetInstance();
+    static DataManager& instance() { return GetInstance(); }
+    // The one instance, made at its first use: `DataManager::s_Instance->SaveGlobleData(key, true)`.
+    struct InstanceRef {
+        DataManager* operator->() const { return &GetInstance(); }
+        DataManager& operator*() const { return GetInstance(); }
+    };
+    static constexpr InstanceRef s_Instance{};
 
     void SaveGlobleData(const std::string& key, std::any value) { m_GlobleData[key] = std::move(value); }
     std::any GetGlobleData(const std::string& key) const { return ValueIn(m_GlobleData, key); }

@@ -1,7 +1,5 @@
 #include "game/frame/state/game_data_manager.h"
 
-#include <algorithm>
-
 #include "engine/storage/prefs.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/device.h"
@@ -14,16 +12,14 @@ constexpr std::string_view kCoinKey = "GameCoinNumber";
 constexpr std::string_view kPearlKey = "GamePearlNumber";
 constexpr std::string_view kPageKey = "curRunGameName";
 
-int Balance(std::string_view key) {
-    return GameUtil::IsAuditChannel() ? MAX_HEART : std::clamp(Prefs::GetInt(key), 0, MAX_HEART);
-}
+int Balance(std::string_view key) { return GameUtil::IsAuditChannel() ? MAX_HEART : Prefs::GetInt(key); }
 
 }  // namespace
 
 int GetCoinNumber() { return Balance(kCoinKey); }
 int GetPearlNumber() { return Balance(kPearlKey); }
 // A balance changes at a bill, a daily bonus, a draw or a purchase. It is saved at the end of the tick, together with
-// whatever the tick gave or took for it.
+// whatever the tick gave or took for it, so that a reward is not lost when the game ends before the store's next save.
 void SetCoinNumber(int number) {
     Prefs::SetInt(kCoinKey, number);
     Prefs::Save();

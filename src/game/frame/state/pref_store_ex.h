@@ -6,6 +6,22 @@
 
 namespace lk::PrefStoreEx {
 
+enum class ValueType { floatType, stringType, intType };
+
+// One cached value. Once set in a run, it is written again by every later save of the run.
+struct ValueItem {
+    bool isDirty = false;
+    std::string key;
+    int iV = 0;
+    std::string sV;
+    float fV = 0;
+    // Which of the three it holds; a later set of another type keeps it.
+    ValueType vT = ValueType::intType;
+
+    // Writes it to the store, without a flush.
+    void Save();
+};
+
 int GetInt(std::string_view key, int defaultValue = 0);
 float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = "");

@@ -4,8 +4,9 @@
 
 namespace lk::Ex {
 
-bool Play(Ref<Animator> skeleton, const std::string& name, bool loop, int trackIndex) {
-    return skeleton->Play(loop ? name + "Loop" : name, trackIndex);
+TrackEntry Play(Ref<Animator> skeleton, const std::string& name, bool loop, int trackIndex) {
+    if (!skeleton->Play(loop ? name + "Loop" : name, trackIndex)) return {};
+    return {skeleton, trackIndex, name, loop};
 }
 
 void RegisterEvent(Ref<Animator> skeleton, Callback<const std::string&> handler) {

@@ -37,6 +37,8 @@ Ref<T> Hide(Ref<T> target) {
     return target;
 }
 
+// A missing text is an empty one.
+inline bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
 inline bool IsVisible(Ref<Node> node) { return node && node->IsActive(); }
 inline Ref<Node> FirstChild(Ref<Node> node) { return node ? node->Child(0) : nullptr; }
 Ref<Node> ForeachChild(Ref<Node> node, auto&& action) {
@@ -49,8 +51,19 @@ Ref<T> AddMissingComponent(Ref<Node> node) {
     return node->GetOrAdd<T>();
 }
 
-// For cut-out figures, which the engine's Animator plays. A track is one of its layers.
-bool Play(Ref<Animator> skeleton, const std::string& name, bool loop = false, int trackIndex = 0);
+// A state that a cut-out figure plays on one of its tracks, which are the Animator's layers. Empty when the figure has
+// no such state.
+struct TrackEntry {
+    Ref<Animator> skeleton;
+    int trackIndex = 0;
+    std::string animation;
+    bool loop = false;
+
+    explicit operator bool() const { return static_cast<bool>(skeleton); }
+};
+
+// For cut-out figures, which the engine's Animator plays.
+TrackEntry Play(Ref<Animator> skeleton, const std::string& name, bool loop = false, int trackIndex = 0);
 // The handler hears the name of each clip that ends.
 void RegisterEvent(Ref<Animator> skeleton, Callback<const std::string&> handler);
 void UnRegisterEvent(Ref<Animator> skeleton, const Callback<const std::string&>& handler);

@@ -2,6 +2,7 @@
 
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/resources_manager.h"
+#include "engine/core/log.h"
 #include "foundation/settings/setting_asset.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/state/pref_keys.h"
@@ -56,7 +57,9 @@ std::vector<std::string> GetAssetBundle(const std::vector<std::string>& assets) 
     for (const std::string& asset : assets) {
         const auto match = AssetBundleManager::Instance()->FindAllAssetBundleNameByAsset(Strings::ToLower(asset));
         for (const AssetBundleInfo* bundle : match.bundles) {
-            if (!bundle->assetBundleName.empty()) AddMissing(names, {bundle->assetBundleName});
+            if (bundle->assetBundleName.empty() || std::ranges::count(names, bundle->assetBundleName) > 0) continue;
+            names.push_back(bundle->assetBundleName);
+            Log::Error("{}", bundle->assetBundleName);
         }
     }
     return names;

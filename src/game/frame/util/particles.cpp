@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "engine/render/particle_system.h"
 #include "game/frame/util/scene_objects.h"
 
@@ -20,7 +21,11 @@ namespace {
 
 Ref<Node> LoadEffect(std::string_view path, Ref<Node> parent, bool autoDestroy) {
     const Ref<Node> effect = InstantiateDump(path, parent);
-    if (effect && autoDestroy) effect->Add<ParticleAutoDestruction>();
+    if (!effect) {
+        Log::Error("Particle not found: [{}]", path);
+    } else if (autoDestroy) {
+        effect->Add<ParticleAutoDestruction>();
+    }
     return effect;
 }
 

@@ -148,14 +148,26 @@ void DisableChildRaycastTarget(Ref<Node> node, bool includeSelf) {
 
 }  // namespace GameUtil
 
-Ref<Node> Common::InstantiateBlueprint(std::string_view path, Vec3 position, Ref<Node> parent) {
+namespace {
+
+Ref<Node> InstantiateAt(std::string_view path, Vec3 position, Ref<Node> parent, std::string_view whenMissing) {
     const Ref<Node> copy = GameUtil::InstantiateDump(path, parent);
     if (copy) {
         copy->SetPosition(position);
     } else {
-        Log::Error("{} is null", path);
+        Log::Error("{}{}", path, whenMissing);
     }
     return copy;
+}
+
+}  // namespace
+
+Ref<Node> Common::InstantiateBlueprint(std::string_view path, Vec3 position, Ref<Node> parent) {
+    return InstantiateAt(path, position, parent, " is null");
+}
+
+Ref<Node> Common::InstantiateBlueprintObj(std::string_view path, Vec3 position, Ref<Node> parent) {
+    return InstantiateAt(path, position, parent, " is null.");
 }
 
 }  // namespace lk

@@ -74,11 +74,9 @@ using VessaHelper::FindSceneNodeByNameInAllChildren;
 inline Ref<Node> InstantiateBlueprint(std::string_view path, Ref<Node> parent) {
     return GameUtil::InstantiateDump(path, parent);
 }
-// At a position in the world.
+// At a position in the world. The two tell a missing blueprint apart by their log lines.
 Ref<Node> InstantiateBlueprint(std::string_view path, Vec3 position, Ref<Node> parent);
-inline Ref<Node> InstantiateBlueprintObj(std::string_view path, Vec3 position, Ref<Node> parent) {
-    return InstantiateBlueprint(path, position, parent);
-}
+Ref<Node> InstantiateBlueprintObj(std::string_view path, Vec3 position, Ref<Node> parent);
 
 }  // namespace Common
 }  // namespace lk
