@@ -27,7 +27,6 @@ constexpr float kIconInterval = 0.1f;
 constexpr float kPopOut = 0.1875f, kLinger = 0.05f, kDart = 0.2f, kFade = 0.4f;
 constexpr int kIconsPerChime = 4;
 
-
 float RandomScatter() { return static_cast<float>(Random::Range(-50, 50)) / 100; }
 
 int ClampBalance(std::int64_t number) {
