@@ -265,7 +265,9 @@ TEST_F(LevelFlow, HeartsDrainFromTheLastAndTheGuestTurnsAngryOnceBetweenRefills)
 TEST_F(LevelFlow, GuestsKeepComingWhenTheClockIsSetBack) {
     Play(3, [](Driver& game) {
         game.GetClock().ShiftDate(-3600);
-        game.Step(static_cast<float>(GuestConfigByte::At(3).GuestTime));
+        // The loop looks at the clock every 0.1 s, and the clock counts whole seconds, so the next group may come up
+        // to a second after the interval.
+        game.Step(static_cast<float>(GuestConfigByte::At(3).GuestTime) + 1);
         EXPECT_EQ(Guests().size(), 2u);
     });
 }
