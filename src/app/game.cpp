@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/saved_collections.h"
 #include "devtools/dev_tools.h"
 #include "engine/core/log.h"
 #include "engine/os/os.h"
@@ -61,7 +62,9 @@ EngineOptions EngineOptionsFor(const Options& options, ScreenShape shape, std::u
         .packageFolder = PackageFolder(),
         .dataFolder = ownFolder ? fs::absolute(options.profile).string() : Os::DataFolder(),
         .cacheFolder = cacheFolder,
-        .save = {.spareFolders = SpareFolders(cacheFolder), .reads = ReadsAsTheGameExpects},
+        .save = {.spareFolders = SpareFolders(cacheFolder),
+                 .reads = ReadsAsTheGameExpects,
+                 .mends = CompletedFromGoodCopy},
         .language = options.language,
         .shape = shape,
         .seed = seed,

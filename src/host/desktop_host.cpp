@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
 #include "foundation/i18n.h"
+#include "game/restaurant/level/popups/pop_up_bill.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "host/host_overlay.h"
 #include "host/intermission.h"
@@ -259,11 +260,12 @@ void DesktopHost::ConfirmQuit() {
     ShowWhatQuittingLoses(HostOverlay::Open("Host/QuitDialog", {this, onClosed})->node);
 }
 
-// A level pays only at its bill, so what it has earned so far goes with a quit, as with the home button.
+// A level pays only at its bill, so what it has earned so far goes with a quit, as with the home button. Once the
+// bill is open the level is kept: the save holds what it earned, and the next launch pays it if the bill does not.
 void DesktopHost::ShowWhatQuittingLoses(Ref<Node> dialog) {
     const Ref<ChefDataManager> level = ChefDataManager::Instance;
     const int coins = level ? level->mCurLevelAddCoin : 0, pearls = level ? level->mCurLevelPearl : 0;
-    if (coins <= 0 && pearls <= 0) return;
+    if ((coins <= 0 && pearls <= 0) || Scenes::FindFirst<PopUpBill>()) return;
     dialog->FindDeep("message")->SetActive(false);
     dialog->FindDeep("lossTip")->SetActive(true);
     const Ref<Node> loss = dialog->FindDeep("loss");

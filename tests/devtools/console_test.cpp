@@ -210,6 +210,11 @@ TEST_F(ConsoleTest, OnlyItsOwnNamesReachIt) {
                                                  {"evil.example@127.0.0.1:" + port, 403},
                                                  {"127.0.0.1:" + port + ":1", 403},
                                                  {"127.0.0.1:", 403},
+                                                 {"127.0.0.1:0", 403},
+                                                 {"127.0.0.1:99999", 403},
+                                                 {"localhost:65536", 403},
+                                                 {"localhost:65535", 200},
+                                                 {"localhost:00080", 200},
                                                  {"127.0.0.1:" + port + " evil.example", 403},
                                                  {"[127.0.0.1]:" + port, 403},
                                                  {"", 403}};
@@ -220,6 +225,10 @@ TEST_F(ConsoleTest, OnlyItsOwnNamesReachIt) {
         httplib::Headers twice{{"Host", first}, {"Host", second}};
         EXPECT_EQ(Get("/console/out", twice).status, 400) << first << " then " << second;
     }
+    // And so is one with two keys, whichever of them is right.
+    const std::string right = "key=" + Secret(), wrong = "key=" + std::string(32, '0');
+    for (const std::string& keys : {right + "&" + wrong, wrong + "&" + right, right + "&" + right})
+        EXPECT_EQ(Send("/console/out?" + keys).status, 400) << keys;
 }
 
 TEST_F(ConsoleTest, HostilePathsReadNothingOutsideTheRoots) {
@@ -261,6 +270,15 @@ TEST_F(ConsoleTest, HostileNamesWriteNothingOutsideTheRoot) {
     }
     EXPECT_EQ(Upload("link.txt", "evil").status, 200);
     EXPECT_EQ(Read("secret.txt"), "secret");
+    // A name that a folder of the game's own holds is refused without telling where the profile lies.
+    fs::create_directories(profile / "files/AssetBundle");
+    for (const std::string& name : {"sub"s, "AssetBundle"s}) {
+        const httplib::Response refused = Upload(name, "evil");
+        EXPECT_EQ(refused.status, 400) << name;
+        EXPECT_THAT(refused.body, HasSubstr(name));
+        EXPECT_THAT(refused.body, Not(HasSubstr(profile.Path()))) << refused.body;
+    }
+    fs::remove(profile / "files/AssetBundle");
 
     fs::create_directory_symlink(profile / "outside", profile / "files/DevTools");
     EXPECT_EQ(Get("/console/run?command=getsfile+console.css").status, 500);

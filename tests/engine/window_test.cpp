@@ -73,5 +73,22 @@ TEST(WindowTest, TheScreenTakesTheWindowsShapeWithTheNextPage) {
     EXPECT_EQ(Screen::shape, ScreenShape::Phone);
 }
 
+// Where nobody manages windows, as here, the window itself covers the display, and the picture follows its size both
+// ways, however often it switches.
+TEST(WindowTest, FullScreenAndBackGiveTheDrawingTheWindowsRealSize) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window window({.width = 600, .height = 400});
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    for (int round = 0; round < 2; ++round) {
+        window.SetFullscreen(true);
+        EXPECT_TRUE(window.IsFullscreen());
+        EXPECT_EQ(window.SizeInPixels(), glm::ivec2(display.w, display.h));
+        window.SetFullscreen(false);
+        EXPECT_FALSE(window.IsFullscreen());
+        EXPECT_EQ(window.SizeInPixels(), glm::ivec2(600, 400));
+    }
+}
+
 }  // namespace
 }  // namespace lk

@@ -1,5 +1,6 @@
 // Whatever lies under a saved key, the game starts and can be played.
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include <fmt/core.h>
@@ -174,6 +175,14 @@ TEST_F(DamageTest, ADamagedValueTakesBackNoOtherProgress) {
     EXPECT_THAT(takenBack, testing::IsEmpty());
 }
 
+// How often the profile's log holds the text.
+int LinesWith(const std::string& profile, std::string_view text) {
+    std::ifstream log(profile + "/game.log");
+    int count = 0;
+    for (std::string line; std::getline(log, line);) count += line.find(text) != line.npos;
+    return count;
+}
+
 // SQLite's own check passes a save whose text was cut short, but the game cannot read it.
 TEST_F(DamageTest, ACollectionCutShortSetsTheSaveAsideAndItsGoodCopyIsUsed) {
     Launch([&](Driver& game) {
@@ -189,6 +198,53 @@ TEST_F(DamageTest, ACollectionCutShortSetsTheSaveAsideAndItsGoodCopyIsUsed) {
     });
     EXPECT_TRUE(std::filesystem::exists(profile / "save.damaged-1.db"));
     EXPECT_EQ(std::get<std::string>(SaveDatabase::ReadFile(profile / "save.db").at(CardManager::saveKey)), cards);
+    // The log is opened after the save, and still tells of the mending, once.
+    EXPECT_EQ(LinesWith(profile.Path(), "using its last good copy"), 1);
+
+    std::filesystem::remove(profile / "save.db");
+    Launch([&](Driver&) { EXPECT_EQ(Prefs::GetString(CardManager::saveKey), cards); });
+    EXPECT_EQ(LinesWith(profile.Path(), "The save cannot be used (it is missing); using its last good copy"), 1);
+}
+
+// A collection that reads but lacks records which the tables list has lost them: they come back from the good copy,
+// which never takes the shorter collection.
+TEST_F(DamageTest, ACollectionThatLacksRecordsTakesThemBackFromItsGoodCopy) {
+    Launch([&](Driver& game) {
+        RandomStream random(5);
+        Toddler::ChooseProgress(random);
+        Toddler(game, random).Play(60);
+        // Pieces on the cards at the end, which a cut loses first.
+        const Cards all = CardManager::Instance().GetCards();
+        for (size_t index = all.size() - 3; index < all.size(); ++index) all[index]->SetCurrentPieces(1);
+    });
+    // The collections' measures alone: other counts grow with each launch.
+    const auto collected = [](const Prefs::Values& values) {
+        std::map<std::string, int> progress = ProgressIn(values);
+        std::erase_if(progress, [](const auto& measure) {
+            return !measure.first.starts_with("card ") && !measure.first.starts_with("achievement ");
+        });
+        return progress;
+    };
+    const Prefs::Values played = Saved();
+    const std::map<std::string, int> before = collected(played);
+    auto cards = FromJson<CardData>(std::get<std::string>(played.at(CardManager::saveKey))).value();
+    auto achievements =
+        FromJson<AchievementDatas>(std::get<std::string>(played.at(AchievementManager::saveKey))).value();
+    ASSERT_EQ(cards.data.size(), 31u);
+    ASSERT_EQ(achievements.data.size(), 8u);
+    cards.data.resize(15);
+    achievements.data.erase(achievements.data.begin(), achievements.data.begin() + 4);
+    SaveDatabase(profile / "save.db")
+        .Write({{CardManager::saveKey, ToJson(cards)}, {AchievementManager::saveKey, ToJson(achievements)}});
+
+    Launch([&](Driver& game) {
+        EXPECT_EQ(collected(Prefs::All()), before);
+        game.Step(2);
+    });
+    EXPECT_EQ(collected(Saved()), before);
+    EXPECT_EQ(collected(SaveDatabase::ReadFile(profile / "save.good.db")), before);
+    EXPECT_FALSE(std::filesystem::exists(profile / "save.damaged-1.db"));
+    EXPECT_EQ(LinesWith(profile.Path(), "lacks some of its records"), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/storage/prefs.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "play/restaurant_test.h"
 
@@ -45,6 +46,26 @@ TEST_P(QuitTest, InALevelItShowsTheEarningsThatAQuitLoses) {
         }
         EXPECT_EQ(game.Page(), "P001_Chef");
     });
+}
+
+// A level that has reached its bill is kept, whether the bill closes or not, so a quit there gives up nothing.
+TEST_P(QuitTest, AtTheBillItSaysNothingIsLostAndNothingIs) {
+    UseShape(GetParam());
+    Enter(3, [&](Driver& game) {
+        ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+        ASSERT_GT(ChefDataManager::Instance->mCurLevelAddCoin, 0);
+        game.Press(Key::Escape);
+        game.Step(0.5f);
+        const auto shows = [&](std::string_view part) { return game.Find(fmt::format("{}/{}", kDialog, part)); };
+        EXPECT_TRUE(shows("message") && !shows("loss") && !shows("lossTip"));
+        ASSERT_TRUE(game.TapOn(fmt::format("{}/yes", kDialog)));
+        game.Step(0.5f);
+    });
+    EXPECT_EQ(Saved().count("GameCoinNumber"), 0u);
+    Launch([&](Driver& game) { game.Step(10); });
+    const Prefs::Values paid = Saved();
+    EXPECT_GT(std::get<int>(paid.at("GameCoinNumber")), 0);
+    EXPECT_EQ(paid.at("MainLevel"), Prefs::Value(4));
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuitTest, testing::Values(ScreenShape::Phone, ScreenShape::Tablet));

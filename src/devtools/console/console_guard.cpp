@@ -19,15 +19,21 @@ bool SameInConstantTime(std::string_view given, std::string_view secret) {
     return difference == 0;
 }
 
-constexpr size_t kLongestPort = 5;
+bool IsPort(std::string_view digits) {
+    constexpr size_t kLongestPort = 5;
+    constexpr int kHighestPort = 65535;
+    if (digits.empty() || digits.size() > kLongestPort || digits.find_first_not_of("0123456789") != digits.npos)
+        return false;
+    const std::optional<int> port = Strings::ParseInt(digits);
+    return port && *port >= 1 && *port <= kHighestPort;
+}
 
 // The name of "name" or "name:port", in lower case; empty unless the whole text is of that form, with a name of
 // letters, digits, dots and dashes alone, so that nothing after it can lead elsewhere.
 std::string NameOf(std::string_view host) {
     const size_t colon = host.find(':');
     if (colon != host.npos) {
-        const std::string_view port = host.substr(colon + 1);
-        if (port.empty() || port.size() > kLongestPort || port.find_first_not_of("0123456789") != port.npos) return "";
+        if (!IsPort(host.substr(colon + 1))) return "";
         host = host.substr(0, colon);
     }
     const std::string name = Strings::ToLower(host);

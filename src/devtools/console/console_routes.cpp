@@ -1,5 +1,7 @@
 #include "devtools/console/console_routes.h"
 
+#include <filesystem>
+
 #include "devtools/console/console.h"
 #include "devtools/console/console_server.h"
 #include "devtools/console/served_files.h"
@@ -143,21 +145,26 @@ void ConsoleRoutes::SendFile(RequestContext& context, bool download) const {
     context.response = std::move(response);
 }
 
-void ConsoleRoutes::Upload(RequestContext& context) const try {
+void ConsoleRoutes::Upload(RequestContext& context) const {
     const HttpServer::Values &form = context.request.form, &files = context.request.files;
     const std::string name = Strings::Replace(form.ValueOr("filename"), "\n", "");
     if (!ServedFiles::IsPlainName(name) || !(files.Contains("file") || form.Contains("file")))
         return WriteString(context.response, "BadRequest", kBadRequest);
-
-    if (files.Contains("file"))
-        ServedFiles::Adopt(fileRoot, name, files.ValueOr("file"));
-    else
-        ServedFiles::Write(fileRoot, name, form.ValueOr("file"));
+    try {
+        if (files.Contains("file"))
+            ServedFiles::Adopt(fileRoot, name, files.ValueOr("file"));
+        else
+            ServedFiles::Write(fileRoot, name, form.ValueOr("file"));
+    } catch (const std::filesystem::filesystem_error& error) {
+        // Its own text names the paths, and so where the profile lies on this machine.
+        return WriteString(context.response, fmt::format("Cannot write {}: {}", name, error.code().message()),
+                           kBadRequest);
+    } catch (const std::exception& error) {
+        return WriteString(context.response, error.what(), kBadRequest);
+    }
     const std::string target = fileRoot + "/" + name;
     WriteString(context.response, "Received successfully: " + target);
     if (Strings::ToLower(name).ends_with(".zip")) ConsoleServer::Invoke([&] { Unzip(target, context.response); });
-} catch (const std::exception& error) {
-    WriteString(context.response, error.what(), kBadRequest);
 }
 
 void ConsoleRoutes::Unzip(const std::string& archive, Response& response) const {

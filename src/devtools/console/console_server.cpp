@@ -69,7 +69,8 @@ void ConsoleServer::Listen(int port) try {
     const auto routes = std::make_shared<ConsoleRoutes>();
     const auto guard = std::make_shared<ConsoleGuard>(OwnHosts(Settings().ConsoleAddress));
     HttpServer::Options options{.gate = std::bind_front(&ConsoleGuard::Admits, guard),
-                                .spoolFolder = Platform::PERSISTENT_DATA_PATH()};
+                                .spoolFolder = Platform::PERSISTENT_DATA_PATH(),
+                                .singleQueryNames = {ConsoleGuard::kKeyName}};
     listener = std::make_unique<HttpServer>(Settings().ConsoleAddress, port,
                                             std::bind_front(&ConsoleRoutes::Answer, routes), std::move(options));
     mPort = listener->Port();

@@ -24,7 +24,8 @@ fs::path Target(const std::string& root, const std::string& relative) {
     fs::create_directories(root);
     const fs::path realRoot = fs::canonical(root), target = (realRoot / relative).lexically_normal();
     const fs::path folder = fs::weakly_canonical(target.parent_path());
-    if (!IsRelative(relative) || !IsInside(folder, realRoot)) throw std::runtime_error("The path leads out of " + root);
+    if (!IsRelative(relative) || !IsInside(folder, realRoot))
+        throw std::runtime_error("The path leads out of the folder: " + relative);
     fs::create_directories(folder);
     return folder / target.filename();
 }
@@ -58,7 +59,7 @@ void Write(const std::string& root, const std::string& relative, std::string_vie
     const fs::path draft = target.parent_path() / (".incoming-" + Os::NewGuid());
     try {
         if (!std::ofstream(draft, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
-            throw std::runtime_error("Cannot write " + target.string());
+            throw std::runtime_error("Cannot write " + relative);
         fs::rename(draft, target);
     } catch (...) {
         fs::remove(draft);

@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -16,6 +18,10 @@ constexpr size_t kMostFileBytes = 2 << 20;
 std::atomic<bool> sEnabled = true;
 std::unique_ptr<spdlog::logger> sLogger;
 const std::thread::id kMainThread = std::this_thread::get_id();
+// What happened before the log was open, such as a save mended while the engine starts: written once it opens.
+constexpr size_t kMostEarlyLines = 200;
+std::mutex sEarlyMutex;
+std::vector<LogLine> sEarlyLines;
 
 spdlog::level::level_enum LevelOf(LogKind kind) {
     switch (kind) {
@@ -52,12 +58,15 @@ bool IsEnabled() { return sEnabled; }
 void SetEnabled(bool enabled) { sEnabled = enabled; }
 
 void Open(const std::string& file, bool toTerminal) {
-    sLogger = std::make_unique<spdlog::logger>("game");
-    sLogger->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kMostFileBytes, 1));
-    if (toTerminal) sLogger->sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
-    sLogger->set_pattern("%T.%e %L %v");
-    sLogger->flush_on(spdlog::level::warn);
-    sLogger->set_error_handler([](const std::string&) {});  // A full disk must not flood the terminal.
+    auto logger = std::make_unique<spdlog::logger>("game");
+    logger->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file, kMostFileBytes, 1));
+    if (toTerminal) logger->sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    logger->set_pattern("%T.%e %L %v");
+    logger->flush_on(spdlog::level::warn);
+    logger->set_error_handler([](const std::string&) {});  // A full disk must not flood the terminal.
+    const std::lock_guard lock(sEarlyMutex);
+    for (const LogLine& line : std::exchange(sEarlyLines, {})) logger->log(LevelOf(line.kind), line.text);
+    sLogger = std::move(logger);
 }
 
 void Write(LogKind kind, std::string_view text) {
@@ -65,7 +74,16 @@ void Write(LogKind kind, std::string_view text) {
 }
 
 void WriteAlways(LogKind kind, std::string_view text) {
-    if (sLogger) sLogger->log(LevelOf(kind), WithoutMarkup(text));
+    if (sLogger) {
+        sLogger->log(LevelOf(kind), WithoutMarkup(text));
+    } else {
+        const std::lock_guard lock(sEarlyMutex);
+        if (sLogger) {
+            sLogger->log(LevelOf(kind), WithoutMarkup(text));
+        } else if (sEarlyLines.size() < kMostEarlyLines) {
+            sEarlyLines.push_back({kind, WithoutMarkup(text)});
+        }
+    }
 
     static bool raising = false;  // A listener may log, too.
     if (std::this_thread::get_id() != kMainThread || raising) return;

@@ -59,6 +59,9 @@ public:
         Gate gate;
         // Where the files of forms go; without one, forms with files are refused.
         std::string spoolFolder;
+        // Query names that, like the Host header, a request may give once at most: one that gives one twice is
+        // answered 400 before the gate sees it.
+        std::vector<std::string> singleQueryNames;
     };
 
     // Port 0 takes a free one. Throws std::runtime_error when it cannot listen there.

@@ -124,6 +124,8 @@ void Window::CreateWithContext() {
     const glm::ivec2 size = mOptions.width > 0 ? glm::ivec2(mOptions.width, mOptions.height) : FittedToDesktop();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (mOptions.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    mWindowedPosition = glm::ivec2(SDL_WINDOWPOS_CENTERED);
+    mWindowedSize = size;
     mWindow =
         SDL_CreateWindow(mOptions.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
@@ -143,8 +145,27 @@ glm::ivec2 Window::SizeInPixels() const {
     return size;
 }
 
+// Without a window manager, nobody acts on the system's full-screen request, and SDL would take the window for the
+// size that it asked for: so the window is first made to cover the display by itself, and given its own place and
+// size back afterwards. With one, these are only the sizes that it sets anyway.
 void Window::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(mWindow, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen == IsFullscreen()) return;
+    if (fullscreen) {
+        SDL_GetWindowPosition(mWindow, &mWindowedPosition.x, &mWindowedPosition.y);
+        SDL_GetWindowSize(mWindow, &mWindowedSize.x, &mWindowedSize.y);
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(mWindow), &display) == 0)
+            MoveAndResize({display.x, display.y}, {display.w, display.h});
+        SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(mWindow, 0);
+        MoveAndResize(mWindowedPosition, mWindowedSize);
+    }
+}
+
+void Window::MoveAndResize(glm::ivec2 position, glm::ivec2 size) {
+    SDL_SetWindowSize(mWindow, size.x, size.y);
+    SDL_SetWindowPosition(mWindow, position.x, position.y);
 }
 
 bool Window::IsFullscreen() const { return SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN; }

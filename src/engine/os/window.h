@@ -56,11 +56,15 @@ public:
 private:
     void CreateWithContext();
     void ShowIconWhenDecoded();
+    void MoveAndResize(glm::ivec2 position, glm::ivec2 size);
 
     WindowOptions mOptions;
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
     bool mIconAsked = false;
+    // Where the window was before full screen, to go back to.
+    // Where the window was before full screen, to go back to.
+    glm::ivec2 mWindowedPosition{0}, mWindowedSize{0};
     std::future<std::optional<Pixels>> mIcon;
 };
 

@@ -61,11 +61,15 @@ struct FolderError : std::runtime_error {
 // Whether a value reads as the game expects, for the texts that hold whole documents. A save with one that does not
 // is damaged, although the database is whole.
 using ValueCheck = std::function<bool(std::string_view key, const Value& value)>;
+// A value of the save mended by what its last good copy holds under the same key, or none when it needs no mending:
+// a collection that lacks records which it must hold takes them back from the copy, where that holds them.
+using ValueMend = std::function<std::optional<Value>(std::string_view key, const Value& saved, const Value& copy)>;
 
 struct OpenOptions {
     // Where the save goes when the folder's disk refuses the last one, best first: folders on other disks.
     std::vector<std::string> spareFolders;
     ValueCheck reads;
+    ValueMend mends;
 };
 
 // For the engine. Throws FolderError when the folder cannot be written or another copy of the game uses it, or when

@@ -68,6 +68,7 @@ SaveFolder::SaveFolder(const std::string& folder, Prefs::Values& values, Prefs::
         OpenOrRestore();
         values = mDatabase->ReadAll();
         TakeBackSpare(values);
+        MendFromGoodCopy(values);
     } catch (const SaveDatabase::NoRoom& error) {
         throw fail(Cause::NoRoom, error.what());
     } catch (const fs::filesystem_error& error) {
@@ -130,6 +131,7 @@ bool SaveFolder::GoodCopyReads() const {
 }
 
 void SaveFolder::Restore() {
+    mIsRestored = true;
     try {
         if (!fs::exists(mGoodCopy)) throw SaveDatabase::Damaged("there is none");
         SaveDatabase(mGoodCopy).CopyTo(mFile);
@@ -195,6 +197,31 @@ void SaveFolder::TakeBackSpare(Prefs::Values& values) {
     }
 }
 
+// The mended values are the first that the worker writes, so the copy, which is renewed only after a write, never
+// takes what they lacked.
+void SaveFolder::MendFromGoodCopy(Prefs::Values& values) {
+    // A save just made from the copy holds what the copy holds.
+    if (!mOptions.mends || mIsRestored || !fs::exists(mGoodCopy)) return;
+    Prefs::Values copy;
+    try {
+        copy = SaveDatabase::ReadFile(mGoodCopy, mOptions.reads);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (auto& [key, value] : values) {
+        const auto held = copy.find(key);
+        if (held == copy.end()) continue;
+        std::optional<Prefs::Value> mended = mOptions.mends(key, value, held->second);
+        if (!mended || *mended == value) continue;
+        Log::WriteAlways(
+            LogKind::Error,
+            fmt::format("The save's {} lacks some of its records; taking them back from its last good copy", key));
+        value = *mended;
+        mUnwritten[key] = std::move(*mended);
+        mWanted = true;
+    }
+}
+
 void SaveFolder::RemoveSpares() {
     for (const std::string& spare : std::exchange(mSpares, {})) RemoveWithItsLog(spare);
 }
@@ -256,7 +283,8 @@ void SaveFolder::Work() {
         mWriting = false;
         mChanged.notify_all();
     }
-    RenewGoodCopy();
+    // A save that the disk refused lacks what waits in memory, which may be what it was mended with.
+    if (mUnwritten.empty()) RenewGoodCopy();
 }
 
 bool SaveFolder::TryWrite(const SaveDatabase::Changes& changes) {

@@ -57,6 +57,7 @@ private:
     void Restore();
     std::string SpareIn(const std::string& folder) const;
     void TakeBackSpare(Prefs::Values& values);
+    void MendFromGoodCopy(Prefs::Values& values);
     void RemoveSpares();
     void Work();
     bool TryWrite(const SaveDatabase::Changes& changes);
@@ -65,6 +66,7 @@ private:
     const std::string mFolder, mFile, mGoodCopy;
     const Prefs::OpenOptions mOptions;
     Lock mLock;
+    bool mIsRestored = false;
 
     // The worker's, once it runs.
     std::optional<SaveDatabase> mDatabase;

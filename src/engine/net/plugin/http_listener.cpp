@@ -36,6 +36,19 @@ std::string ToLower(std::string text) {
     return text;
 }
 
+// How often the query gives the name. The library's own list keeps one of two fields that are alike.
+size_t TimesInQuery(const httplib::Request& in, const std::string& name) {
+    const size_t mark = in.target.find('?');
+    if (mark == std::string::npos) return 0;
+    const std::string query = in.target.substr(mark + 1);
+    size_t times = 0;
+    httplib::detail::split(query.data(), query.data() + query.size(), '&', [&](const char* begin, const char* end) {
+        const std::string field(begin, end);
+        if (httplib::detail::decode_url(field.substr(0, field.find('=')), true) == name) ++times;
+    });
+    return times;
+}
+
 // The library knows a form by its type in lower case alone, and would cut our answers to a Range.
 void Normalise(httplib::Request& request) {
     constexpr std::string_view kFormType = "multipart/form-data;";
@@ -290,11 +303,14 @@ private:
     HandlerResponse Check(const httplib::Request& in, httplib::Response& out) const {
         const Limits& limits = mOptions.limits;
         const auto length = in.get_header_value<uint64_t>("Content-Length");
-        // Two would leave it to each reader which of them names the server.
-        const bool hasTwoHosts = in.get_header_value_count("Host") > 1;
-        tIsRefused = hasTwoHosts || (mOptions.gate && !mOptions.gate(Head(in)));
+        // Two would leave it to each reader which of them names the server, or which is the one that counts.
+        const bool isAmbiguous = in.get_header_value_count("Host") > 1 ||
+                                 std::ranges::any_of(mOptions.singleQueryNames, [&](const std::string& name) {
+                                     return TimesInQuery(in, name) > 1;
+                                 });
+        tIsRefused = isAmbiguous || (mOptions.gate && !mOptions.gate(Head(in)));
         if (tIsRefused)
-            out.status = hasTwoHosts ? kBadRequest : kForbidden;
+            out.status = isAmbiguous ? kBadRequest : kForbidden;
         else if (in.has_header("Transfer-Encoding"))
             out.status = kLengthRequired;
         else if (length > (in.is_multipart_form_data() ? limits.formBytes : limits.fieldBytes))
