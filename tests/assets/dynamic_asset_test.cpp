@@ -76,6 +76,25 @@ TEST_F(DynamicAssets, ASweptTextureLeavesMemoryWithoutAGeneralUnloadUnlessItIsSt
     EXPECT_EQ(Resources::Load<Texture>("UI/Loading/bg"), held);
 }
 
+TEST_F(DynamicAssets, ATextureGivenForBothWritabilitiesIsOneEntryAndEntriesKeepTheirOrder) {
+    const Asset<Texture> shared = Texture::FromPixels(Pixels::Filled(64, 64, {}), "shared");
+    DynamicAssetManager::LoadTextureDelegate = [&](const std::string& path) {
+        ++loads;
+        return path == "shared" ? shared : Texture::FromPixels(Pixels::Filled(64, 64, {}), path);
+    };
+    const auto cache = DynamicAssetManager::Instance();
+    cache->GetTexture("zebra", false, "1");
+    cache->GetTexture("shared", false, "1");
+    cache->GetTexture("shared", true, "2");
+    cache->RemoveTexture(shared->InstanceId(), "1");
+    Step(2);
+    EXPECT_EQ(cache->GetTexture("shared", false, "3"), shared);
+    EXPECT_EQ(loads, 3) << "the other key's reference kept it";
+
+    const std::string status = cache->LogStatusInfo();
+    EXPECT_LT(status.find("zebra"), status.find("shared")) << status;
+}
+
 TEST_F(DynamicAssets, AChangeOfSheetShowsTheNewTextureAndLetsGoOfTheOld) {
     const auto image = Make<Image>();
     Show(image->node, Sheet("first"), "bun");

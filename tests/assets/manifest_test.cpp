@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "assets/bundles/crc32.h"
 #include "assets/bundles/utils.h"
 #include "assets/lru/lru_manager.h"
@@ -85,6 +87,15 @@ TEST_F(DiskMap, SkipsBadLinesRefreshesWhatIsReadAndDeletesFilesOfOtherBuilds) {
     EXPECT_EQ(cache.ReadFileString(old), std::nullopt);
     EXPECT_FALSE(FileHelper::Exists(old));
     EXPECT_EQ(Prefs::GetString(DiskLRUCache::FILE_NAME()), fresh + "|202603071200000000|2|10|new\nc|1|2|1|\n");
+}
+
+TEST_F(DiskMap, ASizeSumThatNoIntegerHoldsStaysAtTheLargestAndARereadCountsAfresh) {
+    Prefs::SetString(DiskLRUCache::FILE_NAME(), "a|1|2|9223372036854775807\nb|1|2|1\n");
+    DiskLRUCache cache{LRUManager::kMaxBytes};
+    EXPECT_EQ(cache.currentSize, std::numeric_limits<std::int64_t>::max());
+    Prefs::SetString(DiskLRUCache::FILE_NAME(), "a|1|2|5\n");
+    cache.ReadMap();
+    EXPECT_EQ(cache.currentSize, 5);
 }
 
 TEST(Checksum, GoesOnAcrossBlocksAndCallsUntilItIsCleared) {

@@ -1,5 +1,7 @@
 #include "assets/dynamic/dynamic_asset_manager.h"
 
+#include <unordered_set>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/os/diagnostics.h"
@@ -20,12 +22,14 @@ using Manager = DynamicAssetManager;
 // A texture no wider than this stands in for one that has not come yet.
 constexpr int kBlankWidth = 2;
 
+void AddReference(Manager::TextureInfo& entry, const std::string& referenceKey) {
+    if (std::ranges::find(entry.referenceTag, referenceKey) == entry.referenceTag.end())
+        entry.referenceTag.push_back(referenceKey);
+}
+
 std::int64_t BytesOf(const Texture& texture) { return std::int64_t{4} * texture.Width() * texture.Height(); }
 
 Asset<Texture> LoadThroughHooks(const std::string& path, bool writable, bool hasAlpha) {
-    if (!Manager::LoadTextureDelegate && !Manager::LoadTextureFromBytesDelegate && !Manager::LoadTextureBytesDelegate)
-        throw std::runtime_error("Load Texture Delegate not set yet!");
-
     const std::string name = path.substr(path.rfind('/') + 1);
     Asset<Texture> texture;
     if (Manager::LoadTextureFromBytesDelegate) {
@@ -55,48 +59,65 @@ Asset<Sprite> DynamicAssetManager::transparentSprite() {
 }
 
 Asset<Texture> DynamicAssetManager::GetTexture(const std::string& path, bool textureWritable,
-                                               const std::string& referenceKey, bool hasAlpha) try {
-    TextureInfo& info = mCached[{path, textureWritable}];
-    info.path = path;
-    info.writeable = textureWritable;
-    if (!info.texture || info.texture->Width() <= kBlankWidth) {
-        const Asset<Texture> loaded = LoadThroughHooks(path, textureWritable, hasAlpha);
-        if (!loaded) {
-            Log::Error("load failed: {}", path);
-            return nullptr;
-        }
-        info.texture = loaded;
+                                               const std::string& referenceKey, bool hasAlpha, bool) try {
+    if (!LoadTextureDelegate && !LoadTextureFromBytesDelegate && !LoadTextureBytesDelegate)
+        throw std::runtime_error("Load Texture Delegate not set yet!");
+
+    const std::string key = fmt::format("{}_{}", path, BoolText(textureWritable));
+    Entry entry = mCached.ValueOr(key);
+    if (entry && entry->texture) {
+        Register(entry);
+        AddReference(*entry, referenceKey);
+        if (entry->texture->Width() > kBlankWidth) return entry->texture;
     }
-    if (std::ranges::find(info.referenceTag, referenceKey) == info.referenceTag.end())
-        info.referenceTag.push_back(referenceKey);
-    return info.texture;
+
+    const Asset<Texture> texture = LoadThroughHooks(path, textureWritable, hasAlpha);
+    if (!texture) {
+        Log::Error("load failed: {}", path);
+        return nullptr;
+    }
+    if (const auto known = mCachedInstance.find(texture->InstanceId()); !entry && known != mCachedInstance.end())
+        entry = known->second;
+    if (!entry) entry = std::make_shared<TextureInfo>(TextureInfo{.writeable = textureWritable, .path = path});
+    entry->texture = texture;
+    Register(entry);
+    AddReference(*entry, referenceKey);
+    mCached[key] = entry;
+    return texture;
 } catch (const std::exception& error) {
     Log::Error("Load Faild:{}\n{}\n", path, error.what());
     return nullptr;
 }
 
+void DynamicAssetManager::Register(const Entry& entry) {
+    if (const int id = entry->instanceID(); id > 0) mCachedInstance.try_emplace(id, entry);
+}
+
 void DynamicAssetManager::RemoveTexture(int instanceId, const std::string& referenceKey) {
-    for (auto& [key, info] : mCached) {
-        if (info.texture && info.texture->InstanceId() == instanceId) std::erase(info.referenceTag, referenceKey);
-    }
+    if (instanceId <= 0) return;
+    if (const auto found = mCachedInstance.find(instanceId); found != mCachedInstance.end())
+        std::erase(found->second->referenceTag, referenceKey);
 }
 
 std::int64_t DynamicAssetManager::GetUsedMemories() const {
     std::int64_t bytes = 0;
-    for (const auto& [key, info] : mCached) bytes += info.texture ? BytesOf(*info.texture) : 0;
+    std::unordered_set<const TextureInfo*> counted;
+    for (const auto& [key, entry] : mCached) {
+        if (entry->texture && counted.insert(entry.get()).second) bytes += BytesOf(*entry->texture);
+    }
     return bytes;
 }
 
 std::string DynamicAssetManager::LogStatusInfo() const {
     std::string lines;
     int count = 0;
-    for (const auto& [key, info] : mCached) {
-        if (!info.texture) continue;
+    for (const auto& [key, entry] : mCached) {
+        if (!entry->texture) continue;
         ++count;
         lines += fmt::format(
             "References: {} <-- <color=green>{:.1f}MB {:60}</color> writable: {:10}   GO: <color=green>{}</color>\n",
-            info.referenceTag.size(), Diagnostics::Megabytes(BytesOf(*info.texture)), key.first, BoolText(key.second),
-            Strings::Join(info.referenceTag, "  "));
+            entry->count(), Diagnostics::Megabytes(BytesOf(*entry->texture)), entry->path, BoolText(entry->writeable),
+            Strings::Join(entry->referenceTag, "  "));
     }
     return fmt::format("Total Textures: {}  <color=red>Memories: {:.1f}MB/{:.1f}MB</color>\n{}", count,
                        Diagnostics::Megabytes(GetUsedMemories()), Diagnostics::Megabytes(Diagnostics::AllocatedBytes()),
@@ -104,32 +125,41 @@ std::string DynamicAssetManager::LogStatusInfo() const {
 }
 
 Routine DynamicAssetManager::UnloadAllUnreferencedTextures() {
-    for (auto& [key, info] : mCached) {
-        if (info.referenceTag == std::vector<std::string>{""}) info.referenceTag.clear();
+    for (auto& [key, entry] : mCached) {
+        if (entry->texture && entry->referenceTag == std::vector<std::string>{""}) entry->referenceTag.clear();
     }
     co_await NextFrame();
 }
 
+// The unload is done when it returns.
 Routine DynamicAssetManager::DisposeDynamicAsset() {
     Resources::UnloadUnused();
-    co_await NextFrame();
     Os::ReleaseFreeMemory();
+    co_return;
 }
 
 Routine DynamicAssetManager::CheckReference() {
-    do {
+    // Asked of the node and the flag, since the sweep starts while the manager is being made.
+    while (IsEnabled() && node->IsActive()) {
         if (logDetails) Log::Info("{}", LogStatusInfo());
-        co_await G::OneSecond;
-        bool isAnyDisposed = false;
-        for (auto& [key, info] : mCached) {
-            if (!info.texture) continue;
-            co_await NextFrame();
-            if (!info.referenceTag.empty()) continue;
-            Resources::Unload(std::exchange(info.texture, nullptr));
-            isAnyDisposed = true;
+        co_await oneSecond;
+        std::vector<std::string> keys;
+        for (const auto& [key, entry] : mCached) keys.push_back(key);
+        isAnyDisposed = false;
+        for (const std::string& key : keys) {
+            if (const Entry entry = mCached.ValueOr(key); entry->texture) co_await Release(entry);
         }
         if (isAnyDisposed) co_await ReleaseMemory();
-    } while (IsActiveAndEnabled());
+    }
+}
+
+// Binary textures are objects of their own and the others are assets, but either way the engine lets go of a
+// texture when its last holder does.
+Routine DynamicAssetManager::Release(Entry entry) {
+    co_await NextFrame();
+    if (!entry->referenceTag.empty()) co_return;
+    isAnyDisposed = true;
+    Resources::Unload(std::exchange(entry->texture, nullptr));
 }
 
 Routine DynamicAssetManager::ReleaseMemory() {

@@ -1,5 +1,7 @@
 #include "assets/lru/disk_lru_cache.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "engine/core/strings.h"
@@ -38,7 +40,9 @@ void DiskLRUCache::ReadMap() {
         const auto file = ParseLine(line);
         if (!file || mMap.ContainsKey(file->fileName)) continue;
         mMap.Add(file->fileName, *file);
-        if (__builtin_add_overflow(currentSize, file->fileSize, &currentSize)) currentSize = maxSize;
+        // A damaged record can hold sizes whose sum no integer holds.
+        if (__builtin_add_overflow(currentSize, file->fileSize, &currentSize))
+            currentSize = std::numeric_limits<std::int64_t>::max();
     }
 }
 
