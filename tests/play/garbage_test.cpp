@@ -175,6 +175,19 @@ TEST_F(DamageTest, ADamagedValueTakesBackNoOtherProgress) {
     EXPECT_THAT(takenBack, testing::IsEmpty());
 }
 
+// The measures that are lower than they were, or gone. They only grow, and a launch may raise some of them (a bill
+// left open is paid, say), so nothing lower is what a damage that took nothing back leaves.
+std::vector<std::string> LowerThan(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+    std::vector<std::string> lower;
+    for (const auto& [measure, was] : before) {
+        const auto found = after.find(measure);
+        if (found == after.end() || found->second < was)
+            lower.push_back(fmt::format("{}: {} -> {}", measure, was,
+                                        found == after.end() ? "gone" : fmt::format("{}", found->second)));
+    }
+    return lower;
+}
+
 // How often the profile's log holds the text.
 int LinesWith(const std::string& profile, std::string_view text) {
     std::ifstream log(profile + "/game.log");
@@ -238,11 +251,11 @@ TEST_F(DamageTest, ACollectionThatLacksRecordsTakesThemBackFromItsGoodCopy) {
         .Write({{CardManager::saveKey, ToJson(cards)}, {AchievementManager::saveKey, ToJson(achievements)}});
 
     Launch([&](Driver& game) {
-        EXPECT_EQ(collected(Prefs::All()), before);
+        EXPECT_THAT(LowerThan(before, collected(Prefs::All())), testing::IsEmpty());
         game.Step(2);
     });
-    EXPECT_EQ(collected(Saved()), before);
-    EXPECT_EQ(collected(SaveDatabase::ReadFile(profile / "save.good.db")), before);
+    EXPECT_THAT(LowerThan(before, collected(Saved())), testing::IsEmpty());
+    EXPECT_THAT(LowerThan(before, collected(SaveDatabase::ReadFile(profile / "save.good.db"))), testing::IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(profile / "save.damaged-1.db"));
     EXPECT_EQ(LinesWith(profile.Path(), "lacks some of its records"), 2);
 }
