@@ -1,5 +1,7 @@
 // Prices, payment and leaving.
 
+#include <limits>
+
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/frame/input/pointer.h"
@@ -33,8 +35,11 @@ const UpgradelItemsConfig& CurrentRow(std::string_view item) {
     return row ? *row : kNone;
 }
 
-// Rounded down.
-int Bonus(float coins) { return std::max(0, static_cast<int>(coins)); }
+// Rounded down. A damaged save can hold any ratio, and a bonus that is not a number an int holds is none.
+int Bonus(float coins) {
+    if (!(coins > 0) || coins >= static_cast<float>(std::numeric_limits<int>::max())) return 0;
+    return static_cast<int>(coins);
+}
 
 void Pay(Ref<Player> guest, int paidBefore, const Places& exits) {
     guest->IsCompleteGuest = true;
