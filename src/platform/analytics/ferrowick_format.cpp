@@ -1,6 +1,6 @@
 #include "platform/analytics/ferrowick_format.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
@@ -60,20 +60,11 @@ std::string PrefixProps::ToJson() {
         screenWidth.value = static_cast<int>(Screen::DeviceSize().x);
         screenHeight.value = static_cast<int>(Screen::DeviceSize().y);
     }
-    std::string text = R"("$props":{)";
-    JsonExtension::Append(text, os, true);
-    JsonExtension::Append(text, deviceName, true);
-    JsonExtension::Append(text, deviceModel, true);
-    JsonExtension::Append(text, cpuType, true);
-    JsonExtension::Append(text, memory, true);
-    JsonExtension::Append(text, gpuName, true);
-    JsonExtension::Append(text, gpuMemory, true);
-    JsonExtension::Append(text, gpuType, true);
-    JsonExtension::Append(text, gpuVersion, true);
-    JsonExtension::Append(text, language, true);
-    JsonExtension::Append(text, screenWidth, true);
-    JsonExtension::Append(text, screenHeight, false);
-    return text + "}";
+    const std::string members[] = {os.ToJson(),        deviceName.ToJson(),  deviceModel.ToJson(),
+                                   cpuType.ToJson(),   memory.ToJson(),      gpuName.ToJson(),
+                                   gpuMemory.ToJson(), gpuType.ToJson(),     gpuVersion.ToJson(),
+                                   language.ToJson(),  screenWidth.ToJson(), screenHeight.ToJson()};
+    return fmt::format(R"("$props":{{{}}})", fmt::join(members, JsonExtension::_COMMA));
 }
 
 std::string FerrowickEvent::ToJson() {
