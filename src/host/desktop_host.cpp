@@ -105,6 +105,7 @@ void ShowMoreGames() {
     const Ref<Node> root = HostOverlay::Instantiate(QVPromote::PromoteUIScript::kBlueprint);
     const auto page = root->Get<QVPromote::PromoteUIScript>();
     page->OnOpened.Add(root, [root] { Scenes::HoldFor(root); });
+    page->IsDataValid();
     page->OnClickMoreGame({root, &Node::Destroy});
 }
 

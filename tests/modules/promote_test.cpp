@@ -218,6 +218,22 @@ TEST_F(Promote, GarbageIsAskedForAgainUntilAnAnswerWithoutDataEndsIt) {
     EXPECT_FALSE(PromoteUIManager::ShowInterstitial());
 }
 
+TEST_F(Promote, AnAnswerMayComeByRedirectFromAnotherHostAndHoldLongTexts) {
+    const std::string link = "https://store/" + std::string(3000, 'n');
+    LoopbackServer elsewhere;
+    elsewhere.Post(kEntryPath, [link](const httplib::Request&, httplib::Response& response) {
+        response.body = json{{"act", 1}, {"data", {{"appInfo", {{{"appLaunchUrl", link}}}}}}}.dump();
+    });
+    const std::string away = elsewhere.Start() + kEntryPath;
+    server.Post(kEntryPath, [away](const httplib::Request&, httplib::Response& response) {
+        response.status = 307;
+        response.set_header("Location", away);
+    });
+    PromoteManager& client = Connect();
+    ASSERT_TRUE(client.isMoreGameEnabled());
+    EXPECT_EQ(client.GetRandomIcon(true).link, link);
+}
+
 TEST_F(Promote, AStalledServiceHoldsUpNoTick) {
     std::mutex stall;
     std::unique_lock stalled(stall);
@@ -265,6 +281,8 @@ TEST_F(Promote, HostileNamesAndPicturesStayInsideTheCacheOrOutOfIt) {
                 testing::MatchesRegex("more_game/video/-?[0-9]+\\.mp4"));
     EXPECT_THAT(VideoCache::GetVideoShortLocalPath(url + "/film.\\..\\x?y"),
                 testing::MatchesRegex("more_game/video/[0-9a-f]{32}"));
+    EXPECT_THAT(VideoCache::GetVideoShortLocalPath(url + "/film.mp4?size=big&v=2"),
+                testing::MatchesRegex("more_game/video/-?[0-9]+\\.mp4\\?size=big&v=2"));
 }
 
 TEST_F(Promote, APictureIsGoodForADayAndTheIndexKeepsOnlyFilesOfTheCache) {
@@ -397,7 +415,8 @@ TEST_F(Promote, AVideoIsFetchedOnceAtATime) {
 }
 
 TEST_F(Promote, ABrokenVideoEndsOnItsCardWhoseTextAndLinkAreHarmless) {
-    OfferVideo("URL/film.mp4", "file:///bin/sh", "<size=9999>\U0002A6A5\U0001F600 \u5954\u8DD1");
+    const std::string tail(90, '!');
+    OfferVideo("URL/film.mp4", "file:///bin/sh", "<size=9999>\U0002A6A5\U0001F600 \u5954\u8DD1" + tail);
     Answer("/film.mp4", std::string(999, 'x'));
     Connect();
     int failures = 0;
@@ -407,7 +426,8 @@ TEST_F(Promote, ABrokenVideoEndsOnItsCardWhoseTextAndLinkAreHarmless) {
     Step(0.5f);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(AudioListener::volume, 1);
-    EXPECT_EQ(Node::FindActive("finalPanel/card/gameName")->Get<Label>()->PlainText(), "<size=9999>□□ \u5954\u8DD1");
+    EXPECT_EQ(Node::FindActive("finalPanel/card/gameName")->Get<Label>()->PlainText(),
+              "<size=9999>□□ \u5954\u8DD1" + tail);
     TapOn("playBtn");
     EXPECT_TRUE(host.Take().empty());
 }
@@ -463,13 +483,28 @@ TEST_F(Promote, ThePagesButtonOpensItOnceThereArePicturesAndTheCarouselGoesRound
     EXPECT_FALSE(Node::FindActive("bannerView"));
 }
 
+TEST_F(Promote, ThePageOpensWithTheRowsOfItsLastTest) {
+    const auto moreGames = VessaHelper::InstantiateBlueprint(PromoteUIScript::kBlueprint)->Get<PromoteUIScript>();
+    Connect();
+    // The first game's pictures come with the list; asking for the rows fetches the others.
+    ASSERT_TRUE(moreGames->IsDataValid());
+    Step(1);
+    moreGames->OnClickMoreGame();
+    Step(1.2f);
+    EXPECT_EQ(Node::FindActive("tableRoot")->ChildCount(), 1);
+    moreGames->CloseAll();
+    Step(1.5f);
+    moreGames->IsDataValid();
+    moreGames->OnClickMoreGame();
+    Step(1.2f);
+    EXPECT_EQ(Node::FindActive("tableRoot")->ChildCount(), 4);
+}
+
 TEST_F(Promote, ABannerAndARowShowTheirGameAndOpenOnlyItsLatestPage) {
     const Asset<Texture> picture = Texture::FromPixels(Pixels::Filled(4, 4, {}), "picture");
-    DisplayModel model{.desc = "Lunch in the woods",
-                       .icon = picture,
-                       .banner = picture,
-                       .appName = "Panda Picnic",
-                       .buttonText = "Install"};
+    const std::string story = "Lunch in the woods, " + std::string(90, 'a');
+    DisplayModel model{
+        .desc = story, .icon = picture, .banner = picture, .appName = "Panda Picnic", .buttonText = "Install"};
     const Ref<Node> banner = VessaHelper::InstantiateBlueprint("BannerItem", page);
     const Ref<Node> row = VessaHelper::InstantiateBlueprint("TableItem", page);
     banner->SetSize({425, 153});
@@ -486,7 +521,7 @@ TEST_F(Promote, ABannerAndARowShowTheirGameAndOpenOnlyItsLatestPage) {
     EXPECT_EQ(banner->Get<Image>()->texture, picture);
     EXPECT_EQ(row->FindDeep("picture")->Get<Image>()->texture, picture);
     EXPECT_EQ(text(row, "appName"), "Panda Picnic");
-    EXPECT_EQ(text(row, "desc"), "Lunch in the woods");
+    EXPECT_EQ(text(row, "desc"), story);
     EXPECT_EQ(text(row, "label"), "Install");
 
     host.Take();

@@ -69,16 +69,16 @@ Routine PromoteManager::DoWork() {
 
 Routine PromoteManager::RequestEntries() {
     const MoreGameEntryDataRequestModel request{channel(), appId(), LanguageCode()};
-    co_await Requests::RequestInfo(C::EntryUrl(), ToJson(request), {this, &PromoteManager::AcceptEntries});
+    co_await Requests::RequestInfo<MoreGameEntryDataResponseModel>(C::EntryUrl(), ToJson(request),
+                                                                   {this, &PromoteManager::AcceptEntries});
 }
 
-void PromoteManager::AcceptEntries(const std::string& body) {
-    auto answer = MoreGameEntryDataResponseModel::Parse(body);
+void PromoteManager::AcceptEntries(const WebRequest&, const MoreGameEntryDataResponseModel& answer) {
     const bool hasList = answer.act == answer.kListFollows;
     if (!hasList && answer.act != answer.kSwitchedOff) return;
     isMoreGameEntryDataFetchFinished = true;
     if (hasList) {
-        mMoreGameEntryDataList = std::move(answer.appInfo);
+        mMoreGameEntryDataList = answer.data.appInfo;
         FillPageData();
         Start(PreloadImages());
     } else {
@@ -95,6 +95,24 @@ Routine PromoteManager::PreloadImages() {
     }
 }
 
+void PromoteManager::ReportAd(std::string promoteAppId, std::string actionType, std::string pictureId,
+                              std::string adSource, std::string adShowType, std::string adLocation,
+                              std::string entranceSource, std::string videoName, std::string videoId,
+                              std::string pictureName) {
+    reports.ReportAd({
+        .promoteAppId = std::move(promoteAppId),
+        .actionType = std::move(actionType),
+        .adSource = std::move(adSource),
+        .adShowType = std::move(adShowType),
+        .entranceSource = std::move(entranceSource),
+        .pictureId = std::move(pictureId),
+        .videoName = std::move(videoName),
+        .videoId = std::move(videoId),
+        .pictureName = std::move(pictureName),
+        .adLocation = std::move(adLocation),
+    });
+}
+
 Routine PromoteManager::RequestInterstitial() {
     const std::string request = ToJson(InterstitialRequestModel{
         .appId = appId(),
@@ -105,8 +123,8 @@ Routine PromoteManager::RequestInterstitial() {
         .udid = udid(),
         .launchTime = launchTime(),
     });
-    const auto accept = [this, request](const std::string& body) {
-        auto answer = InterstitialResponseModel::Parse(body);
+    const auto accept = [this, request](const WebRequest&, const nlohmann::json& body) {
+        auto answer = InterstitialResponseModel::Read(body);
         if (answer.act != 0) return interstitials.Add(std::move(answer.data));
         LogError(fmt::format("{}\n{}\n-> Get Interstitial Failed {}", C::InterstitialUrl(), request, answer.msg));
     };

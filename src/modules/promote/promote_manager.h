@@ -2,6 +2,7 @@
 // interstitials for them) and sends a few ad reports. Without a service's address it sends nothing.
 #pragma once
 
+#include "engine/net/web_request.h"
 #include "foundation/sceno_singleton.h"
 #include "modules/promote/client/image_cache.h"
 #include "modules/promote/client/interstitial_queue.h"
@@ -32,6 +33,21 @@ public:
     std::vector<DisplayModel> GetBanners();
     std::vector<DisplayModel> GetTables();
     std::optional<DisplayModel> GetTexAction();
+
+    // Puts the current interstitial, a video that is not cached, back at the queue's tail with one more attempt.
+    void Recycle() { interstitials.Recycle(); }
+    // Counts an attempt at a video's download, and starts one when its file is missing.
+    void CacheVideo(InterstitialDataModel& model) { interstitials.CacheVideo(model); }
+    // Writes a picture as "more_game/<name>"; the path is given at once, and the file is there once written.
+    std::string SaveImage(Asset<Texture> texture, const std::string& name, bool disposeTex) {
+        return images.SaveImage(std::move(texture), name, disposeTex);
+    }
+    // Downloads the icons of the list, one entry every five seconds.
+    Routine PreloadImages();
+    // Queues one report of a show or a click.
+    void ReportAd(std::string promoteAppId, std::string actionType, std::string pictureId, std::string adSource,
+                  std::string adShowType, std::string adLocation, std::string entranceSource, std::string videoName,
+                  std::string videoId, std::string pictureName);
 
     // The current interstitial plays a video. Asked only when there is one.
     bool isIntertitialVideo() { return interstitials.currentInterstitial()->IsVideo(); }
@@ -65,9 +81,8 @@ private:
     Routine DoWork();
     Routine RequestEntries();
     Routine RequestInterstitial();
-    void AcceptEntries(const std::string& body);
+    void AcceptEntries(const WebRequest& request, const MoreGameEntryDataResponseModel& answer);
     void FillPageData();
-    Routine PreloadImages();
     DisplayModel RowOf(const MoreGameBaseItem& item);
 
     std::vector<MoreGameEntryData> mMoreGameEntryDataList;

@@ -61,10 +61,18 @@ void ImageCache::Feed(Ref<WebImage> image, const std::string& url) {
 
 void ImageCache::OnTextureFetched(Asset<Texture> texture, const std::string& url) {
     if (texture && IsAcceptableUrl(url) && !mWriting.contains(url))
-        Routines::Start(this, SaveImage(std::move(texture), url));
+        Routines::Start(this, Store(std::move(texture), url));
 }
 
-Routine ImageCache::SaveImage(Asset<Texture> texture, std::string url) {
+std::string ImageCache::SaveImage(Asset<Texture> texture, const std::string& name, bool disposeTex) {
+    const std::string path = CacheFiles::Folder() + (CacheFiles::IsPlainName(name) ? name : CacheFiles::Digest(name));
+    if (disposeTex) mInUse.erase(path);
+    // The write goes on by itself.
+    CacheFiles::Write(path, std::bind_front(Encode, std::move(texture)));
+    return path;
+}
+
+Routine ImageCache::Store(Asset<Texture> texture, std::string url) {
     const std::string path = mWriting[url] = PathFor(url);
     const auto writing = CacheFiles::Write(path, std::bind_front(Encode, texture));
     co_await writing;

@@ -21,6 +21,10 @@ public:
     // downloads whatever is cached.
     Asset<Texture> GetTexture(const std::string& url, bool isForFetching = false);
     void OnTextureFetched(Asset<Texture> texture, const std::string& url);
+    // Writes the picture under that name in the cache's folder (a name that is not plain is taken by its digest) and
+    // gives the file's path at once; the file is there once written. With `disposeTex` the cache holds on to no
+    // earlier texture of that file. The index is not changed.
+    std::string SaveImage(Asset<Texture> texture, const std::string& name, bool disposeTex);
     // Downloads a picture whose file has expired, without storing it.
     Routine RequestImage(std::string url, Callback<Asset<Texture>, const std::string&> callback);
     // Makes the image show that URL, from this cache or else into it.
@@ -35,7 +39,7 @@ public:
 private:
     Asset<Texture> Read(const std::string& path);
     Routine Download(std::string url);
-    Routine SaveImage(Asset<Texture> texture, std::string url);
+    Routine Store(Asset<Texture> texture, std::string url);
     std::string PathFor(const std::string& url) const;
 
     std::map<std::string, std::string> mCachedTextures;

@@ -58,6 +58,7 @@ bool InterstitialQueue::isInterstitialReady() {
 }
 
 void InterstitialQueue::Recycle() {
+    if (!_currentInterstitial) return;
     PromoteLog::Log("INTERSTITIAL: recycle not cached data");
     _currentInterstitial->isRecycled = true;
     Add(*std::exchange(_currentInterstitial, std::nullopt));

@@ -24,11 +24,13 @@ public:
     bool isInterstitialReady();
     // None unless one is ready.
     std::optional<DisplayInterstitialModel> GetInterstitialDisplayModel();
+    // The current one to the tail, marked and with one more attempt at its download.
+    void Recycle();
+    // Counts an attempt at a video's download, and starts one when the file is missing.
+    void CacheVideo(InterstitialDataModel& model);
 
 private:
     void TakeNext();
-    void Recycle();
-    void CacheVideo(InterstitialDataModel& model);
 
     std::deque<InterstitialDataModel> mInterstitialData;
     std::optional<InterstitialDataModel> _currentInterstitial;

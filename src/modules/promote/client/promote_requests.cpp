@@ -6,6 +6,7 @@
 #include "foundation/download/web_picture.h"
 #include "foundation/files/crypt_utils.h"
 #include "modules/promote/client/promote_constants.h"
+#include "modules/promote/client/wire_models.h"
 #include "platform/bridge/qv_native.h"
 
 namespace lk::QVPromote {
@@ -54,22 +55,18 @@ void OpenLink(const std::string& url) {
     QVNative::Instance().OpenURL(url, false);
 }
 
-Routine CommonRequests::RequestInfo(std::string url, std::string data, std::string signKey, std::string signKeyValue,
-                                    OnAnswer callback) {
+Routine CommonRequests::PostJson(std::string url, std::string data, std::string signKey, std::string signKeyValue,
+                                 OnAnswer callback) {
     if (!CheckNetwork()) co_return;
     HttpHeaders headers{{"Content-Type", "application/json;charset=utf-8"}};
     if (!signKeyValue.empty()) headers[signKey] = signKeyValue;
-    const WebRequest request = WebRequest::Send({.url = url,
-                                                 .body = data,
-                                                 .headers = headers,
-                                                 .timeout = kTimeoutSeconds,
-                                                 .maxRedirects = kMaxRedirects,
-                                                 .keepToHost = true},
-                                                kLongestAnswer);
+    const WebRequest request = WebRequest::Send(
+        {.url = url, .body = data, .headers = headers, .timeout = kTimeoutSeconds, .maxRedirects = kMaxRedirects},
+        kLongestAnswer);
     co_await request;
     if (!request.Succeeded()) co_return Log::Error("{}", Complaint(request));
     try {
-        if (!request.Body().empty()) callback(request.Body());
+        if (!request.Body().empty()) callback(request);
     } catch (const std::exception& error) {
         Log::Error("{}\n-> {}\n\n{}", url, error.what(), Quoted(request));
     }
@@ -87,10 +84,16 @@ Routine CommonRequests::RequestImage(std::string url, Callback<Asset<Texture>, c
                                   {kNoOwner, accept});
 }
 
-Routine Requests::RequestInfo(std::string url, std::string data, OnAnswer callback, std::string_view appKey) {
-    const std::string signature = appKey.empty() ? "" : GetSignValue(appKey, data);
-    if (!appKey.empty()) PromoteLog::Log(fmt::format("KEY: {}  <-  {}", signature, data));
-    return CommonRequests::RequestInfo(std::move(url), std::move(data), "sign", signature, std::move(callback));
+std::pair<std::string, std::string> Requests::Signature(std::string_view appKey, std::string_view data) {
+    if (appKey.empty()) return {};
+    const std::string signature = GetSignValue(appKey, data);
+    PromoteLog::Log(fmt::format("KEY: {}  <-  {}", signature, data));
+    return {"sign", signature};
+}
+
+Routine Requests::RequestInfo(std::string url, std::string data, OnParsed<nlohmann::json> callback,
+                              std::string_view appKey) {
+    return RequestInfo<nlohmann::json>(std::move(url), std::move(data), std::move(callback), appKey);
 }
 
 std::string Requests::GetSignValue(std::string_view appKey, std::string_view body) {
@@ -98,7 +101,7 @@ std::string Requests::GetSignValue(std::string_view appKey, std::string_view bod
 }
 
 Routine Report::Resend(std::string_view appKey, std::string data) {
-    return Requests::RequestInfo(C::REPORT_URL_AD(), std::move(data), nullptr, appKey);
+    return Requests::RequestInfo<ReportResponseModel>(C::REPORT_URL_AD(), std::move(data), nullptr, appKey);
 }
 
 }  // namespace lk::QVPromote

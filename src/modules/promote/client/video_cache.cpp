@@ -41,11 +41,15 @@ bool IsWholeFile(const WebRequest& request) {
            std::cmp_equal(request.Body().size(), *range->total);
 }
 
+// The hash and the extension, query and all. A name that some system would take for a path, or that no file system
+// holds (a draft's ending included), is the URL's digest.
 std::string FileName(std::string_view url) {
+    constexpr size_t kLongestName = 200;
     const std::string segment = CacheFiles::LastSegment(url);
     const std::string extension = segment.substr(std::min(segment.rfind('.'), segment.size()));
     const std::string name = std::to_string(static_cast<std::int32_t>(CryptUtils::CRC32(url))) + extension;
-    return CacheFiles::IsPlainName(name) ? name : CacheFiles::Digest(url);
+    const bool staysInFolder = name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+    return staysInFolder && name.size() <= kLongestName ? name : CacheFiles::Digest(url);
 }
 
 }  // namespace

@@ -11,19 +11,13 @@ namespace {
 // Not the engine's ordered Json, whose objects take quadratic time to build and copy their members recursively.
 using Answer = nlohmann::json;
 
-constexpr size_t kLongestText = 2048;
-
 // Null when it is missing.
 const Answer& Member(const Answer& object, const char* key) {
     static const Answer missing;
     return object.contains(key) ? object.at(key) : missing;
 }
 
-std::string Text(const Answer& object, const char* key) {
-    auto text = object.at(key).get<std::string>();
-    if (text.size() > kLongestText) throw std::length_error(std::string(key) + " is too long");
-    return text;
-}
+std::string Text(const Answer& object, const char* key) { return object.at(key).get<std::string>(); }
 
 std::string TextOrEmpty(const Answer& object, const char* key) {
     return Member(object, key).is_null() ? "" : Text(object, key);
@@ -65,18 +59,24 @@ MoreGameEntryDataResponseModel MoreGameEntryDataResponseModel::Parse(std::string
     MoreGameEntryDataResponseModel model{.act = IntOrZero(answer, "act")};
     for (const Answer& app : Member(Member(answer, "data"), "appInfo")) {
         if (!app.is_object()) throw std::invalid_argument("An entry is not an object");
-        model.appInfo.push_back({TextOrEmpty(app, "markType"), IntOrZero(app, "roundAngle"),
-                                 TextOrEmpty(app, "highIconUrl"), TextOrEmpty(app, "lowIconUrl"),
-                                 TextOrEmpty(app, "appLaunchUrl"), TextOrEmpty(app, "appName")});
+        model.data.appInfo.push_back({TextOrEmpty(app, "markType"), IntOrZero(app, "roundAngle"),
+                                      TextOrEmpty(app, "highIconUrl"), TextOrEmpty(app, "lowIconUrl"),
+                                      TextOrEmpty(app, "appLaunchUrl"), TextOrEmpty(app, "appName")});
     }
     return model;
 }
 
-InterstitialResponseModel InterstitialResponseModel::Parse(std::string_view body) {
-    const Answer answer = Answer::parse(body);
+InterstitialResponseModel InterstitialResponseModel::Parse(std::string_view body) { return Read(Answer::parse(body)); }
+
+InterstitialResponseModel InterstitialResponseModel::Read(const Answer& answer) {
     const int act = static_cast<int>(Number(answer.at("act")));
     if (act == 0) return {.msg = TextOrEmpty(answer, "msg")};
     return {.act = act, .data = ReadInterstitial(answer.at("data"))};
+}
+
+ReportResponseModel ReportResponseModel::Parse(std::string_view body) {
+    static_cast<void>(Answer::parse(body));
+    return {};
 }
 
 void MoreGameEntryDataRequestModel::Describe(Fields& f) {

@@ -1,9 +1,10 @@
 // What is sent to the promotion's services, and what they answer. Requests are written in the order of their fields.
-// The app list's wrapper is folded into its answer, and the report's empty answer has no type.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace lk {
 class Fields;
@@ -41,11 +42,15 @@ struct MoreGameEntryData {
     std::string highIconUrl, lowIconUrl, appLaunchUrl, appName;
 };
 
+struct MoreGameEntryDataList {
+    std::vector<MoreGameEntryData> appInfo;
+};
+
 struct MoreGameEntryDataResponseModel {
     static constexpr int kSwitchedOff = 0, kListFollows = 1;
 
     int act = 0;
-    std::vector<MoreGameEntryData> appInfo;
+    MoreGameEntryDataList data;
 
     // What is missing keeps its default. Throws for what is malformed.
     static MoreGameEntryDataResponseModel Parse(std::string_view body);
@@ -85,6 +90,13 @@ struct InterstitialResponseModel {
 
     // Throws for what is malformed or missing.
     static InterstitialResponseModel Parse(std::string_view body);
+    static InterstitialResponseModel Read(const nlohmann::json& answer);
+};
+
+// The tracking service's answer, which is not looked at.
+struct ReportResponseModel {
+    // Throws for what is no JSON.
+    static ReportResponseModel Parse(std::string_view body);
 };
 
 }  // namespace lk::QVPromote

@@ -22,17 +22,9 @@ void InterstitialPanel::OnClickPlay() {
 }
 
 void InterstitialPanel::ReportAd(const char* actionType) const {
-    PromoteManager::Instance()->reports.ReportAd({
-        .promoteAppId = model.packageName,
-        .actionType = actionType,
-        .adSource = C::AD_SOURCE_INNER,
-        .adShowType = C::AD_SHOW_TYPE_INTER,
-        .pictureId = model.pictureId,
-        .videoName = model.videoName,
-        .videoId = model.videoId,
-        .pictureName = model.pictureName,
-        .adLocation = C::AD_SOURCE_INNER,
-    });
+    PromoteManager::Instance()->ReportAd(model.packageName, actionType, model.pictureId, C::AD_SOURCE_INNER,
+                                         C::AD_SHOW_TYPE_INTER, C::AD_SOURCE_INNER, "", model.videoName, model.videoId,
+                                         model.pictureName);
 }
 
 }  // namespace lk::QVPromote

@@ -133,10 +133,9 @@ void PromoteUIScript::OpenOrFallBack() {
     }
 }
 
-// What is not cached yet can be downloaded while the page slides in.
+// With the rows of the last validity test.
 void PromoteUIScript::OnClickMoreGame(Action onClickClose) {
     if (onClickClose) mOnClickClose = std::move(onClickClose);
-    IsDataValid();
     Start(Open());
 }
 

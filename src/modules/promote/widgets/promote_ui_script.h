@@ -46,7 +46,8 @@ public:
     // Shows only the page's button, which opens it. The page reads its rows from the client, not from the suppliers.
     void OpenP1(bool isChinese, TexSupplier getTexAction = nullptr, RowsSupplier getBanners = nullptr,
                 RowsSupplier getTables = nullptr);
-    // Opens the page. `onClickClose`, when given, runs after each close from now on.
+    // Opens the page with the rows of the last validity test. `onClickClose`, when given, runs after each close from
+    // now on.
     void OnClickMoreGame(Action onClickClose = {});
     void CloseAll();
     // Takes the banners and rows whose pictures are cached, and starts the downloads of the others.

@@ -6,10 +6,10 @@
 
 namespace lk::QVPromote {
 
+// Whole, as plain text, with what no font draws as a box.
 inline void ShowPromotedText(Ref<Label> label, std::string_view text) {
-    constexpr size_t kMostCharacters = 80;
     label->style.rich = false;
-    label->SetText(Typeface::Showable(text, kMostCharacters));
+    label->SetText(Typeface::Showable(text, text.size()));
 }
 
 }  // namespace lk::QVPromote
