@@ -104,6 +104,16 @@ TEST_F(Daily, TheBoxTakesOneTapAndOpensAgainOnlyForAVideo) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(Daily, TheBoxAnswersOnlyOnceItHasWaitedItsTwoSeconds) {
+    Show(4);
+    Step(1.5f);
+    TapOn("box");
+    EXPECT_TRUE(claims.empty());
+    Step(1.5f);
+    TapOn("box");
+    EXPECT_THAT(claims, ElementsAre(Pair(0, ClaimFrom::Box)));
+}
+
 // Seconds from the tap on the day to the gift's landing: its flight, then its glow.
 constexpr float kLanding = 0.7f + 0.3f;
 
@@ -119,6 +129,18 @@ TEST_F(Daily, TheButtonsComeWithTheLandedGiftAndTheThanksAfterItsDelay) {
     EXPECT_EQ(Node::FindActive("thanksBtn")->Get<Label>()->color.a, 0);
     Step(2);
     EXPECT_EQ(Node::FindActive("thanksBtn")->Get<Label>()->color.a, 1);
+}
+
+TEST_F(Daily, AnExtraDaysCellsChangeOnlyOnceItsGiftHasLanded) {
+    Open(1);
+    TapOn("day3");
+    WatchVideo(true);
+    const auto marked = [] { return Node::FindActive("day4")->FindDeep("mask")->IsActiveSelf(); };
+    Step(0.5f);
+    EXPECT_FALSE(marked()) << "while the gift flies";
+    // The landing's own routine, which brings the buttons back, comes first.
+    Step(3);
+    EXPECT_TRUE(marked());
 }
 
 TEST_F(Daily, TheBoxOffersAnotherAsItOpens) {

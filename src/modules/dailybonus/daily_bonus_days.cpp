@@ -58,12 +58,16 @@ Routine DailyBonusMainScript::ClaimExtraDay() {
         shown->PutGiftBack(GiftBound());
         C::SetItemGot();
         OnSaveGiftClaimed(C::GotDayInx(), ClaimFrom::DayMore);
+        // The cells keep their looks while the gift flies.
+        const Ref<BonusItemScript> next = days.at(C::GotDayInx());
+        co_await PresentGift(next);
+        mTheGift = next->item;
         RefreshDays();
-        co_await PresentGift(days.at(C::GotDayInx()));
     }
     panelMask->SetActive(false);
 }
 
+// The gift is the one shown last already in its flight, within which the farewell after the fifth day begins.
 Routine DailyBonusMainScript::PresentGift(Ref<BonusItemScript> day) {
     mTheGift = day->item;
     co_await day->DoGotEffect(dayOffer.giftRoot, C::ITEM_BOUND * mRequest.giftItemIconFitScale);
