@@ -161,6 +161,10 @@ TEST_F(DevToolsPlay, ColoursAreTunedWithEveryItemFreeForTheGameToo) {
 
         game.Tap({540, 900});  // Her dress.
         EXPECT_THAT(controller->itemKey, HasSubstr("dress"));
+        // The panel keeps its values, and they go into the material tapped.
+        game.Step(0.1f);
+        const auto tuned = [](const Asset<Material>& material) { return material->GetFloat("_Hue") > 160; };
+        EXPECT_TRUE(std::ranges::any_of(controller->hair->Get<MeshRenderer>()->materials, tuned));
         game.Drag({540, 900}, {630, 900});
         EXPECT_NEAR(Node::FindActive("turntable")->Forward().x, -1, 0.01);
     });

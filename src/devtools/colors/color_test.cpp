@@ -27,26 +27,6 @@ namespace {
 
 const ScrollBaseLayer2::Keys kCategories{kLongHair, kHair, kShoes, kSkin, kDress};
 
-// Tuning starts from the look that the material has.
-void HandOver(const Asset<Material>& material) {
-    ColorShaderData data;
-    const auto degrees = [&](std::string_view name, int fallback) {
-        return static_cast<int>(std::lround(material->GetFloat(name, static_cast<float>(fallback))));
-    };
-    data.Hue = degrees("_Hue", data.Hue);
-    data.HueGradientA = degrees("_GradientA", data.HueGradientA);
-    data.HueGradientB = degrees("_GradientB", data.HueGradientB);
-    data.LightUpRatio = material->GetFloat("_Boost");
-    data.Saturation = material->GetFloat("_Saturation", data.Saturation);
-    data.Brightness = material->GetFloat("_Brightness", data.Brightness);
-    data.AlphaCutoff = material->GetFloat("_Cutoff", data.AlphaCutoff);
-    data.BaseColor = material->GetColor(Material::kBaseColor);
-
-    ColorShaderController::Clear();
-    ColorShaderController::Init(data);
-    ColorShaderController::GetInstance()->Add(material);
-}
-
 // The mesh as it is seen now, in its node's space.
 Asset<Mesh> PosedMesh(Ref<MeshRenderer> renderer) {
     const Ref<SkinnedMeshRenderer> skinned = renderer.As<SkinnedMeshRenderer>();
@@ -68,12 +48,9 @@ void ColorTest::Describe(Fields& f) {
 }
 
 void ColorTest::OnCreate() {
-    // Colours depend on the page, and are tuned as the dressing room shows them.
-    PBase::s_curRunGameNumber = PageNumber::P002;
     PBase::HostObject()->GetOrAdd<Ondrel::DragManager>();
     InitScroll();
     model = GameUtil::CreateShopkeeper(sceneModel, Model::ModelDefaultState::Dressed, true);
-    model->isPlayIdle02 = false;
 }
 
 void ColorTest::InitScroll() {
@@ -94,7 +71,10 @@ Routine ColorTest::OpenPicker() {
 }
 
 void ColorTest::OnCategoryCustomClick(Ref<ScrollCategoryUtil> cell) {
-    if (cell->m_data.categoryKey == kSkin) Tune(kSkin, model->pr_Body);
+    if (cell->m_data.categoryKey != kSkin) return;
+    ColorShaderController::Clear();
+    ColorShaderController::GetInstance()->itemKey = kSkin;
+    Tune(model->pr_Body);
 }
 
 void ColorTest::OnItemCustomClick(Ref<ScrollItemUtil2> cell) {
@@ -104,29 +84,31 @@ void ColorTest::OnItemCustomClick(Ref<ScrollItemUtil2> cell) {
 Routine ColorTest::ChangeDressUp(std::string category, int usertag) {
     if (category == kSkin || !QVNative::CanClick("ItemIconP001", 0.5f)) co_return;
     const std::string itemKey = DressKey(category, usertag);
+    ColorShaderController::Clear();
+    ColorShaderController::GetInstance()->itemKey = itemKey;
     model->LoadDress(category, usertag == 0 ? 0 : ScrollItemsConfigByte::At(itemKey).ModelNumber());
     co_await NextFrame();
-    if (const Ref<Node> cloth = model->GetDressObjByCategory(category)) Tune(itemKey, cloth);
+    if (const Ref<Node> cloth = model->GetDressObjByCategory(category)) Tune(cloth);
 }
 
-void ColorTest::Tune(const std::string& itemKey, Ref<Node> cloth) {
+void ColorTest::Tune(Ref<Node> cloth) {
     const Ref<MeshRenderer> renderer = cloth->GetInChildren<MeshRenderer>();
     // A material whose name ends in "a" is that of the accessories.
     const bool skipsFirst = !renderer.As<SkinnedMeshRenderer>() && renderer->materials.size() > 1 &&
                             renderer->materials[0]->name.ends_with("a");
     const Asset<Material> material = renderer->OwnMaterial(skipsFirst ? 1 : 0);
-    HandOver(material);
 
+    // The panel keeps its values, which go into this material from the next tick on.
     const Ref<ColorShaderController> controller = ColorShaderController::GetInstance();
-    controller->itemKey = itemKey;
-    controller->hair = cloth;
     controller->ResetShaderType();
+    controller->Add(material);
+    controller->hair = cloth;
     controller->SwitchShader(ColorShaderType::LinearGradientHSL, material, false);
 }
 
 void ColorTest::OnUpdate() {
     if (Input::TouchCount() > 1) return;
-    if (Input::PointerWentDown() && !EventSystem::IsPointerOverUI()) Press();
+    if (Input::PointerWentDown()) Press();
     if (!curHit) return;
     Input::IsPointerHeld() ? Turn() : Release();
 }
@@ -157,7 +139,7 @@ int ColorTest::GetSubMeshIndex(int triangleIndex) {
     const auto index = static_cast<std::uint32_t>(triangleIndex);
     for (int number = 0; const Mesh::Part& part : mPaintRenderer->mesh->parts) {
         if (index >= part.firstIndex && index < part.firstIndex + part.indexCount) {
-            HandOver(mPaintRenderer->OwnMaterial(number));
+            ColorShaderController::GetInstance()->Add(mPaintRenderer->OwnMaterial(number));
             return number;
         }
         ++number;

@@ -32,7 +32,8 @@ private:
     void OnCategoryCustomClick(Ref<ScrollCategoryUtil> cell);
     void OnItemCustomClick(Ref<ScrollItemUtil2> cell);
     Routine ChangeDressUp(std::string category, int usertag);
-    void Tune(const std::string& itemKey, Ref<Node> cloth);
+    // Its material is tuned from now on, with the panel's values.
+    void Tune(Ref<Node> cloth);
 
     void Press();
     void Turn();
