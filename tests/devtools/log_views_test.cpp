@@ -96,6 +96,25 @@ TEST_F(LogViews, TheMenuIsWorkedByTapsAndKeepsThemFromTheGame) {
     EXPECT_FALSE(EventSystem::HitTest({500, 500}));
 }
 
+TEST_F(LogViews, TheLogMovesWithTheDrag) {
+    const Ref<Daddy> menu = Daddy::Instance();
+    for (int i = 0; i < 40; ++i) Log::Error("line {}", i);
+    menu->OpenOrCloseWindow(true);
+    Tick(3);
+    TapFromTopLeft({270, 35});  // Top
+    ASSERT_EQ(menu->scrollPos, 0);
+    const auto at = [](float y) { return Vec2(500, Screen::Size().y - y); };
+    Input::QueuePointerDown(at(900));
+    Tick(2);
+    for (const float y : {950, 1000, 1050, 1100}) {
+        Input::QueuePointerMove(at(y));
+        Tick();
+    }
+    Input::QueuePointerUp(at(1100));
+    Tick(2);
+    EXPECT_GT(menu->scrollPos, 100);
+}
+
 TEST_F(LogViews, TextCommandsWriteKeysOrSayWhyNot) {
     EXPECT_EQ(DaddyCommands::WriteKeyIntValue("coins,5"), ">> coins : 0 --> 5");
     EXPECT_EQ(DaddyCommands::WriteKeyStringValue("name,a,b"), ">> name :  --> a,b");

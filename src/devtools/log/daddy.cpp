@@ -94,9 +94,12 @@ void Daddy::OnCreate() {
     instance = this;
     Log::OnLine().Add(this, &Daddy::HandleLog);
     node->KeepAcrossScenes();
+    InitStyles();
     AddGuiOverlay(node, {this, &Daddy::Draw});
     for (const DaddyCommandAttribute& command : DaddyCommandAttribute::Registered()) Log::Info("add :{}", command.msg);
 }
+
+void Daddy::InitStyles() { mBackground = BackgroundColor.WithAlpha(BackgroundOpacity); }
 
 void Daddy::OnUpdate() { isOpen |= Input::TouchCount() > kMostFingersOfPlay; }
 
@@ -124,7 +127,7 @@ void Daddy::Draw() {
     if (!isOpen) return;
     ImGuiStyle& style = ImGui::GetStyle();
     style.WindowPadding = style.ItemSpacing = {padding, padding};
-    style.Colors[ImGuiCol_WindowBg] = {BackgroundColor.r, BackgroundColor.g, BackgroundColor.b, BackgroundOpacity};
+    style.Colors[ImGuiCol_WindowBg] = {mBackground.r, mBackground.g, mBackground.b, mBackground.a};
     style.Colors[ImGuiCol_Text] = kGreen;
     style.Colors[ImGuiCol_Button] = style.Colors[ImGuiCol_TitleBg];
 
@@ -178,7 +181,7 @@ void Daddy::DrawLog() {
 // Call it when the window's contents are in, so that their height is known.
 void Daddy::Scroll() {
     if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) && ImGui::IsMouseDragging(0))
-        scrollPos -= ImGui::GetIO().MouseDelta.y;
+        scrollPos += ImGui::GetIO().MouseDelta.y;
     scrollPos = std::clamp(scrollPos, 0.0f, std::max(ImGui::GetCursorPosY() - ImGui::GetWindowHeight(), 0.0f));
     ImGui::SetScrollY(scrollPos);
 }

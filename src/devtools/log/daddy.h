@@ -13,6 +13,7 @@ namespace lk {
 struct DaddyCommandAttribute {
     const char* msg;
     void (*CommandInvoker)();
+    const char* methodName;
 
     static std::vector<DaddyCommandAttribute>& Registered();
 };
@@ -36,7 +37,12 @@ public:
     bool isLogWindowOpen = false;
     PrintType mPrintType = PrintType::All;
 
+    // Moves the windows' contents: by the drag, by 200 for each new entry, and by the bar's buttons. From the top.
+    float scrollPos = 1;
+
     void OpenOrCloseWindow(bool open) { isLogWindowOpen = open; }
+    // Takes the background's colour and opacity again, after they have been changed.
+    void InspectorGUIUpdated() { InitStyles(); }
     const std::vector<Line>& LogOf(PrintType type) const { return mLogs[static_cast<size_t>(type)]; }
 
     void Describe(Fields& f) override;
@@ -44,6 +50,7 @@ public:
     void OnUpdate() override;
 
 private:
+    void InitStyles();
     void HandleLog(const LogLine& line);
     void AddLogEntry(PrintType type, std::string_view color, const std::string& text);
 
@@ -58,9 +65,9 @@ private:
     Color BackgroundColor{0, 0, 0};
     float BackgroundOpacity = 0.5f;
     float padding = 5;
+    // The background with its opacity.
+    Color mBackground;
 
-    // Shared by both windows, from their top.
-    float scrollPos = 1;
     // By PrintType.
     std::array<std::vector<Line>, 4> mLogs;
 };
@@ -70,4 +77,4 @@ private:
 // At namespace scope in a source file: gives a function without arguments a button.
 #define LK_DADDY_COMMAND(label, function)                               \
     [[maybe_unused]] static const bool LK_JOIN(kRegistered, __LINE__) = \
-        (::lk::DaddyCommandAttribute::Registered().push_back({label, function}), true)
+        (::lk::DaddyCommandAttribute::Registered().push_back({label, function, #function}), true)
