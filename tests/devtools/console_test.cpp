@@ -107,7 +107,10 @@ protected:
 TEST_F(ConsoleTest, ServesItsOwnPagesFromThePackageAndTheFilesThenTheCache) {
     EXPECT_THAT(Get("/").body, HasSubstr("<title>Lantern Kitchen console"));
     EXPECT_THAT(Get("/").body + Get("/upload.html").body + Get("/console.css").body, Not(HasSubstr("src=")));
-    EXPECT_THAT(Get("/favicon.ico").body, testing::StartsWith("\x89PNG"));
+    // The icon and any built-in page come as a download while no file takes their names; an icon has no route else.
+    EXPECT_THAT(Get("/download/favicon.ico").body, testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(Get("/download/index.html").body, Get("/").body);
+    EXPECT_EQ(Get("/favicon.ico").status, 404);
 
     EXPECT_EQ(Get("/").get_header_value("Content-Type"), "text/html");
 
@@ -120,9 +123,9 @@ TEST_F(ConsoleTest, ServesItsOwnPagesFromThePackageAndTheFilesThenTheCache) {
     EXPECT_EQ(Get("/").body, ownPage);
     EXPECT_EQ(Get("/index.html").body, ownPage);
     EXPECT_EQ(Get("/console.css").body, ownStyle);
-    EXPECT_THAT(Get("/favicon.ico").body, testing::StartsWith("\x89PNG"));
     EXPECT_THAT(Get("/upload.html").body, Not(HasSubstr("kept")));
     EXPECT_EQ(Get("/download/console.css").body, "kept");
+    EXPECT_EQ(Get("/download/favicon.ico").body, "kept");
 
     // Among the files, only a picture shows in the browser: anything that it could run or apply is a download.
     for (const char* name : {"page.html", "script.js", "style.css", "data.json", "notes.txt"}) {
@@ -252,11 +255,14 @@ TEST_F(ConsoleTest, HostilePathsReadNothingOutsideTheRoots) {
         {"pipe.txt", 404},
         {"sub", 404},
         {std::string(5000, 'a') + ".txt", 404},
-        {"a%0d%0aSet-Cookie:%20b.txt", 400},
+        {"a%0d%0aSet-Cookie:%20b.txt", 404},
     };
     for (const auto& [path, status] : cases) {
-        for (const std::string route : {"/", "/download/"})
-            EXPECT_EQ(Get(route + path).status, status) << route << path;
+        for (const std::string route : {"/", "/download/"}) {
+            // A download named as one of the console's own pages falls back on that page, which is no file outside.
+            const bool ownPage = route == "/download/" && path.ends_with("/index.html");
+            EXPECT_EQ(Get(route + path).status, ownPage ? 200 : status) << route << path;
+        }
     }
     EXPECT_THAT(Type("getpfile link") + Type("gettfile secret"), Not(HasSubstr("http")));
 }

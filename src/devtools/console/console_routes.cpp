@@ -28,7 +28,6 @@ const std::map<std::string, std::string> fileTypes{
     {"jpeg", "image/jpeg"},
     {"gif", "image/gif"},
     {"png", "image/png"},
-    {"ico", "image/png"},
     {"css", "text/css"},
     {"htm", "text/html"},
     {"html", "text/html"},
@@ -53,7 +52,9 @@ void WriteString(Response& response, std::string text, int status = kOk) {
     response = {.status = status, .contentType = "text/plain", .body = std::move(text)};
 }
 
-std::string Quoted(const std::string& name) {
+// A header's value, in which no control character can start another header.
+std::string Quoted(std::string name) {
+    std::erase_if(name, [](char c) { return ServedFiles::HasControlCharacter(std::string_view(&c, 1)); });
     return '"' + Strings::Replace(Strings::Replace(name, "\\", "\\\\"), "\"", "\\\"") + '"';
 }
 
@@ -100,7 +101,6 @@ ConsoleRoutes::ConsoleRoutes()
 void ConsoleRoutes::Answer(const HttpServer::Request& request, Response& response) const try {
     RequestContext context{request, response, request.path == "/" ? "/index.html" : request.path};
     if (context.path.find('\0') != std::string::npos) return WriteString(response, "", kNotFound);
-    if (ServedFiles::HasControlCharacter(context.path)) return WriteString(response, "BadRequest", kBadRequest);
     Dispatch(context);
 } catch (const std::exception& error) {
     WriteString(response, fmt::format("Fatal error:\n{}", error.what()), kFailed);
@@ -118,10 +118,12 @@ void ConsoleRoutes::Dispatch(RequestContext& context) const {
     WriteString(context.response, "", kNotFound);
 }
 
-// The console's own pages and their style and icon come from the package, whatever the files hold: a file that took
-// their place would run, or restyle the page, with the console's rights. A download takes the file of that name.
+// The console's own pages and their style come from the package, whatever the files hold: a file that took their
+// place would run, or restyle the page, with the console's rights. A download takes the file of that name, and else the
+// built-in one, bare.
 void ConsoleRoutes::SendFile(RequestContext& context, bool download) const {
     const std::string relative = context.match[1];
+    const std::string name = relative.substr(relative.rfind('/') + 1);
     Response response{.contentType = download ? kAnyBytes : fileTypes.at(context.match[2])};
     if (!download && internalRes.contains(relative)) {
         response.body = internalRes.at(relative);
@@ -129,6 +131,9 @@ void ConsoleRoutes::SendFile(RequestContext& context, bool download) const {
         response.file = *kept;
     } else if (const auto cached = ServedFiles::Find(cacheRoot, relative)) {
         response.file = *cached;
+    } else if (download && internalRes.contains(name)) {
+        context.response = {.body = internalRes.at(name)};
+        return;
     } else {
         context.pass = true;
         return;
@@ -139,9 +144,7 @@ void ConsoleRoutes::SendFile(RequestContext& context, bool download) const {
         response.contentType = kAnyBytes;
         download = true;
     }
-    if (download)
-        response.headers["Content-disposition"] =
-            "attachment; filename=" + Quoted(relative.substr(relative.rfind('/') + 1));
+    if (download) response.headers["Content-disposition"] = "attachment; filename=" + Quoted(name);
     context.response = std::move(response);
 }
 
