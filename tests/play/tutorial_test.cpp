@@ -192,5 +192,20 @@ TEST_F(Tutorial, ASecondBurntBunIsThrownAwayAndCookedAgain) {
     });
 }
 
+// A saved collection that reads but holds no cards has no magic card to give: the first burnt bun is then thrown away
+// like a later one, and the lesson goes on.
+TEST_F(Tutorial, AFirstBurntBunWithNoMagicCardToGiveIsCookedAgain) {
+    Launch([](Driver& game) {
+        Prefs::SetString(CardManager::saveKey, "{}");
+        bool isThrownAway = false;
+        EXPECT_TRUE(PlayUntil(game, Chef::Good, [&] {
+            isThrownAway = isThrownAway || Step() == HintStep::ClickBurntBun;
+            return game.IsOpen("PopUpBill");
+        }));
+        EXPECT_TRUE(isThrownAway);
+        EXPECT_EQ(CardManager::Instance().GetToolCardNum("NoFail"), 0);
+    });
+}
+
 }  // namespace
 }  // namespace lk
