@@ -91,6 +91,26 @@ TEST_P(TutorialInBothShapes, TheHandAndTheWordsAreAlwaysWhollyOnTheScreen) {
     });
 }
 
+// A word under the hand cannot be read, so the hand points from beside the words.
+TEST_P(TutorialInBothShapes, TheHandNeverCoversTheWords) {
+    Launch([](Driver& game) {
+        std::set<std::string> covered;
+        bool hasBegun = false;
+        ASSERT_TRUE(PlayUntil(game, Chef::Good, [&] {
+            const auto hand = game.Find("RefHand/hand/finger/HandClick");
+            for (const char* bar :
+                 {"Content/bar", "Content/bar_s", "Content/bar_s2", "Content/bar_s3", "Content/bar_s4"}) {
+                const auto words = game.Find(fmt::format("{}/Text", bar));
+                if (hand && words && hand->rect.Overlaps(words->rect))
+                    covered.insert(fmt::format("\"{}\" at {}", words->text, EnumName(*Step())));
+            }
+            hasBegun = hasBegun || Step().has_value();
+            return hasBegun && !GuestManager::IsNewGuide();
+        }));
+        EXPECT_THAT(covered, testing::IsEmpty());
+    });
+}
+
 // "Tap your guest" points at the order bubble, and a child looks for the guest below it.
 TEST_P(TutorialInBothShapes, TheWordsNeverHideTheGuestThatTheyAskToBeTapped) {
     Launch([](Driver& game) {
