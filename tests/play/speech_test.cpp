@@ -1,4 +1,5 @@
 // The speech box of the tutorial's welcome, of each story and of the closing story: a child reads every line whole.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/os/screen.h"
