@@ -100,6 +100,16 @@ std::string LinkWithin(const std::string& text, std::string_view separator) {
     return link == fields.end() ? "" : *link;
 }
 
+// The award page is one of the maker's web site. A game whose site is a folder of the package has none, and the
+// parent who asked is told so.
+void ShowAwards(const std::string& text) {
+    const std::string link = LinkWithin(text, "|");
+    if (!link.empty()) return OpenLink(link);
+    if (HostOverlay::Current()) return;
+    HostOverlay::Open("Host/NoticeDialog", {kNoOwner, [](bool) {}})
+        ->SetTexts(I18N::Get("PAGE_NOT_OPENED"), I18N::Get("NO_AWARD_PAGE"));
+}
+
 // The desktop's more-games dialog is the promotion's page. The game runs on until the page has its pictures.
 void ShowMoreGames() {
     const Ref<Node> root = HostOverlay::Instantiate(QVPromote::PromoteUIScript::kBlueprint);
@@ -134,7 +144,7 @@ void DesktopHost::Perform(int action, const std::string& text) {
         case ACTION_VOID_OPENURL: return OpenLink(Strings::WithoutSuffix(text, "|||1"));
         case ACTION_VOID_SENDMAIL: return OpenLink(MailLink(text));
         case _ACTION_VOID_RATE_PROMPT: return OpenLink(LinkWithin(text, ","));
-        case ACTION_VOID_AWARD_SHOW_DIALOG: return OpenLink(LinkWithin(text, "|"));
+        case ACTION_VOID_AWARD_SHOW_DIALOG: return ShowAwards(text);
         case _ACTION_VOID_MOREGAME_SHOW_DIALOG: return ShowMoreGames();
         default: return LogUnsupported(action, text);
     }

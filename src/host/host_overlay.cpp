@@ -51,6 +51,7 @@ void HostOverlay::Close(bool accepted) {
 void HostOverlay::Describe(Fields& f) {
     f("accept", mAccept);
     f("decline", mDecline);
+    f("beside", mBeside);
     f("title", mTitle);
     f("message", mMessage);
     f("panel", mPanel);
@@ -59,6 +60,7 @@ void HostOverlay::Describe(Fields& f) {
 void HostOverlay::OnCreate() {
     if (mAccept) mAccept->onClick.Add(this, [this] { Close(true); });
     if (mDecline) mDecline->onClick.Add(this, [this] { Close(false); });
+    if (mBeside) mBeside->onClick.Add(this, [this] { Close(false); });
     PopupFit::Fit(mPanel);
     if (mPanel) Tweens::Scale(mPanel, kPopFromScale, kPopSeconds).SetEase(Ease::OutBack).From();
 }

@@ -25,6 +25,8 @@ public:
 
 private:
     Ref<Button> mAccept, mDecline;
+    // A tap on it, the dimmed screen beside a notice, closes the overlay as Escape does.
+    Ref<Button> mBeside;
     Ref<Label> mTitle, mMessage;
     // Pops up when the overlay opens.
     Ref<Node> mPanel;

@@ -194,6 +194,39 @@ TEST_F(DesktopHostTest, APageThatCannotBeShownIsNamed) {
     EXPECT_FALSE(HostOverlay::Current());
 }
 
+// A notice asks nothing: a tap on the dimmed screen beside it closes it as well as its OK.
+TEST_F(DesktopHostTest, ANoticeClosesByATapBesideIt) {
+    Os::SetUrlOpener([](const std::string&) { return false; });
+    bridge.OpenURL(Os::FileUrl(std::string(kPackage) + "/Docs/privacy_policy.html"), true);
+    Step(0.5f);
+    ASSERT_TRUE(HostOverlay::Current());
+    const Ref<Node> mask = HostOverlay::Current()->node->FindDeep("mask");
+    const Rect screen = ScreenRect(*mask, mask->LocalRect(), *CameraOf(*mask));
+    const Vec2 beside = screen.Min() + Vec2(20, 20);
+    Input::QueuePointerDown(beside);
+    Input::QueuePointerUp(beside);
+    Tick(3);
+    EXPECT_FALSE(HostOverlay::Current());
+}
+
+// The award page lies on the maker's web site. A game whose site is a folder of the package has none, and says so.
+TEST_F(DesktopHostTest, TheAwardDialogOpensTheSitesPageOrSaysThatThereIsNone) {
+    Texts opened;
+    Os::SetUrlOpener([&](const std::string& url) { return !opened.emplace_back(url).empty(); });
+    bridge.ShowAwardDialog("1001", "https://maker.test/award/award_show.action");
+    Step(0.5f);
+    EXPECT_EQ(opened, Texts{"https://maker.test/award/award_show.action"});
+    EXPECT_FALSE(HostOverlay::Current());
+
+    bridge.ShowAwardDialog("1001", "Docs/award/award_show.action");
+    Step(0.5f);
+    ASSERT_TRUE(HostOverlay::Current());
+    EXPECT_EQ(HostOverlay::Current()->node->FindDeep("message")->Get<Label>()->Text(), I18N::Get("NO_AWARD_PAGE"));
+    EXPECT_EQ(opened.size(), 1u);
+    Tap("yes");
+    EXPECT_FALSE(HostOverlay::Current());
+}
+
 TEST_F(DesktopHostTest, TheDeviceIdStaysWithTheProfile) {
     const std::string id = bridge.GetDeviceUID();
     EXPECT_EQ(id.size(), 36u);

@@ -91,6 +91,26 @@ TEST_P(TutorialInBothShapes, TheHandAndTheWordsAreAlwaysWhollyOnTheScreen) {
     });
 }
 
+// A word under the hand cannot be read, so the hand points from beside the words.
+TEST_P(TutorialInBothShapes, TheHandNeverCoversTheWords) {
+    Launch([](Driver& game) {
+        std::set<std::string> covered;
+        bool hasBegun = false;
+        ASSERT_TRUE(PlayUntil(game, Chef::Good, [&] {
+            const auto hand = game.Find("RefHand/hand/finger/HandClick");
+            for (const char* bar :
+                 {"Content/bar", "Content/bar_s", "Content/bar_s2", "Content/bar_s3", "Content/bar_s4"}) {
+                const auto words = game.Find(fmt::format("{}/Text", bar));
+                if (hand && words && hand->rect.Overlaps(words->rect))
+                    covered.insert(fmt::format("\"{}\" at {}", words->text, EnumName(*Step())));
+            }
+            hasBegun = hasBegun || Step().has_value();
+            return hasBegun && !GuestManager::IsNewGuide();
+        }));
+        EXPECT_THAT(covered, testing::IsEmpty());
+    });
+}
+
 // "Tap your guest" points at the order bubble, and a child looks for the guest below it.
 TEST_P(TutorialInBothShapes, TheWordsNeverHideTheGuestThatTheyAskToBeTapped) {
     Launch([](Driver& game) {
@@ -189,6 +209,21 @@ TEST_F(Tutorial, ASecondBurntBunIsThrownAwayAndCookedAgain) {
         EXPECT_EQ(CardManager::Instance().GetToolCardNum("NoFail"), 0);
         EXPECT_TRUE(PlayToStep(game, HintStep::ClickNotGoodBun));
         EXPECT_TRUE(PlayTo(game, Chef::Idle, "PopUpBill"));
+    });
+}
+
+// A saved collection that reads but holds no cards has no magic card to give: the first burnt bun is then thrown away
+// like a later one, and the lesson goes on.
+TEST_F(Tutorial, AFirstBurntBunWithNoMagicCardToGiveIsCookedAgain) {
+    Launch([](Driver& game) {
+        Prefs::SetString(CardManager::saveKey, "{}");
+        bool isThrownAway = false;
+        EXPECT_TRUE(PlayUntil(game, Chef::Good, [&] {
+            isThrownAway = isThrownAway || Step() == HintStep::ClickBurntBun;
+            return game.IsOpen("PopUpBill");
+        }));
+        EXPECT_TRUE(isThrownAway);
+        EXPECT_EQ(CardManager::Instance().GetToolCardNum("NoFail"), 0);
     });
 }
 

@@ -98,7 +98,16 @@ void ShrinkToScreen() {
 
 void CloseAsIfTapped() { QORVEL::MODULE::EventTriggerListener::Get(_script->closeBtn)->OnPointerUp({}); }
 
-void HideButtons() {
+// Those that would lead nowhere, as the channel's row or the package's site gives no link for them, and those that the
+// channel does not allow.
+void HideButtons(const GameSettingConfig& config) {
+    const std::pair<std::string_view, const std::string&> links[] = {
+        {"follow", config.followUrl},         {"contactus", config.contactUrl},   {"rateus", config.rateUsUrl},
+        {"forparents", config.forParentsUrl}, {"userterms", config.userTermsUrl}, {"privacy", config.privacyUrl},
+    };
+    for (const auto& [button, link] : links) {
+        if (link.empty()) GameUtil::Hide(button, _script->node);
+    }
     for (const std::string_view button : kHiddenByChannel.ValueOr(QVNative::Instance().GetChannelName())) {
         GameUtil::Hide(button, _script->node);
     }
@@ -127,7 +136,7 @@ void Show() {
         Common::PlaySoundEffect("Common:button");
     });
     _script->onClickedBtn.Add([] { Common::PlaySoundEffect("Common:button"); });
-    HideButtons();
+    HideButtons(config);
 }
 
 }  // namespace lk::GameSettingUtil

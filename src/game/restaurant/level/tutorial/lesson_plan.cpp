@@ -31,7 +31,7 @@ LessonStep Steamer(HintStep hint, std::string_view textKey) {
 // clang-format off
 const std::vector<LessonStep> kPlan{
     {.hint = HintBleed, .target = Target::Guest, .textKey = "1",
-     .boxOffset = {-2, -1.5f}, .tabletBoxX = -1.4f, .boxScale = 0.7f, .handOffset = {0, 0.5f}},
+     .boxOffset = {-2, -2.1f}, .tabletBoxX = -1.4f, .boxScale = 0.7f, .handOffset = {0, 0.5f}},
     {.hint = HintSugar, .target = Target::Sugar, .textKey = "2", .lesson = Lesson::TakeSugar,
      .boxOffset = {0.5f, 0.8f}, .tabletBoxX = 0.3f, .handOffset = {0, 0.5f}, .accepted = {"stick"}},
     {.hint = HintSugarGiveToGuest, .target = Target::Guest, .textKey = "3", .lesson = Lesson::GiveSugar,
@@ -49,7 +49,7 @@ const std::vector<LessonStep> kPlan{
     {.hint = HintBunWarningTime, .target = Target::Bun01, .textKey = "9",
      .boxOffset = {1.8f, -0.5f}, .showsHand = false},
     {.hint = HintClickToolToGoodBun, .target = Target::NoFailCard, .textKey = "14", .lesson = Lesson::NoFailCard,
-     .boxOffset = {1.8f, -2.5f}, .hand = {-50, 0.7f}},
+     .boxOffset = {1.8f, -3.6f}, .hand = {-50, 0.7f}},
     Steamer(HintBunGoodTime, "10"),
     Steamer(HintBunBurntTime, "11"),
 

@@ -174,6 +174,9 @@ void P001Guide::OnBunBurnt() {
 void P001Guide::OfferNoFailCard() {
     PrefStoreEx::SetInt(PrefKeys::kIsFirstDoBun, 0);
     CardManager::Instance().AddToolCard(EnumName(PropCardType::NoFail), 1);
+    // A collection that was damaged may lack the card, and then the lesson would wait for ever for a tap on a card
+    // that is not there: the burnt bun is thrown away and cooked again, as a later one is.
+    if (CardManager::Instance().GetToolCardNum(EnumName(PropCardType::NoFail)) <= 0) return GoTo(HintBunBurntTime);
     ChefUI::Instance->ShowNewGuidePropsTool(true);
     ChefUI::Instance->RefreshPropsText();
     // The card must be in reach.
