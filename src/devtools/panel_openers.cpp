@@ -10,6 +10,7 @@
 #include "modules/panels/loading_scene_script.h"
 #include "modules/parentgate/parent_control_script.h"
 #include "modules/privacy/h5_privacy_policy_script.h"
+#include "modules/promote/promote_manager.h"
 #include "modules/promote/promote_ui_manager.h"
 #include "modules/promote/widgets/promote_ui_script.h"
 #include "platform/bridge/qv_native.h"
@@ -25,6 +26,26 @@ constexpr float kSecondsBetweenInterstitials = 5;
 void WarnWithoutService() {
     if (Settings().PromoteUrl.empty())
         Log::WriteAlways(LogKind::Warning, "There is nothing to show without --promo-url");
+}
+
+// The list's pictures come after it, and the page leaves out a game whose pictures have not come when it opens.
+constexpr float kPictureWaitSeconds = 0.5f;
+constexpr int kMostPictureWaits = 30;
+
+bool HasEveryPicture() {
+    QVPromote::PromoteManager& promote = *QVPromote::PromoteManager::Instance();
+    return std::ranges::all_of(promote.GetBanners(),
+                               [](const QVPromote::DisplayModel& game) { return !!game.banner; }) &&
+           std::ranges::all_of(promote.GetTables(), [](const QVPromote::DisplayModel& game) { return !!game.icon; });
+}
+
+// As the home page's button, which shows only once the list of games has come; without a service it never does.
+Routine OpenMoreGamesOnceListed() {
+    co_await Until([] { return QVPromote::PromoteManager::Instance()->IsEntryDataReady(); });
+    for (int waits = 0; waits < kMostPictureWaits && !HasEveryPicture(); ++waits) co_await Seconds(kPictureWaitSeconds);
+    const auto page =
+        VessaHelper::InstantiateBlueprint(QVPromote::PromoteUIScript::kBlueprint)->Get<QVPromote::PromoteUIScript>();
+    page->OnClickMoreGame({page, [page] { page->OpenP1(I18N::isChinese()); }});
 }
 
 }  // namespace
@@ -56,9 +77,7 @@ void AskThroughTheDevice() {
 
 void OpenMoreGames() {
     WarnWithoutService();
-    const auto page =
-        VessaHelper::InstantiateBlueprint(QVPromote::PromoteUIScript::kBlueprint)->Get<QVPromote::PromoteUIScript>();
-    page->OnClickMoreGame({page, [page] { page->OpenP1(I18N::isChinese()); }});
+    Routines::Start(kNoOwner, OpenMoreGamesOnceListed());
 }
 
 void OpenInterstitials() {

@@ -12,7 +12,6 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
 #include "foundation/i18n.h"
-#include "game/restaurant/level/popups/pop_up_bill.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "host/host_overlay.h"
 #include "host/intermission.h"
@@ -273,10 +272,12 @@ void DesktopHost::ConfirmQuit() {
 
 // A level pays only at its bill, so what it has earned so far goes with a quit, as with the home button. Once the
 // bill is open the level is kept: the save holds what it earned, and the next launch pays it if the bill does not.
+// That lasts after the bill has closed and gone, up to the end of the level's scene.
 void DesktopHost::ShowWhatQuittingLoses(Ref<Node> dialog) {
     const Ref<ChefDataManager> level = ChefDataManager::Instance;
-    const int coins = level ? level->mCurLevelAddCoin : 0, pearls = level ? level->mCurLevelPearl : 0;
-    if ((coins <= 0 && pearls <= 0) || Scenes::FindFirst<PopUpBill>()) return;
+    if (!level || level->mIsEarningsBooked) return;
+    const int coins = level->mCurLevelAddCoin, pearls = level->mCurLevelPearl;
+    if (coins <= 0 && pearls <= 0) return;
     dialog->FindDeep("message")->SetActive(false);
     dialog->FindDeep("lossTip")->SetActive(true);
     const Ref<Node> loss = dialog->FindDeep("loss");

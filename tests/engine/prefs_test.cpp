@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -275,6 +276,35 @@ TEST_F(PrefsTest, SavesAskedForWhileHeldGoAsOne) {
     Prefs::Close();
     Reopen();
     EXPECT_EQ(Prefs::All(), (Prefs::Values{{"coins", 1}, {"hat", 1}}));
+}
+
+// Opening a folder fails, and reading a pipe waits for ever; either is kept aside as it was, and the copy is used.
+TEST_F(PrefsTest, ASaveThatIsNotAFileIsKeptAsideAndItsGoodCopyUsed) {
+    Prefs::SetInt("MainLevel", 7);
+    Prefs::Close();
+    const std::string good = Contents(folder / "save.db");
+    const std::map<std::string, std::function<void(const std::string&)>> makers{
+        {"a folder",
+         [](const std::string& save) {
+             fs::create_directory(save);
+             std::ofstream(save + "/inside") << "kept";
+         }},
+        {"a pipe", [](const std::string& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }},
+    };
+    int number = 0;
+    for (const auto& [what, make] : makers) {
+        SCOPED_TRACE(what);
+        std::ofstream(folder / "save.good.db", std::ios::binary) << good;
+        fs::remove(folder / "save.db");
+        make(folder / "save.db");
+        Reopen();
+        EXPECT_EQ(Prefs::All(), (Prefs::Values{{"MainLevel", 7}}));
+        EXPECT_TRUE(fs::is_regular_file(folder / "save.db"));
+        const std::string aside = folder / ("save.damaged-" + std::to_string(++number) + ".db");
+        EXPECT_TRUE(fs::exists(aside) && !fs::is_regular_file(aside));
+        Prefs::Close();
+    }
+    EXPECT_EQ(Contents(folder / "save.damaged-1.db/inside"), "kept");
 }
 
 TEST(PrefsProfileTest, RefusesAProfileThatIsInUseOrCannotBeWritten) {

@@ -58,6 +58,30 @@ TEST_F(ProgramsTest, WhatStopsTheGameIsOneLineAndAFailure) {
     ExpectOneLine(unseen + " --profile " + folder / "taken", "Another copy");
 }
 
+// Without a terminal the system's window says why the game cannot start, and a stop while it asks is a failure like
+// its OK, not a death by the signal.
+TEST_F(ProgramsTest, AStopWhileTheSystemsWindowAsksEndsTheGameAsAFailure) {
+    if (std::system("command -v Xvfb >/dev/null") != 0) GTEST_SKIP() << "it needs Xvfb";
+    Prefs::Values values;
+    const SaveFolder firstCopy(folder / "taken", values);
+    // The line on standard error comes just before the window.
+    const std::string script = fmt::format(
+        R"(cd {0}
+        Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>display 2>/dev/null & screen=$!
+        until [ -s display ]; do sleep 0.1; done
+        DISPLAY=:$(cat display) ALSOFT_DRIVERS=null {1} --profile {0}/taken >out 2>err & game=$!
+        until grep -q "Another copy" err; do sleep 0.1; done
+        sleep 1
+        kill -TERM $game
+        wait $game
+        echo $? >status
+        kill $screen)",
+        folder.Path(), fs::absolute("bin/lantern-kitchen").string());
+    std::ofstream(folder / "script") << script;
+    ASSERT_EQ(std::system(fmt::format("timeout 120 bash {}/script", folder.Path()).c_str()), 0);
+    EXPECT_EQ(Read("status"), "1\n");
+}
+
 TEST_F(ProgramsTest, AMissingOrDamagedPackageIsOneLineAndAFailure) {
     const std::string game = folder / "bin/lantern-kitchen";
     fs::create_directory(folder / "bin");

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/i18n.h"
 #include "foundation/widgets/web_image.h"
+#include "modules/promote/promote_manager.h"
 #include "modules/promote/promote_ui_manager.h"
 #include "play/home_test.h"
 #include "stand_in/stand_in.h"
@@ -78,6 +79,24 @@ TEST_F(Promotion, TheButtonLeadsThroughTheGateToThePageAndBack) {
         ASSERT_TRUE(Closes(game, "PromoteUIScript"));
         TAP(game, "commonUI/setting");
         EXPECT_TRUE(Opens(game, "GameSettingScript"));
+    });
+}
+
+// The developer's option opens the page as the button would be there to: once the list has come, with its rows.
+TEST_F(Promotion, TheDevelopersPageOpensOnceTheListHasCome) {
+    options.game.dev = "more-games";
+    Network::SetReachability(Reachability::NotReachable);
+    WithService([](Driver& game) {
+        game.Step(5);
+        EXPECT_FALSE(game.IsOpen("PromoteUIScript"));
+        Network::SetReachability(Reachability::ReachableViaLocalAreaNetwork);
+        ASSERT_TRUE(game.StepUntil([] { return QVPromote::PromoteManager::Instance()->IsEntryDataReady(); }));
+        ASSERT_TRUE(Opens(game, "PromoteUIScript"));
+        // Every game of the list, each with its row.
+        EXPECT_TRUE(game.StepUntil([] {
+            const Ref<Node> rows = Node::FindActive("tableRoot");
+            return rows && std::ssize(QVPromote::PromoteManager::Instance()->GetTables()) == rows->ChildCount();
+        }));
     });
 }
 

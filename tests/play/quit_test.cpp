@@ -68,6 +68,31 @@ TEST_P(QuitTest, AtTheBillItSaysNothingIsLostAndNothingIs) {
     EXPECT_EQ(paid.at("MainLevel"), Prefs::Value(4));
 }
 
+// Once the bill's OK has paid the day, a quit gives up nothing: neither while the bill flies away nor once the page
+// sets off for home, when the bill is gone and the level's record is not.
+TEST_P(QuitTest, AfterTheBillItSaysNothingIsLost) {
+    UseShape(GetParam());
+    Enter(2, [&](Driver& game) {
+        ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
+        ASSERT_GT(ChefDataManager::Instance->mCurLevelAddCoin, 0);
+        ASSERT_TRUE(game.TapOn("PopUpBill/frame/close"));
+        const auto shows = [&](std::string_view part) { return game.Find(fmt::format("{}/{}", kDialog, part)); };
+        const std::pair<const char*, std::function<bool()>> moments[] = {
+            {"just after the OK", [] { return true; }},
+            {"as the page leaves", [] { return LoadingScene::IsLoading && ChefDataManager::Instance; }},
+        };
+        for (const auto& [moment, until] : moments) {
+            SCOPED_TRACE(moment);
+            ASSERT_TRUE(game.StepUntil(until, 5));
+            game.Press(Key::Escape);
+            game.Step(0.6f);
+            EXPECT_TRUE(shows("message") && !shows("loss") && !shows("lossTip"));
+            ASSERT_TRUE(game.TapOn(fmt::format("{}/no", kDialog)));
+        }
+        EXPECT_TRUE(game.StepUntil([&] { return game.Page() == "Main"; }));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, QuitTest, testing::Values(ScreenShape::Phone, ScreenShape::Tablet));
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 namespace lk::MessageWindow {
 
+// What the process ends with when SIGTERM, SIGINT or SIGHUP arrives while a window asks: it is shown only when the
+// game cannot go on, and nothing is left to save, so the stop ends it at once, as a failure.
+constexpr int kStatusWhenStopped = 1;
+
 // Waits for a button and answers its index; the first button is the default. None when no window can be shown, as
 // on a machine without a display.
 std::optional<size_t> Ask(const std::string& title, const std::string& text, const std::vector<std::string>& buttons);

@@ -122,10 +122,8 @@ void Window::CreateWithContext() {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
     const glm::ivec2 size = mOptions.width > 0 ? glm::ivec2(mOptions.width, mOptions.height) : FittedToDesktop();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mOptions.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    mWindowedPosition = glm::ivec2(SDL_WINDOWPOS_CENTERED);
-    mWindowedSize = size;
+    // Full screen comes afterwards, as F11 gives it, which also holds where no window manager acts on the request.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     mWindow =
         SDL_CreateWindow(mOptions.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
@@ -133,6 +131,7 @@ void Window::CreateWithContext() {
 
     SDL_SetWindowMinimumSize(mWindow, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);
+    if (mOptions.fullscreen) SetFullscreen(true);
 }
 
 Window* Window::Current() { return sCurrent; }

@@ -63,7 +63,6 @@ private:
     void* mContext = nullptr;
     bool mIconAsked = false;
     // Where the window was before full screen, to go back to.
-    // Where the window was before full screen, to go back to.
     glm::ivec2 mWindowedPosition{0}, mWindowedSize{0};
     std::future<std::optional<Pixels>> mIcon;
 };

@@ -91,7 +91,12 @@ SaveFolder::~SaveFolder() {
 void SaveFolder::OpenOrRestore() {
     std::string trouble = "it is missing";
     bool isDatabaseWhole = false;
-    if (fs::exists(mFile)) {
+    std::error_code unknown;
+    const fs::file_status found = fs::status(mFile, unknown);
+    if (fs::exists(found) && !fs::is_regular_file(found)) {
+        // A folder cannot be opened, and a pipe would keep the reader waiting for ever.
+        trouble = "it is not a file";
+    } else if (fs::exists(found)) {
         try {
             mDatabase.emplace(mFile, mOptions.reads);
             return;
@@ -144,12 +149,17 @@ void SaveFolder::Restore() {
 }
 
 // A save that is missing may have left its write-ahead log, or a link to nothing, which the restored save replaces.
+// One that is not a file, such as a folder, can be neither copied nor replaced, so it moves aside whole.
 void SaveFolder::SetDamagedAside() {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + "-wal"); ++number) {
         aside = fmt::format("{}/save.damaged-{}.db", mFolder, number);
     }
-    if (fs::exists(mFile)) fs::copy_file(mFile, aside);
+    if (fs::is_regular_file(mFile)) {
+        fs::copy_file(mFile, aside);
+    } else if (fs::exists(mFile)) {
+        fs::rename(mFile, aside);
+    }
     if (fs::exists(mFile + "-wal")) fs::rename(mFile + "-wal", aside + "-wal");
     fs::remove(mFile + "-shm");
 }

@@ -2,7 +2,8 @@
 
 The camera never moves, so all that people cannot walk behind is one picture laid on the ground. The part of the
 wall round the moon door is cut from the same painting and stood upright, so that guests come in from behind it.
-What moves is left out: see life.py.
+The lanterns, the plant, the cat and the life of the canal are not in it; the upgrade shop's vignette of the room draws
+them over it at rest.
 """
 
 import random

@@ -7,7 +7,6 @@ import bubbles
 import foods
 import furniture
 import layout
-import life
 import skewers
 import wares
 from foods import BURNT, RAW, READY
@@ -94,8 +93,6 @@ def _drawn_pictures():
         yield f"{ROOM}Pr_Door0{level}", backdrop.door_wall(level)
         yield f"{ROOM}Pr_Screen0{level}", backdrop.folding_screen(level)
         yield f"{DECORATION}Texture/Pr_Floor_0{level}_d", backdrop.ground(level)
-    for name, picture in life.PICTURES.items():
-        yield life.SHEET + name, picture
     marks = {"Pao_bg": bubbles.bubble(184, 188), "Pao_bg2": bubbles.bubble(256, 188), "Pao_tea": bubbles.bubble(290, 150),
              "Pao_arrow": bubbles.bubble_tail(), "Pao_wait": bubbles.hourglass(), "Pao_heart": bubbles.heart(),
              "Pao_heart_bg": bubbles.empty_heart(), "Pao_plus": bubbles.plus(), "Food_cha": bubbles.cross(),

@@ -11,7 +11,6 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import catalogue
-import life
 import shop_icons
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "blender"))
@@ -50,7 +49,6 @@ def main(names):
     for path in export_models.export(described, CONTENT):
         print(path + ".glb")
     for level in catalogue.DECOR_LEVELS:
-        write(f"{catalogue.DECORATION}Blueprint/Life_0{level}.blueprint.yaml", life.blueprint(level).encode())
         name = f"Pr_Floor_0{level}_d"
         write(f"{catalogue.DECORATION}Materials/{name}.material.yaml",
               f"shader: unlit\ntexture: {catalogue.DECORATION}Texture/{name}\n".encode())

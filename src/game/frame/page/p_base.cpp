@@ -125,7 +125,6 @@ void PBase::OnIsLoadingCheck() {
     SetSceneTouchEnable(true);
     mLoadingCheck.Stop();
     OnFinishLoading();
-    mHasFinishedLoading = true;
 }
 
 // The dress-up page starts its clock before it reports the entry, the restaurant after.

@@ -30,8 +30,6 @@ public:
 
     virtual PageNumber GetPageNum() const = 0;
     virtual PageNumber getStartGameNumber() const { return GetPageNum(); }
-    // It has finished loading and has put in place all that it puts in place unseen, so that a cover over it may go.
-    virtual bool IsFurnished() const { return mHasFinishedLoading; }
     // "P000", "P001" or "P002".
     std::string QueryCurrentPage() const { return std::string(EnumName(GetPageNum())); }
     void PlayBackgroundMusic() const;
@@ -67,7 +65,6 @@ private:
     void OnIsLoadingCheck();
 
     RoutineHandle mLoadingCheck;
-    bool mHasFinishedLoading = false;
     // Seconds since the last autosave, and since play time was last counted.
     float savePrefsTime = 0, saveTotalGamePlayTime = 0;
 };

@@ -21,7 +21,6 @@ class UpGradeBase;
 class P001 : public PBase {
 public:
     PageNumber GetPageNum() const override { return PageNumber::P001; }
-    bool IsFurnished() const override { return PBase::IsFurnished() && mIsRoomDressed; }
     void Describe(Fields& f) override;
 
     // Guests are coming, or the tutorial has begun.
@@ -128,8 +127,6 @@ private:
     int mCurrentLevel = 1;
     // By upgrade key. A station that has not opened yet is missing.
     std::map<std::string, Upgradables, std::less<>> mUpgradeList;
-    // The room stands at its levels, and so does the shopkeeper.
-    bool mIsRoomDressed = false;
     // The first dressing of the room has ended, with what it had to present; play waits for it.
     bool mCompleteUpgradeInit = false;
     // A station is new in this level, and its food has been announced.

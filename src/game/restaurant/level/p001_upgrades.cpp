@@ -58,7 +58,6 @@ Routine P001::DressRoom() {
     co_await Until{[] { return AStarManager::Instance && AStarManager::Instance->IsInit; }};
     for (const std::string key : UpgradeList) co_await RefreshUpgrade(key, true);
     co_await PlayerManager::Instance->CreateManager(Pos->FindDeep("chef_billPos"));
-    mIsRoomDressed = true;
     co_await UnlockDecorations();
     if (mIsNewFoodShown) co_await Seconds(3);
     mCompleteUpgradeInit = true;

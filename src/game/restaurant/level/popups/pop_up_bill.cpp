@@ -65,6 +65,7 @@ void PopUpBill::OnCreate() {
     successText->SetActive(addCoin > 0);
     failText->SetActive(addCoin <= 0);
     LevelResult::Keep({MainData::instance().LevelLock, ChefUI::Instance->mGetStarCount, addCoin, addPearl});
+    ChefDataManager::Instance->mIsEarningsBooked = true;
 
     BindButton(money_bar1, {this, [this] { ReplaceFadingTip(CloneNode, coin_tip, kTipRise); }}, 1, false);
     BindButton(money_bar2, {this, [this] { ReplaceFadingTip(CloneNode, pearl_tip, kTipRise); }}, 1, false);

@@ -92,6 +92,7 @@ void ClearScreenForBill() {
 
 // Without its bill the level is still paid, and ends as the bill's close would end it.
 void PayWithoutBill() {
+    Record().mIsEarningsBooked = true;
     if (Record().mCurLevelAddCoin > 0) CommonUI::Instance->AddCoin(Record().mCurLevelAddCoin, false);
     if (Record().mCurLevelPearl > 0) CommonUI::Instance->AddPearl(Record().mCurLevelPearl, {}, false);
     OnGameEndCallback(ChefUI::Instance->mGetStarCount);

@@ -64,6 +64,8 @@ public:
     int GetAddPearl() const { return mCurLevelPearl; }
     int mCurLevelAddCoin = 0;
     int mCurLevelPearl = 0;
+    // From the bill's opening on: the save keeps the earnings until the balances hold them, so a quit loses nothing.
+    bool mIsEarningsBooked = false;
 
     int level = 0;
     bool IsPause = false;
