@@ -9,16 +9,20 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-# A package's build says LK_CCACHE=OFF, so that it compiles everything itself.
+# A package's build says LK_CCACHE=OFF, so that it compiles everything itself. The cache takes paths inside the
+# checkout as relative ones and leaves out the build's folder, which the prefix map below keeps out of what the
+# compiler writes, so that a clone in another folder finds what this one compiled.
 option(LK_CCACHE "Compile through ccache where it is installed" ON)
 find_program(CCACHE ccache)
 if(LK_CCACHE AND CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-# Contraction is off so that the same seed gives the same game on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
-                    -ffp-contract=off)
+# Contraction is off so that the same seed gives the same game on every processor. A distribution's build says
+# LK_WERROR=OFF, so that the warnings of its newer compiler do not stop it.
+option(LK_WERROR "Make every warning an error" ON)
+add_compile_options(-Wall -Wextra $<$<BOOL:${LK_WERROR}>:-Werror> -Wno-missing-field-initializers
+                    -Wno-missing-designated-field-initializers -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=lld -Wl,--as-needed)
 

@@ -1,7 +1,8 @@
 # Shared by ./play and ./check: installs what is missing, configures and builds.
 
-# Where the long output of the steps goes; a failure names it.
-setup_log=build/setup.log
+# Where the long output of the steps goes, one log for each script (build/play-setup.log, build/check-setup.log); a
+# failure names it.
+setup_log=build/$(basename "$0")-setup.log
 
 # How many processes a build, the tests or a checker may run at once: LK_JOBS, or one for each processor.
 jobs=${LK_JOBS:-$(nproc)}

@@ -16,7 +16,15 @@ namespace {
 constexpr int kSmallestSide = 64, kLargestSide = 8192;
 
 // After the options. The manual page is made from the whole of --help, so what is said here is said there too.
-constexpr const char* kFooter = R"(Files:
+constexpr const char* kFooter = R"(Window:
+  Without --size the window has the tablet's shape, fitted to the desktop. Each side of --size is from {} to {}
+  pixels. A window narrower than three fifths of its height gets the phone's layout, any other the tablet's.
+
+Keys:
+  Escape          Asks whether to quit
+  F11, Alt+Enter  Switches to full screen and back
+
+Files:
   $XDG_CONFIG_HOME/lantern-kitchen/config.toml  The same options, one a line, as in language = "zh"
   $XDG_DATA_HOME/lantern-kitchen/               The progress (save.db and its last good copy), a random number
                                                 that stands for this computer (device_id), the game's unpacked
@@ -27,7 +35,9 @@ constexpr const char* kFooter = R"(Files:
 
 Privacy:
   Nothing is sent over the network unless --analytics-url or --promo-url gives an address. The privacy policy
-  says what the game keeps and what it then sends: the Privacy button of the game's settings opens it.)";
+  says what the game keeps and what it then sends: the Privacy button of the game's settings opens it. It is
+  Docs/privacy_policy.html (privacy_policy_zh.html in Chinese) in the game's data folder: /usr/share/lantern-kitchen
+  when the program is /usr/games/lantern-kitchen.)";
 
 std::string LanguageOfLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -61,7 +71,8 @@ void AddOptions(CLI::App& app, Options& options) {
            "--size", [&](const std::string& text) { ReadSize(text, options); }, "Of the window")
         ->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 switches)");
-    app.add_option("--channel", options.channel, "The distribution channel that the host reports")->type_name("NAME");
+    app.add_option("--channel", options.channel, "The distribution channel that the host reports; default GOOGLE_PLAY")
+        ->type_name("NAME");
     app.add_option("--ads", options.ads, "demo draws labelled sample ads; default none")
         ->check(CLI::IsMember({"none", "demo"}));
     app.add_option("--analytics-url", options.analyticsUrl, "The analytics service; default none")
@@ -74,7 +85,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--dev", options.dev, "Open a developer tool, or a panel that play does not reach")
         ->type_name("NAME")
         ->check(CLI::IsMember(DevTools::Names()));
-    app.add_option("--console-address", options.consoleAddress, "Where the hidden developer console would listen")
+    app.add_option("--console-address", options.consoleAddress,
+                   "Where the hidden developer console would listen; default 127.0.0.1")
         ->type_name("IP");
 }
 
@@ -86,7 +98,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options,
         "Lantern Kitchen: cook, serve and dress up in a little teahouse.\n"
         "A restaurant game for children from five to nine, in English and Chinese. Everything is a tap or a click.");
     app.set_version_flag("--version", "Lantern Kitchen " LK_VERSION);
-    app.footer(kFooter);
+    app.footer(fmt::format(kFooter, kSmallestSide, kLargestSide));
     app.set_config("--config", Os::ConfigFolder() + "/config.toml")->group("");
     app.allow_config_extras(CLI::config_extras_mode::error);
     options.language = LanguageOfLocale();

@@ -234,6 +234,26 @@ TEST_F(Home, TheDailyBonusGivesFiveItemsAndThenCoins) {
     }
 }
 
+// Back from the restaurant with the last level newly open, the map brings its whole sign in sight, on both shapes.
+class NewestSign : public HomeTest, public testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(NewestSign, IsWhollyInSightOnceItsLevelIsUnlocked) {
+    if (GetParam() == ScreenShape::Tablet) UseTablet();
+    const int level = MainData::kLastLevel;
+    const Saved passed{
+        {"MainLevel", level}, {"MainDataLockLevel", level - 1}, {fmt::format("GiftUnlock{}", level - 1), 1}};
+    AtHome(passed, [&](Driver& game) {
+        ASSERT_NO_FATAL_FAILURE(LookIn(game));
+        game.Step(3);
+        const auto sign = game.Find(fmt::format("level{:02}/level_icon", level));
+        ASSERT_TRUE(sign);
+        EXPECT_GE(sign->rect.x, 0);
+        EXPECT_LE(sign->rect.x + sign->rect.width, Screen::Size().x);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewestSign, testing::Values(ScreenShape::Phone, ScreenShape::Tablet));
+
 // The glow of the newest level belongs to its unlocking, and a visit without one leaves it out.
 TEST_F(Home, TheNewestLevelGlowsOnlyAfterItsUnlocking) {
     AtHome({{"MainLevel", 5}, {"MainDataLockLevel", 5}, {"GiftUnlock4", 1}}, [](Driver& game) {

@@ -29,12 +29,13 @@ struct ScrollStop {
     float x, seconds;
 };
 
+// For the twenty signs of the town picture.
 constexpr std::array<ScrollStop, 5> kScrollStops{{
     {6, 540, 0.8f},
     {8, 214, 0.96f},
     {13, -134, 1.2f},
     {15, -355, 1.44f},
-    {MainData::kLastLevel, -800, 1.6f},
+    {20, -800, 1.6f},
 }};
 
 // How far the map may be scrolled either way.
@@ -42,10 +43,10 @@ std::pair<float, float> ScrollBounds() {
     return GameUtil::IsIpad() ? std::pair(-950.0f, 870.0f) : std::pair(-1100.0f, 950.0f);
 }
 
-// The last stop serves every level after the stop before it.
+// A sign past the picture's twenty stands at the road's end, which the map shows when it goes as far as it may.
 ScrollStop StopFor(int level) {
-    return *std::find_if(kScrollStops.begin(), kScrollStops.end() - 1,
-                         [level](const ScrollStop& stop) { return level <= stop.lastLevel; });
+    if (level > kScrollStops.back().lastLevel) return {level, ScrollBounds().first, kScrollStops.back().seconds};
+    return *std::ranges::find_if(kScrollStops, [level](const ScrollStop& stop) { return level <= stop.lastLevel; });
 }
 
 int NewestLevel() { return MainData::instance().GetMainLevel(); }
