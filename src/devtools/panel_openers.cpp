@@ -45,6 +45,7 @@ Routine OpenMoreGamesOnceListed() {
     for (int waits = 0; waits < kMostPictureWaits && !HasEveryPicture(); ++waits) co_await Seconds(kPictureWaitSeconds);
     const auto page =
         VessaHelper::InstantiateBlueprint(QVPromote::PromoteUIScript::kBlueprint)->Get<QVPromote::PromoteUIScript>();
+    page->IsDataValid();  // the page shows the rows of its last validity test
     page->OnClickMoreGame({page, [page] { page->OpenP1(I18N::isChinese()); }});
 }
 
