@@ -14,6 +14,7 @@
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/device.h"
+#include "game/frame/util/scene_objects.h"
 #include "game/progression/main_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/bubbles/guest_bubble.h"
@@ -23,6 +24,7 @@
 #include "game/restaurant/simulation/flow/placement.h"
 #include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
 #include "game/restaurant/simulation/stations/timer.h"
+#include "game/restaurant/simulation/views/bill.h"
 #include "game/restaurant/simulation/views/food_base.h"
 #include "game/restaurant/simulation/views/waste.h"
 #include "game/restaurant/simulation/walking/a_star_manager.h"
@@ -306,6 +308,53 @@ TEST_F(Simulation, TheSpecialGuestIsSentAwayAndItsWishIsRemembered) {
     });
 }
 
+// A remembered wish is taken as it was saved: 0 is met by any level and is never asked again, and a wish above the
+// top level keeps the guest coming while a next upgrade exists.
+TEST_F(Simulation, TheSpecialGuestsWishIsReadAsSaved) {
+    struct Case {
+        int saved;
+        FoodTypeName offered;
+        int demanded;
+    };
+    const Case cases[] = {{0, None, -1}, {4, Sugar, 4}, {9, Sugar, 9}};
+    Launch([&](Driver& game) {
+        GuestConfig& row = OpenLevel(game);
+        row.SpecialFood = "Sugar";
+        UpgradeData::instance().SetUpgradwLockLevel("Sugar", 2);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.saved);
+            PrefStoreEx::SetInt("SpecailFood_Sugar", c.saved);
+            EXPECT_EQ(OrderBook::GetSpecailFood(row), c.offered);
+            EXPECT_EQ(PrefStoreEx::GetInt("SpecailFood_Sugar", -1), c.saved) << "a saved wish is never rewritten";
+            EXPECT_EQ(GuestManager::GetSpecialGuestKey().level, c.demanded);
+        }
+    });
+}
+// A floating text ends its own piece and leaves the view under GameUI: the amounts go, a note hides the view, and the
+// special tip and a star fly as copies.
+TEST_F(Simulation, AFloatingTextLeavesItsViewBehind) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        const Ref<Node> anchor = GameUtil::FindSceneNode("special_tip_pos");
+        const Ref<Bill> amounts = Bill::Create(), note = Bill::Create(), tip = Bill::Create(), star = Bill::Create();
+        amounts->ShowText(Vec3(0), 5, 1, 1, 1);
+        note->ShowUpgradeTxt();
+        tip->ShowSpecialTip(anchor);
+        bool landed = false;
+        star->ShowStarTxt(1, 0, Vec3(0), {star->node, [&] { landed = true; }});
+        game.Step(5);
+        EXPECT_TRUE(landed);
+        for (const Ref<Bill> bill : {amounts, note, tip, star}) ASSERT_TRUE(bill);
+        EXPECT_FALSE(amounts->node->Find("Text"));
+        EXPECT_FALSE(note->node->IsActive());
+        EXPECT_FALSE(tip->node->Find("special_tip")->IsActive());
+        const auto tips = std::ranges::count_if(anchor->Parent()->Children(),
+                                                [](Ref<Node> child) { return child->name == "special_tip"; });
+        EXPECT_EQ(tips, 1) << "the tip's copy stays by its anchor";
+        EXPECT_FALSE(star->node->Find("star")->IsActive()) << "the star itself never moves";
+    });
+}
+
 TEST_F(Simulation, AGuestWhomTheTutorialForgotDoesNotStayAtTheDoor) {
     Launch([](Driver& game) {
         OpenLevel(game);
@@ -392,6 +441,22 @@ TEST_F(Simulation, AStationOrCounterWithoutItsSpotIsPassedOver) {
         GuestManager::ManagerWalk(ChefToPosName::Bill, {}, ToDestinationState::EnterManagerCheckOut, {});
         ASSERT_TRUE(game.StepUntil([] { return !Leader() && !Companion(); }));
         EXPECT_GT(Record().mCurLevelAddCoin, 0);
+    });
+}
+
+// A rescue makes the batch ready where it stands and leaves the dial as it is, hidden on a station that was cleared.
+TEST_F(Simulation, ARescueOfAClearedStationMakesItReadyWithoutItsDial) {
+    Launch([](Driver& game) {
+        using enum SteamingOrBakingFoodStatus;
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<SteamingOrBakingFoodBase> steamer = Record().StationOf(Bun02);
+        const auto dialsShown = [] { return Node::FindActive("GameView")->GetAllInChildren<Timer>().size(); };
+        ASSERT_EQ(steamer->MFoodStatus, NotFire);
+        ASSERT_EQ(dialsShown(), 0u);
+        steamer->NoFail();
+        EXPECT_EQ(steamer->MFoodStatus, GoodFood);
+        EXPECT_EQ(dialsShown(), 0u);
     });
 }
 
@@ -613,6 +678,34 @@ TEST_F(Simulation, AWalkerHearsNoTapUntilItArrivesAndTheShopkeeperAnswersOne) {
         ASSERT_TRUE(game.StepUntil([] { return Shopkeeper()->HasArrived(); }));
         ASSERT_TRUE(game.TapOn("Manager/click_box"));
         EXPECT_TRUE(SoundUtils::IsPlaySoundEffect("Common:010"));
+    });
+}
+
+// Whoever arrives at a spot that faces straight along z leans back, and the spot keeps that lean: it is given once,
+// and later arrivals there take the spot's turn as it now is.
+TEST_F(Simulation, ASpotThatFacesAlongZKeepsTheLeanOfItsFirstArrival) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<Node> spot = Record().GetChefPos(ChefToPosName::Sugar);
+        const Ref<Node> elsewhere = Record().GetChefPos(ChefToPosName::Tea);
+        spot->SetRotation(Euler(0, 0, 0));
+        const auto tiltOf = [](Ref<Node> n) { return glm::degrees(std::acos(std::clamp(n->Forward().z, -1.f, 1.f))); };
+        const auto visit = [&](Ref<Node> to) {
+            Shopkeeper()->WalkTo(to, ToDestinationState::EnterManagerIdle);
+            ASSERT_TRUE(game.StepUntil([] { return Shopkeeper()->HasArrived(); }));
+            game.Step(0.2f);
+        };
+        visit(spot);
+        const float lean = tiltOf(spot);
+        EXPECT_GT(lean, 5) << "the lean stays on the spot";
+        EXPECT_NEAR(tiltOf(Shopkeeper()->node), lean, 0.1);
+        for (int again = 0; again < 2; ++again) {
+            visit(elsewhere);
+            visit(spot);
+            EXPECT_NEAR(tiltOf(spot), lean, 0.1) << "and is given only once";
+            EXPECT_NEAR(tiltOf(Shopkeeper()->node), lean, 0.1);
+        }
     });
 }
 
