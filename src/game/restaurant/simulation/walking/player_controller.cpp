@@ -56,7 +56,7 @@ void PlayerController::StopWalk() {
 
 std::vector<GraphNode> PlayerController::ClonePath(const ABPath::Path& path) {
     std::vector<GraphNode> cells;
-    for (const GraphNode* cell : path) cells.push_back(*cell);
+    for (const GraphNode* cell : path) cells.push_back(cell->Clone());
     return cells;
 }
 
