@@ -519,6 +519,25 @@ TEST_F(LevelFlow, TheClosingStoryComesEvenIfTheShopkeeperWasOnHerWayToTheCounter
     });
 }
 
+// Only the task waits for a pause to end, so that it does not open over the question whether to leave; a level without
+// one begins at once.
+TEST_F(LevelFlow, APauseAtTheStartHoldsOnlyTheTask) {
+    for (const int level : {3, 5}) {
+        Enter(level, [level](Driver& game) {
+            ASSERT_TRUE(game.StepUntil([&] { return game.IsOpen("Upgrade"); }));
+            const bool hasTask = GuestManager::IsTaskLevel(level);
+            ASSERT_EQ(hasTask, level == 5);
+            ASSERT_TRUE(game.TapOn("Upgrade/frame/start"));
+            GuestManager::PauseGame();
+            game.Step(8);
+            EXPECT_EQ(Scenes::FindFirst<P001>()->IsPlaying(), !hasTask) << level;
+            EXPECT_FALSE(game.IsOpen("P001Task"));
+            GuestManager::ResumeGame();
+            EXPECT_TRUE(game.StepUntil([&] { return game.IsOpen("P001Task") == hasTask; }, 2));
+        });
+    }
+}
+
 // The gifts of level 7 are the decorations' second levels: every decoration takes it, one raised higher too, and all
 // are owned.
 TEST_F(LevelFlow, ALevelsDecorationsTakeItsGiftAndAreOwned) {

@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
@@ -22,6 +25,7 @@
 #include "game/restaurant/level/p001.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/flow/placement.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_bbq.h"
 #include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
 #include "game/restaurant/simulation/stations/timer.h"
 #include "game/restaurant/simulation/views/bill.h"
@@ -460,6 +464,42 @@ TEST_F(Simulation, ARescueOfAClearedStationMakesItReadyWithoutItsDial) {
     });
 }
 
+// A saved roast level beyond the last shows the finest roast. The spit has three looks: for grills 1 and 2, 3 and 4,
+// and any other level; the grill itself has no picture for a level that the game never gives.
+TEST_F(Simulation, TheGrillShowsEachLevelItIsGiven) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<SteamingOrBakingFoodBBQ> grill =
+            Node::FindActive("GameView")->GetInChildren<SteamingOrBakingFoodBBQ>(Search::All);
+        const auto roasts = [&] {
+            std::vector<std::string> names;
+            for (const Ref<Node> child : grill->node->Children()) {
+                if (child->name.starts_with("Pr_BBQ_")) names.push_back(child->name);
+            }
+            return names;
+        };
+        grill->RefreshBBQ(9, true);
+        game.Step(1);
+        EXPECT_THAT(roasts(), testing::ElementsAre(testing::StartsWith("Pr_BBQ_e")));
+
+        const Ref<MeshRenderer> spit = grill->node->FindDeep("spit")->GetInChildren<MeshRenderer>();
+        for (const auto& [level, look] : {std::pair{1, "stick01_d"},
+                                          {2, "stick01_d"},
+                                          {3, "stick02_d"},
+                                          {4, "stick02_d"},
+                                          {5, "stick03_d"},
+                                          {0, "stick03_d"},
+                                          {7, "stick03_d"}}) {
+            grill->RefreshBBQS(level, true);
+            game.Step(0.5f);
+            EXPECT_THAT(spit->OwnMaterial()->MainTexture()->name, testing::HasSubstr(look)) << level;
+        }
+        EXPECT_THAT(Faults::First(), testing::Each(testing::MatchesRegex(".*no picture .*/Grill0[07](_s)?")));
+        Faults::Forget();
+    });
+}
+
 TEST_F(Simulation, AStationsPhaseAndDialCanBeSetStoppedAndPausedByHand) {
     Launch([](Driver& game) {
         using enum SteamingOrBakingFoodStatus;
@@ -687,6 +727,8 @@ TEST_F(Simulation, ASpotThatFacesAlongZKeepsTheLeanOfItsFirstArrival) {
     Launch([](Driver& game) {
         OpenLevel(game);
         ASSERT_TRUE(AwaitOrder(game));
+        EXPECT_TRUE(Shopkeeper()->node->GetInChildren<PlayerController>()->GetABPath().IsInit())
+            << "she has the grid before her first walk";
         const Ref<Node> spot = Record().GetChefPos(ChefToPosName::Sugar);
         const Ref<Node> elsewhere = Record().GetChefPos(ChefToPosName::Tea);
         spot->SetRotation(Euler(0, 0, 0));
