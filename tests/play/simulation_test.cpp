@@ -350,6 +350,7 @@ TEST_F(Simulation, AFloatingTextLeavesItsViewBehind) {
         EXPECT_TRUE(landed);
         for (const Ref<Bill> bill : {amounts, note, tip, star}) ASSERT_TRUE(bill);
         EXPECT_FALSE(amounts->node->Find("Text"));
+        EXPECT_FALSE(amounts->node->Parent()->Find("Text")) << "the amounts rise under GameUI, and go";
         EXPECT_FALSE(note->node->IsActive());
         EXPECT_FALSE(tip->node->Find("special_tip")->IsActive());
         const auto tips = std::ranges::count_if(anchor->Parent()->Children(),

@@ -71,6 +71,8 @@ void Bill::OnCreate() {
 
 void Bill::ShowText(Vec3 start, int coins, int dressBonus, int furnishBonus, int pearls) {
     if (!Text) return;
+    Text->SetParent(PlayerManager::Instance->GameUI);
+    Text->SetLocalScale(1);
     Text->SetActive(true);
     Text->SetPosition(Flat(start));
 
