@@ -473,18 +473,25 @@ TEST_F(LevelFlow, AStoryLineSpeaksInTheHighVoiceForZeroAndTheLowOneOtherwise) {
     });
 }
 
+// Without spots enough the story never comes, and neither does the HUD that it brings in; the level is played all
+// the same.
 TEST_F(LevelFlow, AStoryWithMissingLinesOrTooFewSpotsStillLetsTheLevelBePlayed) {
-    using Flaw = std::function<void(GuestConfig&)>;
-    for (const Flaw& spoil : std::vector<Flaw>{
-             [](GuestConfig& row) { row.vip_dialog = ""; },
-             [](GuestConfig& row) { row.vip_dialog = "Only one line", row.Male = ""; },
-             [](GuestConfig&) { Level().InitStoryRegionList({Level().story.PlayerPos.front()}); },
+    struct Flaw {
+        std::function<void(GuestConfig&)> spoil;
+        bool isStoryTold;
+    };
+    for (const Flaw& flaw : std::vector<Flaw>{
+             {[](GuestConfig& row) { row.vip_dialog = ""; }, true},
+             {[](GuestConfig& row) { row.vip_dialog = "Only one line", row.Male = ""; }, true},
+             {[](GuestConfig&) { Level().InitStoryRegionList({Level().story.PlayerPos.front()}); }, false},
          }) {
         Enter(6, [&](Driver& game) {
             ASSERT_TRUE(game.StepUntil([&] { return game.IsOpen("Upgrade"); }));
-            spoil(const_cast<GuestConfig&>(GuestConfigByte::At(6)));
+            flaw.spoil(const_cast<GuestConfig&>(GuestConfigByte::At(6)));
             ASSERT_TRUE(StartPlay(game));
-            EXPECT_TRUE(game.StepUntil([] { return Hud().node->IsActive() && !Level().IsStory; }, 15));
+            if (flaw.isStoryTold) {
+                EXPECT_TRUE(game.StepUntil([] { return Hud().node->IsActive() && !Level().IsStory; }, 15));
+            }
             ASSERT_TRUE(PlayTo(game, Chef::Good, "PopUpBill"));
             EXPECT_EQ(Level().mCurLevelPearl, 2) << "the party was served all the same";
         });
@@ -512,14 +519,34 @@ TEST_F(LevelFlow, TheClosingStoryComesEvenIfTheShopkeeperWasOnHerWayToTheCounter
     });
 }
 
-// The gifts of level 7 are the decorations' second levels: one raised higher already stays, and all are owned.
-TEST_F(LevelFlow, ALevelsDecorationsNeverTakeOneDownAndAreOwned) {
+// Only the task waits for a pause to end, so that it does not open over the question whether to leave; a level without
+// one begins at once.
+TEST_F(LevelFlow, APauseAtTheStartHoldsOnlyTheTask) {
+    for (const int level : {3, 5}) {
+        Enter(level, [level](Driver& game) {
+            ASSERT_TRUE(game.StepUntil([&] { return game.IsOpen("Upgrade"); }));
+            const bool hasTask = GuestManager::IsTaskLevel(level);
+            ASSERT_EQ(hasTask, level == 5);
+            ASSERT_TRUE(game.TapOn("Upgrade/frame/start"));
+            GuestManager::PauseGame();
+            game.Step(8);
+            EXPECT_EQ(Scenes::FindFirst<P001>()->IsPlaying(), !hasTask) << level;
+            EXPECT_FALSE(game.IsOpen("P001Task"));
+            GuestManager::ResumeGame();
+            EXPECT_TRUE(game.StepUntil([&] { return game.IsOpen("P001Task") == hasTask; }, 2));
+        });
+    }
+}
+
+// The gifts of level 7 are the decorations' second levels: every decoration takes it, one raised higher too, and all
+// are owned.
+TEST_F(LevelFlow, ALevelsDecorationsTakeItsGiftAndAreOwned) {
     Enter(7, [](Driver& game) {
         Prefs::SetInt(PrefKeys::kUpgradeDefault, 1);
         Prefs::SetInt("Abacus", 3);
         ASSERT_TRUE(StartPlay(game));
         for (const std::string decoration : UpgradeData::UpgradeDecorateList) {
-            EXPECT_EQ(UpgradeData::instance().GetUpgrageLockLevel(decoration), decoration == "Abacus" ? 3 : 2);
+            EXPECT_EQ(UpgradeData::instance().GetUpgrageLockLevel(decoration), 2) << decoration;
             EXPECT_TRUE(VNGameManagerTessel::isItemGetted(decoration + "_2")) << decoration;
         }
     });

@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
@@ -14,6 +17,7 @@
 #include "game/frame/state/pref_keys.h"
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/device.h"
+#include "game/frame/util/scene_objects.h"
 #include "game/progression/main_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/bubbles/guest_bubble.h"
@@ -21,8 +25,10 @@
 #include "game/restaurant/level/p001.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/flow/placement.h"
+#include "game/restaurant/simulation/stations/steaming_or_baking_food_bbq.h"
 #include "game/restaurant/simulation/stations/steaming_or_baking_food_bun.h"
 #include "game/restaurant/simulation/stations/timer.h"
+#include "game/restaurant/simulation/views/bill.h"
 #include "game/restaurant/simulation/views/food_base.h"
 #include "game/restaurant/simulation/views/waste.h"
 #include "game/restaurant/simulation/walking/a_star_manager.h"
@@ -306,6 +312,54 @@ TEST_F(Simulation, TheSpecialGuestIsSentAwayAndItsWishIsRemembered) {
     });
 }
 
+// A remembered wish is taken as it was saved: 0 is met by any level and is never asked again, and a wish above the
+// top level keeps the guest coming while a next upgrade exists.
+TEST_F(Simulation, TheSpecialGuestsWishIsReadAsSaved) {
+    struct Case {
+        int saved;
+        FoodTypeName offered;
+        int demanded;
+    };
+    const Case cases[] = {{0, None, -1}, {4, Sugar, 4}, {9, Sugar, 9}};
+    Launch([&](Driver& game) {
+        GuestConfig& row = OpenLevel(game);
+        row.SpecialFood = "Sugar";
+        UpgradeData::instance().SetUpgradwLockLevel("Sugar", 2);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.saved);
+            PrefStoreEx::SetInt("SpecailFood_Sugar", c.saved);
+            EXPECT_EQ(OrderBook::GetSpecailFood(row), c.offered);
+            EXPECT_EQ(PrefStoreEx::GetInt("SpecailFood_Sugar", -1), c.saved) << "a saved wish is never rewritten";
+            EXPECT_EQ(GuestManager::GetSpecialGuestKey().level, c.demanded);
+        }
+    });
+}
+// A floating text ends its own piece and leaves the view under GameUI: the amounts go, a note hides the view, and the
+// special tip and a star fly as copies.
+TEST_F(Simulation, AFloatingTextLeavesItsViewBehind) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        const Ref<Node> anchor = GameUtil::FindSceneNode("special_tip_pos");
+        const Ref<Bill> amounts = Bill::Create(), note = Bill::Create(), tip = Bill::Create(), star = Bill::Create();
+        amounts->ShowText(Vec3(0), 5, 1, 1, 1);
+        note->ShowUpgradeTxt();
+        tip->ShowSpecialTip(anchor);
+        bool landed = false;
+        star->ShowStarTxt(1, 0, Vec3(0), {star->node, [&] { landed = true; }});
+        game.Step(5);
+        EXPECT_TRUE(landed);
+        for (const Ref<Bill> bill : {amounts, note, tip, star}) ASSERT_TRUE(bill);
+        EXPECT_FALSE(amounts->node->Find("Text"));
+        EXPECT_FALSE(amounts->node->Parent()->Find("Text")) << "the amounts rise under GameUI, and go";
+        EXPECT_FALSE(note->node->IsActive());
+        EXPECT_FALSE(tip->node->Find("special_tip")->IsActive());
+        const auto tips = std::ranges::count_if(anchor->Parent()->Children(),
+                                                [](Ref<Node> child) { return child->name == "special_tip"; });
+        EXPECT_EQ(tips, 1) << "the tip's copy stays by its anchor";
+        EXPECT_FALSE(star->node->Find("star")->IsActive()) << "the star itself never moves";
+    });
+}
+
 TEST_F(Simulation, AGuestWhomTheTutorialForgotDoesNotStayAtTheDoor) {
     Launch([](Driver& game) {
         OpenLevel(game);
@@ -392,6 +446,58 @@ TEST_F(Simulation, AStationOrCounterWithoutItsSpotIsPassedOver) {
         GuestManager::ManagerWalk(ChefToPosName::Bill, {}, ToDestinationState::EnterManagerCheckOut, {});
         ASSERT_TRUE(game.StepUntil([] { return !Leader() && !Companion(); }));
         EXPECT_GT(Record().mCurLevelAddCoin, 0);
+    });
+}
+
+// A rescue makes the batch ready where it stands and leaves the dial as it is, hidden on a station that was cleared.
+TEST_F(Simulation, ARescueOfAClearedStationMakesItReadyWithoutItsDial) {
+    Launch([](Driver& game) {
+        using enum SteamingOrBakingFoodStatus;
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<SteamingOrBakingFoodBase> steamer = Record().StationOf(Bun02);
+        const auto dialsShown = [] { return Node::FindActive("GameView")->GetAllInChildren<Timer>().size(); };
+        ASSERT_EQ(steamer->MFoodStatus, NotFire);
+        ASSERT_EQ(dialsShown(), 0u);
+        steamer->NoFail();
+        EXPECT_EQ(steamer->MFoodStatus, GoodFood);
+        EXPECT_EQ(dialsShown(), 0u);
+    });
+}
+
+// A saved roast level beyond the last shows the finest roast. The spit has three looks: for grills 1 and 2, 3 and 4,
+// and any other level; the grill itself has no picture for a level that the game never gives.
+TEST_F(Simulation, TheGrillShowsEachLevelItIsGiven) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        const Ref<SteamingOrBakingFoodBBQ> grill =
+            Node::FindActive("GameView")->GetInChildren<SteamingOrBakingFoodBBQ>(Search::All);
+        const auto roasts = [&] {
+            std::vector<std::string> names;
+            for (const Ref<Node> child : grill->node->Children()) {
+                if (child->name.starts_with("Pr_BBQ_")) names.push_back(child->name);
+            }
+            return names;
+        };
+        grill->RefreshBBQ(9, true);
+        game.Step(1);
+        EXPECT_THAT(roasts(), testing::ElementsAre(testing::StartsWith("Pr_BBQ_e")));
+
+        const Ref<MeshRenderer> spit = grill->node->FindDeep("spit")->GetInChildren<MeshRenderer>();
+        for (const auto& [level, look] : {std::pair{1, "stick01_d"},
+                                          {2, "stick01_d"},
+                                          {3, "stick02_d"},
+                                          {4, "stick02_d"},
+                                          {5, "stick03_d"},
+                                          {0, "stick03_d"},
+                                          {7, "stick03_d"}}) {
+            grill->RefreshBBQS(level, true);
+            game.Step(0.5f);
+            EXPECT_THAT(spit->OwnMaterial()->MainTexture()->name, testing::HasSubstr(look)) << level;
+        }
+        EXPECT_THAT(Faults::First(), testing::Each(testing::MatchesRegex(".*no picture .*/Grill0[07](_s)?")));
+        Faults::Forget();
     });
 }
 
@@ -613,6 +719,36 @@ TEST_F(Simulation, AWalkerHearsNoTapUntilItArrivesAndTheShopkeeperAnswersOne) {
         ASSERT_TRUE(game.StepUntil([] { return Shopkeeper()->HasArrived(); }));
         ASSERT_TRUE(game.TapOn("Manager/click_box"));
         EXPECT_TRUE(SoundUtils::IsPlaySoundEffect("Common:010"));
+    });
+}
+
+// Whoever arrives at a spot that faces straight along z leans back, and the spot keeps that lean: it is given once,
+// and later arrivals there take the spot's turn as it now is.
+TEST_F(Simulation, ASpotThatFacesAlongZKeepsTheLeanOfItsFirstArrival) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        EXPECT_TRUE(Shopkeeper()->node->GetInChildren<PlayerController>()->GetABPath().IsInit())
+            << "she has the grid before her first walk";
+        const Ref<Node> spot = Record().GetChefPos(ChefToPosName::Sugar);
+        const Ref<Node> elsewhere = Record().GetChefPos(ChefToPosName::Tea);
+        spot->SetRotation(Euler(0, 0, 0));
+        const auto tiltOf = [](Ref<Node> n) { return glm::degrees(std::acos(std::clamp(n->Forward().z, -1.f, 1.f))); };
+        const auto visit = [&](Ref<Node> to) {
+            Shopkeeper()->WalkTo(to, ToDestinationState::EnterManagerIdle);
+            ASSERT_TRUE(game.StepUntil([] { return Shopkeeper()->HasArrived(); }));
+            game.Step(0.2f);
+        };
+        visit(spot);
+        const float lean = tiltOf(spot);
+        EXPECT_GT(lean, 5) << "the lean stays on the spot";
+        EXPECT_NEAR(tiltOf(Shopkeeper()->node), lean, 0.1);
+        for (int again = 0; again < 2; ++again) {
+            visit(elsewhere);
+            visit(spot);
+            EXPECT_NEAR(tiltOf(spot), lean, 0.1) << "and is given only once";
+            EXPECT_NEAR(tiltOf(Shopkeeper()->node), lean, 0.1);
+        }
     });
 }
 

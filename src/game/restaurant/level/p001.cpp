@@ -113,8 +113,7 @@ void P001::SuperAwake() {
     for (const Ref<Node> button : {task_tip, task_tip_webgl}) {
         if (!button) continue;
         GameUtil::AddClickEvent(button, {this, [this] {
-                                             GameEvents::TrackClickButton(GameEvents::Button::TaskTip);
-                                             OpenTaskTip();
+                                             if (OnTaskTipCallback) OnTaskTipCallback(false);
                                          }});
     }
 
@@ -207,16 +206,21 @@ Routine P001::StartGame() {
     level.SetFoodNearToBurntCallback({PlayerManager::Instance->GetPlayer(PlayerId::Manager), &Player::FoodNearToBurnt});
 
     // The tutorial and a story bring the HUD in themselves.
-    if (!GuestManager::IsNewGuide() && !level.CanStoryPartyEnter())
-        hud->Show({hud, [hud] { hud->SetPropsVisible(true); }});
+    if (!GuestManager::IsNewGuide() && !level.IsStoryLevel()) hud->Show({hud, [hud] { hud->SetPropsVisible(true); }});
 
-    // The player may be deciding whether to leave; the task would open over that question and end its pause.
-    co_await Until{[] { return !GuestManager::IsPause(); }};
+    // Play begins as the first showing of the task closes; one opened again from its button only closes.
+    OnTaskTipCallback = {this, [this](bool isInit) {
+                             if (!isInit) GameEvents::TrackClickButton(GameEvents::Button::TaskTip);
+                             OpenTaskTip(isInit ? Action{this, &P001::BeginPlay} : Action{});
+                         }};
     if (GuestManager::IsTaskLevel(mCurrentLevel)) {
-        OpenTaskTip({this, &P001::BeginPlay});
+        // The player may be deciding whether to leave; the task would open over that question and end its pause.
+        co_await Until{[] { return !GuestManager::IsPause(); }};
+        OnTaskTipCallback(true);
     } else {
         BeginPlay();
     }
+    co_await NextFrame();
 }
 
 void P001::OpenTaskTip(Action onClosed) {

@@ -65,6 +65,10 @@ public:
     std::int64_t randomGuestTime = 0;
     // Set as the page goes: the level's loop stops at its next cycle.
     bool IsEndMainLoop = false;
+    // The running level loop.
+    RoutineHandle MainLoopCoroutine;
+    // Opens the task popup; set as play starts. The first showing, `isInit`, begins play as it closes.
+    Callback<bool> OnTaskTipCallback;
 
 private:
     using Upgradables = std::vector<Ref<UpGradeBase>>;
@@ -87,7 +91,8 @@ private:
     Routine DressRoom();
     Routine UnlockDecorations();
     Routine ShowBoughtUpgrades();
-    Routine RefreshUpgrade(std::string key, bool isInit);
+    // `isSpread` waits for a frame with time to spare before each object.
+    Routine RefreshUpgrade(std::string key, bool isInit, bool isSpread = false);
 
     // Play, and its end (p001_loop.cpp)
 
@@ -131,7 +136,6 @@ private:
     bool mCompleteUpgradeInit = false;
     // A station is new in this level, and its food has been announced.
     bool mIsNewFoodShown = false;
-    RoutineHandle MainLoopCoroutine;
     Ref<P001Guide> mGuide;
 };
 

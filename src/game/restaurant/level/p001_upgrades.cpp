@@ -69,22 +69,18 @@ Routine P001::UnlockDecorations() {
     if (!row || row->UnlockDecoration <= 0 || PrefStoreEx::GetInt(PrefKeys::kDecoratedLevel) >= mCurrentLevel)
         co_return;
 
-    // All is saved before anything is shown, so that quitting meanwhile loses none of it. A decoration that the
-    // player has raised already stays where it is.
+    // All is saved before anything is shown, so that quitting meanwhile loses none of it. The decorations take the
+    // level's own; one that the player had raised higher stays owned and can be chosen again.
     UpgradeData& levels = UpgradeData::instance();
     for (const std::string key : kDecorations) {
         const std::string gift = fmt::format("{}_{}", key, row->UnlockDecoration);
         FKUtils::TrackItemUnlock(FKUtils::UnlockItemType::LevelGet, gift);
         VNGameManagerTessel::setItemGetted(gift);  // like a bought one, so the upgrade popup offers it for use
-        if (levels.GetUpgrageLockLevel(key) < row->UnlockDecoration)
-            levels.SetUpgradwLockLevel(key, row->UnlockDecoration);
+        levels.SetUpgradwLockLevel(key, row->UnlockDecoration);
     }
     PrefStoreEx::SetInt(PrefKeys::kDecoratedLevel, mCurrentLevel);
 
-    for (const char* key : kDecorations) {
-        co_await Until(KDApplication::HasTimeInFrame);
-        co_await RefreshUpgrade(key, false);
-    }
+    for (const char* key : kDecorations) co_await RefreshUpgrade(key, false, true);
     Bill::Create()->ShowUpgradeTxt();
     co_await Seconds(4);
 }
@@ -113,13 +109,14 @@ Routine P001::ShowBoughtUpgrades() {
     if (!bought.empty()) co_await Seconds(3);
 }
 
-Routine P001::RefreshUpgrade(std::string key, bool isInit) {
+Routine P001::RefreshUpgrade(std::string key, bool isInit, bool isSpread) {
     const auto objects = mUpgradeList.find(key);
     if (objects == mUpgradeList.end()) co_return;
     const int level = UpgradeData::instance().GetUpgrageLockLevel(key);
     const LateStation* station = StationOfTool(key);
     for (const Ref<UpGradeBase> object : objects->second) {
         if (std::ranges::count(EditorHideObject, object->node) > 0) object->node->SetActive(true);
+        if (isSpread) co_await Until(KDApplication::HasTimeInFrame);
         // A station that opens in this level is presented once, with its food's name a little later.
         if (isInit && station && station->level == mCurrentLevel && !station->IsIntroduced()) {
             PrefStoreEx::SetInt(station->introducedKey, 1);

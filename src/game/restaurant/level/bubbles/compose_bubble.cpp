@@ -34,7 +34,8 @@ void ComposeBubble::OnCreate() {
 void ComposeBubble::ShowBubble(BubbleContentType content, float delay, Action onShown) {
     if (mIsShowBubble) return;
     mPiceSlide.Kill();
-    // The last tea may still be on its way to the middle; it must not be lost, nor close this bubble later.
+    // The last tea may still be on its way to the middle. Arriving later, it would close the reopened bubble and lose
+    // the piece just added to it, so it arrives now.
     mCupSlide.Complete();
     mIsShowBubble = true;
 

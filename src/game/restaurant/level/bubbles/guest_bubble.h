@@ -45,6 +45,8 @@ public:
     // The heart that is draining when that much patience is left.
     int GetHeartIndex(float bleed) const;
     static Ref<Node> CreateFood(FoodTypeName food, Ref<Node> parent, bool isSpecialFood);
+    // Draws the order's foods again, at the levels they have now.
+    void RefreshIcon();
 
     // The parameter of a heart's material that says how full it is, from 0 to 1.
     static constexpr std::string_view FillAmount = "_FillAmount";
@@ -67,7 +69,6 @@ private:
 
     float SecondsPerHeart() const { return mMaxBleed / static_cast<float>(mHearts.size()); }
     void DrainHearts();
-    void RefreshIcon();
     void ShowOrder();
     void ClearOrder(float delay);
     void OnPoppedIn();

@@ -129,7 +129,7 @@ void ChefUI::PlayMaxFoodAni() {
     for (const Ref<FoodBase> view : mFoodList) view->ShowWhiteLight(kAlarmRed);
     Common::PlaySoundEffectOneShot("P001:009");
     WhiteLightManager::Instance()->ShowWhiteLight(kTrayHighlight, 0.5f, kAlarmRed);
-    if (!IsPlayTip && IsHaveFoodInTray()) ShowTrayHint();
+    if (!IsPlayTip) ShowTrayHint();
 }
 
 void ChefUI::ShowTrayHint() {

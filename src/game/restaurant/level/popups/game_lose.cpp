@@ -5,6 +5,7 @@
 #include "game/frame/analytics/game_events.h"
 #include "game/frame/util/particles.h"
 #include "game/frame/util/tween_effects.h"
+#include "platform/bridge/qv_native.h"
 
 namespace lk {
 
@@ -29,7 +30,7 @@ void GameLose::OnCreate() {
                                   OnCloseCallback();
                               }});
     BindButton(showAdsBtn, {this, &GameLose::ClickAds}, 1, false);
-    GameUtil::OnVideoRewarded(GetFreeKey, {this, &GameLose::OnGetFreeVideoCallback});
+    GameUtil::GetQVNative().OnRewardedVideoClose.Add(this, &GameLose::OnGetFreeVideoCallback);
 }
 
 void GameLose::OnBeginShow() {
@@ -45,8 +46,8 @@ void GameLose::ClickAds() {
     GameUtil::ShowRewardedVideo(GetFreeKey, FKGetFreeAdsSource::SpecialLevelFailSpringBackLife);
 }
 
-void GameLose::OnGetFreeVideoCallback() {
-    if (State() != WindowState::ShowComplete) return;
+void GameLose::OnGetFreeVideoCallback(const std::string& key, int /*tag*/) {
+    if (key != GetFreeKey || !GameUtil::GetQVNative().IsRewardItemUnlocked(key)) return;
     Report(PopupStep::Rewarded);
     Hide(kCloseDelay, false);
     OnGetfreeCallback();

@@ -12,15 +12,16 @@ public:
     void Describe(Fields& f) override;
     void OnCreate() override;
 
+    void ClickAds();
+    // Whenever a rewarded video closes; only a finished one of this popup's key continues.
+    void OnGetFreeVideoCallback(const std::string& key, int tag);
+
     // Continue, and give up. At most one of them is called.
     Action OnGetfreeCallback;
     Action OnCloseCallback;
 
 private:
     void OnBeginShow() override;
-
-    void ClickAds();
-    void OnGetFreeVideoCallback();
 
     Ref<Node> showAdsBtn;
 };

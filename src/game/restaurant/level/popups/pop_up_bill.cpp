@@ -19,6 +19,7 @@
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
 #include "platform/analytics/ferrowick_helper.h"
+#include "platform/bridge/qv_native.h"
 
 namespace lk {
 
@@ -27,6 +28,8 @@ LK_COMPONENT(PopUpBill);
 namespace {
 
 constexpr int kAllStars = 3;
+// How far a bar's tip rises as it fades.
+constexpr float kTipRise = 50;
 
 void PlayFanfare() {
     Common::StopBackgroundMusic();
@@ -57,7 +60,6 @@ void PopUpBill::Describe(Fields& f) {
 }
 
 void PopUpBill::OnCreate() {
-    constexpr float kTipRise = 50;
     addCoin = ChefDataManager::Instance->mCurLevelAddCoin;
     addPearl = ChefDataManager::Instance->mCurLevelPearl;
     textCoin->SetText(std::to_string(addCoin));
@@ -67,13 +69,17 @@ void PopUpBill::OnCreate() {
     LevelResult::Keep({MainData::instance().LevelLock, ChefUI::Instance->mGetStarCount, addCoin, addPearl});
     ChefDataManager::Instance->mIsEarningsBooked = true;
 
-    BindButton(money_bar1, {this, [this] { ReplaceFadingTip(CloneNode, coin_tip, kTipRise); }}, 1, false);
-    BindButton(money_bar2, {this, [this] { ReplaceFadingTip(CloneNode, pearl_tip, kTipRise); }}, 1, false);
+    BindButton(money_bar1, {this, &PopUpBill::ShowCoinTip}, 1, false);
+    BindButton(money_bar2, {this, &PopUpBill::ShowPearlTip}, 1, false);
     BindButton("close", {this, &PopUpBill::SelfClose});
     for (const Ref<Node> offer : {showAdsBtn, show3StarAdsBtn})
         BindButton(offer, {this, &PopUpBill::ClickAds}, 1, false);
-    GameUtil::OnVideoRewarded(GetFreeKey, {this, &PopUpBill::OnGetFreeVideoCallback});
+    GameUtil::GetQVNative().OnRewardedVideoClose.Add(this, &PopUpBill::OnGetFreeVideoCallback);
 }
+
+void PopUpBill::ShowCoinTip() { ReplaceFadingTip(CloneNode, coin_tip, kTipRise); }
+
+void PopUpBill::ShowPearlTip() { ReplaceFadingTip(CloneNode, pearl_tip, kTipRise); }
 
 void PopUpBill::ShowTaskTip(bool show) { Task->SetActive(show); }
 
@@ -129,7 +135,8 @@ void PopUpBill::ClickAds() {
     onAdsBtnClick();
 }
 
-void PopUpBill::OnGetFreeVideoCallback() {
+void PopUpBill::OnGetFreeVideoCallback(const std::string& key, int /*tag*/) {
+    if (key != GetFreeKey || !GameUtil::GetQVNative().IsRewardItemUnlocked(key)) return;
     CloseWindow(true);
     HideAfterPayment(onPlayAdsSuccess);
 }

@@ -17,6 +17,17 @@ public:
     void ShowTaskTip(bool show);
     void ShowSpecailGuestTip(bool show);
 
+    // The tips of the coin bar and of the pearl bar.
+    void ShowCoinTip();
+    void ShowPearlTip();
+    void Show3Star();
+    void ClickAds();
+    // Whenever a rewarded video closes; only a finished one of this popup's key counts.
+    void OnGetFreeVideoCallback(const std::string& key, int tag);
+    void SelfClose();
+    // Pays, and hands the stars to the page. Only the first call counts.
+    void CloseWindow(bool videoWatched);
+
     // Optional.
     Action onCloseClick, onAdsBtnClick, onPlayAdsSuccess;
 
@@ -26,13 +37,7 @@ private:
 
     Routine RevealStars();
     void StampNextStar();
-    void Show3Star();
 
-    void ClickAds();
-    void OnGetFreeVideoCallback();
-    void SelfClose();
-    // Pays, and hands the stars to the page. Only the first call counts.
-    void CloseWindow(bool videoWatched);
     void Pay(std::optional<int> bonusCoins);
     void HideAfterPayment(Action onHiding);
 

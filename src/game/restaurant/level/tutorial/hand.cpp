@@ -15,13 +15,13 @@ void Hand::Describe(Fields& f) {
     f("autoAni", autoAni);
 }
 
-void Hand::PlayAniClickAnimation(float delay, float interval, Callback<float> onShown) {
+void Hand::PlayAniClickAnimation(float delay, float interval, lk::Callback<float> onShown) {
     StopPlayClickAnimation();
     node->SetActive(false);
     mTapping = Start(TapForever(delay, interval, std::move(onShown)));
 }
 
-Routine Hand::TapForever(float delay, float interval, Callback<float> onShown) {
+Routine Hand::TapForever(float delay, float interval, lk::Callback<float> onShown) {
     constexpr float kShownSeconds = 2.499f;
     co_await Seconds(delay);
     while (true) {

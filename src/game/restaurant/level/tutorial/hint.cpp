@@ -1,5 +1,7 @@
 #include "game/restaurant/level/tutorial/hint.h"
 
+#include <array>
+
 #include "engine/ui/label.h"
 #include "foundation/input/event_trigger_listener.h"
 #include "game/frame/config/level_tables.h"
@@ -22,7 +24,16 @@ void Hint::Describe(Fields& f) {
     f("ClickHint", ClickHint);
     f("RefHand", RefHand);
     f("mHand", mHand);
-    f("bars", bars);
+    f("bar", bar);
+    f("bar_s", bar_s);
+    f("bar_s2", bar_s2);
+    f("bar_s3", bar_s3);
+    f("bar_s4", bar_s4);
+    f("Text", Text);
+    f("Text_s", Text_s);
+    f("Text_s2", Text_s2);
+    f("Text_s3", Text_s3);
+    f("Text_s4", Text_s4);
 }
 
 void Hint::OnCreate() {
@@ -30,7 +41,7 @@ void Hint::OnCreate() {
         if (!IsClickVailde || IsClickVailde(mHintStep, tap.position)) DoComplete();
     });
     RefHand->SetActive(false);
-    for (const Ref<Node> bar : bars) bar->SetActive(false);
+    for (const Ref<Node> box : {bar, bar_s, bar_s2, bar_s3, bar_s4}) box->SetActive(false);
 }
 
 void Hint::Refresh(Vec3 boxPosition, std::string_view textKey, float scale, Vec3 handPosition, bool showHand) {
@@ -44,11 +55,12 @@ void Hint::Refresh(Vec3 boxPosition, std::string_view textKey, float scale, Vec3
 
 void Hint::RefreshText(std::string_view textKey) {
     const NewGuideConfig* row = NewGuideConfigByte::Tem(textKey);
-    if (!row || row->txt_type < 1 || row->txt_type > std::ssize(bars)) return;
+    const std::array boxes{bar, bar_s, bar_s2, bar_s3, bar_s4};
+    const std::array texts{Text, Text_s, Text_s2, Text_s3, Text_s4};
+    if (!row || row->txt_type < 1 || row->txt_type > std::ssize(boxes)) return;
     const size_t style = row->txt_type - 1;
-    const Ref<Node> shown = bars[style];
-    for (const Ref<Node> bar : bars) bar->SetActive(bar == shown);
-    shown->GetInChildren<Label>()->SetText(row->Guide_dialog);
+    for (const Ref<Node> box : boxes) box->SetActive(box == boxes[style]);
+    texts[style]->SetText(row->Guide_dialog);
 }
 
 void Hint::Hide() {

@@ -9,6 +9,8 @@
 
 namespace lk {
 
+class Label;
+
 class Hint : public Component {
 public:
     // Hidden until it is needed.
@@ -46,16 +48,18 @@ public:
     // Each time the hand appears, with the seconds for which it stays.
     Callback<HintStep, float> OnShowFingerTipCallback;
 
-private:
+    // Shows the box of the row's txt_type with the row's text; a key without a row, or another type, changes nothing.
     void RefreshText(std::string_view textKey);
     void PlayHandClickAnimation();
     void HideHandTip();
 
+private:
     Ref<Node> Content, Mask, RefHand;
     // Kept for templates that have one; nothing reads it.
     Ref<Node> ClickHint;
-    // By txt_type, from 1.
-    std::vector<Ref<Node>> bars;
+    // The five boxes, for txt_type 1 to 5, and their texts in the same order.
+    Ref<Node> bar, bar_s, bar_s2, bar_s3, bar_s4;
+    Ref<Label> Text, Text_s, Text_s2, Text_s3, Text_s4;
 
     Ref<Hand> mHand;
     RoutineHandle mTimer;

@@ -17,21 +17,23 @@ constexpr float kWasteScale = 0.3f;
 
 }  // namespace
 
-void CTable::Slot::Put(Ref<Node> object, Vec3 scale) {
-    if (content) content->DestroyNow();
-    content = object;
-    content->SetLocalScale(scale);
-    content->SetLocalPosition(marker->LocalPosition());
-    content->SetRotation(ChefDataManager::FacingCamera());
+CTable::CTable(int tableKey, Places seats, Ref<Node> bubbleAnchor, Places foodSlots, Ref<Node> center)
+    : TableKey(tableKey),
+      is_dirty(foodSlots.size(), false),
+      BubblePos(bubbleAnchor),
+      CenterPos(center),
+      FoodPosList(std::move(foodSlots)),
+      Food(FoodPosList.size()) {
+    Init(std::move(seats));
+    for (const Ref<Node> marker : FoodPosList) marker->SetActive(false);
 }
 
-CTable::CTable(int tableKey, Places seats, Ref<Node> bubbleAnchor, Places foodSlots, Ref<Node> center)
-    : TableKey(tableKey), BubblePos(bubbleAnchor), CenterPos(center), FoodPosList(std::move(foodSlots)) {
-    Init(std::move(seats));
-    for (const Ref<Node> marker : FoodPosList) {
-        marker->SetActive(false);
-        mSlots.push_back({.marker = marker});
-    }
+void CTable::Put(size_t slot, Ref<Node> object, Vec3 scale) {
+    if (Food[slot]) Food[slot]->DestroyNow();
+    Food[slot] = object;
+    object->SetLocalScale(scale);
+    object->SetLocalPosition(FoodPosList[slot]->LocalPosition());
+    object->SetRotation(ChefDataManager::FacingCamera());
 }
 
 Ref<Node> CTable::GetBubblePos(Ref<Player> player) const {
@@ -50,9 +52,9 @@ std::optional<Places> CTable::IsEmpty(int count) const {
 // The first food lands in front of a single guest, or of a leader's companion; later ones go wherever there is room.
 std::optional<size_t> CTable::NextSlot() const {
     const Players seated = GetPlayerList();
-    const bool isFirstFood = std::ranges::none_of(mSlots, [](const Slot& slot) { return bool(slot.content); });
-    for (size_t k = 0; k < mSlots.size(); ++k) {
-        if (mSlots[k].content) continue;
+    const bool isFirstFood = std::ranges::none_of(Food, [](Ref<Node> content) { return bool(content); });
+    for (size_t k = 0; k < Food.size(); ++k) {
+        if (Food[k]) continue;
         const Ref<Player> guest = k < PlayerList.size() ? PlayerList[k] : nullptr;
         const bool getsFirstFood = guest && (seated.size() == 1 || guest->mPlayerId != LeaderOf(guest->mPlayerId));
         if (!isFirstFood || getsFirstFood) return k;
@@ -63,39 +65,37 @@ std::optional<size_t> CTable::NextSlot() const {
 void CTable::AddFood2Table(FoodTypeName food, bool isAddCenter) {
     const std::optional<size_t> index = isAddCenter ? kCenterSlot : NextSlot();
     if (!index || GetPlayerList().empty()) return;
-    Slot& slot = mSlots.at(*index);
-    const Vec3 scale =
-        mSlots.at(kCenterSlot).marker->LocalScale() * (food == FoodTypeName::Tea ? kTeaScale : kFoodScale);
-    slot.Put(GuestManager::CreateFood(food, slot.marker->Parent()), scale);
+    const Vec3 scale = FoodPosList.at(kCenterSlot)->LocalScale() * (food == FoodTypeName::Tea ? kTeaScale : kFoodScale);
+    Put(*index, GuestManager::CreateFood(food, FoodPosList.at(*index)->Parent()), scale);
 }
 
 void CTable::AddDirty2Table() {
-    for (Slot& slot : mSlots) {
-        if (!slot.content) continue;
-        slot.Put(GameUtil::InstantiateDump("UI/P001_Chef/UI/Waste.blueprint", slot.marker->Parent()),
-                 Vec3(kWasteScale));
-        slot.isDirty = true;
+    for (size_t k = 0; k < Food.size(); ++k) {
+        if (!Food[k]) continue;
+        Put(k, GameUtil::InstantiateDump("UI/P001_Chef/UI/Waste.blueprint", FoodPosList[k]->Parent()),
+            Vec3(kWasteScale));
+        is_dirty[k] = true;
     }
 }
 
 void CTable::ClearTableDirty() {
-    for (Slot& slot : mSlots) {
-        if (slot.content) slot.content->DestroyNow();
-        slot.isDirty = false;
+    for (size_t k = 0; k < Food.size(); ++k) {
+        if (Food[k]) Food[k]->DestroyNow();
+        is_dirty[k] = false;
     }
 }
 
-bool CTable::IsTableDirty() const { return std::ranges::any_of(mSlots, &Slot::isDirty); }
+bool CTable::IsTableDirty() const { return std::ranges::any_of(is_dirty, std::identity()); }
 
 void CTable::ShowDirtyWarn() const {
-    for (const Slot& slot : mSlots) {
-        if (slot.isDirty) slot.content->Get<Waste>()->ShowWarn();
+    for (size_t k = 0; k < Food.size(); ++k) {
+        if (is_dirty[k]) Food[k]->Get<Waste>()->ShowWarn();
     }
 }
 
 void CTable::HideDirtyWarn() const {
-    for (const Slot& slot : mSlots) {
-        if (slot.isDirty) slot.content->Get<Waste>()->HideWarn();
+    for (size_t k = 0; k < Food.size(); ++k) {
+        if (is_dirty[k]) Food[k]->Get<Waste>()->HideWarn();
     }
 }
 

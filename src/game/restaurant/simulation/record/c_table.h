@@ -29,26 +29,21 @@ public:
     void HideDirtyWarn() const;
 
     int TableKey;
+    // By slot: it holds dirty dishes.
+    std::vector<bool> is_dirty;
     // Where the bubble of an order of two foods shows.
     Ref<Node> BubblePos;
     // Where a single guest sits at a table for two.
     Ref<Node> CenterPos;
     // The slots' markers, which are hidden.
     const Places FoodPosList;
+    // By slot: a food, dirty dishes, or empty.
+    std::vector<Ref<Node>> Food;
 
 private:
-    struct Slot {
-        Ref<Node> marker;
-        // A food, or dirty dishes.
-        Ref<Node> content;
-        bool isDirty = false;
-
-        void Put(Ref<Node> object, Vec3 scale);
-    };
-
     std::optional<size_t> NextSlot() const;
-
-    std::vector<Slot> mSlots;
+    // Puts the object in the slot, in place of what lay there.
+    void Put(size_t slot, Ref<Node> object, Vec3 scale);
 };
 
 }  // namespace lk

@@ -46,15 +46,15 @@ std::string UpgradeItemOf(FoodTypeName food) {
     return std::string(food == Bun01 || food == Bun02 ? "Bun" : EnumName(food));
 }
 
-int SpecialFoodLevel(std::string_view item) {
-    const int level = PrefStoreEx::GetInt(SpecialFoodKey(item), -1);
-    return level < 1 ? -1 : std::min(level, kTopFoodLevel);
+int SpecialFoodLevel(std::string_view item) { return PrefStoreEx::GetInt(SpecialFoodKey(item), -1); }
+
+bool IsSpecialFoodReached(const std::string& item) {
+    const int wanted = SpecialFoodLevel(item);
+    return wanted >= 0 && UpgradeData::instance().GetUpgrageLockLevel(item) >= wanted;
 }
 
 bool IsSpecialFoodMet(const std::string& item) {
-    const int wanted = SpecialFoodLevel(item);
-    const int level = UpgradeData::instance().GetUpgrageLockLevel(item);
-    return (wanted >= 0 && level >= wanted) || level >= kTopFoodLevel;
+    return IsSpecialFoodReached(item) || UpgradeData::instance().GetUpgrageLockLevel(item) >= kTopFoodLevel;
 }
 
 Foods OrderBook::GetRandomGuestFoodList(int guestIndex) {
@@ -84,7 +84,7 @@ Foods OrderBook::GetStoryGuestFoodList(const GuestConfig& row, int guestIndex) {
 }
 
 FoodTypeName OrderBook::GetSpecailFood(const GuestConfig& row) {
-    if (row.SpecialFood.empty() || IsSpecialFoodMet(row.SpecialFood)) return None;
+    if (row.SpecialFood.empty() || IsSpecialFoodReached(row.SpecialFood)) return None;
 
     const bool isFirstVisit = SpecialFoodLevel(row.SpecialFood) < 0;
     int bestPrice = kSpecialPriceLimit;

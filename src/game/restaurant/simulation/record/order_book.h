@@ -19,7 +19,9 @@ inline constexpr int kTopFoodLevel = 5;
 std::string UpgradeItemOf(FoodTypeName food);
 // The saved level of `item` at which its special guest stops coming; -1 before the first visit.
 int SpecialFoodLevel(std::string_view item);
-// The special guest who wants a better `item` has no more reason to come.
+// The item has reached the level that its special guest first asked for.
+bool IsSpecialFoodReached(const std::string& item);
+// The special guest who wants a better `item` has no more reason to come: the asked level is reached, or the top one.
 bool IsSpecialFoodMet(const std::string& item);
 
 class OrderBook {

@@ -12,13 +12,12 @@ namespace {
 
 using enum PlayerId;
 
-constexpr std::array<std::pair<PlayerId, PlayerId>, 2> kPairs{{{VIP02, VIP03}, {VIP05, VIP06}}};
-
 }  // namespace
 
 PlayerIds GetPaPaPaVIPList(PlayerId id) {
-    for (const auto& [leader, companion] : kPairs) {
-        if (id == leader || id == companion) return {leader, companion};
+    for (const std::string_view party : _vipPapapaInfo) {
+        PlayerIds members = ParsePlayerIds(party);
+        if (std::ranges::count(members, id) > 0) return members;
     }
     return {id};
 }

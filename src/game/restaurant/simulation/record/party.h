@@ -1,6 +1,7 @@
 // Who travels with whom. Two of the VIPs bring a companion; everyone else is a party of one.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 namespace lk {
 
 using PlayerIds = std::vector<PlayerId>;
+
+// The parties of more than one, their members joined by "#", leader first.
+inline constexpr std::array<std::string_view, 2> _vipPapapaInfo{"VIP02#VIP03", "VIP05#VIP06"};
 
 // The guest's party, leader first. The leader's order, patience and bill are the party's.
 PlayerIds GetPaPaPaVIPList(PlayerId id);

@@ -18,6 +18,7 @@ constexpr float kCrossSeconds = 0.1f;
 }  // namespace
 
 void SteamingOrBakingFoodBase::Describe(Fields& f) {
+    f("FoodObject", FoodObject);
     f("mFoodTypeName", mFoodTypeName);
     f("NewFoodPos", NewFoodPos);
     f("ParticlesRef", ParticlesRef);
@@ -69,8 +70,6 @@ void SteamingOrBakingFoodBase::ResetFood() {
 }
 
 void SteamingOrBakingFoodBase::NoFail() {
-    // The batch may have been cleared while the card flew; it then comes back with its dial.
-    mTimer->node->SetActive(true);
     mTimer->ResetToGoodTime();
     FromNotGoodToGood();
 }

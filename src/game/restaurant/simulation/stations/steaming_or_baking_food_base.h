@@ -46,6 +46,8 @@ protected:
     void FromAllBurnt() { MFoodStatus = SteamingOrBakingFoodStatus::BurntFood; }
 
     Ref<Timer> mTimer;
+    // The food that lies on the station.
+    std::vector<Ref<Node>> FoodObject;
     // Where the station's effects play.
     Ref<Node> ParticlesRef;
     // The grill's flames, which lighting starts.

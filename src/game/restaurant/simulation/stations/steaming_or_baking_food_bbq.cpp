@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/fields.h"
 #include "game/frame/sound/common_sound.h"
@@ -68,19 +69,23 @@ void SteamingOrBakingFoodBBQ::FromGoodToBurnt() {
     mSpin.Kill();
 }
 
+// A damaged saved level would name no letter; it takes the nearest.
 std::string SteamingOrBakingFoodBBQ::RoastName() const {
-    return fmt::format("Pr_BBQ_{}", std::string_view("abcde").at(mBBQLevel - 1));
+    return fmt::format("Pr_BBQ_{}", _ch[std::clamp(mBBQLevel, 1, static_cast<int>(_ch.size())) - 1]);
 }
 
 void SteamingOrBakingFoodBBQ::RefreshBBQ(int level, bool isInit) {
     mBBQLevel = level;
+    if (BBQ) BBQ->DestroyNow();
     const auto place = [this, isInit](const Asset<Blueprint>& roast) { PlaceRoast(*roast, isInit); };
     GameUtil::LoadBlueprintPromise("Entities/Character/Blueprint/" + RoastName() + "01").Then({this, place});
 }
 
 void SteamingOrBakingFoodBBQ::PlaceRoast(const Blueprint& roast, bool isInit) {
+    // Of two refreshes in quick succession, the later roast replaces the earlier.
     if (BBQ) BBQ->DestroyNow();
     BBQ = roast.Instantiate(BBQRef->Parent());
+    meshRendererBBQ = BBQ->GetInChildren<MeshRenderer>();
     TakePlaceOf(BBQ, BBQRef);
     PaintRoast();
     if (!isInit) Celebrate("upgrade_narrow", ParticlesRef);
@@ -99,7 +104,8 @@ void SteamingOrBakingFoodBBQ::SpinRoast() {
 }
 
 void SteamingOrBakingFoodBBQ::RefreshBBQS(int level, bool isInit) {
-    const int stick = (level + 1) / 2;
+    mBBQSLevel = level;
+    const int stick = level == 1 || level == 2 ? 1 : level == 3 || level == 4 ? 2 : 3;
     ShowModelTexture(Stick, fmt::format("Entities/Character/Texture/stick0{}_d", stick));
     ShowStationSprite(BBQS, fmt::format("Grill0{}", level));
     ShowStationSprite(BBQS_S, fmt::format("Grill0{}_s", level));

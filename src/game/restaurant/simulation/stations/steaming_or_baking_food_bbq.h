@@ -1,12 +1,15 @@
 // The grill, on which a roast turns.
 #pragma once
 
+#include <string_view>
+
 #include "engine/tween/tween.h"
 #include "game/restaurant/simulation/stations/steaming_or_baking_food_base.h"
 
 namespace lk {
 
 class Blueprint;
+class MeshRenderer;
 
 class SteamingOrBakingFoodBBQ : public SteamingOrBakingFoodBase {
 public:
@@ -38,9 +41,13 @@ private:
     // The bowl, and its fork that is nearer than the roast.
     Ref<Node> BBQS, BBQS_S;
 
-    int mBBQLevel = 1;
+    // The roast's level and the grill's.
+    int mBBQLevel = 1, mBBQSLevel = 1;
+    // The letters of the roast's five levels, by which its model and textures are named.
+    static constexpr std::string_view _ch = "abcde";
     // Empty while it loads.
     Ref<Node> BBQ;
+    Ref<MeshRenderer> meshRendererBBQ;
     Tween mSpin;
 };
 

@@ -27,12 +27,13 @@ std::string_view PhaseMark(SteamingOrBakingFoodStatus phase) {
 void SteamingOrBakingFoodBun::Describe(Fields& f) {
     SteamingOrBakingFoodBase::Describe(f);
     f("Steamer", Steamer);
-    f("FoodObject", FoodObject);
     f("One", One);
     f("Two", Two);
     f("Three", Three);
-    f("hua", hua);
     f("BunType", BunType);
+    f("hua", hua);
+    f("hua2", hua2);
+    f("hua3", hua3);
 }
 
 void SteamingOrBakingFoodBun::Fire() {
@@ -69,6 +70,7 @@ void SteamingOrBakingFoodBun::RefreshBun(int level, bool isInit) {
 }
 
 void SteamingOrBakingFoodBun::RefreshSteamer(int level, bool isInit) {
+    mSteamerLevel = level;
     ShowStationSprite(Steamer, fmt::format("Steamer0{}", level));
     WhiteLightManager::Instance()->AddObjectToMap(BunType, Steamer);
     if (!isInit) CelebrateUpgrade();
@@ -82,7 +84,8 @@ void SteamingOrBakingFoodBun::DrawBuns() {
         ShowStationSprite(bun, fmt::format("Bun{}0{}", PhaseMark(MFoodStatus), mBunLevel));
         WhiteLightManager::Instance()->AddObjectToMap(BunType, bun);
     }
-    for (const Ref<Node> flower : hua) {
+    for (const Ref<Node> flower : {hua, hua2, hua3}) {
+        if (!flower) continue;
         flower->SetActive(mBunLevel == kTopFoodLevel);
         ShowStationSprite(flower, fmt::format("hua{}", PhaseMark(MFoodStatus)));
     }

@@ -30,14 +30,12 @@ private:
     void CelebrateUpgrade();
 
     Ref<Node> Steamer;
-    // Every bun of the three groups.
-    std::vector<Ref<Node>> FoodObject;
     Ref<Node> One, Two, Three;
-    // The flowers on the finest buns.
-    std::vector<Ref<Node>> hua;
     ChefToPosName BunType = ChefToPosName::Bun01;
+    // The flowers on the finest buns, each optional.
+    Ref<Node> hua, hua2, hua3;
 
-    int mBunLevel = 1;
+    int mSteamerLevel = 1, mBunLevel = 1;
     Ref<Node> mUpgradeEffect;
 };
 

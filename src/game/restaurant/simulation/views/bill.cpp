@@ -71,6 +71,8 @@ void Bill::OnCreate() {
 
 void Bill::ShowText(Vec3 start, int coins, int dressBonus, int furnishBonus, int pearls) {
     if (!Text) return;
+    Text->SetParent(PlayerManager::Instance->GameUI);
+    Text->SetLocalScale(1);
     Text->SetActive(true);
     Text->SetPosition(Flat(start));
 
@@ -94,8 +96,8 @@ void Bill::ShowText(Vec3 start, int coins, int dressBonus, int furnishBonus, int
         label->SetText(fmt::format("+{}", amount));
         GameUtil::FadeUpwards(line, 1, kFadeSeconds, 0);
     }
-    // Coins and pearls have long landed by then.
-    Tweens::LocalMoveY(Text, kAmountsRise, kAmountsSeconds).SetRelative().OnComplete({node, &Node::Destroy});
+    // Coins and pearls have long landed by then. The view itself stays, and shows its amounts only once.
+    Tweens::LocalMoveY(Text, kAmountsRise, kAmountsSeconds).SetRelative().OnComplete({Text, &Node::Destroy});
 }
 
 void Bill::ShowCoin(Vec3 start, Vec3 destination) {
@@ -122,15 +124,18 @@ void Bill::ShowPearl(Vec3 start, Vec3 destination) {
         .Call(Clink(copy));
 }
 
+// The tip is a copy that stays by the anchor once it has faded.
 void Bill::ShowSpecialTip(Ref<Node> anchor) {
-    special_tip->SetPosition(anchor->Position());
-    special_tip->SetActive(true);
-    GameUtil::FadeUpwards(special_tip, 1, kFadeSeconds, 30).OnComplete({node, &Node::Destroy});
+    const Ref<Node> tip = special_tip->Clone(anchor->Parent());
+    tip->SetLocalScale(special_tip->LocalScale());
+    tip->SetPosition(anchor->Position());
+    tip->SetActive(true);
+    GameUtil::FadeUpwards(tip, 1, kFadeSeconds, 30);
 }
 
 void Bill::ShowNote(Ref<Node> note) {
     note->SetActive(true);
-    GameUtil::FadeUpwards(note, 2, kFadeSeconds, 50).OnComplete({node, &Node::Destroy});
+    GameUtil::FadeUpwards(note, 2, kFadeSeconds, 50).OnComplete({node, [this] { node->SetActive(false); }});
 }
 
 void Bill::ShowStarTxt(int starNum, int index, Vec3 destination, Action onLanded) {
@@ -141,14 +146,18 @@ Routine Bill::AnnounceStar(int starNum, int index, Vec3 destination, Action onLa
     co_await Seconds(static_cast<float>(index + 2));
     const Ref<Node> text = node->Find(fmt::format("get_star0{}", starNum));
     text->SetActive(true);
-    GameUtil::FadeUpwards(text, 0.5f, kFadeSeconds, 0).OnComplete({node, &Node::Destroy});
+    GameUtil::FadeUpwards(text, 0.5f, kFadeSeconds, 0);
     co_await Tweens::LocalMoveY(text, kStarRise, 1).SetRelative();
 
-    const Ref<Node> star = node->Find("star");
+    // A copy flies, and lands in the bar.
+    const Ref<Node> original = node->Find("star");
+    const Ref<Node> star = original->Clone(node);
+    star->SetLocalScale(original->LocalScale());
+    star->SetPosition(original->Position());
     star->SetActive(true);
     Tweens::Move(star, Flat(destination), kFlightSeconds);
     co_await Tweens::Scale(star, kLandingScale, kFlightSeconds);
-    star->SetActive(false);
+    star->Destroy();
     onLanded();
 }
 

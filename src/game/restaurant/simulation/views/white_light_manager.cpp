@@ -25,13 +25,13 @@ Asset<Material> OwnMaterialOf(Ref<Node> object) {
 void SetShine(Ref<Node> object, float frequency, Color tint) {
     const Asset<Material> material = OwnMaterialOf(object);
     if (!material) return;
-    material->SetFloat("_ShinyFreq", frequency);
-    if (tint != WhiteLightManager::kNoTint) material->SetColor(Material::kBaseColor, tint);
+    material->SetFloat(WhiteLightManager::ShinyFreq, frequency);
+    if (tint != WhiteLightManager::kNoTint) material->SetColor(WhiteLightManager::BaseColor, tint);
 }
 
 std::string FlashId(Ref<Node> object) { return std::to_string(object->InstanceId()) + "[ShowWhiteLight]"; }
 
-void EndFlash(Ref<Node> object) { SetShine(object, 0, Color()); }
+void EndFlash(Ref<Node> object) { SetShine(object, 0, WhiteLightManager::OriColor); }
 
 }  // namespace
 

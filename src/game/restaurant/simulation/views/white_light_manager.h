@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -26,6 +27,12 @@ public:
     static constexpr Color kNoTint{0, 0, 0, 0};
     // How long something shines after a tap on it.
     static constexpr float kTapSeconds = 0.5f;
+    // The properties of the shaders that shine, and of a model's cut-out look.
+    static constexpr std::string_view ShinyFreq = "_ShinyFreq", BaseColor = "_BaseColor", BaseMap = "_BaseMap",
+                                      Cull = "_Cull", AlphaClip = "_AlphaClip", Cutoff = "_Cutoff",
+                                      Surface = "_Surface";
+    // The resting tint, to which every flash returns.
+    static constexpr Color OriColor{1, 1, 1, 1};
 
     // A model can be given its texture at the same time.
     void AddObjectToMap(const HighlightKey& key, Ref<Node> object, const std::string& modelTexture = {});

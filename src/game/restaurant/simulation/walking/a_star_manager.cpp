@@ -11,16 +11,25 @@
 namespace lk {
 
 void AStarManager::Describe(Fields& f) {
+    f("mAStarPathNode", mAStarPathNode);
     f("colCount", colCount);
     f("rawCount", rawCount);
     f("radius", radius);
     f("LeftBottomPos", LeftBottomPos);
+    f("UnWalkRegion", UnWalkRegion);
     f("allCanWalkNodes", allCanWalkNodes);
+}
+
+void AStarManager::OnCreate() {
+    Instance = this;
+    if (mAStarPathNode) mAStarPathNode->SetActive(false);
 }
 
 void AStarManager::Init() {
     radius *= ScreenFactor();
-    Initialize(colCount, rawCount, LeftBottomPos->Position(), radius, "");
+    leftBottomPos = LeftBottomPos->Position();
+    Initialize(colCount, rawCount, leftBottomPos, radius, "");
+    if (UnWalkRegion) UnWalkRegion->SetActive(false);
     // Without a grid nobody could walk, and the level could never start.
     if (!starMapData) return LoadingScene::GotoScene(PageNumber::P000);
     IsInit = true;

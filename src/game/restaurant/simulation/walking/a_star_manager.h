@@ -11,7 +11,7 @@ public:
     static inline Ref<AStarManager> Instance;
 
     void Describe(Fields& f) override;
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
 
     // Loads the grid of this screen shape. Without one nobody could play, so the game then goes home.
     void Init();
@@ -29,7 +29,11 @@ private:
     int colCount = 18, rawCount = 60;
     // Half the side of a cell on a phone.
     float radius = 0.1f;
+    // Marks for editing the grid, each optional: a cell's look, and the blocked region. Neither is ever shown.
+    Ref<Node> mAStarPathNode, UnWalkRegion;
     Ref<Node> LeftBottomPos;
+    // Where LeftBottomPos stood as the grid was laid out.
+    Vec3 leftBottomPos{0};
     std::vector<Ref<Node>> allCanWalkNodes;
     std::shared_ptr<StarMapData> starMapData;
 };

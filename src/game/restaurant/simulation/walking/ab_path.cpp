@@ -11,15 +11,7 @@ namespace {
 constexpr int kStraightCost = 10;
 constexpr int kDiagonalCost = 14;
 
-// What one search knows about a cell.
-struct Visit {
-    enum class List { None, Open, Closed };
-    List list = List::None;
-    int gCost = 0, hCost = 0;
-    const GraphNode* parent = nullptr;
-
-    std::pair<int, int> Rank() const { return {gCost + hCost, hCost}; }
-};
+enum class List { None, Open, Closed };
 
 bool AreInLine(const GraphNode& a, const GraphNode& b, const GraphNode& c) {
     return (b.gridX - a.gridX) * (c.gridY - a.gridY) == (c.gridX - a.gridX) * (b.gridY - a.gridY);
@@ -27,15 +19,24 @@ bool AreInLine(const GraphNode& a, const GraphNode& b, const GraphNode& c) {
 
 }  // namespace
 
+void ABPath::Initialize(std::shared_ptr<const StarMapData> grid) {
+    if (!grid) return;
+    map = std::move(grid);
+    ColCount = map->colCount;
+    RawCount = map->rawCount;
+    MapLeftBottomWorlPos = map->mapLeftBottomWorldPos;
+    Diameter = 2 * map->radius;
+}
+
 bool ABPath::Setup(Vec3 start, Vec3 end, Path& path) const {
     path.clear();
     if (!IsInit()) {
         Log::Error("[ABPath] map is not init.");
         return false;
     }
-    const GraphNode* startNode = GetNodeByPos(start);
-    const GraphNode* endNode = GetNodeByPos(end);
-    if (!endNode) {
+    startNode = GetNodeByPos(start);
+    endNode = GetNodeByPos(end);
+    if (!endNode || !endNode->canWalk) {
         Log::Error("当前地点无法到达！");
         return false;
     }
@@ -48,58 +49,62 @@ bool ABPath::Setup(Vec3 start, Vec3 end, Path& path) const {
     return false;
 }
 
-// Each search keeps its own costs, which picks the same cells as costs kept on the shared grid would.
+// Each search writes its costs on copies of the cells, which picks the same cells as costs kept on the shared grid
+// would: those only shift every cost of a search by the same amount.
 ABPath::Path ABPath::Search(const GraphNode& start, const GraphNode& end) const {
-    std::vector<Visit> visits(mMap->nodes.size());
-    const auto indexOf = [&](const GraphNode* node) { return static_cast<size_t>(node - mMap->nodes.data()); };
-    const auto visitOf = [&](const GraphNode* node) -> Visit& { return visits[indexOf(node)]; };
+    const std::vector<GraphNode>& cells = map->nodes;
+    mVisits.clear();
+    for (const GraphNode& cell : cells) mVisits.push_back(cell.Clone());
+    std::vector<List> lists(cells.size(), List::None);
+    const auto indexOf = [&](const GraphNode* node) { return static_cast<size_t>(node - cells.data()); };
+    const auto visitOf = [&](const GraphNode* node) -> GraphNode& { return mVisits[indexOf(node)]; };
+    const auto rank = [&](const GraphNode* node) { return std::pair(visitOf(node).FCost(), visitOf(node).hCost); };
 
     Path open{&start};
     while (!open.empty()) {
-        const auto best = std::ranges::min_element(open, {}, [&](auto* node) { return visitOf(node).Rank(); });
+        const auto best = std::ranges::min_element(open, {}, rank);
         const GraphNode* current = *best;
         open.erase(best);
-        visitOf(current).list = Visit::List::Closed;
+        lists[indexOf(current)] = List::Closed;
         if (current == &end) break;
 
         for (const GraphNode* next : GetNearhoodNodes(*current)) {
-            Visit& visit = visitOf(next);
+            GraphNode& visit = visitOf(next);
+            List& list = lists[indexOf(next)];
             const int cost = visitOf(current).gCost + GetAroundNodeCost(*current, *next);
-            if (visit.list == Visit::List::None) {
+            if (list == List::None) {
                 open.push_back(next);
-            } else if (visit.list == Visit::List::Closed || cost >= visit.gCost) {
+                list = List::Open;
+            } else if (list == List::Closed || cost >= visit.gCost) {
                 continue;
             }
-            visit = {Visit::List::Open, cost, GetHCost(*next, end), current};
+            visit.gCost = cost;
+            visit.hCost = GetHCost(*next, end);
+            visit.parentNode = current;
         }
     }
-
-    mParents.assign(visits.size(), nullptr);
-    for (size_t i = 0; i < visits.size(); ++i) mParents[i] = visits[i].parent;
-    return visitOf(&end).list == Visit::List::Closed ? GetFinalPath(end, start) : Path{};
+    return lists[indexOf(&end)] == List::Closed ? GetFinalPath(end, start) : Path{};
 }
 
 ABPath::Path ABPath::GetFinalPath(const GraphNode& finalNode, const GraphNode& startNode) const {
     Path path;
     const auto parentOf = [this](const GraphNode* node) {
-        return mParents.at(static_cast<size_t>(node - mMap->nodes.data()));
+        return mVisits.at(static_cast<size_t>(node - map->nodes.data())).parentNode;
     };
     for (const GraphNode* node = &finalNode; node && node != &startNode; node = parentOf(node)) path.push_back(node);
     std::ranges::reverse(path);
     return path;
 }
 
-std::span<const GraphNode> ABPath::GetMap() const { return IsInit() ? mMap->nodes : std::span<const GraphNode>(); }
+std::span<const GraphNode> ABPath::GetMap() const { return IsInit() ? map->nodes : std::span<const GraphNode>(); }
 
 void ABPath::GetNodes(const std::function<void(const GraphNode&)>& visit) const {
     std::ranges::for_each(GetMap(), visit);
 }
 
 void ABPath::GetFromCanWalkNodes(const std::function<void(const GraphNode&)>& visit) const {
-    if (!IsInit()) Log::Error("GetFromCanWalkNodes's map is null");
-    for (const GraphNode& node : GetMap()) {
-        if (node.canWalk) visit(node);
-    }
+    if (!IsInit()) return Log::Error("GetFromCanWalkNodes's map is null");
+    for (const int index : map->canWalkNodes) visit(map->nodes.at(index));
 }
 
 const GraphNode* ABPath::GetNodeByPos(Vec3 position) const {
@@ -119,7 +124,7 @@ ABPath::Path ABPath::GetNearhoodNodes(const GraphNode& node) const {
     Path neighbours;
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
-            const GraphNode* next = mMap->At(node.gridX + dx, node.gridY + dy);
+            const GraphNode* next = map->At(node.gridX + dx, node.gridY + dy);
             if (next && next != &node && next->canWalk) neighbours.push_back(next);
         }
     }

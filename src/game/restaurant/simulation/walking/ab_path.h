@@ -14,8 +14,11 @@ class ABPath {
 public:
     using Path = std::vector<const GraphNode*>;
 
-    void Initialize(std::shared_ptr<const StarMapData> map) { mMap = std::move(map); }
-    bool IsInit() const { return mMap != nullptr; }
+    // Nothing without a grid.
+    void Initialize(std::shared_ptr<const StarMapData> grid);
+    bool IsInit() const { return map != nullptr; }
+    // Searches start afresh each time, so there is nothing to reset.
+    void Reset() {}
 
     // True only when both points are nearest to the same cell. Otherwise `path` runs from the first step up to the
     // end's cell, or is empty when there is no way. Only the floor counts: whoever stands or walks there is no
@@ -24,6 +27,8 @@ public:
 
     // The nearest walkable cell; null when there is none.
     const GraphNode* GetNodeByPos(Vec3 position) const;
+    const GraphNode* GetNearhoodNodes(Vec3 position) const { return GetNodeByPos(position); }
+    // The walkable neighbours of a cell.
     Path GetNearhoodNodes(const GraphNode& node) const;
 
     // Every cell, and every walkable one; none before there is a grid.
@@ -38,12 +43,20 @@ public:
     // The way of the last search to `finalNode`, from the first step after `startNode`.
     Path GetFinalPath(const GraphNode& finalNode, const GraphNode& startNode) const;
 
+    // The grid and what is copied from it.
+    std::shared_ptr<const StarMapData> map;
+    int ColCount = 0, RawCount = 0;
+    Vec3 MapLeftBottomWorlPos{0};
+    float Diameter = 0;
+    // The cells of the last search.
+    mutable const GraphNode* startNode = nullptr;
+    mutable const GraphNode* endNode = nullptr;
+
 private:
     Path Search(const GraphNode& start, const GraphNode& end) const;
 
-    std::shared_ptr<const StarMapData> mMap;
-    // Whence the last search reached each cell.
-    mutable std::vector<const GraphNode*> mParents;
+    // What the last search wrote on its own copy of each cell.
+    mutable std::vector<GraphNode> mVisits;
 };
 
 // Shrinks every straight run of a path to its two ends.

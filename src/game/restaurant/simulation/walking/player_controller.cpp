@@ -14,8 +14,6 @@ namespace {
 constexpr float kStepTurnSeconds = 0.2f;
 constexpr float kEndTurnSeconds = 0.1f;
 constexpr float kPauseCheckSeconds = 0.5f;
-// A step that takes less is only a shuffle onto or off the grid, and is not worth turning for.
-constexpr float kShuffleSeconds = 0.05f;
 // How nearly someone must face along z to lean: 1 is exactly, and 0 is sideways.
 constexpr float kLeanThreshold = 0.9f;
 
@@ -31,11 +29,13 @@ void PlayerController::Describe(Fields& f) {
     f("CORRECT_ANGLE", CORRECT_ANGLE);
 }
 
-void PlayerController::OnCreate() { moveRate *= ScreenFactor(); }
+// Actors are made once the grid has loaded, and each keeps its own copy of it.
+void PlayerController::OnCreate() {
+    moveRate *= ScreenFactor();
+    if (AStarManager::Instance) AStarManager::Instance->CloneMap(AStarPath);
+}
 
 void PlayerController::StartWalk(Ref<Node> start, Ref<Node> end) {
-    // The shopkeeper is made behind the loading overlay, before there is a grid.
-    if (!AStarPath.IsInit()) AStarManager::Instance->CloneMap(AStarPath);
     mIsCompleteWalk = false;
     StopWalk();
     EndPos = end;
@@ -56,7 +56,7 @@ void PlayerController::StopWalk() {
 
 std::vector<GraphNode> PlayerController::ClonePath(const ABPath::Path& path) {
     std::vector<GraphNode> cells;
-    for (const GraphNode* cell : path) cells.push_back(*cell);
+    for (const GraphNode* cell : path) cells.push_back(cell->Clone());
     return cells;
 }
 
@@ -76,8 +76,9 @@ Routine PlayerController::Walk() {
         stride -= glm::distance(node->Position(), point);
         node->SetPosition(point);
     }
-    // The end's own turn is left as it is, so that the lean is not added again at every arrival there.
-    TurnTo(EndPos->Rotation() * GetCorrectForward(EndPos->Forward()), kEndTurnSeconds);
+    // The lean is kept on the end, for everyone who arrives there later; a leaning end is too far from z to lean again.
+    EndPos->SetRotation(EndPos->Rotation() * GetCorrectForward(EndPos->Forward()));
+    TurnTo(EndPos->Rotation(), kEndTurnSeconds);
     mTurn.OnComplete({this, &PlayerController::Arrive});
 }
 
@@ -94,7 +95,6 @@ void PlayerController::CalculatePath(const ABPath::Path& path) {
 }
 
 void PlayerController::HeadFor(Vec3 point) {
-    if (glm::distance(node->Position(), point) < moveRate * kShuffleSeconds) return;
     TurnTo(GetQuaternionBettwenPoint(node->Position(), point), kStepTurnSeconds);
 }
 
