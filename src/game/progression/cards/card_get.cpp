@@ -121,8 +121,10 @@ void CardGet::ShowArrowFrom(POOLTYPE pool) {
     btnRight->SetActive(pool != POOLTYPE::HIGH);
 }
 
+void CardGet::SetFinger(bool shown) { Ex::SetActiveGracefully(_finger, shown); }
+
 void CardGet::ShowInvitations(bool shown) {
-    Ex::SetActiveGracefully(_finger, shown);
+    SetFinger(shown);
     mPanel->SetTenPar(shown);
 }
 

@@ -17,8 +17,13 @@ public:
 
     // For the pool panels. Shows the one card or the ten of a draw, and turns input on again.
     void Deal(Cards cards, POOLTYPE pool);
+    // The name of the draw popup's analytics event.
+    static constexpr const char* lotteryDataEvent = "lottery";
+
     // The hand and the sparkles that invite a tap.
     void ShowInvitations(bool shown);
+    // The hand on the card-book button, when there is one.
+    void SetFinger(bool shown);
     // Not while it closes or the pools slide: what was paid for then could never be dealt.
     bool IsReadyToDraw() const { return State() == WindowState::ShowComplete && mSwitching.IsDone(); }
 

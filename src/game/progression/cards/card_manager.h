@@ -48,6 +48,9 @@ public:
 
     // Some full card has not been looked at yet.
     bool CheckCommonUIRedPoint() const;
+    bool IsNeedShowRedPointInCommonUI() const { return CheckCommonUIRedPoint(); }
+    // The first run's collection: every card of both pools, none of it drawn.
+    void GenerateCards();
     bool GetDataChecked(std::string_view key);
     // Only full cards can be checked, and none can be unchecked.
     void SetDataChecked(std::string_view key, bool checked);
