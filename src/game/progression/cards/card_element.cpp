@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/input/clicks.h"
+#include "game/frame/page/p_base.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
@@ -89,6 +90,7 @@ void CardElement::CardShow(CardItemData& record, CardLook look) {
         GameUtil::PlayShakeRotateEffect(node, 1.5f, 4, 12, 3);
         PlayQueationPar();
     }
+    PBase::SetSceneTouchEnable(true);
 }
 
 void CardElement::PlayQueationPar() {
@@ -126,10 +128,10 @@ void CardElement::StopInviting() {
 
 void CardElement::ScrollCellRefresh(int index) {
     ScrollCellReturn();
-    Reset();
     const auto& rows = CardConfigByte::Rows();
     CardItemData* record = RecordInBook(rows.begin()[index].itemKey);
-    if (!record) return;
+    // The queued show resets the cell; a row without a record leaves it empty.
+    if (!record) return Reset();
     const bool isInLastRow = index >= static_cast<int>(rows.size()) - kCellsInRow;
     mLoadingRequest =
         LazyLoadingManager::Instance().RegisterRequest({this, [=, this] { ShowAsCell(*record, isInLastRow); }});

@@ -27,6 +27,7 @@ public:
     // Empty when its blueprint does not load.
     static Ref<CardElement> Create(Ref<Node> parent);
 
+    // And turns input on.
     void CardShow(CardItemData& record, CardLook look = {});
 
     // A face-down card

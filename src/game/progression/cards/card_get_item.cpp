@@ -86,6 +86,7 @@ void CardGetItem::StartEffects() {
 
 void CardGetItem::Buy(Draw draw) {
     if (!_cardGet->IsReadyToDraw()) return;
+    _cardGet->ShowInvitations(false);
     const bool isTen = draw == Draw::Ten;
     if (!CardManager::Instance().CanDraw(mPool, isTen ? CardManager::kTenDraw : 1))
         return Common::PlaySoundEffect("Common:004");
@@ -97,7 +98,6 @@ void CardGetItem::Buy(Draw draw) {
                         : NoHeartDialogUtil::Show(50, true);
     }
 
-    _cardGet->ShowInvitations(false);
     Common::PlaySoundEffect("Common:023");
     PBase::SetSceneTouchEnable(false);
     Rewards::PlayEffect("Common/click_btn", isTen ? btnTenParPos : btnOneParPos, EffectSorting());

@@ -43,7 +43,7 @@ void CardNoPearlTipPanel::OnShowComplete() {
 void CardNoPearlTipPanel::OnBeginHide() { Common::PlaySoundEffect("Common:close"); }
 
 void CardNoPearlTipPanel::Cancel() {
-    Answer(PopupStep::Closed);
+    Track(PopupStep::Closed);
     Hide(kCloseDelay, false);
 }
 
@@ -54,7 +54,7 @@ void CardNoPearlTipPanel::Go() {
     After(0.5f, [] { LoadingScene::GotoScene(PageNumber::P001); });
 }
 
-// There is one answer only.
+// Going is answered once: a second tap does nothing.
 void CardNoPearlTipPanel::Answer(PopupStep step) {
     GameUtil::DestroyClickEvent(btnGo);
     GameUtil::DestroyClickEvent(btnCancel);
