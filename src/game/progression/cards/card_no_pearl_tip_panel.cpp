@@ -51,7 +51,8 @@ void CardNoPearlTipPanel::Go() {
     Answer(PopupStep::Go);
     FKUtils::s_FKLevelStartSource = FKLevelStartSource::ClickNoPearl;
     MainData::instance().LevelLock = MainData::instance().GetMainLevel();
-    After(0.5f, [] { LoadingScene::GotoScene(PageNumber::P001); });
+    // Not the popup's own timer: a Go tapped after Cancel still leads there once the popup has gone.
+    GameUtil::DelayCall(0.5f, [] { LoadingScene::GotoScene(PageNumber::P001); });
 }
 
 // Going is answered once: a second tap does nothing.
