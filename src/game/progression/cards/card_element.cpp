@@ -56,6 +56,8 @@ void CardElement::Describe(Fields& f) {
     f("maskTotal", maskTotal);
 }
 
+void CardElement::OnCreate() { starList = starParent->Children(); }
+
 void CardElement::Reset() {
     card = nullptr;
     GameUtil::DestroyClickEvent(node);
@@ -100,7 +102,7 @@ void CardElement::PlayQueationPar() {
 void CardElement::ShowKind() {
     const bool hasStars = card->cardType == CARDTYPE::NORMAL;
     starParent->SetActive(hasStars);
-    Rewards::ShowStars(starParent, card->starLevel);
+    for (int i = 0; i < static_cast<int>(starList.size()); ++i) starList[i]->SetActive(i < card->starLevel);
     describe->node->SetActive(!hasStars);
     describe->SetText(card->name());
     SetFramesColor(hasStars ? card->starLevel : kStarlessRarity);
@@ -141,19 +143,21 @@ void CardElement::ScrollCellReturn() { LazyLoadingManager::Instance().UnRegister
 
 void CardElement::ShowAsCell(CardItemData& record, bool isInLastRow) {
     CardShow(record, {.showLine = !isInLastRow, .showRedPoint = true, .showPool = true});
-    if (record.IsFull()) return SetItemClick();
+    if (record.IsFull()) return SetItemClick(&IllustratedBook::SendCheckCardEvent);
     const auto bounce = [this] { GameUtil::PlayQAction(node, 1.05f, 0.4f, false); };
     GameUtil::AddClickEvent(node, {this, bounce}, "Common:004", 0);
 }
 
-void CardElement::SetItemClick() { GameUtil::AddClickEvent(node, {this, &CardElement::Enlarge}, "Common:023", 0); }
+void CardElement::SetItemClick(Callback<const std::string&> action) {
+    GameUtil::AddClickEvent(node, {this, [this, action] { Enlarge(action); }}, "Common:023", 0);
+}
 
-void CardElement::Enlarge() {
+void CardElement::Enlarge(const Callback<const std::string&>& action) {
     if (PopupWindowFactory::IsOpen("CardClickShow")) return;
     redPoint->SetActive(false);
     CardManager::Instance().SetDataChecked(card->key, true);
     if (const auto popup = PopupWindowFactory::Open<CardClickShow>()) popup->ShowItem(*card);
-    IllustratedBook::SendCheckCardEvent(card->key);
+    action(card->key);
 }
 
 }  // namespace lk

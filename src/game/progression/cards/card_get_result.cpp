@@ -27,10 +27,6 @@ bool EndsRow(int slot) { return slot == 2 || slot == 6 || slot == 9; }
 
 }  // namespace
 
-void CardGet::Deal(Cards cards, POOLTYPE pool) {
-    Start(cards.size() == 1 ? SetCardShow(cards.front()) : SetCardShowCoroutine(std::move(cards), pool));
-}
-
 void CardGet::OpenResult(bool isTen) {
     for (const Ref<Node> part : {resultMask, result, resultTitle}) part->SetActive(true);
     resultTitleTen->SetActive(isTen);

@@ -64,6 +64,8 @@ public:
     // No chance is involved: it is the first card of the lowest tier that is neither full nor sitting out.
     CardItemData* GetOneRandomCard(POOLTYPE pool);
     Cards GetTenRandomCard(POOLTYPE pool);
+    // Fills the empty slots of a ten draw with helper cards, the same one in several slots when there are few.
+    void FullWithBuffCards(Cards& hand);
     // Mark the cards of a ten draw that are dealt face down: one for coins, one or two for pearls.
     static void GenerateOrdinaryQuestion(const Cards& hand);
     static void GenerateHighQuestion(const Cards& hand);
@@ -111,7 +113,6 @@ private:
     int BeginRound(POOLTYPE pool);
     std::vector<Cards> CandidatesByTier(POOLTYPE pool, int round) const;
     Cards GetToolCards();
-    void FullWithBuffCards(Cards& hand);
 
     // The saved text could not be read. It is kept as it is, for a version that can.
     bool mIsSaveDamaged = false;

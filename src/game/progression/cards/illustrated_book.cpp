@@ -61,7 +61,6 @@ void IllustratedBook::OnBeginHide() {
     Common::PlaySoundEffect("Common:close");
 }
 
-// Shows that there is more to see below.
 Routine IllustratedBook::PreView() {
     PBase::SetSceneTouchEnable(false);
     co_await Seconds(0.25f);
