@@ -3,9 +3,11 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/scenes.h"
+#include "game/frame/ads/pearl_videos.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/cards/card_element.h"
+#include "game/progression/cards/card_get.h"
 #include "game/progression/cards/card_manager.h"
 #include "play/home_test.h"
 
@@ -111,6 +113,62 @@ TEST_F(Collection, ADrawWhoseCardsCannotBeShownStillEnds) {
         TAP(game, "home");
         EXPECT_TRUE(Closes(game, "CardGet"));
         EXPECT_EQ(std::pair(Coins(), Pieces()), std::pair(0, 11));
+    });
+}
+
+TEST_F(Collection, ADrawTapPutsAwayTheInvitationsEvenWhenItCannotBePaid) {
+    AtHome({}, [](Driver& game) {
+        TAP(game, "cardGet");
+        game.Step(0.5f);
+        TAP(game, "one");
+        ASSERT_TRUE(Collect(game));
+        const Ref<Node> popup = Scenes::FindFirst<CardGet>()->node;
+        const Ref<Node> hand = popup->FindDeep("book")->Find("hand"), sparkles = popup->FindDeep("ten_show");
+        ASSERT_TRUE(hand && hand->IsActive() && sparkles && sparkles->IsActive());
+        TAP(game, "one");
+        ASSERT_TRUE(Opens(game, "ClaimCoinScript"));
+        EXPECT_FALSE(hand->IsActive() || sparkles->IsActive());
+    });
+}
+
+// Each card turns input on as it is shown: the first of ten can be turned over while the others are still dealt.
+TEST_F(Collection, InputComesBackWithTheFirstCardShown) {
+    AtHome({{"GameCoinNumber", 900}}, [](Driver& game) {
+        TAP(game, "cardGet");
+        game.Step(0.5f);
+        TAP(game, "ten");
+        ASSERT_TRUE(game.StepUntil([] { return !Scenes::FindAll<CardElement>().empty(); }));
+        EXPECT_LT(Scenes::FindAll<CardElement>().size(), 10u);
+        EXPECT_TRUE(PBase::IsSceneTouchEable());
+    });
+}
+
+TEST_F(Collection, ABookCellKeepsItsCardUntilItIsRefilled) {
+    AtHome({{"illustratedBookIsPreview", 1}}, [](Driver& game) {
+        TAP(game, "cardShow");
+        game.Step(2);
+        const Ref<Node> cell = game.Find("cards")->node->Get<RecyclingList>()->CellAt(0);
+        const Ref<Node> picture = cell->Find("picture");
+        ASSERT_TRUE(picture->IsActive());
+        cell->Get<CardElement>()->ScrollCellRefresh(1);
+        EXPECT_TRUE(picture->IsActive()) << "blank until its turn in the queue";
+        game.Step(1);
+        EXPECT_TRUE(picture->IsActive());
+    });
+}
+
+TEST_F(Collection, CancellingTheOutOfPearlsTipLeavesItsButtons) {
+    AtHome({}, [](Driver& game) {
+        const EventLog events;
+        GameUtil::SetPearlVideosLeft(0);
+        TAP(game, "pearls");
+        ASSERT_TRUE(Opens(game, "CardNoPearlTipPanel"));
+        game.Step(0.5f);
+        const Vec2 go = game.Find("frame/go")->rect.Center();
+        TAP(game, "frame/close");
+        game.Tap(go);
+        EXPECT_THAT(events["popup"], ElementsAre("5,0,1", "5,3,1", "5,4,1"));
+        EXPECT_TRUE(Reaches(game, "P001_Chef"));
     });
 }
 

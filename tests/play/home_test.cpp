@@ -302,6 +302,8 @@ TEST_F(Home, HandsLeadFromTheDressShopToTheCardsAndTheirBook) {
         ASSERT_TRUE(hand && shop);
         EXPECT_TRUE(shop->rect.Contains(hand->rect.Center())) << "the hand points beside the dress shop";
         TAP(game, "Dress");
+        game.Step(0.5f);
+        EXPECT_TRUE(game.Find("HandClick")) << "the dress shop's tap leaves the hand until the page goes";
         ASSERT_TRUE(Reaches(game, "P002_Dress"));
         TAP(game, "home");
         TAP(game, "frame/leave");

@@ -152,7 +152,7 @@ void ScrollBaseLayer2::BringIntoView(int categoryIndex, float delay) {
     const float atLeftEnd = static_cast<float>(categoryIndex) * kTabTravel;
     const float atRightEnd = atLeftEnd - 3 * kTabTravel - 0.1f;
     if (position > atRightEnd - kTabTravel && position < atRightEnd) {
-        ScrollTo(categoryRect, std::min(atRightEnd, 1.0f), 0.2f).SetDelay(delay);
+        ScrollTo(categoryRect, atRightEnd, 0.2f).SetDelay(delay);
     } else if (position > atLeftEnd && position < atLeftEnd + kTabTravel) {
         ScrollTo(categoryRect, atLeftEnd, 0.2f).SetDelay(delay);
     }
@@ -232,8 +232,8 @@ void ScrollBaseLayer2::Select(const std::string& category, std::string itemKey) 
 }
 
 void ScrollBaseLayer2::SetSelectedIcons(const OutfitMap& iconMap) {
-    for (const auto& [category, index] : iconMap) Select(category, index > 0 ? DressKey(category, index) : "");
-    // A makeover gives items away while their cells are showing.
+    for (const auto& [category, index] : iconMap) Select(category, DressKey(category, index));
+    // A makeover gives items away while their cells are showing; without this they would still show their locks.
     RefreshLocks();
 }
 

@@ -25,8 +25,8 @@ void ScrollBaseLayer2::ItemTouchDown(Vec3 point, Ref<Node> cellNode) {
     mLastTouchPos = point;
     OnItemCustomBegin(cell);
     m_isShowDialog = false;
-    cell->m_isMoved = false;
-    cell->m_isClick = true;
+    cell->SetIsMoved(false);
+    cell->SetIsClick(true);
 }
 
 void ScrollBaseLayer2::ItemTouchMove(Vec3 point, Ref<Node> cellNode) {
@@ -50,9 +50,10 @@ void ScrollBaseLayer2::PullOut(Cell cell) {
         return ClickedItem(cell, false);
     }
 
-    cell->m_isMoved = true;
+    cell->SetIsMoved(true);
     itemRect->SetEnabled(false);
-    cell->m_cloneNode = cell->m_Sprite->Clone(m_dragLayer);
+    cell->SetCloneNode(cell->m_Sprite->Clone(m_dragLayer));
+    cell->SetIsCloned(true);
     cell->m_cloneNode->name += "[clone]";
     cell->m_cloneNode->SetPosition(cell->node->Position());
     OnItemCustomFirstDragOut(cell);
@@ -76,6 +77,7 @@ void ScrollBaseLayer2::Drop(Cell cell) {
     if (cell->m_cloneNode) {
         cloneItemPos = cell->m_cloneNode->Position();
         cell->m_cloneNode->DestroyNow();
+        cell->SetIsCloned(false);
     }
     cell->m_data.loadState > ItemLoadState::Loading ? OnItemCustomEnd(cell) : LoadAssetClick(cell, false);
 }

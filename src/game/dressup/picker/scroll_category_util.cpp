@@ -25,6 +25,7 @@ void ScrollCategoryUtil::ScrollCellRefresh(int index) {
 
 void ScrollCategoryUtil::ShowPictures() {
     m_bg->SetActive(m_data.isClick);
+    m_Sprite->SetLocalScale(1);
     if (!ScrollItemData::GetInstance().IsCategoryLoadData) return ShowPlaceholder();
     const ScrollCategoryConfig& row = ScrollCategoryConfigByte::At(m_data.categoryKey);
     GameUtil::SetDynamicSprite(m_Sprite, row.iconPath, row.IconName + (m_data.isClick ? "_01" : ""));

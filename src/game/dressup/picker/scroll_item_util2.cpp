@@ -31,6 +31,7 @@ void ScrollItemUtil2::Describe(Fields& f) {
 }
 
 void ScrollItemUtil2::OnCreate() {
+    m_itemNode = node;
     const auto relay = [this](Ondrel::DragCallback ItemData::* handler) {
         return Ondrel::DragCallback(this, [=, this](Vec3 at, Ref<Node>) { (m_data.*handler)(at, node); });
     };
@@ -69,15 +70,17 @@ void ScrollItemUtil2::ShowBadge() {
     }
 }
 
-void ScrollItemUtil2::ShowPictures() {
-    const std::string suffix = m_data.isClick ? "_l" : "";
+void ScrollItemUtil2::ShowPictures() { SetBgAndIcon(m_data.itemKey, m_data.isClick); }
+
+void ScrollItemUtil2::SetBgAndIcon(const std::string& itemKey, bool isClick) {
+    const std::string suffix = isClick ? "_l" : "";
     GameUtil::SetDynamicSprite(m_bg, kCellSheet, "a002a" + suffix, true, false);
 
-    const bool isSpecial = m_data.itemKey.empty();
+    const bool isSpecial = itemKey.empty();
     resetBtn->SetActive(isSpecial);
     frameB->SetActive(!isSpecial);
     m_Sprite->SetActive(!isSpecial);
-    isSpecial ? ShowSpecialCell() : ShowItem(suffix);
+    isSpecial ? ShowSpecialCell() : ShowItem(itemKey, suffix);
 }
 
 void ScrollItemUtil2::ShowSpecialCell() {
@@ -88,11 +91,11 @@ void ScrollItemUtil2::ShowSpecialCell() {
     ShowStars(0);
 }
 
-void ScrollItemUtil2::ShowItem(const std::string& frameSuffix) {
+void ScrollItemUtil2::ShowItem(const std::string& itemKey, const std::string& frameSuffix) {
     GameUtil::SetDynamicSprite(frameB, kCellSheet, "a002b" + frameSuffix, true, false);
 
     const ScrollItemData& shared = ScrollItemData::GetInstance();
-    const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(m_data.itemKey);
+    const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(itemKey);
     ShowStars(item ? item->StarLevel : 0);
     if (!item || !shared.IsItemLoadData) return ShowPlaceholder();
     GameUtil::SetDynamicSprite(m_Sprite, item->iconPath, item->IconName);

@@ -15,10 +15,22 @@ public:
     Ref<Node> m_particle;
 
     // What the present touch has turned out to be: still a tap, or a pull that carries a copy of the icon.
-    bool m_isClick = false, m_isMoved = false;
+    bool m_isClick = false, m_isMoved = false, m_isCloned = false;
     Ref<Node> m_cloneNode;
+    // The cell's own object, which the bar names by the item.
+    Ref<Node> m_itemNode;
 
     bool CheckItemLock() const { return m_data.state != eItemState::eItemEnable; }
+    void SetIsMoved(bool moved) { m_isMoved = moved; }
+    bool GetIsMoved() const { return m_isMoved; }
+    void SetIsCloned(bool cloned) { m_isCloned = cloned; }
+    bool GetIsCloned() const { return m_isCloned; }
+    void SetCloneNode(Ref<Node> clone) { m_cloneNode = clone; }
+    Ref<Node> GetCloneNode() const { return m_cloneNode; }
+    void SetIsClick(bool clicked) { m_isClick = clicked; }
+    bool GetIsClick() const { return m_isClick; }
+    // The background, frame, icon and stars of an item, or the special cell's button where the key is empty.
+    void SetBgAndIcon(const std::string& itemKey, bool isClick);
 
     void ScrollCellRefresh(int index) override;
     void Describe(Fields& f) override;
@@ -30,7 +42,7 @@ private:
     void ShowBadge();
     void ShowPictures() override;
     void ShowSpecialCell();
-    void ShowItem(const std::string& frameSuffix);
+    void ShowItem(const std::string& itemKey, const std::string& frameSuffix);
     void ShowStars(int count);
 
     // The badges of a video, a price, and every other way.

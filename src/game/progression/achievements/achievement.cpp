@@ -52,7 +52,8 @@ void Achievement::OnBeginShow() {
     scrollRect->padding.bottom = BottomPadding();
     scrollRect->totalCount = static_cast<int>(Records().size());
     scrollRect->RefillCells();
-    Start(PreviewScroll(Rewards::TakeFirstTime("AchievementPreviewScroll")));
+    _isPreview = Rewards::TakeFirstTime("AchievementPreviewScroll");
+    PreviewScroll({this, [] { PBase::SetSceneTouchEnable(true); }});
 }
 
 void Achievement::OnShowComplete() {
@@ -73,18 +74,20 @@ std::optional<float> Achievement::ComputeNormalizedPosition() {
     return index == 0 ? 0 : Clamp01((index + 0.5f) * kStride / (Records().size() * kCellHeight));
 }
 
-Routine Achievement::PreviewScroll(bool isFirstOpening) {
+void Achievement::PreviewScroll(Action call) { Start(ScrollToWaitingReward(std::move(call))); }
+
+Routine Achievement::ScrollToWaitingReward(Action call) {
     const std::optional<float> waiting = ComputeNormalizedPosition();
     PBase::SetSceneTouchEnable(false);
-    if (isFirstOpening) {
+    if (_isPreview) {
         co_await Seconds(0.5f);
         co_await Rewards::ScrollDown(scrollRect, 1, kScrollSeconds);
     }
-    if (isFirstOpening || waiting) co_await Rewards::ScrollDown(scrollRect, waiting.value_or(0), kScrollSeconds);
-    PBase::SetSceneTouchEnable(true);
+    if (_isPreview || waiting) co_await Rewards::ScrollDown(scrollRect, waiting.value_or(0), kScrollSeconds);
+    call();
 }
 
-void Achievement::Receive(int key) {
+void Achievement::Receive(int key, const Callback<int>& callback) {
     AchievementManager& achievements = AchievementManager::Instance();
     if (State() != WindowState::ShowComplete || !achievements.IsCompleted(key) || achievements.IsReceiveAward(key))
         return;
@@ -92,6 +95,7 @@ void Achievement::Receive(int key) {
     for (const std::string& item : Strings::Split(TaskConfigByte::At(key).SmallImgKey, "#")) {
         Rewards::GiveItem(item, FKUtils::UnlockItemType::Achievement);
     }
+    callback(key);
     scrollRect->RefreshCells();
     scrollRect->StopMovement();
     CommonUI::Instance->RefreshAchievementButton();
@@ -109,10 +113,14 @@ void Achievement::Receive(int key) {
     reward->Show(SortingLayer::PopupUI3);
 }
 
-// Cells that have scrolled away are switched off by the list, and their sparkles with them.
+// The list holds a row of kCellHeight for each record from its top, which stands 100 above the content's; a row
+// that has all but gone past the top (more than 420 of it out of sight) loses its sparkle. Rows the list has put
+// back are switched off with their sparkles.
 void Achievement::SetItemsPar(bool shown) {
+    const int offset = static_cast<int>(scrollRect->content->AnchoredPosition().y);
+    const int threshold = offset / static_cast<int>(kCellHeight) + (offset % static_cast<int>(kCellHeight) > 420) - 1;
     for (const Ref<AchievementItem> cell : scrollRect->content->GetAllInChildren<AchievementItem>(Search::All)) {
-        cell->ShowSparkles(shown);
+        cell->ShowSparkles(shown && cell->Index() >= threshold);
     }
 }
 

@@ -9,24 +9,28 @@ class RecyclingList;
 
 class Achievement : public PopupWindowBase {
 public:
-    // Gives the reward of a complete achievement, and presents it.
-    void Receive(int key);
+    // Gives the reward of a complete achievement, and presents it; callback runs with the key once it is given.
+    void Receive(int key, const Callback<int>& callback = {});
+
+    // How far down the list the first waiting reward is, from 0 to 1.
+    static std::optional<float> ComputeNormalizedPosition();
+    // Touch is off while the list scrolls to the first waiting reward; call runs when it is there.
+    void PreviewScroll(Action call);
+    // The sparkles on the receive buttons: shown on the cells from the one at the list's top down, or none.
+    void SetItemsPar(bool shown);
 
     void Describe(Fields& f) override;
 
 private:
-    // How far down the list the first waiting reward is, from 0 to 1.
-    static std::optional<float> ComputeNormalizedPosition();
-
     void OnBeginShow() override;
     void OnShowComplete() override;
     void OnBeginHide() override;
-    Routine PreviewScroll(bool isFirstOpening);
-    // The sparkles on the receive buttons.
-    void SetItemsPar(bool shown);
+    Routine ScrollToWaitingReward(Action call);
 
     Ref<RecyclingList> scrollRect;
     Ref<Node> close, particleBGPos;
+    // The first opening ever, which shows the whole list before it stops at the reward.
+    bool _isPreview = false;
 };
 
 }  // namespace lk

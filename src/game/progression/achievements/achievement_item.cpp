@@ -32,25 +32,33 @@ void AchievementItem::Describe(Fields& f) {
 }
 
 void AchievementItem::OnCreate() {
-    const auto receive = [this] { node->GetInParents<Achievement>()->Receive(mKey); };
+    const auto receive = [this] {
+        if (!achievement) achievement = node->GetInParents<Achievement>();
+        achievement->Receive(mKey, mCallback);
+    };
     GameUtil::AddClickEvent(getBtn, {this, receive}, "Common:016", 0);
     GameUtil::PlayBreathAction(npcImg, 1.02f, 2.5f);
 }
+
+void AchievementItem::SetStar(Ref<Node> obj, int count) { Rewards::ShowStars(obj->Find("stars"), count); }
 
 void AchievementItem::ShowSparkles(bool shown) { Ex::SetActiveGracefully(parGet, shown); }
 
 // The texts and buttons are right at once; the pictures follow, one in each frame.
 void AchievementItem::ScrollCellRefresh(int index) {
     const AchievementData& record = AchievementManager::Instance().achievementDatas.data.at(index);
+    mIndex = index;
     ShowState(record, TaskConfigByte::At(record.key));
     if (record.key == mKey) return;
+    if (!achievement) achievement = node->GetInParents<Achievement>();
 
     ScrollCellReturn();
     mKey = record.key;
     npcImg->SetActive(false);
     for (const Ref<Node> gift : giftList) gift->SetActive(false);
     for (const Ref<Node> placeholder : giftLoadingList) placeholder->SetActive(true);
-    mLoadingRequest = LazyLoadingManager::Instance().RegisterRequest({this, [this] { mFilling = Start(SetItem()); }});
+    mLoadingRequest = LazyLoadingManager::Instance().RegisterRequest(
+        {this, [this, record] { mFilling = Start(SetItem(record, achievement, {})); }});
 }
 
 void AchievementItem::ScrollCellReturn() {
@@ -74,13 +82,15 @@ void AchievementItem::ShowState(const AchievementData& record, const TaskConfig&
     }
 }
 
-Routine AchievementItem::SetItem() {
-    const TaskConfig& task = TaskConfigByte::At(mKey);
+Routine AchievementItem::SetItem(AchievementData data, Ref<Achievement> popup, Callback<int> callback) {
+    achievement = popup;
+    mCallback = std::move(callback);
+    const TaskConfig& task = TaskConfigByte::At(data.key);
     Rewards::ShowPicture(npcImg, task.BigImagePath, task.BigImageName, {this, [this] { npcImg->SetActive(true); }});
     const std::vector<std::string> items = Strings::Split(task.SmallImgKey, "#");
     for (size_t i = 0; i < giftList.size(); ++i) {
         co_await NextFrame();
-        Rewards::ShowStars(giftBgList[i]->Find("stars"), ScrollItemsConfigByte::At(items.at(i)).StarLevel);
+        SetStar(giftBgList[i], ScrollItemsConfigByte::At(items.at(i)).StarLevel);
         const auto reveal = [this, i] {
             giftLoadingList[i]->SetActive(false);
             giftList[i]->SetActive(true);

@@ -2,18 +2,28 @@
 #pragma once
 
 #include "engine/scene/fields.h"
+#include "engine/time/routine.h"
 #include "engine/ui/recycling_list.h"
 #include "game/frame/page/lazy_loading_manager.h"
+#include "game/progression/achievements/achievement_data.h"
 
 namespace lk {
 
 class Label;
-struct AchievementData;
 struct TaskConfig;
+
+class Achievement;
 
 class AchievementItem : public Component, public ListCell {
 public:
+    // Shows the first count of the marks under obj's child "stars".
+    static void SetStar(Ref<Node> obj, int count);
+
     void ShowSparkles(bool shown);
+    // The record that the cell shows, by its place in the list.
+    int Index() const { return mIndex; }
+    // Fills in the pictures, one in each frame; callback runs with the key once its reward is received.
+    Routine SetItem(AchievementData data, Ref<Achievement> achievement, Callback<int> callback);
 
     void ScrollCellRefresh(int index) override;
     void ScrollCellReturn() override;
@@ -23,7 +33,6 @@ public:
 
 private:
     void ShowState(const AchievementData& record, const TaskConfig& task);
-    Routine SetItem();
 
     // For each item: its picture, what stands in while that loads, and its cell, which holds its "stars".
     std::vector<Ref<Node>> giftList, giftLoadingList, giftBgList;
@@ -33,7 +42,9 @@ private:
     Ref<Label> underwayText, taskText, taskReceiveText;
     Ref<Node> frameLeft, frameRight;
 
-    int mKey = 0;
+    int mKey = 0, mIndex = -1;
+    Ref<Achievement> achievement;
+    Callback<int> mCallback;
     Ref<Node> parGet;
     LazyLoadingManager::Request mLoadingRequest;
     RoutineHandle mFilling;

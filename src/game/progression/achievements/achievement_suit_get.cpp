@@ -35,6 +35,8 @@ void AchievementSuitGet::ShowItems(int key) {
     itemName->SetText(Strings::Replace(itemName->Text(), "{name}", taskConfig->name));
 }
 
+void AchievementSuitGet::SetStar(Ref<Node> obj, int count) { Rewards::ShowStars(obj->Find("stars"), count); }
+
 void AchievementSuitGet::OnBeginShow() {
     PopupWindowBase::OnBeginShow();
     Rewards::ShowPicture(suit, "UI/Task/npc", "npc_task00");
@@ -47,7 +49,7 @@ Routine AchievementSuitGet::Present() {
     const std::vector<std::string> items = Strings::Split(taskConfig->SmallImgKey, "#");
     for (size_t i = 0; i < gifts.size(); ++i) {
         Rewards::ShowItemPicture(gifts[i], items.at(i));
-        Rewards::ShowStars(giftPaos[i]->Find("stars"), ScrollItemsConfigByte::At(items[i]).StarLevel);
+        SetStar(giftPaos[i], ScrollItemsConfigByte::At(items[i]).StarLevel);
     }
     co_await Seconds(0.5f);
 

@@ -16,6 +16,8 @@ public:
 
     // Before showing.
     void ShowItems(int key);
+    // Shows the first count of the marks under obj's child "stars".
+    static void SetStar(Ref<Node> obj, int count);
 
     void Describe(Fields& f) override;
 

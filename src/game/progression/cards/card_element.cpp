@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/input/clicks.h"
+#include "game/frame/page/p_base.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
@@ -55,6 +56,8 @@ void CardElement::Describe(Fields& f) {
     f("maskTotal", maskTotal);
 }
 
+void CardElement::OnCreate() { starList = starParent->Children(); }
+
 void CardElement::Reset() {
     card = nullptr;
     GameUtil::DestroyClickEvent(node);
@@ -89,6 +92,7 @@ void CardElement::CardShow(CardItemData& record, CardLook look) {
         GameUtil::PlayShakeRotateEffect(node, 1.5f, 4, 12, 3);
         PlayQueationPar();
     }
+    PBase::SetSceneTouchEnable(true);
 }
 
 void CardElement::PlayQueationPar() {
@@ -98,7 +102,7 @@ void CardElement::PlayQueationPar() {
 void CardElement::ShowKind() {
     const bool hasStars = card->cardType == CARDTYPE::NORMAL;
     starParent->SetActive(hasStars);
-    Rewards::ShowStars(starParent, card->starLevel);
+    for (int i = 0; i < static_cast<int>(starList.size()); ++i) starList[i]->SetActive(i < card->starLevel);
     describe->node->SetActive(!hasStars);
     describe->SetText(card->name());
     SetFramesColor(hasStars ? card->starLevel : kStarlessRarity);
@@ -126,10 +130,10 @@ void CardElement::StopInviting() {
 
 void CardElement::ScrollCellRefresh(int index) {
     ScrollCellReturn();
-    Reset();
     const auto& rows = CardConfigByte::Rows();
     CardItemData* record = RecordInBook(rows.begin()[index].itemKey);
-    if (!record) return;
+    // The queued show resets the cell; a row without a record leaves it empty.
+    if (!record) return Reset();
     const bool isInLastRow = index >= static_cast<int>(rows.size()) - kCellsInRow;
     mLoadingRequest =
         LazyLoadingManager::Instance().RegisterRequest({this, [=, this] { ShowAsCell(*record, isInLastRow); }});
@@ -139,19 +143,21 @@ void CardElement::ScrollCellReturn() { LazyLoadingManager::Instance().UnRegister
 
 void CardElement::ShowAsCell(CardItemData& record, bool isInLastRow) {
     CardShow(record, {.showLine = !isInLastRow, .showRedPoint = true, .showPool = true});
-    if (record.IsFull()) return SetItemClick();
+    if (record.IsFull()) return SetItemClick(&IllustratedBook::SendCheckCardEvent);
     const auto bounce = [this] { GameUtil::PlayQAction(node, 1.05f, 0.4f, false); };
     GameUtil::AddClickEvent(node, {this, bounce}, "Common:004", 0);
 }
 
-void CardElement::SetItemClick() { GameUtil::AddClickEvent(node, {this, &CardElement::Enlarge}, "Common:023", 0); }
+void CardElement::SetItemClick(Callback<const std::string&> action) {
+    GameUtil::AddClickEvent(node, {this, [this, action] { Enlarge(action); }}, "Common:023", 0);
+}
 
-void CardElement::Enlarge() {
+void CardElement::Enlarge(const Callback<const std::string&>& action) {
     if (PopupWindowFactory::IsOpen("CardClickShow")) return;
     redPoint->SetActive(false);
     CardManager::Instance().SetDataChecked(card->key, true);
     if (const auto popup = PopupWindowFactory::Open<CardClickShow>()) popup->ShowItem(*card);
-    IllustratedBook::SendCheckCardEvent(card->key);
+    action(card->key);
 }
 
 }  // namespace lk

@@ -27,7 +27,16 @@ public:
     // Empty when its blueprint does not load.
     static Ref<CardElement> Create(Ref<Node> parent);
 
+    // And turns input on.
     void CardShow(CardItemData& record, CardLook look = {});
+    // Back to the look of an empty card, without a tap handler.
+    void Reset();
+    // The frames of a card of that many stars.
+    void SetFramesColor(int starLevel);
+    // The sparkles of a face-down card.
+    void PlayQueationPar();
+    // A tap enlarges the card, marks it looked at, and then tells `action` its key.
+    void SetItemClick(Callback<const std::string&> action);
 
     // A face-down card
     bool IsFaceDown() const { return question->IsActiveSelf(); }
@@ -41,22 +50,20 @@ public:
     void ScrollCellReturn() override;
 
     void Describe(Fields& f) override;
+    void OnCreate() override;
 
 private:
     // The pictures of one star level, one for each of `frames`.
     using Rarity = std::vector<Asset<Sprite>>;
 
-    void Reset();
     void ShowKind();
     void ShowProgress(bool shown);
-    void SetFramesColor(int starLevel);
-    void PlayQueationPar();
     void ShowAsCell(CardItemData& record, bool isInLastRow);
-    void SetItemClick();
-    void Enlarge();
+    void Enlarge(const Callback<const std::string&>& action);
 
-    // Its children are the stars.
+    // Its children are the stars, which are also listed, from the first.
     Ref<Node> starParent;
+    std::vector<Ref<Node>> starList;
     std::vector<Ref<Image>> frames;
     std::vector<Rarity> mats;
     Ref<Node> line, redPoint;

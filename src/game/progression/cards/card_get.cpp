@@ -46,11 +46,13 @@ void CardGet::Describe(Fields& f) {
     f("show_tencardPos", show_tencardPos);
     f("get_newitemPos", get_newitemPos);
     f("showPos", showPos);
+    f("close", close);
 }
 
 void CardGet::OnBeginShow() {
     GameEvents::TrackLotteryOpened(IsOnHomePage());
     useHomeExit = true;
+    Ex::SetActiveGracefully(close, false);
     if (!IsOnHomePage()) CommonUI::Instance->SetHomeImage("back");
 
     GameUtil::PlayBreathAction(btnCardShow);
@@ -99,20 +101,29 @@ void CardGet::SetCardGetItem(POOLTYPE pool, Vec3 position) {
     const Ref<Node> panel = GameUtil::InstantiateDump("UI/Card/card_giftItem.blueprint", itemParent);
     if (!panel) return;
     panel->SetLocalPosition(position);
-    mPanel = panel->Get<CardGetItem>();
-    mPanel->SetItem(pool, this);
+    const Ref<CardGetItem> item = panel->Get<CardGetItem>();
+    if (pool == POOLTYPE::HIGH) {
+        _highItem = item;
+    } else {
+        _generalItem = item;
+    }
+    item->btnGetOneCallback = {this, [this](Cards cards) { Start(SetCardShow(cards.front())); }};
+    item->btnGetTenCallback = {this,
+                               [this, pool](Cards cards) { Start(SetCardShowCoroutine(std::move(cards), pool)); }};
+    item->SetItem(pool, this);
 }
 
 Routine CardGet::SwitchPool(POOLTYPE pool) {
-    if (!mPanel) co_return;
+    const bool fromRight = pool == POOLTYPE::HIGH;
+    const Ref<CardGetItem> leaving = fromRight ? _generalItem : _highItem;
+    if (!leaving) co_return;
     btnLeft->SetActive(false);
     btnRight->SetActive(false);
-    const bool fromRight = pool == POOLTYPE::HIGH;
-    const Ref<Node> leaving = mPanel->node;
     SetCardGetItem(pool, (fromRight ? posRight : posLeft)->LocalPosition());
-    Tweens::LocalMove(mPanel->node, Vec3(0), kSlideSeconds);
-    co_await Tweens::LocalMove(leaving, (fromRight ? posLeft : posRight)->LocalPosition(), kSlideSeconds);
-    leaving->Destroy();
+    if (const Ref<CardGetItem> arriving = fromRight ? _highItem : _generalItem)
+        Tweens::LocalMove(arriving->node, Vec3(0), kSlideSeconds);
+    co_await Tweens::LocalMove(leaving->node, (fromRight ? posLeft : posRight)->LocalPosition(), kSlideSeconds);
+    leaving->node->Destroy();
     ShowArrowFrom(pool);
 }
 
@@ -121,9 +132,13 @@ void CardGet::ShowArrowFrom(POOLTYPE pool) {
     btnRight->SetActive(pool != POOLTYPE::HIGH);
 }
 
+void CardGet::SetFinger(bool shown) { Ex::SetActiveGracefully(_finger, shown); }
+
 void CardGet::ShowInvitations(bool shown) {
-    Ex::SetActiveGracefully(_finger, shown);
-    mPanel->SetTenPar(shown);
+    SetFinger(shown);
+    for (const Ref<CardGetItem> panel : {_generalItem, _highItem}) {
+        if (panel) panel->SetTenPar(shown);
+    }
 }
 
 void CardGet::OpenBook() {

@@ -15,10 +15,25 @@ public:
     // Set before showing: it opens on the pool that holds this card.
     std::string enterKey;
 
-    // For the pool panels. Shows the one card or the ten of a draw, and turns input on again.
-    void Deal(Cards cards, POOLTYPE pool);
+    // Makes the panel of that pool, with its draw actions.
+    void SetCardGetItem(POOLTYPE pool, Vec3 position);
+    // The card of a single draw, and the ten of a ten draw; then each face-down card waits to be turned.
+    Routine SetCardShow(CardItemData* card);
+    Routine SetCardShowCoroutine(Cards cards, POOLTYPE pool);
+    Routine PlayFlipAnimation(Ref<CardElement> view);
+    // Once no card is face down, the result closes.
+    void checkAllAskClicked();
+    // Sends the shown cards into the card book after the delay.
+    Routine CloseCards(float delay);
+    void BtnCardShowFinger();
+
+    // The name of the draw popup's analytics event.
+    static constexpr const char* lotteryDataEvent = "lottery";
+
     // The hand and the sparkles that invite a tap.
     void ShowInvitations(bool shown);
+    // The hand on the card-book button, when there is one.
+    void SetFinger(bool shown);
     // Not while it closes or the pools slide: what was paid for then could never be dealt.
     bool IsReadyToDraw() const { return State() == WindowState::ShowComplete && mSwitching.IsDone(); }
 
@@ -30,23 +45,16 @@ private:
     void OnBeginHide() override;
     void OnHideComplete() override;
 
-    void SetCardGetItem(POOLTYPE pool, Vec3 position);
     Routine SwitchPool(POOLTYPE pool);
     void ShowArrowFrom(POOLTYPE pool);
     void OpenBook();
-    void BtnCardShowFinger();
     static Ref<Node> AddHand(Ref<Node> parent, Vec2 fingertip, Sorting sorting, bool mirrored);
 
     void OpenResult(bool isTen);
     void SetResultParticle(std::string_view effect, Ref<Node> anchor);
     Ref<CardElement> AddCardView(Ref<Node> parent);
-    Routine SetCardShow(CardItemData* card);
-    Routine SetCardShowCoroutine(Cards cards, POOLTYPE pool);
     void DealFaceDown(Ref<CardElement> view, int slot);
     Routine TurnOver(Ref<CardElement> view);
-    Routine PlayFlipAnimation(Ref<CardElement> view);
-    void checkAllAskClicked();
-    Routine CloseCards(float delay);
     Routine SendToBook(Ref<Node> view);
 
     Ref<Node> itemParent, posLeft, posRight;
@@ -58,8 +66,10 @@ private:
     // Above the other cards, for the one that turns over.
     Ref<Node> showPos;
 
-    // The pool that is showing, or sliding in.
-    Ref<CardGetItem> mPanel;
+    // Always hidden: the HUD's home button closes the popup.
+    Ref<Node> close;
+    // The coin pool's panel and the pearl pool's, while they are there.
+    Ref<CardGetItem> _generalItem, _highItem;
     RoutineHandle mSwitching, mClosingCards;
     std::vector<Ref<CardElement>> _cardItems;
     // Of the present result, on their way to the card book or in it.

@@ -38,6 +38,8 @@ void CardGetItem::Describe(Fields& f) {
     f("iconGetTen", iconGetTen);
     f("textGetOne", textGetOne);
     f("textGetTen", textGetTen);
+    f("textGetOneHigh", textGetOneHigh);
+    f("textGetTenHigh", textGetTenHigh);
     f("textGetOneFree", textGetOneFree);
     f("textGetOneCost", textGetOneCost);
     f("bg", bg);
@@ -47,7 +49,7 @@ void CardGetItem::Describe(Fields& f) {
 }
 
 void CardGetItem::SetItem(POOLTYPE pool, Ref<CardGet> popup) {
-    mPool = pool;
+    _isHigh = pool == POOLTYPE::HIGH;
     _cardGet = popup;
     for (const Ref<Node> icon : {iconGetOne, iconGetTen}) {
         Rewards::ShowPicture(icon, "UI/Common/commonui", IsHigh() ? "pearl" : "coin");
@@ -73,8 +75,10 @@ int CardGetItem::Price(Draw draw) const {
 }
 
 void CardGetItem::ShowPrices() {
-    textGetOne->SetText(std::to_string(Price(Draw::One)));
-    textGetTen->SetText(std::to_string(Price(Draw::Ten)));
+    for (const Ref<Label> text : {textGetOne, textGetTen}) text->node->SetActive(!IsHigh());
+    for (const Ref<Label> text : {textGetOneHigh, textGetTenHigh}) text->node->SetActive(IsHigh());
+    (IsHigh() ? textGetOneHigh : textGetOne)->SetText(std::to_string(Price(Draw::One)));
+    (IsHigh() ? textGetTenHigh : textGetTen)->SetText(std::to_string(Price(Draw::Ten)));
     textGetOneFree->SetActive(IsFirstDrawFree());
     textGetOneCost->SetActive(!IsFirstDrawFree());
 }
@@ -86,8 +90,9 @@ void CardGetItem::StartEffects() {
 
 void CardGetItem::Buy(Draw draw) {
     if (!_cardGet->IsReadyToDraw()) return;
+    _cardGet->ShowInvitations(false);
     const bool isTen = draw == Draw::Ten;
-    if (!CardManager::Instance().CanDraw(mPool, isTen ? CardManager::kTenDraw : 1))
+    if (!CardManager::Instance().CanDraw(Pool(), isTen ? CardManager::kTenDraw : 1))
         return Common::PlaySoundEffect("Common:004");
 
     const int price = Price(draw);
@@ -97,12 +102,11 @@ void CardGetItem::Buy(Draw draw) {
                         : NoHeartDialogUtil::Show(50, true);
     }
 
-    _cardGet->ShowInvitations(false);
     Common::PlaySoundEffect("Common:023");
     PBase::SetSceneTouchEnable(false);
     Rewards::PlayEffect("Common/click_btn", isTen ? btnTenParPos : btnOneParPos, EffectSorting());
     const Vec3 target = (isTen ? iconGetTen : iconGetOne)->Position();
-    const Action deal{this, &CardGetItem::Deal};
+    const Action deal{this, [this, draw] { Deal(draw); }};
     if (IsHigh()) {
         CommonUI::Instance->SubPearl(price, target, true, deal);
         FKUtils::TrackUsePearl(FKUtils::UsePearlType::Card, price);
@@ -110,7 +114,7 @@ void CardGetItem::Buy(Draw draw) {
         CommonUI::Instance->SubCoin(price, target, true, deal);
         GameEvents::TrackLotteryCoins(price, GameDataManager::GetCoinNumber());
     }
-    GameEvents::TrackLotteryDraw(mPool, isTen);
+    GameEvents::TrackLotteryDraw(Pool(), isTen);
     DrawCards(draw);
 }
 
@@ -119,18 +123,18 @@ void CardGetItem::DrawCards(Draw draw) {
     CardManager& cards = CardManager::Instance();
     if (draw == Draw::Ten) {
         AchievementManager::Instance().IncreaseDoneNum(AchievementKey::kTenDraw);
-        mDrawn = cards.GetTenRandomCard(mPool);
+        mDrawn = cards.GetTenRandomCard(Pool());
         IsHigh() ? CardManager::GenerateHighQuestion(mDrawn) : CardManager::GenerateOrdinaryQuestion(mDrawn);
     } else {
-        mDrawn = {cards.GetOneRandomCard(mPool)};
+        mDrawn = {cards.GetOneRandomCard(Pool())};
         IsHigh() ? cards.cardData.SetHighFreeUse(true) : cards.cardData.SetOrdinaryFreeUse(true);
     }
     for (CardItemData* card : mDrawn) card->SetCurrentPieces(card->currentPieces + 1);
     Prefs::Save();
 }
 
-void CardGetItem::Deal() {
-    _cardGet->Deal(std::exchange(mDrawn, {}), mPool);
+void CardGetItem::Deal(Draw draw) {
+    (draw == Draw::Ten ? btnGetTenCallback : btnGetOneCallback)(std::exchange(mDrawn, {}));
     ShowPrices();
 }
 

@@ -14,31 +14,35 @@ public:
     void SetItem(POOLTYPE pool, Ref<CardGet> popup);
     // The sparkles on the ten-draw button.
     void SetTenPar(bool shown);
+    // Installed by the popup: each deals the cards that have been paid for, once the payment has arrived.
+    Callback<Cards> btnGetOneCallback, btnGetTenCallback;
 
     void Describe(Fields& f) override;
 
 private:
     enum class Draw { One, Ten };
 
-    bool IsHigh() const { return mPool == POOLTYPE::HIGH; }
+    bool IsHigh() const { return _isHigh; }
+    POOLTYPE Pool() const { return _isHigh ? POOLTYPE::HIGH : POOLTYPE::ORDINARY; }
     bool IsFirstDrawFree() const;
     int Price(Draw draw) const;
     void ShowPrices();
     void StartEffects();
     void Buy(Draw draw);
     void DrawCards(Draw draw);
-    void Deal();
+    void Deal(Draw draw);
 
     Ref<Node> btnGetOne, btnGetTen;
     // What is paid flies to these.
     Ref<Node> iconGetOne, iconGetTen;
-    Ref<Label> textGetOne, textGetTen;
+    // The coin pool's prices, and the pearl pool's.
+    Ref<Label> textGetOne, textGetTen, textGetOneHigh, textGetTenHigh;
     // One of the two shows on the single draw's button.
     Ref<Node> textGetOneFree, textGetOneCost;
     Ref<Node> bg;
     Ref<Node> btnOneParPos, btnTenParPos, bgParPos;
 
-    POOLTYPE mPool = POOLTYPE::ORDINARY;
+    bool _isHigh = false;
     Ref<CardGet> _cardGet;
     Ref<Node> tenBtnPar;
     // From the payment until it has arrived on the button.

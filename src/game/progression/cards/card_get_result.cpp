@@ -4,6 +4,7 @@
 #include "game/frame/layout/popup_fit.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/sound/common_sound.h"
+#include "game/frame/util/particles.h"
 #include "game/frame/util/scene_objects.h"
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/cards/card_element.h"
@@ -26,18 +27,14 @@ bool EndsRow(int slot) { return slot == 2 || slot == 6 || slot == 9; }
 
 }  // namespace
 
-void CardGet::Deal(Cards cards, POOLTYPE pool) {
-    Start(cards.size() == 1 ? SetCardShow(cards.front()) : SetCardShowCoroutine(std::move(cards), pool));
-}
-
 void CardGet::OpenResult(bool isTen) {
     for (const Ref<Node> part : {resultMask, result, resultTitle}) part->SetActive(true);
     resultTitleTen->SetActive(isTen);
     const float fitted = PopupFit::ScaleOf(*result);
     result->SetLocalScale(0.0f);
     Tweens::Scale(result, fitted, isTen ? 0.5f : 0.3f).SetEase(Ease::OutBack);
-    Rewards::PlayEffect("Common/get_newitem", get_newitemPos, OnTheResult(50));
-    Common::PlaySoundEffect("Common:029");
+    if (Rewards::PlayEffect("Common/get_newitem", get_newitemPos, OnTheResult(50)))
+        Common::PlaySoundEffect("Common:029");
 }
 
 void CardGet::SetResultParticle(std::string_view effect, Ref<Node> anchor) {
@@ -61,7 +58,6 @@ Routine CardGet::SetCardShow(CardItemData* card) {
 
     Common::PlaySoundEffect("Main:007");
     view->CardShow(*card);
-    PBase::SetSceneTouchEnable(true);
     co_await Tweens::Scale(view->node, 1, 0.3f).SetEase(Ease::OutBack);
     GameUtil::PlayShakeRotateEffect(view->node, 1.5f, 1, 12, 3);
     SetResultParticle("Main/show_getcard", show_getcardPos);
@@ -83,7 +79,8 @@ Routine CardGet::SetCardShowCoroutine(Cards cards, POOLTYPE pool) {
         }
         ++slot;
     }
-    PBase::SetSceneTouchEnable(true);
+    // Each card shown turns input on; with none shown it would stay off, and nothing would be left to end the result.
+    if (_cardItems.empty()) PBase::SetSceneTouchEnable(true);
     checkAllAskClicked();
 }
 
@@ -117,7 +114,8 @@ Routine CardGet::PlayFlipAnimation(Ref<CardElement> view) {
         .Join(Tweens::Scale(card, 2, 0.15f))
         .Append(Tweens::LocalRotate(card, Euler(0, 90, 0), 0.15f));
     view->TurnFaceUp();
-    Rewards::PlayEffect("Main/show_card", showPos, OnTheResult(80));
+    GameUtil::PlayParticleFromResourceNew("Particles/Partical_Blueprint/Main/show_card.blueprint", card, {0, -150, 0},
+                                          1, SortingLayer::PopupUI3, 80);
     co_await Tweens::Sequence()
         .Append(Tweens::LocalRotate(card, Euler(0, 0, 0), 1).SetEase(Ease::OutElastic))
         .Append(Tweens::Move(card, place, 0.1f))

@@ -32,11 +32,13 @@ void CardManager::LoadData() {
     } else {
         mIsSaveDamaged = !saved.empty();
         if (mIsSaveDamaged) Log::Error("The saved cards cannot be read; this run plays on a new collection");
-        cardData = CardData::Generate();
+        GenerateCards();
         SaveData();
     }
     FillPools();
 }
+
+void CardManager::GenerateCards() { cardData = CardData::Generate(); }
 
 void CardManager::FillPools() {
     normalPool = Those(GetCards(), [](const CardItemData& card) { return card.poolType == POOLTYPE::ORDINARY; });

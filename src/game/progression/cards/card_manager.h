@@ -48,6 +48,9 @@ public:
 
     // Some full card has not been looked at yet.
     bool CheckCommonUIRedPoint() const;
+    bool IsNeedShowRedPointInCommonUI() const { return CheckCommonUIRedPoint(); }
+    // The first run's collection: every card of both pools, none of it drawn.
+    void GenerateCards();
     bool GetDataChecked(std::string_view key);
     // Only full cards can be checked, and none can be unchecked.
     void SetDataChecked(std::string_view key, bool checked);
@@ -61,6 +64,8 @@ public:
     // No chance is involved: it is the first card of the lowest tier that is neither full nor sitting out.
     CardItemData* GetOneRandomCard(POOLTYPE pool);
     Cards GetTenRandomCard(POOLTYPE pool);
+    // Fills the empty slots of a ten draw with helper cards, the same one in several slots when there are few.
+    void FullWithBuffCards(Cards& hand);
     // Mark the cards of a ten draw that are dealt face down: one for coins, one or two for pearls.
     static void GenerateOrdinaryQuestion(const Cards& hand);
     static void GenerateHighQuestion(const Cards& hand);
@@ -108,7 +113,6 @@ private:
     int BeginRound(POOLTYPE pool);
     std::vector<Cards> CandidatesByTier(POOLTYPE pool, int round) const;
     Cards GetToolCards();
-    void FullWithBuffCards(Cards& hand);
 
     // The saved text could not be read. It is kept as it is, for a version that can.
     bool mIsSaveDamaged = false;

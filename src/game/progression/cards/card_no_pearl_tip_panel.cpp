@@ -6,6 +6,7 @@
 #include "game/frame/analytics/game_events.h"
 #include "game/frame/input/clicks.h"
 #include "game/frame/page/loading_scene.h"
+#include "game/frame/page/p_base.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/util/tween_effects.h"
 #include "game/progression/main_data.h"
@@ -27,7 +28,6 @@ void CardNoPearlTipPanel::Describe(Fields& f) {
 void CardNoPearlTipPanel::OnBeginShow() {
     PopupWindowBase::OnBeginShow();
     if (adsBtn) adsBtn->node->SetActive(false);
-    PopWindowCanvas()->sorting.layer = SortingLayer::PopupUI3;
     GameUtil::PlayBreathAction4(btnGo, 1.2f, 0.3f);
     Track(PopupStep::Shown);
     Common::PlaySoundEffect("Common:popup");
@@ -35,6 +35,7 @@ void CardNoPearlTipPanel::OnBeginShow() {
 
 void CardNoPearlTipPanel::OnShowComplete() {
     PopupWindowBase::OnShowComplete();
+    if (PopWindowCanvas()) PopWindowCanvas()->sorting.layer = SortingLayer::PopupUI3;
     GameUtil::AddClickEvent(btnGo, {this, &CardNoPearlTipPanel::Go}, "Common:button", 0);
     GameUtil::AddClickEvent(btnCancel, {this, &CardNoPearlTipPanel::Cancel}, "Common:button", 0);
 }
@@ -42,7 +43,7 @@ void CardNoPearlTipPanel::OnShowComplete() {
 void CardNoPearlTipPanel::OnBeginHide() { Common::PlaySoundEffect("Common:close"); }
 
 void CardNoPearlTipPanel::Cancel() {
-    Answer(PopupStep::Closed);
+    Track(PopupStep::Closed);
     Hide(kCloseDelay, false);
 }
 
@@ -50,10 +51,11 @@ void CardNoPearlTipPanel::Go() {
     Answer(PopupStep::Go);
     FKUtils::s_FKLevelStartSource = FKLevelStartSource::ClickNoPearl;
     MainData::instance().LevelLock = MainData::instance().GetMainLevel();
-    After(0.5f, [] { LoadingScene::GotoScene(PageNumber::P001); });
+    // Not the popup's own timer: a Go tapped after Cancel still leads there once the popup has gone.
+    GameUtil::DelayCall(0.5f, [] { LoadingScene::GotoScene(PageNumber::P001); });
 }
 
-// There is one answer only.
+// Going is answered once: a second tap does nothing.
 void CardNoPearlTipPanel::Answer(PopupStep step) {
     GameUtil::DestroyClickEvent(btnGo);
     GameUtil::DestroyClickEvent(btnCancel);
@@ -66,7 +68,12 @@ void CardNoPearlTipPanel::Track(PopupStep step) const {
 
 std::string CardNoPearlTipPanel::PopupSource() const {
     if (reson == kFromCardPool) return GameEvents::kCardDrawSource;
-    return std::to_string(FKUtils::GetCurrentGameIDForClickButton());
+    switch (PBase::s_curRunGameNumber) {
+        case PageNumber::P000:
+        case PageNumber::P001:
+        case PageNumber::P002: return std::to_string(FKUtils::GetCurrentGameIDForClickButton());
+    }
+    return "";
 }
 
 }  // namespace lk

@@ -51,7 +51,7 @@ void IllustratedBook::OnBeginShow() {
 
     scrollRect->totalCount = static_cast<int>(CardConfigByte::Rows().size());
     scrollRect->RefillCells();
-    if (Rewards::TakeFirstTime("illustratedBookIsPreview")) Start(PreView());
+    Start(PreView());
 }
 
 void IllustratedBook::OnBeginHide() {
@@ -61,8 +61,8 @@ void IllustratedBook::OnBeginHide() {
     Common::PlaySoundEffect("Common:close");
 }
 
-// Shows that there is more to see below.
 Routine IllustratedBook::PreView() {
+    if (!Rewards::TakeFirstTime("illustratedBookIsPreview")) co_return;
     PBase::SetSceneTouchEnable(false);
     co_await Seconds(0.25f);
     co_await Rewards::ScrollDown(scrollRect, 1, 0.7f);

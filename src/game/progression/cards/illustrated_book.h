@@ -21,12 +21,14 @@ public:
     std::string reason;
     Action closeCallback;
 
+    // Once ever: shows that the list goes on below.
+    Routine PreView();
+
     void Describe(Fields& f) override;
 
 private:
     void OnBeginShow() override;
     void OnBeginHide() override;
-    Routine PreView();
 
     Ref<RecyclingList> scrollRect;
     Ref<Node> close;

@@ -124,7 +124,7 @@ void Main::ClickDressShop(Ref<Node> building) {
     Prefs::SetInt(kIsClickDressButton, 1);
     GameEvents::TrackClickButton(GameEvents::Button::DressShop);
     FKUtils::s_FKLevelStartSource = FKLevelStartSource::ClickClothDress;
-    EndHint(GameEvents::Guide::DressShop);
+    SendHintFollowed(GameEvents::Guide::DressShop);
     Start(LeaveFor(PageNumber::P002));
 }
 

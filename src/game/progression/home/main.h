@@ -58,7 +58,9 @@ private:
     void GreetFromRestaurant();
     void PointOut(GameEvents::Guide guide);
     void PlayNewHandAnim(Ref<Node> RefHand, Vec3 vet, SortingLayer sortingLayer, int orderLayer);
+    // A HUD button's tap hides the hand; the dress shop's tap leaves it pointing until the page goes.
     void EndHint(GameEvents::Guide guide);
+    void SendHintFollowed(GameEvents::Guide guide);
     bool& IsHintShowing(GameEvents::Guide guide);
 
     // The daily bonus (main_daily_bonus.cpp)

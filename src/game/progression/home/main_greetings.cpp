@@ -114,6 +114,10 @@ void Main::EndHint(Guide guide) {
         mHand->StopPlayClickAnimation();
         NewHand->SetActive(false);
     }
+    SendHintFollowed(guide);
+}
+
+void Main::SendHintFollowed(Guide guide) {
     if (std::exchange(IsHintShowing(guide), false)) GameEvents::TrackGuide(guide, GuideStep::Followed);
 }
 

@@ -21,7 +21,7 @@ void ShowGift::Describe(Fields& f) {
 Routine ShowGift::Present() {
     PBase::SetSceneTouchEnable(false);
     const GuestConfig& level = GuestConfigByte::At(LevelIndex);
-    const bool IsCloth = !level.UnlockDress.empty() && level.UnlockDecorationLevel == 0;
+    IsCloth = !level.UnlockDress.empty() && level.UnlockDecorationLevel == 0;
     cloth->SetActive(IsCloth);
     deco->SetActive(!IsCloth);
     if (IsCloth) {

@@ -9,6 +9,8 @@ class ShowGift : public PopupWindowBase {
 public:
     // Set before showing.
     int LevelIndex = 0;
+    // The gift is an item to wear, not a decoration; set when it is presented.
+    bool IsCloth = false;
 
     void Describe(Fields& f) override;
     void OnStart() override { Start(Present()); }

@@ -36,11 +36,18 @@ protected:
     void Show(bool isInit) override {
         Load(fmt::format("Entities/Decoration/Blueprint/{}_0{}", mModel, mLevel),
              {this, &UpgradeFurniture::OnReplaced});
-        if (!isInit) Celebrate("upgrade_long02", EffectAnchor(), mSound);
+        if (!isInit) Start(CelebrateNextFrame());
     }
     virtual void OnReplaced() {}
+    // On the model that stands there a frame after the new one was asked for.
+    virtual Ref<Node> CelebrationAnchor() const { return mUpgradeObject ? mUpgradeObject : node; }
 
 private:
+    Routine CelebrateNextFrame() {
+        co_await NextFrame();
+        Celebrate("upgrade_long02", CelebrationAnchor(), mSound);
+    }
+
     const char* mModel;
     const char* mSound;
 };
@@ -64,6 +71,8 @@ struct UpgradeDTable : UpgradeFurniture {
         WhiteLightManager::Instance()->RemoveObjectFromMap(TableType);
         WhiteLightManager::Instance()->AddObjectToMap(TableType, mUpgradeObject);
     }
+    // Under the room around the table, which both the model and this object stand in.
+    Ref<Node> CelebrationAnchor() const override { return node->Parent(); }
 };
 
 // The settees are part of the dining tables' models.
@@ -73,7 +82,12 @@ class UpgradeChair : public UpGradeBase {};
 
 class UpgradePrFloor : public UpGradeBase {
     void Show(bool isInit) override {
-        if (!isInit) Celebrate("upgrade_long01", EffectAnchor(), kBuildSound);
+        if (!isInit) Celebrate("upgrade_long01", node, kBuildSound);
+        Start(PaintNextFrame());
+    }
+
+    Routine PaintNextFrame() {
+        co_await NextFrame();
         const auto paint = [this](const Asset<Material>& floor) {
             node->GetInChildren<MeshRenderer>()->SetMaterial(floor);
         };
@@ -110,7 +124,7 @@ struct UpgradePrScreen : UpgradeBackdrop {
 class UpgradeAbacus : public UpGradeBase {
     void Show(bool isInit) override {
         ShowPart(node, "Abacus", mLevel, ChefToPosName::Bill);
-        if (!isInit) Celebrate("upgrade_narrow", EffectAnchor());
+        if (!isInit) Celebrate("upgrade_narrow", node);
     }
 };
 
@@ -130,14 +144,29 @@ class UpgradeBBQ : public UpGradeBase {
 
 // On a steamer, and on its basket.
 class UpgradeBun : public UpGradeBase {
+public:
+    // Looked up on this object the first time it is wanted.
+    Ref<SteamingOrBakingFoodBun> steamingOrBakingFoodBun;
+
+private:
     void Show(bool isInit) override {
-        if (const auto steamer = node->Get<SteamingOrBakingFoodBun>()) steamer->RefreshBun(mLevel, isInit);
+        if (!steamingOrBakingFoodBun) steamingOrBakingFoodBun = node->Get<SteamingOrBakingFoodBun>();
+        if (steamingOrBakingFoodBun) steamingOrBakingFoodBun->RefreshBun(mLevel, isInit);
     }
 };
 
 class UpgradeSteamer : public UpGradeBase {
+public:
+    // The steamer that the basket belongs to, as the scene gives it.
+    Ref<SteamingOrBakingFoodBun> steamingOrBakingFoodBun;
+
+private:
+    void Describe(Fields& f) override {
+        UpGradeBase::Describe(f);
+        f("steamingOrBakingFoodBun", steamingOrBakingFoodBun);
+    }
     void Show(bool isInit) override {
-        if (const auto steamer = node->GetInParents<SteamingOrBakingFoodBun>()) steamer->RefreshSteamer(mLevel, isInit);
+        if (steamingOrBakingFoodBun) steamingOrBakingFoodBun->RefreshSteamer(mLevel, isInit);
     }
 };
 
@@ -169,6 +198,9 @@ class UpgradeSugarS : public UpgradeSugarPart {
 public:
     UpgradeSugarS() : UpgradeSugarPart("SugarS", true) {}
 
+    // The names of the quad material's picture and cut-out switch.
+    static constexpr std::string_view BaseMap = Material::kBaseMap, AlphaClip = "_AlphaClip";
+
 private:
     void Describe(Fields& f) override {
         UpGradeBase::Describe(f);
@@ -178,8 +210,8 @@ private:
     void Show(bool isInit) override {
         UpgradeSugarPart::Show(isInit);
         if (!isInit || !mQuad) return;
-        mQuad->OwnMaterial()->SetMainTexture(ResourcesManager::Load<Texture>("Shaders/icon_SugarS01"));
-        mQuad->OwnMaterial()->SetFloat("_AlphaClip", 1);
+        mQuad->OwnMaterial()->SetTexture(BaseMap, ResourcesManager::Load<Texture>("Shaders/icon_SugarS01"));
+        mQuad->OwnMaterial()->SetFloat(AlphaClip, 1);
         mQuad->node->SetActive(true);
     }
 
@@ -203,9 +235,9 @@ class UpgradePastry : public UpGradeBase {
     }
     void ShowOther(bool isInit) override {
         ShowPart(mPlate, "Plate", mOtherLevel, ChefToPosName::Pastry);
-        if (!isInit) PlayEffect("upgrade_narrow", EffectAnchor());
+        if (!isInit) PlayEffect("upgrade_narrow", mPlate);
     }
-    void PlayParticle() override { Celebrate("upgrade_narrow", EffectAnchor()); }
+    void PlayParticle() override { Celebrate("upgrade_narrow", mCake); }
 
     Ref<Node> mCake, mPlate;
 };

@@ -1,5 +1,6 @@
 #include "game/progression/upgrades/upgrade.h"
 
+#include "assets/resources_manager.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
@@ -83,6 +84,7 @@ void Upgrade::Describe(Fields& f) {
     PopupWindowBase::Describe(f);
     f("IconBarContents", IconBarContents);
     f("LVBarContents", LVBarContents);
+    f("IconBarScrollViewTrans", IconBarScrollViewTrans);
     f("LVBarScrollViewTrans", LVBarScrollViewTrans);
     f("startObj", startObj);
     f("arrow", arrow);
@@ -102,18 +104,24 @@ void Upgrade::OnCreate() {
     CommonUI::Instance->SetCountersSorting(SortingLayer::PopupUI2);
     GameUtil::PlayBreathAction(startObj, 1.05f, 1.5f);
 
-    UpgradeData::instance().InitDefaults();
+    InitDefault();
     for (const char* key : UpgradeData::UpgradeList) InitKey[key] = LevelOf(key);
     for (const char* key : UpgradeData::UpgradeDecorateList) InitKey[key] = LevelOf(key);
 
     UpgradeData::instance().OnUpgradeDataChange.Add(this, &Upgrade::AddListenerDataChange);
     QVNative::Instance().OnRewardedVideoReward.Add(this, [this](const std::string& key, int) { WatchAD(key); });
     NoHeartDialogUtil::OnCloseCallback.Add(this, &Upgrade::RefreshAfterOffer);
-    CardManager::Instance().CardGetCloseBeginCallback.Add(this, [this] {
-        if (selectKey) ShowLevelIcon(selectKey->name);
+    // The draw popup's one slot: this replaces whatever a page left there.
+    Event<>& cardsClosing = CardManager::Instance().CardGetCloseBeginCallback;
+    cardsClosing.Clear();
+    cardsClosing.Add(this, [this] {
+        if (PBase::s_curRunGameNumber != PageNumber::P001 || !selectKey) return;
+        ShowLevelIcon(selectKey->name);
         InitIconTips();
     });
 }
+
+void Upgrade::InitDefault() { UpgradeData::instance().InitDefaults(); }
 
 void Upgrade::OnStart() {
     InitIcon();
@@ -131,11 +139,11 @@ void Upgrade::OnStart() {
     bindTab(Props, &Upgrade::PropsClick, GameEvents::PopupStep::PropsTab);
     bindTab(Decoration, &Upgrade::DecorationClick, GameEvents::PopupStep::DecorationTab);
     if (!PropsGameFalse()) PropsClick();
+    IconBarScrollViewTrans->onValueChanged.Add(this, &Upgrade::IconBarCallback);
 }
 
 // The HUD's home button stays out of sight, unless a popup over the shop has it for its own close.
 void Upgrade::OnLateUpdate() {
-    IconBarCallback();
     const Ref<CommonUI> hud = CommonUI::Instance;
     if (hud && !hud->homeIsClose) hud->homeButton->SetActive(false);
 }
@@ -219,18 +227,23 @@ void Upgrade::IconBarChange() {
 }
 
 void Upgrade::SelectIcon(Ref<Node> icon) {
-    if (selectKey) SetSelected(selectKey, false);
-    selectKey = icon;
+    if (LastIcon) {
+        SetSelected(LastIcon, false);
+        arrow->SetPosition({arrow->Position().x, icon->Position().y, arrow->Position().z});
+    }
+    selectKey = LastIcon = icon;
     SetSelected(selectKey, true);
 }
 
-// Icons move when the bar scrolls, and when one above them is finished.
+// The arrow keeps beside the selected icon while the bar scrolls, within its band.
 void Upgrade::IconBarCallback() {
     if (!selectKey) return;
     const float y = selectKey->Position().y;
     arrow->SetPosition({arrow->Position().x, y, arrow->Position().z});
-    arrow->SetActive(selectKey->IsActiveSelf() && y >= arrowPos2->Position().y && y <= arrowPos1->Position().y);
+    arrow->SetActive(y >= arrowPos2->Position().y && y <= arrowPos1->Position().y);
 }
+
+void Upgrade::LvBarCallBack() { DestroyTipsObj(); }
 
 void Upgrade::AddListenerDataChange(const std::string& key) {
     if (mIsCelebrating) return;
@@ -263,12 +276,13 @@ Routine Upgrade::StartLevel() {
     Hide(0, false, false);
 }
 
-void Upgrade::CompareKey() const {
-    UpgradeData::Levels changed;
+void Upgrade::CompareKey() {
+    UpgradeDataKey.clear();
     for (const auto& [key, level] : InitKey) {
-        if (LevelOf(key) != level) changed[key] = LevelOf(key);
+        const int* set = ChangeKey.Find(key);
+        if (set && *set != level) UpgradeDataKey[key] = *set;
     }
-    UpgradeData::instance().ChangeKey = std::move(changed);
+    UpgradeData::instance().ChangeKey = UpgradeDataKey;
 }
 
 // A level that the player has tried before opens on the upgrade that its special guest is waiting for.
@@ -276,14 +290,16 @@ bool Upgrade::SelectSpecialDemand() {
     const GuestManager::SpecialDemand demand = GuestManager::GetSpecialGuestKey();
     if (demand.item.empty() || TipsDown || Prefs::GetInt(SeenKey()) != 1) return false;
     if (demand.level != LevelOf(demand.item) + 1) return false;
-    TipsDown = true;
+    IsTips = TipsDown = true;
     ShowLevelIcon(demand.item);
-    installTips();
     return true;
 }
 
-void Upgrade::installTips() {
-    TipsObj = GameUtil::InstantiateDump("UI/P001_Chef/UI/Upgrade_it.blueprint", TipsObjParent);
+// Quiet when the template is missing: the hint is a help, not a part of the shop.
+Ref<Node> Upgrade::installTips() {
+    if (!std::exchange(IsTips, false)) return nullptr;
+    const Asset<Blueprint> hint = ResourcesManager::TryLoad<Blueprint>("UI/P001_Chef/UI/Upgrade_it.blueprint");
+    return hint ? hint->Instantiate(TipsObjParent) : nullptr;
 }
 
 void Upgrade::DestroyTipsObj() { Rewards::Dismiss(TipsObj); }

@@ -15,10 +15,53 @@ public:
     // Once it has hidden, however it was closed. UpgradeData::ChangeKey then holds what has changed.
     Event<> Action;
 
+    // One row of an item's level list, from the items table.
+    struct Icon {
+        Icon(Ref<Node> item, std::string txt, std::string price, int money, std::string key, std::string iconPath,
+             std::string iconName)
+            : Item(item),
+              Txt(std::move(txt)),
+              Price(std::move(price)),
+              Money(money),
+              Key(std::move(key)),
+              IconPath(std::move(iconPath)),
+              IconName(std::move(iconName)) {}
+
+        Ref<Node> Item;
+        std::string Txt, Price;
+        int Money = 0;
+        std::string Key, IconPath, IconName;
+    };
+
+    // The levels set while the shop is open, by key.
+    UpgradeData::Levels ChangeKey;
+
     void Describe(Fields& f) override;
     void OnCreate() override;
     void OnStart() override;
     void OnLateUpdate() override;
+
+    // The first run's levels of the items.
+    void InitDefault();
+    // Tabs and icons
+    void InitIcon();
+    void IconClick();
+    void InitIconTips();
+    bool PropsGameFalse() const;
+    void PropsClick();
+    void DecorationClick();
+    void IconBarChange();
+    void AddListenerDataChange(const std::string& key);
+    void PropsMove();
+    void CompareKey();
+    // Levels
+    void ShowLevelIcon(const std::string& key);
+    // The hint at the upgrade that a special guest waits for: made once, when it is due.
+    Ref<Node> installTips();
+    void DestroyTipsObj();
+    // The scroll handlers of the icon bar and of the level list.
+    void IconBarCallback();
+    void LvBarCallBack();
 
 private:
     enum class Tab { None, Props, Decoration };
@@ -37,24 +80,10 @@ private:
     void OnHideComplete() override;
     void CleanOnDestroy() override;
 
-    // Tabs and icons
-    void InitIcon();
-    void IconClick();
-    void InitIconTips();
-    bool PropsGameFalse() const;
-    void PropsClick();
-    void DecorationClick();
     bool SelectTab(Tab tab);
-    void IconBarChange();
     void SelectIcon(Ref<Node> icon);
-    void IconBarCallback();
-    void AddListenerDataChange(const std::string& key);
-    void PropsMove();
     Routine StartLevel();
-    void CompareKey() const;
 
-    // Levels
-    void ShowLevelIcon(const std::string& key);
     void RefreshAfterOffer();
     void AddRows(int count);
     void ShowLVIcon(const std::string& key, int level);
@@ -69,16 +98,13 @@ private:
     Routine LVIconScrollMove(int rows);
     Ref<Node> Row(int level) const { return LVBarContents->Child(level - 1); }
 
-    // The hint at the upgrade that a special guest waits for
     bool SelectSpecialDemand();
-    void installTips();
-    void DestroyTipsObj();
 
     // One child for each item, named by its key.
     Ref<Node> IconBarContents;
     // One child for each level.
     Ref<Node> LVBarContents;
-    Ref<ScrollView> LVBarScrollViewTrans;
+    Ref<ScrollView> IconBarScrollViewTrans, LVBarScrollViewTrans;
     // The only way on: the shop has no way home.
     Ref<Node> startObj;
     // It shows while it is below the first of these and above the second.
@@ -88,14 +114,15 @@ private:
     Ref<Node> TipsObjParent, TipsObj;
 
     Tab selectType = Tab::None;
-    // The selected icon.
-    Ref<Node> selectKey;
-    // The levels at opening.
-    UpgradeData::Levels InitKey;
+    // The selected icon, both of them: the next selection deselects LastIcon.
+    Ref<Node> selectKey, LastIcon;
+    // The levels at opening, and at the start press those of ChangeKey that differ from them.
+    UpgradeData::Levels InitKey, UpgradeDataKey;
     // What the video that is playing will give.
     std::string watchAdStr;
     int watchAdInt = 0;
-    bool TipsDown = false;
+    // The special guest's hint is to be made, and was already chosen while the shop is open.
+    bool IsTips = false, TipsDown = false;
     // A new level is stored as soon as it is paid for, but the lists keep the old one until it has been celebrated.
     bool mIsCelebrating = false;
     Tween mPreview;

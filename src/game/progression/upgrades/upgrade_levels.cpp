@@ -20,6 +20,7 @@
 #include "game/progression/rewards.h"
 #include "game/progression/tips/no_heart_dialog_util.h"
 #include "game/progression/upgrades/upgrade.h"
+#include "game/restaurant/simulation/flow/guest_manager.h"
 #include "platform/bridge/qv_native.h"
 
 namespace lk {
@@ -76,7 +77,7 @@ void Upgrade::AddRows(int count) {
     }
     mPreview.Kill();
     const Ref<ScrollView> list = LVBarScrollViewTrans;
-    const auto listen = [this, list] { list->onValueChanged.Add(this, &Upgrade::DestroyTipsObj); };
+    const auto listen = [this, list] { list->onValueChanged.Add(this, &Upgrade::LvBarCallBack); };
     mPreview = Tweens::Sequence()
                    .Wait(0.25f)
                    .Append(Rewards::ScrollDown(list, 1, 0.5f))
@@ -88,16 +89,24 @@ void Upgrade::AddRows(int count) {
 void Upgrade::ShowLVIcon(const std::string& key, int level) {
     const Ref<Node> row = Row(level);
     const UpgradelItemsConfig& offer = UpgradelItemsConfigByte::At(LevelKey(key, level));
-    Rewards::ShowPicture(row->FindDeep("LV1"), offer.iconPath, offer.IconName);
-    SetText(row, "LV_Text", offer.name);
-    SetText(row, "Price_Text", offer.txt);
-    SetText(row, "money_bar", std::to_string(offer.num));
+    const Icon record(row, offer.name, offer.txt, offer.num, offer.key, offer.iconPath, offer.IconName);
+    Rewards::ShowPicture(row->FindDeep("LV1"), record.IconPath, record.IconName);
+    SetText(row, "LV_Text", record.Txt);
+    SetText(row, "Price_Text", record.Price);
+    SetText(row, "money_bar", std::to_string(record.Money));
+    const GuestManager::SpecialDemand demand = GuestManager::GetSpecialGuestKey();
+    if (demand.item == key && demand.level == level) {
+        if (const Ref<Node> hint = installTips()) {
+            TipsObj = hint;
+            hint->SetLocalScale(1);
+        }
+    }
 
     const int step = level - LevelOf(key);
     const Mark mark = [&] {
         if (IsDecoration(key)) {
             if (step == 0) return Mark::current;
-            return VNGameManagerTessel::isItemGetted(offer.key) ? Mark::use : Mark::get;
+            return VNGameManagerTessel::isItemGetted(record.Key) ? Mark::use : Mark::get;
         }
         if (step <= 0) return Mark::gained;
         if (step == kCoinStep) return Mark::upgrade;
@@ -134,6 +143,7 @@ void Upgrade::UseDecoration(const std::string& key, int level) {
         card->isUpgradeChecked = CardItemData::kUpgradeApplied;
         CardManager::Instance().SaveData();
     }
+    ChangeKey[key] = level;
     UpgradeData::instance().SetUpgradwLockLevel(key, level);
     ApplaudRow(level);
 }
@@ -173,6 +183,7 @@ void Upgrade::WatchAD(const std::string& videoKey) {
 void Upgrade::Grant(const std::string& key, int level) {
     PBase::SetSceneTouchEnable(false);
     mIsCelebrating = true;
+    ChangeKey[key] = level;
     UpgradeData::instance().SetUpgradwLockLevel(key, level);
 }
 
