@@ -112,7 +112,7 @@ bool HasNoRoomForBundles() {
 }  // namespace
 
 void GameLaunchBlueprint::Fail(const std::string& why) {
-    Faults::Report("The launch failed: " + why);
+    Faults::Note("The launch failed: " + why);
     mHasFailed = true;
     mLaunchSceneScript->ShowFailure(HasNoRoomForBundles());
 }
