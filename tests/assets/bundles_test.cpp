@@ -86,9 +86,46 @@ TEST_F(Bundles, OfflineLaunchRepairsATruncatedBundleAndLoadsAScene) {
     ASSERT_TRUE(Run(
         SceneManager::LoadSceneAsync("Hall", SceneMode::Single, {kNoOwner, [&](float p) { progress = p; }}, {"hats"})));
     EXPECT_TRUE(Scenes::IsLoaded("Hall"));
-    EXPECT_EQ(progress, 1);
+    // The scene's bundles came from the device; offline their preload fails at once, and tells no progress.
+    EXPECT_EQ(progress, 0);
     EXPECT_TRUE(Resources::Resolve<BytesAsset>("Food/Bun"));
     EXPECT_TRUE(Resources::Resolve<BytesAsset>("Hats/Cap"));
+}
+
+// The network is asked first: offline, a bundle fails whether it is open already or only on the device.
+TEST_F(Bundles, OfflineEveryPreloadFails) {
+    Launch();
+    Network::SetReachability(Reachability::NotReachable);
+    for (const bool isOpen : {true, false}) {
+        if (isOpen) ASSERT_EQ(Text("Food/Bun"), "bun");
+        if (!isOpen) AssetBundleHelper::DisposeAssetBundle(*Info("food"), true);
+        std::optional<std::string> error;
+        Run(PreloadAssetBundleCoroutine(Info("food"), Utils::GetFileFullName("food"), [] { ADD_FAILURE(); }, {},
+                                        {kNoOwner, [&](const std::string& what) { error = what; }}));
+        EXPECT_EQ(error, "NetworkReachability.NotReachable : " + Info("food")->ToString()) << isOpen;
+        EXPECT_EQ(AssetBundleHelper::GetCachedAssetBundle(*Info("food")) != nullptr, isOpen);
+    }
+}
+
+// A fetch that ends without a bundle is a failure to load the asset, and no question for the player.
+TEST_F(Bundles, AFetchThatBringsNoBundleIsNotOfferedAgain) {
+    Launch();
+    AssetBundleHelper::DisposeAssetBundle(*Info("food"), true);
+    Info("food")->size += 1;  // The file on the device is too short, but the fetch opens it all the same.
+    int asked = 0;
+    const auto promise = ResourcesManager::LoadPromise<BytesAsset>("Food/Bun", {kNoOwner, [&](Callback<bool> retry) {
+                                                                                    ++asked;
+                                                                                    retry(false);
+                                                                                }});
+    // Between the fetch's end and the look for its bundle, the bundle is closed again.
+    ASSERT_TRUE(StepUntil([&] {
+        if (AssetBundleHelper::GetCachedAssetBundle(*Info("food")))
+            AssetBundleHelper::DisposeAssetBundle(*Info("food"), true);
+        return promise.IsDone();
+    }));
+    EXPECT_EQ(promise.Error(), "Failed load asset from assetbundle:assets/res/food/bun");
+    EXPECT_EQ(asked, 0);
+    AssetBundleManager::AssetBundleDelegates::OnClickRetry = {};
 }
 
 TEST_F(Bundles, CopyingKeepsFilesInNestedFoldersAndClearsOncePerVersion) {
@@ -175,10 +212,11 @@ TEST_F(Bundles, EveryWaitEndsInFailureWhenABundleCannotBeHad) {
         ASSERT_TRUE(StepUntil([&] { return operation.IsDone(); }));
         keep(operation.completed.Error().value());
 
-        EXPECT_EQ(errors.size(), 4u);
+        // Offline, the whole "hats" fails as well.
+        EXPECT_EQ(errors.size(), Network::IsReachable() ? 4u : 5u);
         EXPECT_THAT(
             errors,
-            testing::Each(StartsWith(Network::IsReachable() ? "Fail: " : "NetworkReachability.NotReachable : \nfood")));
+            testing::Each(StartsWith(Network::IsReachable() ? "Fail: " : "NetworkReachability.NotReachable : \n")));
     }
     EXPECT_FALSE(Scenes::IsLoaded("Hall"));
     EXPECT_EQ(Faults::Count(), 2);
@@ -265,7 +303,7 @@ TEST_F(Bundles, TheLoggerKeepsEachErrorWithItsCode) {
     ASSERT_EQ(Logger::ErrorInfos().size(), 2u);
     EXPECT_EQ(Logger::ErrorInfos()[0].code, ErrorCode::NotFound);
     EXPECT_EQ(Logger::ErrorInfos()[1].msg, "any other");
-    EXPECT_EQ(Logger::StickyCode(), ErrorCode::NotFound);
+    EXPECT_EQ(Logger::ErrorCode(), ErrorCode::NotFound);
 }
 
 TEST_F(Bundles, WithoutANetworkThePlayerIsAskedUntilItComesBackOrNobodyCanAsk) {

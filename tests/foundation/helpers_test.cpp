@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
+#include "foundation/helpers/animation_curve_asset.h"
 #include "foundation/helpers/collection_helpers.h"
 #include "foundation/helpers/extensions.h"
 #include "foundation/helpers/ordered_dictionary.h"
@@ -129,6 +130,14 @@ TEST(Texts, NumbersDatesAndPowersFollowTheirRules) {
     }
     EXPECT_EQ(IntersectionWith({0, 0, 4, 4}, {2, 1, 4, 1}), (Rect{2, 1, 2, 1}));
     EXPECT_EQ(IntersectionWith({0, 0, 1, 1}, {3, 0, 1, 1}), (Rect{3, 0, -2, 1}));
+}
+
+TEST(Curves, AMissingCurveAssetEasesInAStraightLineAndACurveMakesAnAsset) {
+    const Curve missing = AnimationCurveAsset::ToCurve(nullptr);
+    for (const float t : {0.0f, 0.25f, 1.0f}) EXPECT_FLOAT_EQ(missing.Evaluate(t), t);
+    const Curve step = Curve::Linear(0, 1, 2, 3);
+    const Asset<AnimationCurveAsset> held = AnimationCurveAsset::FromCurve(step);
+    EXPECT_FLOAT_EQ(AnimationCurveAsset::ToCurve(held).Evaluate(1), 2);
 }
 
 TEST(Textures, AreFittedTrimmedAndCutWithRowsFromTheBottom) {

@@ -1,8 +1,10 @@
 #include "engine/storage/prefs.h"
+#include "foundation/files/platform.h"
 #include "platform/abgroup/ab_group_manager.h"
 #include "platform/abgroup/eqp_util.h"
 #include "platform/recording_host.h"
 #include "support/engine_test.h"
+#include "support/log_lines.h"
 
 namespace lk {
 namespace {
@@ -58,6 +60,18 @@ TEST_F(ABGroupTest, OnlyListedDevicesOfTwoBrandsAreLowEnd) {
         EXPECT_EQ(checker.InitEqp(brand, "X1"), type != EquipmentType::End) << brand;
         EXPECT_EQ(checker.GetEquipmentType(), type) << brand;
     }
+}
+
+// The brand's list is read through no helper that would tell of a missing file in words of its own.
+TEST_F(ABGroupTest, AMissingListIsToldInOneLineAndHandedToNobody) {
+    const LogLines log;
+    bool called = false;
+    const RoutineHandle loading = Routines::Start(
+        kNoOwner, EquipmentBase::LoadEqpCfgInfo("EqpCfg_None.json", [&](const std::string&) { called = true; }));
+    ASSERT_TRUE(StepUntil([&] { return loading.IsDone(); }));
+    EXPECT_FALSE(called);
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"配置文件加载失败---：" + Platform::APP_ASSETS_PATH() + "/EqpCfg_None.json"});
 }
 
 }  // namespace

@@ -194,6 +194,40 @@ TEST_F(SoundTest, TheBackgroundFadeRestoresOnlyAVolumeThatItSaved) {
     EXPECT_EQ(music->volume, 1);
 }
 
+// A fade-in goes on under the stepped-back volume, and what comes back is the volume heard when the music stepped back.
+TEST_F(SoundTest, TheVolumeFormOfTheFadeSavesThePresentVolume) {
+    SoundBaseInfo slow = Info("tune");
+    slow.FadeInTime = 1;
+    Sound::PlayBackground(slow);
+    Step(0.5f);
+    const float present = music->volume;
+    ASSERT_GT(present, 0.1f);
+    ASSERT_LT(present, 0.9f);
+    Sound::SetBackgroundFade(true, 0.2f);
+    EXPECT_EQ(music->volume, 0.2f);
+    Step(1);
+    EXPECT_EQ(music->volume, 1);
+    Sound::RemoveBackgroundFade();
+    EXPECT_EQ(music->volume, present);
+}
+
+// The effect and music switches are read from the store once; after that only their setters change them.
+TEST_F(SoundTest, TwoSwitchesAreReadFromTheStoreOnce) {
+    EXPECT_FALSE(Sound::MuteSoundEffect());
+    EXPECT_FALSE(Sound::MuteBackground());
+    Prefs::SetInt("isSound2DMuteSoundEffect", 1);
+    Prefs::SetInt("isSound2DMuteBackground", 1);
+    Prefs::SetInt("isSound2DMute", 1);
+    EXPECT_FALSE(Sound::MuteSoundEffect());
+    EXPECT_FALSE(Sound::MuteBackground());
+    EXPECT_TRUE(Sound::Mute());
+
+    Sound::SetMuteSoundEffect(true);
+    Prefs::SetInt("isSound2DMuteSoundEffect", 0);
+    EXPECT_TRUE(Sound::MuteSoundEffect());
+    EXPECT_EQ(Sound::PlaySoundEffect(Info("a")), Sound::kNoEffect);
+}
+
 TEST_F(SoundTest, TheSwitchesAreHeardAndSaved) {
     ASSERT_TRUE(AudioDevice::OpenCapture());
     const auto loudness = [this] {

@@ -126,5 +126,31 @@ TEST_F(FramePlay, HoldingFOpensOneMakeover) {
     });
 }
 
+TEST_F(FramePlay, HoldingFOpensTheMakeoverOverAnotherPopup) {
+    Launch([](Driver& game) {
+        GoToQuietPage(game);
+        ASSERT_TRUE(PopupWindowFactory::Open("WatchAds"));
+        game.Step(1);
+        Input::QueueKey(Key::F, true);
+        game.Step(3);
+        EXPECT_EQ(game.Popups(), (std::vector<std::string>{"WatchAds", "ModelTransformPanel"}));
+    });
+}
+
+// The budget is read as it is saved, and a day that was given more videos keeps them.
+TEST_F(FramePlay, APearlVideoTakesOneFromTheSavedBudget) {
+    Launch([](Driver& game) {
+        GoToQuietPage(game);
+        Prefs::SetInt("WatchAdsGetPearlTime", 5);
+        const int before = GameDataManager::GetPearlNumber();
+        ASSERT_TRUE(game.TapOn("commonUI/pearls"));
+        game.Step(2);
+        ASSERT_TRUE(game.TapOn("getBtn"));
+        ASSERT_TRUE(game.StepUntil([&] { return GameDataManager::GetPearlNumber() == before + 1; }));
+        EXPECT_EQ(Prefs::GetInt("WatchAdsGetPearlTime"), 4);
+        EXPECT_EQ(CommonUI::Instance->watchAdsGetPearlTime, 4);
+    });
+}
+
 }  // namespace
 }  // namespace lk

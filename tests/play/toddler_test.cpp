@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "game/frame/hud/balance_counter.h"
 #include "game/frame/popups/popup_window_base.h"
 #include "game/frame/state/game_data_manager.h"
 #include "play/play_test.h"
 #include "play/seeds.h"
-#include "support/log_lines.h"
 
 namespace lk {
 namespace {
@@ -22,7 +22,6 @@ protected:
         constexpr int kSecondsBetweenPictures = 20;
         // Drawing costs more than all the rest.
         const bool draws = GetParam() % 10 == 0;
-        const LogLines log;
         Toddler toddler(game, random);
         for (int look = 1; game.Elapsed() < kLaunchSeconds; ++look) {
             toddler.Play(1);
@@ -30,7 +29,7 @@ protected:
             ASSERT_GE(GameDataManager::GetCoinNumber(), 0);
             ASSERT_GE(GameDataManager::GetPearlNumber(), 0);
             // The balances stop at 0, which would hide a purchase that was made without the means.
-            ASSERT_EQ(log.Count("Overdrawn"), 0) << Whereabouts(game);
+            ASSERT_EQ(BalanceCounter::Overdrafts(), 0) << Whereabouts(game);
             ASSERT_FALSE(IsAnyPopupOpenTwice()) << Whereabouts(game);
             ASSERT_EQ(Faults::Count(), 0) << Whereabouts(game);
         }

@@ -24,6 +24,9 @@ public:
     // How many lines are the text alone.
     int CountWhole(std::string_view text) const { return static_cast<int>(std::ranges::count(mLines, text)); }
 
+    // All of them, in order.
+    const std::vector<std::string>& Lines() const { return mLines; }
+
 private:
     std::vector<std::string> mLines;
 };

@@ -46,12 +46,12 @@ bool ShouldBeCached(const AssetBundleInfo& info) {
 Routine PreloadAssetBundleCoroutine(AssetBundleInfo* info, std::string pathOrUrl, OnBundle onSucceed,
                                     OnEntryProgress progressAction, OnError onError, int retry) {
     for (;; --retry) {
-        // Before the network: without one, a bundle that is on the device would fail the launch.
+        // Before anything else: offline, even a bundle that is on the device fails, and the caller decides.
+        if (!Network::IsReachable()) co_return onError("NetworkReachability.NotReachable : " + info->ToString());
         if (const Ref<Bundle> bundle = AssetBundleHelper::GetFromCacheOrFromFile(*info)) {
             progressAction(info, 1);
             co_return onSucceed(bundle);
         }
-        if (!Network::IsReachable()) co_return onError("NetworkReachability.NotReachable : " + info->ToString());
 
         const auto download = BaseDownloader::DownloadAsync({info, Utils::GetFileFullName(info->fileName), pathOrUrl});
         while (!download->IsDone()) {

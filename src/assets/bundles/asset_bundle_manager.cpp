@@ -110,7 +110,7 @@ Routine AssetBundleManager::Launch() {
     co_await CopyAllInitialFiles(lk::ResourcesManifest::Instance());
     SetHurry(false);
     isLaunching = false;
-    isReady = Logger::StickyCode() == ErrorCode::None;
+    isReady = Logger::ErrorCode() == ErrorCode::None;
     isFailed = !isReady;
 }
 
@@ -158,32 +158,44 @@ Promise<Asset<void>> AssetBundleManager::LoadAssetPromise(const AssetKind& kind,
     if (!AssetBundleDelegates::OnClickRetry) AssetBundleDelegates::OnClickRetry = onClickRetry;
     if (!isReady) return Promise<Asset<void>>::Rejected(std::string(kind.name) + " is NOT ready");
     const Promise<Asset<void>> promise;
-    Start(FetchAsset(kind, Strings::ToLower(asset), promise));
+    Start(FetchAsset(kind, Strings::ToLower(asset), promise, std::move(onClickRetry)));
     return promise;
 }
 
-Routine AssetBundleManager::FetchAsset(AssetKind kind, std::string asset, Promise<Asset<void>> promise) {
+Routine AssetBundleManager::FetchAsset(AssetKind kind, std::string asset, Promise<Asset<void>> promise,
+                                       RetryQuestion onClickRetry) {
     const auto match = FindAllAssetBundleNameByAsset(KeyOf(kind, asset));
     if (match.bundles.empty()) co_return promise.Reject("can NOT find asset's assetbundles:" + asset);
+    const auto settle = [&](const Asset<void>& found) {
+        found ? promise.Resolve(found) : promise.Reject("Failed load asset from assetbundle:" + asset);
+    };
 
-    Ref<Bundle> bundle;
-    while (!(bundle = LoadFirstOf(match.bundles, true))) {
-        const Promise<Ref<Bundle>> fetch = LoadAssetBundleFromWebPromise(match.bundles.front());
-        co_await fetch;
-        bundle = fetch.Value().value_or(nullptr);
-        if (bundle) break;
-        const Promise<bool> retry = AskToRetry();
-        co_await retry;
-        if (retry.Value() != true) co_return promise.Reject(retry.Error().value_or(fetch.Error().value_or("")));
-        co_await NextFrame();
+    // The key that the manifest matched may differ from the one asked for, as a variant's or a greedy match.
+    if (const Ref<Bundle> bundle = LoadFirstOf(match.bundles, true)) {
+        const Asset<void> asked = TakeFrom(bundle, kind, KeyOf(kind, asset));
+        co_return settle(asked ? asked : TakeFrom(bundle, kind, match.key));
     }
-    if (const Asset<void> found = TakeFrom(bundle, kind, match.key)) co_return promise.Resolve(found);
-    promise.Reject("Failed load asset from assetbundle:" + asset);
+
+    const Promise<Ref<Bundle>> fetch = LoadAssetBundleFromWebPromise(match.bundles.front());
+    co_await fetch;
+    // A fetch that came home without a bundle is not asked about again.
+    if (fetch.Value()) co_return settle(TakeFrom(*fetch.Value(), kind, match.key));
+
+    const std::string error = fetch.Error().value_or("");
+    if (!AssetBundleDelegates::OnClickRetry) co_return promise.Reject(error);
+    const Promise<bool> retry = AskToRetry();
+    co_await retry;
+    if (retry.Error()) co_return promise.Reject(*retry.Error());
+    if (retry.Value() != true) co_return promise.Reject(error);
+    LoadAssetPromise(kind, match.key, onClickRetry).Forward(promise);
 }
 
 Promise<bool> AssetBundleManager::AskToRetry() {
     const Promise<bool> answer;
-    if (!AssetBundleDelegates::OnClickRetry) answer.Resolve(false);
+    if (!AssetBundleDelegates::OnClickRetry) {
+        answer.Resolve(false);
+        return answer;
+    }
     try {
         AssetBundleDelegates::OnClickRetry({kNoOwner, [answer](bool retry) { answer.Resolve(retry); }});
     } catch (const std::exception& error) {

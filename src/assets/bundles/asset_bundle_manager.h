@@ -77,7 +77,7 @@ private:
     Routine Launch();
     Routine LoadResourcesManifest();
     Ref<Bundle> LoadFirstOf(const BundleInfos& bundles, bool logError);
-    Routine FetchAsset(AssetKind kind, std::string asset, Promise<Asset<void>> promise);
+    Routine FetchAsset(AssetKind kind, std::string asset, Promise<Asset<void>> promise, RetryQuestion onClickRetry);
 
     lk::Updater mUpdater;
 };

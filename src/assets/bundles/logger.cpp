@@ -6,17 +6,19 @@ namespace lk::QVLibraryVessaAssetBundle::Logger {
 
 namespace {
 
-ErrorCode sCode = ErrorCode::None;
+using Code = QVLibraryVessaAssetBundle::ErrorCode;
+
+Code sCode = Code::None;
 std::vector<ErrorInfo> sInfos;
 
 }  // namespace
 
-ErrorCode StickyCode() { return sCode; }
+Code ErrorCode() { return sCode; }
 
 const std::vector<ErrorInfo>& ErrorInfos() { return sInfos; }
 
-void LogError(const std::string& msg, ErrorCode code) {
-    if (code != ErrorCode::None && code != ErrorCode::NotDefined) sCode = code;
+void LogError(const std::string& msg, Code code) {
+    if (code != Code::None && code != Code::NotDefined) sCode = code;
     Log::Error("{}", msg);
     if (Log::IsEnabled()) sInfos.push_back({code, msg});
 }

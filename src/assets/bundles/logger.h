@@ -20,8 +20,6 @@ struct ErrorInfo {
 
 namespace Logger {
 
-// The last that was neither None nor NotDefined.
-ErrorCode StickyCode();
 // Those that came while the log was on.
 const std::vector<ErrorInfo>& ErrorInfos();
 
@@ -41,6 +39,9 @@ template <class... Args>
 void Log(fmt::format_string<Args...> msg, Args&&... args) {
     ::lk::Log::Info("{}", fmt::format(msg, std::forward<Args>(args)...));
 }
+
+// The sticky code: the last that was neither None nor NotDefined.
+QVLibraryVessaAssetBundle::ErrorCode ErrorCode();
 
 }  // namespace Logger
 }  // namespace lk::QVLibraryVessaAssetBundle

@@ -53,11 +53,17 @@ void ClearObsoleteCache() {
 
 Routine CheckNetwork() {
     while (!Network::IsReachable() && AssetBundleManager::AssetBundleDelegates::OnClickRetry) {
-        const Promise<bool> answer = AssetBundleManager::AskToRetry();
-        co_await NextFrame();
-        co_await answer;
-        Log::Info("Clicked: {}", BoolText(answer.Value() == true));
+        const auto answered = [](bool retry) {
+            hasInput = true;
+            Log::Info("Clicked: {}", BoolText(retry));
+        };
+        AssetBundleManager::AskToRetry().Then({kNoOwner, answered}).Catch({kNoOwner, [answered](const std::string&) {
+                                                                               answered(false);
+                                                                           }});
+        while (!hasInput) co_await NextFrame();
+        hasInput = false;
     }
+    hasInput = false;
 }
 
 }  // namespace lk::QVLibraryVessaAssetBundle::Utils

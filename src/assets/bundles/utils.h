@@ -33,5 +33,7 @@ std::string IsCacheClearedKey();
 
 // Asks the player to try again until there is a network. Ends at once when there is no way to ask.
 Routine CheckNetwork();
+// Set when the player has answered the network check's question.
+inline bool hasInput = false;
 
 }  // namespace lk::QVLibraryVessaAssetBundle::Utils

@@ -13,9 +13,13 @@ std::vector<std::string> sFirst;
 }  // namespace
 
 void Report(std::string_view what) {
+    Note(what);
+    Log::Write(LogKind::Fault, what);
+}
+
+void Note(std::string_view what) {
     ++sCount;
     if (sFirst.size() < kMostKept) sFirst.emplace_back(what);
-    Log::Write(LogKind::Fault, what);
 }
 
 int Count() { return sCount; }

@@ -10,6 +10,8 @@ namespace lk::Faults {
 
 // Logged even while the log is switched off.
 void Report(std::string_view what);
+// Counted and kept as a fault, but not logged: for a miss that the game's log is to say nothing of.
+void Note(std::string_view what);
 
 int Count();
 // The first few texts, for tests and the playtest tool.

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/net/web_request.h"
 #include "engine/scene/fields.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/files/platform.h"
@@ -42,10 +43,19 @@ bool EquipmentBase::FindEqpNameInJson(std::string_view eqpName) const {
 }
 
 Routine EquipmentBase::LoadEqpCfgInfo(std::string path, std::function<void(const std::string&)> callBack) {
-    std::optional<std::string> text;
-    co_await FileHelper::ReadAppAssetsFileAllText(path, {kNoOwner, [&text](const std::string& read) { text = read; }});
-    if (!text) co_return Log::Error("配置文件加载失败---：{}/{}", Platform::APP_ASSETS_PATH(), path);
-    callBack(*text);
+    const std::string fullPath = Platform::APP_ASSETS_PATH() + "/" + path;
+    std::optional<std::string> bytes;
+    // Read here and not through the file helper, which would add a line of its own for a missing file.
+    if (FileHelper::IsLocal(fullPath)) {
+        co_await NextFrame();
+        bytes = FileHelper::ReadBytes(FileHelper::LocalPath(fullPath));
+    } else {
+        const WebRequest request = WebRequest::Get(fullPath);
+        co_await request;
+        if (request.Succeeded()) bytes = request.Body();
+    }
+    if (!bytes) co_return Log::Error("配置文件加载失败---：{}", fullPath);
+    callBack(FileHelper::AsText(*bytes));
 }
 
 void EquipmentBase::DeserializeEqpInfo(const std::string& contextTxt) {

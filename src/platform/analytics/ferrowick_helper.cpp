@@ -66,7 +66,7 @@ Routine HelperBase<T>::StartUp(Hooks hooks, bool spreadOverFrames) {
         if (spreadOverFrames) co_await NextFrame();
     }
 
-    const Callback<const std::string&> resend{&mSender, &FerrowickSender::Resend};
+    const Callback<const std::string&> resend{this, [this](const std::string& json) { Resend(json); }};
     BrokenNetworkLog::Init(this->node, FerrowickSettingAsset::HasService() ? resend : nullptr);
     if (spreadOverFrames) co_await NextFrame();
 

@@ -51,6 +51,8 @@ public:
     void Track(std::string_view name, const Parameters& parameters);
     // In a request of its own, at once.
     void TrackJust(std::string_view name, const Parameters& parameters = {});
+    // Posts an events text at once: the offline queue's way to send what it kept.
+    void Resend(const std::string& json) { mSender.Resend(json); }
     void TrackAds(std::string_view eventName, std::string_view actionID, std::string_view originID,
                   AdsFailReason failed);
 

@@ -39,6 +39,12 @@ void KDSound2D::OnCreate() {
     mMusic->mute = MuteBackground();
 }
 
+// The run ends with its player, and the next one reads the store afresh.
+void KDSound2D::OnDestroy() {
+    if (sInstance != this) return;
+    muteSoundEffectGetted = muteBackgroundGetted = false;
+}
+
 void KDSound2D::OnStart() { Every(kSweepSeconds, kSweepSeconds, {this, &KDSound2D::CheckEffectAudioSource}); }
 
 void KDSound2D::OnUpdate() {
@@ -120,8 +126,16 @@ SoundBaseInfo KDSound2D::CheckOrSetDefault(const std::optional<SoundBaseInfo>& s
 }
 
 bool KDSound2D::Mute() { return IsOn(kMuteKey); }
-bool KDSound2D::MuteSoundEffect() { return IsOn(kMuteEffectsKey); }
-bool KDSound2D::MuteBackground() { return IsOn(kMuteMusicKey); }
+
+bool KDSound2D::MuteSoundEffect() {
+    if (!std::exchange(muteSoundEffectGetted, true)) muteSoundEffect = IsOn(kMuteEffectsKey);
+    return muteSoundEffect;
+}
+
+bool KDSound2D::MuteBackground() {
+    if (!std::exchange(muteBackgroundGetted, true)) muteBackground = IsOn(kMuteMusicKey);
+    return muteBackground;
+}
 
 void KDSound2D::SetMute(bool mute) {
     Switch(kMuteKey, mute);
@@ -129,9 +143,15 @@ void KDSound2D::SetMute(bool mute) {
     OnMuteCallback.Raise(mute);
 }
 
-void KDSound2D::SetMuteSoundEffect(bool mute) { Switch(kMuteEffectsKey, mute); }
+void KDSound2D::SetMuteSoundEffect(bool mute) {
+    muteSoundEffect = mute;
+    muteSoundEffectGetted = true;
+    Switch(kMuteEffectsKey, mute);
+}
 
 void KDSound2D::SetMuteBackground(bool mute) {
+    muteBackground = mute;
+    muteBackgroundGetted = true;
     Switch(kMuteMusicKey, mute);
     if (sInstance) sInstance->mMusic->mute = mute;
 }

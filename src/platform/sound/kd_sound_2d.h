@@ -106,6 +106,7 @@ public:
     static void PauseBackgroundMusic();
     static void ResumeBackgroundMusic();
     static void StopBackgroundMusic();
+    // A fade that is under way goes on from the new volume.
     static void SetBackgroundMusicVolume(float volume);
     // Lets the music step back: to `volume`, or else behind a low-pass filter, whose cutoff goes to 800 Hz whatever
     // `frequency` says.
@@ -141,6 +142,12 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
+
+    // The effect switch allowing, a new entry for the clip on an idle or a new source.
+    int PlayNewEffect(Asset<AudioClip> clip, const SoundBaseInfo& st);
+    // Gives back the sources of the entries that have ended, beyond the pool.
+    void CheckEffectAudioSource();
 
 private:
     static constexpr int kIdBeforeFirst = 1024;
@@ -153,14 +160,15 @@ private:
     static SoundFade PlayFadingIn(AudioSource& source, Asset<AudioClip> clip, const SoundBaseInfo& st);
     static SoundFade FadeOut(const AudioSource& source, const SoundBaseInfo& st);
 
-    int PlayNewEffect(Asset<AudioClip> clip, const SoundBaseInfo& st);
     PlayingEffectInfo TakeIdleOrNewEntry(const SoundBaseInfo& st);
     std::vector<int> EffectIds() const;
-    void CheckEffectAudioSource();
     void AdvanceEffectFades();
     void AdvanceMusicFades();
 
     static inline Ref<KDSound2D> sInstance;
+    // The two switches that are read from the store once in a run, and then follow their setters.
+    static inline bool muteSoundEffect = false, muteSoundEffectGetted = false;
+    static inline bool muteBackground = false, muteBackgroundGetted = false;
 
     Ref<AudioListener> mAudioListener;
     std::map<int, PlayingEffectInfo> mEffects;

@@ -60,16 +60,13 @@ void KDSound2D::StopBackgroundMusic() {
 }
 
 void KDSound2D::SetBackgroundMusicVolume(float volume) {
-    if (!sInstance) return;
-    if (sInstance->mMusicFade && !sInstance->mMusicFade->thenStop) sInstance->mMusicFade.reset();
-    sInstance->mMusic->volume = volume;
+    if (sInstance) sInstance->mMusic->volume = volume;
 }
 
 void KDSound2D::SetBackgroundFade(bool useVolume, float volume, float /*frequency*/) {
     if (!sInstance) return Log::Warning("SetBackgroundFade instance is null");
     if (useVolume) {
-        const std::optional<SoundFade>& fade = sInstance->mMusicFade;
-        sInstance->mVolumeBeforeFade = fade ? fade->to : sInstance->mMusic->volume;
+        sInstance->mVolumeBeforeFade = sInstance->mMusic->volume;
         SetBackgroundMusicVolume(volume);
     } else {
         const float cutoff = sInstance->node->GetOrAdd<AudioLowPassFilter>()->cutoffFrequency;

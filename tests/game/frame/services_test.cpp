@@ -668,12 +668,11 @@ TEST_F(FrameServices, NodesAreFoundPlacedSavedAndMadeFromBlueprints) {
     EXPECT_EQ(placed->Position(), Vec3(4, 5, 0));
 }
 
-// Each way of making a node from a blueprint tells of a missing one in its own words, or quietly.
+// Each way of making a node from a blueprint tells of a missing one in its own words, or quietly: the log holds
+// nothing else, of any kind.
 TEST_F(FrameServices, AMissingBlueprintIsToldInTheWordsOfItsMaker) {
     std::vector<std::string> errors;
-    Log::OnLine().Add(kNoOwner, [&](const LogLine& line) {
-        if (line.kind == LogKind::Error) errors.push_back(line.text);
-    });
+    Log::OnLine().Add(kNoOwner, [&](const LogLine& line) { errors.push_back(line.text); });
     const Ref<Node> parent = Node::Create("parent");
     EXPECT_FALSE(Common::InstantiateBlueprint("none/a", {}, parent));
     EXPECT_FALSE(Common::InstantiateBlueprintObj("none/b", {}, parent));
@@ -685,6 +684,7 @@ TEST_F(FrameServices, AMissingBlueprintIsToldInTheWordsOfItsMaker) {
     EXPECT_EQ(errors[0], "none/a is null");
     EXPECT_EQ(errors[1], "none/b is null.");
     EXPECT_THAT(errors[2], testing::HasSubstr("[none/c]"));
+    EXPECT_EQ(Faults::Count(), 5);
     Faults::Forget();
 }
 

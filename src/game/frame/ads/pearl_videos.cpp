@@ -29,9 +29,7 @@ void GrantPearl() {
 
 }  // namespace
 
-int GetPearlVideosLeft() {
-    return std::clamp(Prefs::GetInt(kVideosLeftKey, kPearlVideosPerDay), 0, kPearlVideosPerDay);
-}
+int GetPearlVideosLeft() { return Prefs::GetInt(kVideosLeftKey, kPearlVideosPerDay); }
 
 void SetPearlVideosLeft(int count) {
     PrefStoreEx::SetInt(kVideosLeftKey, count);

@@ -18,10 +18,10 @@ void Play(Ref<Animator> animator, const std::string& name, Action action, int la
     }
 }
 
-void AddListener(Ref<Animator> animator) { AnimatorOverCallMgr::I().AddListener(animator, {}); }
+void AddListener(Ref<Animator> animator) { AnimatorOverCallMgr::I().AddListener(animator, Action()); }
 
 void AddOverCall(Ref<Animator> animator, Callback<int, const std::string&> action) {
-    AnimatorOverCallMgr::I().AddLayerListener(animator, std::move(action));
+    AnimatorOverCallMgr::I().AddListener(animator, std::move(action));
 }
 
 void RemoveOverCall(Ref<Animator> animator, const Callback<int, const std::string&>& action) {

@@ -23,7 +23,7 @@ void AnimatorOverCallMgr::AddListener(Ref<Animator> animator, Action call) {
     pending.Add(std::move(call));
 }
 
-void AnimatorOverCallMgr::AddLayerListener(Ref<Animator> animator, LayerCallback call) {
+void AnimatorOverCallMgr::AddListener(Ref<Animator> animator, LayerCallback call) {
     RemoveListener(animator, call);
     Prepare(animator).onOverByState.Add(std::move(call));
 }

@@ -30,7 +30,7 @@ public:
 
     // Adding the same callback again only moves it to the back.
     void AddListener(Ref<Animator> animator, Action call);
-    void AddLayerListener(Ref<Animator> animator, LayerCallback call);
+    void AddListener(Ref<Animator> animator, LayerCallback call);
     void RemoveListener(Ref<Animator> animator, const LayerCallback& call);
 
     // The key is the instance id of the animator's node, in decimal.

@@ -87,7 +87,7 @@ BalanceCounter::Change BalanceCounter::Store(int amount, int step, bool needAnim
     while (needAnim && mCompletion) CompletePending();
 
     const int from = Balance();
-    if (step < 0 && amount > from) Log::WriteAlways(LogKind::Warning, fmt::format("Overdrawn: {} of {}", amount, from));
+    if (step < 0 && amount > from) ++sOverdrafts;
     const int to = ClampBalance(from + std::int64_t{step} * amount);
     (currency == Currency::Coin ? GameDataManager::SetCoinNumber : GameDataManager::SetPearlNumber)(to);
 

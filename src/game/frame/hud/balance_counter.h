@@ -32,7 +32,13 @@ public:
     void Describe(Fields& f) override;
     void OnCreate() override;
 
+    // Takings of more than the balance since the start: the balance stops at 0, which would hide a purchase that was
+    // made without the means, so play tests watch this.
+    static int Overdrafts() { return sOverdrafts; }
+
 private:
+    static inline int sOverdrafts = 0;
+
     // How the display gets from one balance to the next.
     struct Change {
         int from, to, step, iconCount;

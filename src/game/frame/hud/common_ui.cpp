@@ -164,8 +164,8 @@ void CommonUI::OnUpdate() {
     if (++mRefreshFrameCount < RefreshInterval) return;
     mRefreshFrameCount = 0;
     Refresh();
-    // Held, the key would open another makeover over the last every refresh, and none could be closed for good.
-    if (Input::IsKeyHeld(Key::F) && !GameUtil::IsAnyPopupOpen()) ModelTransformPanel::Offer();
+    // Held, the key would stack another copy of the same makeover on the last at every refresh.
+    if (Input::IsKeyHeld(Key::F) && !PopupWindowFactory::IsOpen("ModelTransformPanel")) ModelTransformPanel::Offer();
 }
 
 void CommonUI::AddCoin(int amount, bool needAnim, std::optional<Vec3> fromPos, Action callback) {

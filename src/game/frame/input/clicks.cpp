@@ -24,7 +24,7 @@ Ondrel::DragCallback Both(Ondrel::DragCallback first, Ondrel::DragCallback secon
 }  // namespace
 
 void AddClickEvent(Ref<Node> node, ClickCallback clickCallback, bool enable) {
-    if (!node) return Faults::Report("A click was to be heard on a node that is not there");
+    if (!node) return Faults::Note("A click was to be heard on a node that is not there");
     const Ref<EventTriggerListener> relay = EventTriggerListener::Get(node);
     relay->OnClick.Add(clickCallback.GetOwner(), [clickCallback](Ref<Node> clicked, const PointerEvent& event) {
         event.dragging ? print("is dragging cancel click event!") : clickCallback(clicked, event);

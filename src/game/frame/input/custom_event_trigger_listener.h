@@ -6,6 +6,9 @@
 
 namespace lk {
 
+// A handler: the node and the pointer's event.
+using VNVoidDelegate = Callback<Ref<Node>, const PointerEvent&>;
+
 class CustomEventTriggerListener : public Component {
 public:
     // Added when missing; empty for an empty node.
@@ -14,7 +17,7 @@ public:
     }
 
     // The event's position is in the world. A press ends with a click or with an end, never both.
-    Event<Ref<Node>, const PointerEvent&> OnClick, OnBegin, OnMove, OnEnd;
+    EventOf<VNVoidDelegate> OnClick, OnBegin, OnMove, OnEnd;
 
     void OnPointerClick(const PointerEvent& data) { OnClick.Raise(node, data); }
     void OnPointerBegin(const PointerEvent& data) { OnBegin.Raise(node, data); }

@@ -90,8 +90,19 @@ Routine GameLaunchBlueprint::InitSingleCoroutine() {
 Routine GameLaunchBlueprint::RequestPreloads() {
     const BundleInfos bundles = AssetBundleManager::Instance()->ResourcesManifest().GetAllPreloadAssetBundleInfos();
     for (AssetBundleInfo* bundle : bundles) {
+        // Offline every preload fails, although the packaged copy of each bundle is on the device: the launch takes
+        // that, and gives up only on a bundle that it cannot open either.
+        const auto failed = [this, bundle](const std::string& why) {
+            const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
+            AssetBundleInfo* enabled = manager->ResourcesManifest().RemapAssetBundleInfo(bundle);
+            if (enabled && manager->LoadAssetBundleAndDependencies(enabled, false)) {
+                ++mPreloadsArrived;
+            } else {
+                Fail(why);
+            }
+        };
         Start(AssetBundleDownloadHelper::PreloadAssetBundleWithDependenciesCoroutine(
-            bundle, {this, [this] { ++mPreloadsArrived; }}, {this, &GameLaunchBlueprint::Fail}));
+            bundle, {this, [this] { ++mPreloadsArrived; }}, {this, failed}));
     }
     while (mPreloadsArrived < bundles.size() && !mHasFailed) {
         mLaunchSceneScript->ProgressTo(preloadRatio * static_cast<float>(mPreloadsArrived) /
@@ -112,7 +123,7 @@ bool HasNoRoomForBundles() {
 }  // namespace
 
 void GameLaunchBlueprint::Fail(const std::string& why) {
-    Faults::Report("The launch failed: " + why);
+    Faults::Note("The launch failed: " + why);
     mHasFailed = true;
     mLaunchSceneScript->ShowFailure(HasNoRoomForBundles());
 }

@@ -20,11 +20,14 @@ public:
     void Describe(Fields& f) override;
     void OnStart() override;
 
+    // The launch after the bundles are set up: the bridge, the preloads, and the first page.
+    Routine InitSingleCoroutine();
+    // Ends once every preload bundle is open, or as soon as one cannot be had.
+    Routine RequestPreloads();
+
 private:
     Routine Launch();
     void ConfigureBundles();
-    Routine InitSingleCoroutine();
-    Routine RequestPreloads();
     void Fail(const std::string& why);
 
     // The share of the bar that the preload bundles fill; the first page fills the rest.

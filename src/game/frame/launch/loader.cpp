@@ -1,19 +1,19 @@
-// Tells the dynamic pictures where their textures come from. It runs as the program starts, since any scene may be
-// the first to show one.
+#include "game/frame/launch/loader.h"
+
 #include "assets/dynamic/dynamic_asset_manager.h"
 #include "assets/resources_manager.h"
 
 namespace lk::Loader {
-namespace {
 
-bool InitLoader() {
+void InitLoader() {
     DynamicAssetManager::LoadTextureDelegate = [](const std::string& path) {
         return ResourcesManager::Load<Texture>(path);
     };
-    return true;
 }
 
-[[maybe_unused]] const bool kInstalled = InitLoader();
+namespace {
+
+[[maybe_unused]] const bool kInstalled = (InitLoader(), true);
 
 }  // namespace
 }  // namespace lk::Loader

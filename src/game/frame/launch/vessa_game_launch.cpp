@@ -22,7 +22,7 @@ namespace {
 // A missing one is a fault of the package, and the launch goes on without it.
 Ref<Node> Instantiate(std::string_view path) {
     const Asset<Blueprint> blueprint = ResourcesManager::Load<Blueprint>(path);
-    if (!blueprint) Faults::Report(fmt::format("There is no blueprint {}", path));
+    if (!blueprint) Faults::Note(fmt::format("There is no blueprint {}", path));
     return blueprint ? blueprint->Instantiate() : nullptr;
 }
 

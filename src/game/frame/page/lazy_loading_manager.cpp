@@ -6,14 +6,7 @@
 
 namespace lk {
 
-namespace {
-
-class LazyLoading : public Component {
-public:
-    void OnUpdate() override { LazyLoadingManager::Instance().RunFrame(); }
-};
-
-}  // namespace
+void LazyLoading::OnUpdate() { LazyLoadingManager::Instance().RunFrame(); }
 
 RequestPool::RequestPool(int size) { mPool.reserve(std::clamp(size, 0, kLargest)); }
 
@@ -47,7 +40,7 @@ void LazyLoadingManager::Init(int defaultSize) {
 
 LazyLoadingManager::Request LazyLoadingManager::RegisterRequest(Action callBack) {
     if (!callBack) {
-        Faults::Report("A deferred request needs a callback");
+        Faults::Note("A deferred request needs a callback");
         return nullptr;
     }
     Request request = mPool.Spawn();

@@ -35,6 +35,12 @@ private:
     std::vector<std::shared_ptr<LoadingRequest>> mPool;
 };
 
+// The runner: on an object of its own that outlives pages, it answers one request in each frame.
+class LazyLoading : public Component {
+public:
+    void OnUpdate() override;
+};
+
 class LazyLoadingManager {
 public:
     using Request = std::shared_ptr<LoadingRequest>;

@@ -60,10 +60,13 @@ protected:
     // In the very first run, gives every upgrade its first level.
     static void InitUpgeadeDataDefault();
 
-private:
+public:
+    // Makes the HUD, or takes the one there is, and sets its buttons for this page.
     void InitCommonUI();
+    // Polled until the overlay has gone; then finishes the page's loading once.
     void OnIsLoadingCheck();
 
+private:
     RoutineHandle mLoadingCheck;
     // Seconds since the last autosave, and since play time was last counted.
     float savePrefsTime = 0, saveTotalGamePlayTime = 0;

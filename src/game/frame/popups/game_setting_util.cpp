@@ -118,7 +118,7 @@ void HideButtons(const GameSettingConfig& config) {
 void Show() {
     if (_script) return;
     const Asset<GameSettingConfig> stored = Resources::Load<GameSettingConfig>(kConfigPath);
-    if (!stored) return Faults::Report(fmt::format("There is no {}", kConfigPath));
+    if (!stored) return Faults::Note(fmt::format("There is no {}", kConfigPath));
     GameSettingConfig config = *stored;
     FillLinks(config);
     config.RenderCanvas = GameUtil::FindSceneNode(SceneRoots::kSystemPopupUI)->Get<Canvas>();

@@ -204,7 +204,7 @@ void PopupWindowBase::CleanState(bool fromDestroy) {
 Ref<Node> PopupWindowBase::BindButton(std::string_view name, Action clickCallback) {
     const Ref<Node> button = node->FindDeep(name);
     if (!button) {
-        Faults::Report(fmt::format("{} has no button {}", node->name, name));
+        Faults::Note(fmt::format("{} has no button {}", node->name, name));
         return nullptr;
     }
     return BindButton(button, std::move(clickCallback));

@@ -61,7 +61,7 @@ Ref<PopupWindowBase> PopupWindowFactory::Create(std::string_view typeName, std::
     const Ref<PopupWindowBase> popup = made ? made->Get<PopupWindowBase>() : nullptr;
     if (!popup) {
         // A blueprint that is missing altogether has been reported as it was asked for.
-        if (made || path.empty()) Faults::Report(fmt::format("No popup {} at \"{}\"", typeName, path));
+        if (made || path.empty()) Faults::Note(fmt::format("No popup {} at \"{}\"", typeName, path));
         if (made) made->DestroyNow();
         return {};
     }

@@ -41,7 +41,7 @@ struct Showing {
         return true;
     }
 
-    void ReportMissing() const { Faults::Report("There is no picture " + path + "/" + name); }
+    void ReportMissing() const { Faults::Note("There is no picture " + path + "/" + name); }
 
     void Show(Sheet sheet) const {
         if (!sheet) return ReportMissing();

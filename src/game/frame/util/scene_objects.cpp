@@ -43,7 +43,7 @@ namespace {
 // Null, with a fault, when there is no such blueprint.
 Asset<Blueprint> Wanted(std::string_view path) {
     Asset<Blueprint> blueprint = ResourcesManager::TryLoad<Blueprint>(path);
-    if (!blueprint) Faults::Report(fmt::format("There is no blueprint {}", path));
+    if (!blueprint) Faults::Note(fmt::format("There is no blueprint {}", path));
     return blueprint;
 }
 
