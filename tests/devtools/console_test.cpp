@@ -271,7 +271,7 @@ TEST_F(ConsoleTest, HostileNamesWriteNothingOutsideTheRoot) {
     LayTraps();
     const std::set<std::string> before = EveryPath();
     for (const std::string& name : {""s, "."s, ".."s, "../secret.txt"s, ".\n./x"s, "..\\x"s, profile / "secret.txt",
-                                    "door/secret.txt"s, "a\0b"s, "a\rb"s, "sub"s, std::string(300, 'a')}) {
+                                    "door/secret.txt"s, "a\0b"s, "sub"s, std::string(300, 'a')}) {
         EXPECT_EQ(Upload(name, "evil").status, 400) << name;
     }
     EXPECT_EQ(Upload("link.txt", "evil").status, 200);
@@ -299,6 +299,11 @@ TEST_F(ConsoleTest, MovesFilesBothWays) {
     EXPECT_EQ(Get(Strings::Split(Type("getpfile \"MY 包\""), origin).back()).body, bytes);
     EXPECT_THAT(Type("pdirs"), HasSubstr("------0.01KB - " + profile / "files/my 包子.bin"));
     EXPECT_THAT(Type("pdirs .bin"), Not(HasSubstr("包子")));
+    // A control character other than NUL is part of the name; the download's header leaves it out.
+    EXPECT_EQ(Upload("line\rfeed.bin", bytes).status, 200);
+    const httplib::Response odd = Get("/download/line%0Dfeed.bin");
+    EXPECT_EQ(odd.body, bytes);
+    EXPECT_EQ(odd.get_header_value("Content-disposition"), R"(attachment; filename="linefeed.bin")");
 
     EXPECT_THAT(Type("getsfile SOLE.CSS"), HasSubstr(origin + "/download/DevTools/Console/console.css"));
     EXPECT_EQ(Read("files/DevTools/Console/console.css"), Get("/console.css").body);

@@ -27,6 +27,7 @@
 #include "modules/promote/widgets/promote_ui_script.h"
 #include "platform/sound/kd_sound_2d.h"
 #include "stand_in/stand_in.h"
+#include "support/log_lines.h"
 #include "support/loopback_server.h"
 
 namespace lk::QVPromote {
@@ -232,6 +233,23 @@ TEST_F(Promote, AnAnswerMayComeByRedirectFromAnotherHostAndHoldLongTexts) {
     PromoteManager& client = Connect();
     ASSERT_TRUE(client.isMoreGameEnabled());
     EXPECT_EQ(client.GetRandomIcon(true).link, link);
+}
+
+TEST_F(Promote, AFailedAnswerIsLoggedWholeAndAnUnreadableOneWithWhereItFailed) {
+    const std::string pad(5000, 'p');
+    server.Post(kEntryPath, [pad](const httplib::Request&, httplib::Response& response) {
+        response.status = 500;
+        response.body = pad + "entry's end";
+    });
+    Answer(kAdPath, json{{"act", 1}, {"data", {{"appName", pad + "ad's end"}}}}.dump());
+    const LogLines log;
+    Connect();
+    EXPECT_EQ(log.Count("  <- MOREGAME: "), 1);
+    EXPECT_EQ(log.Count(pad + "entry's end"), 1);
+    // The reader's complaint, where the program was, and the answer.
+    EXPECT_EQ(log.Count(kAdPath + "\n-> "s), 1);
+    EXPECT_EQ(log.Count("\nat "), 1);
+    EXPECT_EQ(log.Count(pad + "ad's end\"}}"), 1);
 }
 
 TEST_F(Promote, AStalledServiceHoldsUpNoTick) {

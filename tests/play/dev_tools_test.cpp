@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include "devtools/colors/color_shader_controller.h"
+#include "engine/core/strings.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
 #include "game/frame/state/game_data_manager.h"
@@ -159,12 +160,19 @@ TEST_F(DevToolsPlay, ColoursAreTunedWithEveryItemFreeForTheGameToo) {
         game.Tap({360, 2170});  // The middle of the slider "hue".
         EXPECT_NEAR(locks->GetFloat("_Hue"), 180, 20);
 
-        game.Tap({540, 900});  // Her dress.
-        EXPECT_THAT(controller->itemKey, HasSubstr("dress"));
+        // A tap on her dress tunes its material, and the cloth and item that the picker chose stay.
+        const Ref<Node> chosen = controller->hair;
+        const std::string chosenKey = controller->itemKey;
+        game.Tap({540, 900});
+        EXPECT_EQ(controller->hair, chosen);
+        EXPECT_EQ(controller->itemKey, chosenKey);
         // The panel keeps its values, and they go into the material tapped.
         game.Step(0.1f);
         const auto tuned = [](const Asset<Material>& material) { return material->GetFloat("_Hue") > 160; };
-        EXPECT_TRUE(std::ranges::any_of(controller->hair->Get<MeshRenderer>()->materials, tuned));
+        const auto tunedDress = [&](const Ref<MeshRenderer>& part) {
+            return Strings::Contains(part->node->name, "dress") && std::ranges::any_of(part->materials, tuned);
+        };
+        EXPECT_TRUE(std::ranges::any_of(Node::FindActive("turntable")->GetAllInChildren<MeshRenderer>(), tunedDress));
         game.Drag({540, 900}, {630, 900});
         EXPECT_NEAR(Node::FindActive("turntable")->Forward().x, -1, 0.01);
     });

@@ -129,9 +129,7 @@ void ColorTest::Turn() {
 void ColorTest::Release() {
     const RaycastHit hit = *std::exchange(curHit, std::nullopt);
     const bool isTap = glm::distance(Input::PointerPosition(), m_mousePressPosition) < EventSystem::kDragThreshold;
-    if (!isTap || GetSubMeshIndex(hit) < 0) return;
-    ColorShaderController::GetInstance()->hair = hit.node;
-    ColorShaderController::GetInstance()->itemKey = hit.node->name;
+    if (isTap) GetSubMeshIndex(hit);
 }
 
 int ColorTest::GetSubMeshIndex(int triangleIndex) {

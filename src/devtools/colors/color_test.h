@@ -1,5 +1,5 @@
 // Drives the colour-tuning scene: it dresses the shopkeeper from the picker, turns her under a drag, and hands the
-// cloth that was chosen or tapped to the ColorShaderController.
+// cloth that was chosen, or the material of the part that was tapped, to the ColorShaderController.
 #pragma once
 
 #include "engine/physics/collider.h"

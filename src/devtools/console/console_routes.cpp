@@ -39,7 +39,7 @@ std::string AnyKnownFile() {
     std::vector<std::string> extensions;
     extensions.reserve(fileTypes.size());
     for (const auto& [extension, type] : fileTypes) extensions.push_back(extension);
-    return fmt::format(R"(^/(.*\.({}))$)", Strings::Join(extensions, "|"));
+    return fmt::format(R"(^/([^\n]*\.({}))$)", Strings::Join(extensions, "|"));
 }
 
 std::string BuiltInFile(const std::string& name) {
@@ -93,8 +93,9 @@ ConsoleRoutes::ConsoleRoutes()
         {regex("^/console/complete$"), SendCompletion},
     };
     std::ranges::copy(customRoutes, std::back_inserter(registeredRoutes));
+    // A file's name may hold any character but NUL, so a download takes every character after its prefix.
     registeredRoutes.push_back(
-        {regex("^/download/(.*)$"), [this](RequestContext& context) { SendFile(context, true); }});
+        {regex(R"(^/download/([\s\S]*)$)"), [this](RequestContext& context) { SendFile(context, true); }});
     registeredRoutes.push_back({regex(AnyKnownFile()), [this](RequestContext& context) { SendFile(context, false); }});
 }
 

@@ -77,7 +77,7 @@ bool HasControlCharacter(std::string_view text) {
 
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == name.npos &&
-           !HasControlCharacter(name);
+           name.find('\0') == name.npos;
 }
 
 }  // namespace lk::ServedFiles

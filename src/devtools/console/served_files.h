@@ -17,7 +17,7 @@ void Write(const std::string& root, const std::string& relative, std::string_vie
 void Adopt(const std::string& root, const std::string& relative, const std::string& file);
 
 bool HasControlCharacter(std::string_view text);
-// One step of a path that is safe to repeat in a header.
+// One step of a path, naming a file of the folder itself. A NUL would cut the name short, so it is refused too.
 bool IsPlainName(std::string_view name);
 
 }  // namespace lk::ServedFiles

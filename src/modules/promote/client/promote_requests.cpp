@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
+#include "engine/os/diagnostics.h"
 #include "foundation/download/web_picture.h"
 #include "foundation/files/crypt_utils.h"
 #include "modules/promote/client/promote_constants.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr float kTimeoutSeconds = 5;
 constexpr int kMaxRedirects = 1;
-constexpr size_t kLongestAnswer = 256 << 10, kLongestQuote = 4 << 10;
+constexpr size_t kLongestAnswer = 256 << 10;
 constexpr int kTooNarrow = 64;
 
 bool CheckNetwork() {
@@ -23,11 +24,9 @@ bool CheckNetwork() {
     return Network::IsReachable();
 }
 
-std::string Quoted(const WebRequest& request) { return request.Body().substr(0, kLongestQuote); }
-
 std::string Complaint(const WebRequest& request) {
     return fmt::format("{}  \n< {}  <- MOREGAME: {} {}", request.Url(), request.Status(), request.Error(),
-                       Quoted(request));
+                       request.Body());
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ Routine CommonRequests::PostJson(std::string url, std::string data, std::string 
     try {
         if (!request.Body().empty()) callback(request);
     } catch (const std::exception& error) {
-        Log::Error("{}\n-> {}\n\n{}", url, error.what(), Quoted(request));
+        Log::Error("{}\n-> {}\n{}\n\n{}", url, error.what(), Diagnostics::StackTrace(), request.Body());
     }
 }
 
