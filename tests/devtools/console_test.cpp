@@ -415,7 +415,7 @@ TEST_F(ConsoleTest, ScriptModeCanAlwaysBeLeft) {
                                      [](const std::string&) -> std::string { throw std::runtime_error("broken"); }, "");
     for (const char* line : {"luam", "print(1 + 1)", "exit"}) Type(line);
     EXPECT_THAT(scripts, testing::ElementsAre(HasSubstr("function findInList"), "print(1 + 1)"));
-    EXPECT_THAT(Type("lua x"), HasSubstr("broken"));
+    EXPECT_THAT(Type("lua x"), HasSubstr("broken\nat "));  // a failed script tells where it failed
 }
 
 TEST_F(ConsoleTest, AFailureGoesIntoTheBodyAlone) {

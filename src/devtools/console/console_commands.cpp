@@ -4,6 +4,7 @@
 #include "devtools/console/console_server.h"
 #include "devtools/console/served_files.h"
 #include "engine/core/strings.h"
+#include "engine/os/diagnostics.h"
 #include "engine/storage/prefs.h"
 #include "foundation/files/file_helper.h"
 #include "foundation/files/platform.h"
@@ -107,7 +108,7 @@ void RunScript(const ScriptMode& mode, const Arguments& arguments) try {
         hook(text);
     }
 } catch (const std::exception& error) {
-    Print("{}", error.what());
+    Print("{}\n{}", error.what(), Diagnostics::StackTrace());
 }
 
 // Files
