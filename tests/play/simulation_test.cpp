@@ -7,9 +7,12 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/frame/input/custom_event_trigger_listener.h"
@@ -360,6 +363,31 @@ TEST_F(Simulation, AFloatingTextLeavesItsViewBehind) {
     });
 }
 
+// Only words fade: each faded text ends transparent, and nothing around it is faded as a whole.
+TEST_F(Simulation, AFloatingTextFadesItsWordsAlone) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        const Ref<Node> anchor = GameUtil::FindSceneNode("special_tip_pos");
+        const Ref<Bill> tip = Bill::Create(), note = Bill::Create(), star = Bill::Create(), amounts = Bill::Create();
+        tip->ShowSpecialTip(anchor);
+        note->ShowNewFoodTxt();
+        star->ShowStarTxt(2, 0, Vec3(0), {});
+        amounts->ShowText(Vec3(0), 5, 0, 0, 0);
+        const Ref<Node> line = Node::FindActive("GameUI")->Find("Text/bill");
+        ASSERT_TRUE(line);
+        game.Step(2.9f);
+        EXPECT_LT(line->GetInChildren<Label>()->Alpha(), 0.2f);
+        EXPECT_FALSE(line->Get<CanvasGroup>()) << "a line's icon goes with its line";
+        game.Step(2);
+        const Ref<Node> copy = anchor->Parent()->Find("special_tip");
+        for (const Ref<Node> text : {copy, note->node->Find("newfood_txt"), star->node->Find("get_star02")}) {
+            SCOPED_TRACE(text->name);
+            EXPECT_EQ(text->Get<Label>()->Alpha(), 0);
+            EXPECT_FALSE(text->Get<CanvasGroup>());
+        }
+    });
+}
+
 TEST_F(Simulation, AGuestWhomTheTutorialForgotDoesNotStayAtTheDoor) {
     Launch([](Driver& game) {
         OpenLevel(game);
@@ -498,6 +526,41 @@ TEST_F(Simulation, TheGrillShowsEachLevelItIsGiven) {
         }
         EXPECT_THAT(Faults::First(), testing::Each(testing::MatchesRegex(".*no picture .*/Grill0[07](_s)?")));
         Faults::Forget();
+    });
+}
+
+// An upgrade sparkles on the roast that shows it, and once over a steamer whose buns are upgraded with it.
+TEST_F(Simulation, AnUpgradeSparklesOnTheRoastAndOnceOverTheSteamer) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        const Ref<Node> view = Node::FindActive("GameView");
+        const Ref<SteamingOrBakingFoodBBQ> grill = view->GetInChildren<SteamingOrBakingFoodBBQ>(Search::All);
+        const auto sparkles = [](Ref<Node> under) {
+            return std::ranges::count_if(under->GetAllInChildren<ParticleSystem>(Search::All),
+                                         [](Ref<ParticleSystem> each) { return each->node->name == "upgrade_narrow"; });
+        };
+        const auto roast = [&] {
+            const auto children = grill->node->Children();
+            const auto found =
+                std::ranges::find_if(children, [](Ref<Node> each) { return each->name.starts_with("Pr_BBQ_b"); });
+            return found == children.end() ? Ref<Node>() : *found;
+        };
+        grill->RefreshBBQ(2, false);
+        ASSERT_TRUE(game.StepUntil([&] { return bool(roast()); }));
+        EXPECT_EQ(sparkles(roast()), 1);
+        EXPECT_EQ(sparkles(grill->node), 1);
+        grill->RefreshBBQS(2, false);
+        game.Step(0.1f);
+        EXPECT_EQ(sparkles(roast()), 2) << "the grill's own upgrade sparkles on the roast too";
+
+        const Ref<SteamingOrBakingFoodBun> steamer = Record().StationOf(Bun02)->node->Get<SteamingOrBakingFoodBun>();
+        steamer->RefreshSteamer(2, false);
+        steamer->RefreshBun(2, false);
+        game.Step(0.1f);
+        const auto found = steamer->node->GetAllInChildren<ParticleSystem>(Search::All);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found.front()->node->name, "UpgradeBunPartilce");
+        EXPECT_EQ(found.front()->node->Parent()->name, "basket");
     });
 }
 

@@ -26,6 +26,11 @@ public:
     // Copies of a path's cells, which outlive the grid.
     static std::vector<GraphNode> ClonePath(const ABPath::Path& path);
 
+    // An actor looks along its -z, so that unturned it faces the camera.
+    Quat GetQuaternionBettwenPoint(Vec3 from, Vec3 to) const;
+    // Someone who faces straight towards the camera leans back, so that the face is seen from above.
+    Quat GetCorrectForward(Vec3 forward) const;
+
     // World units a second; stored for a phone, and then multiplied by the screen factor.
     float moveRate = 2;
     // The end of the last walk.
@@ -39,11 +44,6 @@ private:
     void HeadFor(Vec3 point);
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
-
-    // An actor looks along its -z, so that unturned it faces the camera.
-    Quat GetQuaternionBettwenPoint(Vec3 from, Vec3 to) const;
-    // Someone who faces straight towards the camera leans back, so that the face is seen from above.
-    Quat GetCorrectForward(Vec3 forward) const;
 
     // The lean, in degrees.
     float CORRECT_ANGLE = 20;
