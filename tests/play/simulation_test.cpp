@@ -363,7 +363,8 @@ TEST_F(Simulation, AFloatingTextLeavesItsViewBehind) {
     });
 }
 
-// Only words fade: each faded text ends transparent, and nothing around it is faded as a whole.
+// Only words fade: each faded text ends transparent, and nothing around it is faded as a whole. Amounts and pearls
+// fly under GameUI.
 TEST_F(Simulation, AFloatingTextFadesItsWordsAlone) {
     Launch([](Driver& game) {
         OpenLevel(game);
@@ -373,7 +374,10 @@ TEST_F(Simulation, AFloatingTextFadesItsWordsAlone) {
         note->ShowNewFoodTxt();
         star->ShowStarTxt(2, 0, Vec3(0), {});
         amounts->ShowText(Vec3(0), 5, 0, 0, 0);
-        const Ref<Node> line = Node::FindActive("GameUI")->Find("Text/bill");
+        amounts->ShowPearl(Vec3(0), Vec3(0));
+        const Ref<Node> interface = Node::FindActive("GameUI");
+        EXPECT_TRUE(interface->Find("pearl")) << "a pearl flies under GameUI";
+        const Ref<Node> line = interface->Find("Text/bill");
         ASSERT_TRUE(line);
         game.Step(2.9f);
         EXPECT_LT(line->GetInChildren<Label>()->Alpha(), 0.2f);

@@ -113,7 +113,9 @@ void Bill::ShowCoin(Vec3 start, Vec3 destination) {
 }
 
 void Bill::ShowPearl(Vec3 start, Vec3 destination) {
-    const Ref<Node> copy = CopyAt(pearl, start);
+    const Ref<Node> copy = pearl->Clone(PlayerManager::Instance->GameUI);
+    copy->SetLocalScale(pearl->LocalScale());
+    copy->SetPosition(Flat(start));
     copy->SetActive(true);
     Tweens::Sequence()
         .Append(Tweens::LocalMove(copy, Vec3(0), kFlightSeconds))
