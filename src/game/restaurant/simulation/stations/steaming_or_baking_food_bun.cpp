@@ -44,7 +44,7 @@ void SteamingOrBakingFoodBun::Fire() {
     Common::PlaySoundEffect(kSteamSound);
 }
 
-void SteamingOrBakingFoodBun::PauseTimer() { mTimer->PauseTimer(); }
+void SteamingOrBakingFoodBun::PauseTimer() { _mTimer->PauseTimer(); }
 
 void SteamingOrBakingFoodBun::ToNotFire() {
     SteamingOrBakingFoodBase::ToNotFire();
