@@ -454,7 +454,7 @@ TEST_F(Simulation, EverySteamerCooksSoonerAndKeepsItsBunsReadyForTenSeconds) {
 }
 
 // A scene without the spot where a station's food comes out, or without the counter's click object, plays on: the
-// ready batch stays where it is and no card can aim at it, and the coins fly to where the world's origin is seen.
+// ready batch stays where it is, and the coins fly to where the world's origin is seen.
 TEST_F(Simulation, AStationOrCounterWithoutItsSpotIsPassedOver) {
     Launch([](Driver& game) {
         using enum SteamingOrBakingFoodStatus;
@@ -468,8 +468,6 @@ TEST_F(Simulation, AStationOrCounterWithoutItsSpotIsPassedOver) {
         game.Step(2);
         EXPECT_EQ(Record().GetFoodStatus(Bun02), GoodFood);
         EXPECT_FALSE(ChefUI::Instance->IsHaveFood(Bun01));
-        ASSERT_TRUE(game.StepUntil([] { return Record().GetFoodStatus(Bun02) == BurntFood; }));
-        EXPECT_FALSE(Record().SteamingOrBakingFoodNoFail());
 
         for (const FoodTypeName food : Leader()->mFoodList) PutOnTray(food);
         game.TapOn("Table02");

@@ -79,7 +79,8 @@ void ComposeBubble::ShowPice(Callback<Vec3> onComplete) {
     if (NextPice() != TeaPice::None) return;
 
     jia->SetActive(false);
-    // Taken now, because the bubble shrinks if the shopkeeper moves on before the tea has arrived.
+    // In the world, since the shopkeeper takes it to the tray from there; the middle's local position would send the
+    // tea from the wrong place. Taken now, because the bubble shrinks if the shopkeeper moves on before it has arrived.
     const Vec3 middle = center->Position();
     mCupSlide = Tweens::LocalMove(mFoodBase->node, center->LocalPosition(), kCupSeconds)
                     .OnComplete({this, [onComplete, middle] { onComplete(middle); }});

@@ -87,12 +87,13 @@ void SteamingOrBakingFoodBBQ::PlaceRoast(const Blueprint& roast, bool isInit) {
     BBQ = roast.Instantiate(BBQRef->Parent());
     meshRendererBBQ = BBQ->GetInChildren<MeshRenderer>();
     TakePlaceOf(BBQ, BBQRef);
-    PaintRoast();
     if (!isInit) Celebrate("upgrade_narrow", BBQ);
 
+    // Registered with its raw look, and then given the look of the phase.
     const Ref<WhiteLightManager> highlights = WhiteLightManager::Instance();
     highlights->RemoveObjectFromMap(ChefToPosName::BBQ);
-    highlights->AddObjectToMap(ChefToPosName::BBQ, BBQ);
+    highlights->AddObjectToMap(ChefToPosName::BBQ, BBQ, fmt::format("Entities/Character/Texture/{}01_d", RoastName()));
+    PaintRoast();
 }
 
 void SteamingOrBakingFoodBBQ::PaintRoast() {
