@@ -34,6 +34,7 @@
 #include "game/restaurant/simulation/views/bill.h"
 #include "game/restaurant/simulation/views/food_base.h"
 #include "game/restaurant/simulation/views/waste.h"
+#include "game/restaurant/simulation/views/white_light_manager.h"
 #include "game/restaurant/simulation/walking/a_star_manager.h"
 #include "game/restaurant/simulation/walking/player_controller.h"
 #include "game/restaurant/simulation/walking/room.h"
@@ -563,6 +564,24 @@ TEST_F(Simulation, AnUpgradeSparklesOnTheRoastAndOnceOverTheSteamer) {
         ASSERT_EQ(found.size(), 1u);
         EXPECT_EQ(found.front()->node->name, "UpgradeBunPartilce");
         EXPECT_EQ(found.front()->node->Parent()->name, "basket");
+    });
+}
+
+// Registering for highlights gives a thing a resting material of its own; a model that gets its texture there is cut
+// out sharply.
+TEST_F(Simulation, AHighlightedModelRestsWhiteAndIsCutOutSharply) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        const Ref<Node> view = Node::FindActive("GameView");
+        const Ref<SteamingOrBakingFoodBBQ> grill = view->GetInChildren<SteamingOrBakingFoodBBQ>(Search::All);
+        grill->RefreshBBQ(3, true);
+        ASSERT_TRUE(game.StepUntil([&] { return bool(grill->node->FindDeep("Pr_BBQ_c01")); }));
+        const Asset<Material> roast = grill->node->FindDeep("Pr_BBQ_c01")->GetInChildren<MeshRenderer>()->OwnMaterial();
+        EXPECT_FLOAT_EQ(roast->GetFloat("_AlphaClip"), 1);
+        EXPECT_FLOAT_EQ(roast->GetFloat("_Cutoff"), 0.96f);
+        EXPECT_FALSE(roast->twoSided);
+        EXPECT_FLOAT_EQ(roast->GetFloat("_ShinyFreq"), 0);
+        EXPECT_EQ(roast->GetColor("_BaseColor"), WhiteLightManager::OriColor);
     });
 }
 
