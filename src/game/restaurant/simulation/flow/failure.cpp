@@ -156,6 +156,7 @@ bool IsTaskLevel(int level) {
 
 Routine CheckGameEnd() {
     Actors().RemoveEndLeaveGuest();
+    // The queue is topped up as guests go in: an empty queue alone would end a long level before the rest had come.
     const bool allHaveCome = Record().GetNeedEnterGuestCount() == 0 && !Record().HasMoreToQueue();
     if (allHaveCome && Actors().GetAllGuestPlayersCount() == 0 && !s_IsGameEnd) EndLevel();
     co_await NextFrame();
