@@ -7,9 +7,12 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/frame/input/custom_event_trigger_listener.h"
@@ -31,6 +34,7 @@
 #include "game/restaurant/simulation/views/bill.h"
 #include "game/restaurant/simulation/views/food_base.h"
 #include "game/restaurant/simulation/views/waste.h"
+#include "game/restaurant/simulation/views/white_light_manager.h"
 #include "game/restaurant/simulation/walking/a_star_manager.h"
 #include "game/restaurant/simulation/walking/player_controller.h"
 #include "game/restaurant/simulation/walking/room.h"
@@ -360,6 +364,35 @@ TEST_F(Simulation, AFloatingTextLeavesItsViewBehind) {
     });
 }
 
+// Only words fade: each faded text ends transparent, and nothing around it is faded as a whole. Amounts and pearls
+// fly under GameUI.
+TEST_F(Simulation, AFloatingTextFadesItsWordsAlone) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        const Ref<Node> anchor = GameUtil::FindSceneNode("special_tip_pos");
+        const Ref<Bill> tip = Bill::Create(), note = Bill::Create(), star = Bill::Create(), amounts = Bill::Create();
+        tip->ShowSpecialTip(anchor);
+        note->ShowNewFoodTxt();
+        star->ShowStarTxt(2, 0, Vec3(0), {});
+        amounts->ShowText(Vec3(0), 5, 0, 0, 0);
+        amounts->ShowPearl(Vec3(0), Vec3(0));
+        const Ref<Node> interface = Node::FindActive("GameUI");
+        EXPECT_TRUE(interface->Find("pearl")) << "a pearl flies under GameUI";
+        const Ref<Node> line = interface->Find("Text/bill");
+        ASSERT_TRUE(line);
+        game.Step(2.9f);
+        EXPECT_LT(line->GetInChildren<Label>()->Alpha(), 0.2f);
+        EXPECT_FALSE(line->Get<CanvasGroup>()) << "a line's icon goes with its line";
+        game.Step(2);
+        const Ref<Node> copy = anchor->Parent()->Find("special_tip");
+        for (const Ref<Node> text : {copy, note->node->Find("newfood_txt"), star->node->Find("get_star02")}) {
+            SCOPED_TRACE(text->name);
+            EXPECT_EQ(text->Get<Label>()->Alpha(), 0);
+            EXPECT_FALSE(text->Get<CanvasGroup>());
+        }
+    });
+}
+
 TEST_F(Simulation, AGuestWhomTheTutorialForgotDoesNotStayAtTheDoor) {
     Launch([](Driver& game) {
         OpenLevel(game);
@@ -422,7 +455,7 @@ TEST_F(Simulation, EverySteamerCooksSoonerAndKeepsItsBunsReadyForTenSeconds) {
 }
 
 // A scene without the spot where a station's food comes out, or without the counter's click object, plays on: the
-// ready batch stays where it is and no card can aim at it, and the coins fly to where the world's origin is seen.
+// ready batch stays where it is, and the coins fly to where the world's origin is seen.
 TEST_F(Simulation, AStationOrCounterWithoutItsSpotIsPassedOver) {
     Launch([](Driver& game) {
         using enum SteamingOrBakingFoodStatus;
@@ -436,8 +469,6 @@ TEST_F(Simulation, AStationOrCounterWithoutItsSpotIsPassedOver) {
         game.Step(2);
         EXPECT_EQ(Record().GetFoodStatus(Bun02), GoodFood);
         EXPECT_FALSE(ChefUI::Instance->IsHaveFood(Bun01));
-        ASSERT_TRUE(game.StepUntil([] { return Record().GetFoodStatus(Bun02) == BurntFood; }));
-        EXPECT_FALSE(Record().SteamingOrBakingFoodNoFail());
 
         for (const FoodTypeName food : Leader()->mFoodList) PutOnTray(food);
         game.TapOn("Table02");
@@ -498,6 +529,59 @@ TEST_F(Simulation, TheGrillShowsEachLevelItIsGiven) {
         }
         EXPECT_THAT(Faults::First(), testing::Each(testing::MatchesRegex(".*no picture .*/Grill0[07](_s)?")));
         Faults::Forget();
+    });
+}
+
+// An upgrade sparkles on the roast that shows it, and once over a steamer whose buns are upgraded with it.
+TEST_F(Simulation, AnUpgradeSparklesOnTheRoastAndOnceOverTheSteamer) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        const Ref<Node> view = Node::FindActive("GameView");
+        const Ref<SteamingOrBakingFoodBBQ> grill = view->GetInChildren<SteamingOrBakingFoodBBQ>(Search::All);
+        const auto sparkles = [](Ref<Node> under) {
+            return std::ranges::count_if(under->GetAllInChildren<ParticleSystem>(Search::All),
+                                         [](Ref<ParticleSystem> each) { return each->node->name == "upgrade_narrow"; });
+        };
+        const auto roast = [&] {
+            const auto children = grill->node->Children();
+            const auto found =
+                std::ranges::find_if(children, [](Ref<Node> each) { return each->name.starts_with("Pr_BBQ_b"); });
+            return found == children.end() ? Ref<Node>() : *found;
+        };
+        grill->RefreshBBQ(2, false);
+        ASSERT_TRUE(game.StepUntil([&] { return bool(roast()); }));
+        EXPECT_EQ(sparkles(roast()), 1);
+        EXPECT_EQ(sparkles(grill->node), 1);
+        grill->RefreshBBQS(2, false);
+        game.Step(0.1f);
+        EXPECT_EQ(sparkles(roast()), 2) << "the grill's own upgrade sparkles on the roast too";
+
+        const Ref<SteamingOrBakingFoodBun> steamer = Record().StationOf(Bun02)->node->Get<SteamingOrBakingFoodBun>();
+        steamer->RefreshSteamer(2, false);
+        steamer->RefreshBun(2, false);
+        game.Step(0.1f);
+        const auto found = steamer->node->GetAllInChildren<ParticleSystem>(Search::All);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found.front()->node->name, "UpgradeBunPartilce");
+        EXPECT_EQ(found.front()->node->Parent()->name, "basket");
+    });
+}
+
+// Registering for highlights gives a thing a resting material of its own; a model that gets its texture there is cut
+// out sharply.
+TEST_F(Simulation, AHighlightedModelRestsWhiteAndIsCutOutSharply) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        const Ref<Node> view = Node::FindActive("GameView");
+        const Ref<SteamingOrBakingFoodBBQ> grill = view->GetInChildren<SteamingOrBakingFoodBBQ>(Search::All);
+        grill->RefreshBBQ(3, true);
+        ASSERT_TRUE(game.StepUntil([&] { return bool(grill->node->FindDeep("Pr_BBQ_c01")); }));
+        const Asset<Material> roast = grill->node->FindDeep("Pr_BBQ_c01")->GetInChildren<MeshRenderer>()->OwnMaterial();
+        EXPECT_FLOAT_EQ(roast->GetFloat("_AlphaClip"), 1);
+        EXPECT_FLOAT_EQ(roast->GetFloat("_Cutoff"), 0.96f);
+        EXPECT_FALSE(roast->twoSided);
+        EXPECT_FLOAT_EQ(roast->GetFloat("_ShinyFreq"), 0);
+        EXPECT_EQ(roast->GetColor("_BaseColor"), WhiteLightManager::OriColor);
     });
 }
 

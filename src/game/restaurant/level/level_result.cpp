@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "game/frame/hud/common_ui.h"
 #include "game/progression/achievements/achievement_manager.h"
@@ -54,14 +53,8 @@ std::optional<Earned> Kept() {
 void GrantKept() {
     if (!Prefs::HasKey(kKeptKey)) return;
     const std::optional<Earned> earned = Kept();
-    const std::string text = Prefs::GetString(kKeptKey);
     Forget();
-    if (!earned) {
-        Log::Warning("The unpaid bill in the save makes no sense, and is dropped: {}", text);
-        return Prefs::Save();
-    }
-    Log::Info("Paying the bill of level {} that was left open: {} stars, {} coins, {} pearls", earned->level,
-              earned->stars, earned->coins, earned->pearls);
+    if (!earned) return Prefs::Save();
     CommonUI& hud = *CommonUI::Instance;
     if (earned->coins > 0) hud.AddCoin(earned->coins, false);
     if (earned->pearls > 0) hud.AddPearl(earned->pearls, {}, false);

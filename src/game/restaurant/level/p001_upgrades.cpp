@@ -75,7 +75,9 @@ Routine P001::UnlockDecorations() {
     for (const std::string key : kDecorations) {
         const std::string gift = fmt::format("{}_{}", key, row->UnlockDecoration);
         FKUtils::TrackItemUnlock(FKUtils::UnlockItemType::LevelGet, gift);
-        VNGameManagerTessel::setItemGetted(gift);  // like a bought one, so the upgrade popup offers it for use
+        // Owned like a bought one: the upgrade popup offers a decoration that is not owned only as a card to draw, so
+        // once the player chose another look this gift would be lost.
+        VNGameManagerTessel::setItemGetted(gift);
         levels.SetUpgradwLockLevel(key, row->UnlockDecoration);
     }
     PrefStoreEx::SetInt(PrefKeys::kDecoratedLevel, mCurrentLevel);

@@ -39,6 +39,8 @@ void ComposeBubble::ShowBubble(BubbleContentType content, float delay, Action on
     mCupSlide.Complete();
     mIsShowBubble = true;
 
+    mCurFoodPiceCount = 0;
+    mBubbleFoodList.clear();
     mFoodBase->RefreshIcon();
     mFoodBase->node->SetLocalPosition(Food1->LocalPosition());
     mFoodBase->ShowPice(0);
@@ -49,6 +51,7 @@ void ComposeBubble::ShowBubble(BubbleContentType content, float delay, Action on
 
 void ComposeBubble::HideBubble(float delay, Action onHidden) {
     if (!std::exchange(mIsShowBubble, false)) return;
+    mCurFoodPiceCount = 0;
     mBubbleFoodList.clear();
     BubbleBase::HideBubble(delay, std::move(onHidden));
 }
@@ -60,6 +63,7 @@ TeaPice ComposeBubble::NextPice() const {
 void ComposeBubble::ShowPice(Callback<Vec3> onComplete) {
     constexpr float kPiceSeconds = 0.3f, kCupSeconds = 1;
     const int count = static_cast<int>(mBubbleFoodList.size());
+    ++mCurFoodPiceCount;
     mPiceSlide.Kill();
     if (mFoodBase->SetPice2Object(count, Food2)) {
         Food2->SetLocalPosition(mPiceStart);
@@ -75,7 +79,8 @@ void ComposeBubble::ShowPice(Callback<Vec3> onComplete) {
     if (NextPice() != TeaPice::None) return;
 
     jia->SetActive(false);
-    // Taken now, because the bubble shrinks if the shopkeeper moves on before the tea has arrived.
+    // In the world, since the shopkeeper takes it to the tray from there; the middle's local position would send the
+    // tea from the wrong place. Taken now, because the bubble shrinks if the shopkeeper moves on before it has arrived.
     const Vec3 middle = center->Position();
     mCupSlide = Tweens::LocalMove(mFoodBase->node, center->LocalPosition(), kCupSeconds)
                     .OnComplete({this, [onComplete, middle] { onComplete(middle); }});

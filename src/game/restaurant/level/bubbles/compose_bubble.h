@@ -20,7 +20,8 @@ public:
     // None once the tea is complete.
     TeaPice NextPice() const;
     bool IsRightOrderPice(TeaPice piece) const { return piece != TeaPice::None && piece == NextPice(); }
-    bool IsLastPice() const { return NextPice() == TeaPice::Water; }
+    // Two pieces have been shown, and the next is the last.
+    bool IsLastPice() const { return mCurFoodPiceCount == 2; }
     void AddFoodPice2List(TeaPice piece) { mBubbleFoodList.push_back(piece); }
     // Shows the piece that was added last. A complete tea slides to the middle, and `onComplete` gets its position in
     // the world.
@@ -34,6 +35,8 @@ private:
     Ref<FoodBase> mFoodBase;
     Vec3 mPiceStart{0};
     std::vector<TeaPice> mBubbleFoodList;
+    // The pieces shown so far.
+    int mCurFoodPiceCount = 0;
     bool mIsShowBubble = false;
     Tween mPiceSlide, mCupSlide;
 };

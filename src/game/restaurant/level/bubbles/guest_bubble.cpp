@@ -45,21 +45,23 @@ void GuestBubble::Describe(Fields& f) {
 }
 
 void GuestBubble::Init(Ref<Player> guest) {
-    mPlayer = guest;
+    _mPlayer = guest;
     RefreshMaxBleed(MainData::instance().LevelLock);
     for (const Ref<SpriteRenderer> picture : sufferance) mHearts.push_back({.picture = picture});
     ResetBleed(false);
+    perHeartTime = mMaxBleed / static_cast<float>(mHearts.size());
     for (const Ref<Node> slot : food) slot->SetActive(false);
-    CustomEventTriggerListener::Get(click_box)->OnClick.Add(this, [this] { ClickBubbleCallBack.Raise(); });
+    _customEventTriggerListener = CustomEventTriggerListener::Get(click_box);
+    _customEventTriggerListener->OnClick.Add(this, [this] { ClickBubbleCallBack.Raise(); });
 }
 
 void GuestBubble::ShowBubble(BubbleContentType content, float delay, Action onShown) {
-    if (mPlayer->IsSpecialFood) {
+    if (_mPlayer->IsSpecialFood) {
         constexpr Color kSpecialBlue{0.67f, 0.99f, 1};
         bubble_bg->color = bubble_arraw->color = kSpecialBlue;
         special_guest = GameUtil::PlayParticleFromResourceNew(kSpecialGlow, click_box);
     }
-    mBubbleContentType = content;
+    _mBubbleContentType = content;
     ResetBleed(true);
     RefreshIcon();
     PauseBleed();
@@ -83,15 +85,15 @@ void GuestBubble::HideBubble(float delay, Action onHidden) {
     GameUtil::StopBreathAction(click_box);
     ClearOrder(delay);
     PauseBleed();
-    mPlayer->RemoveParticles();
+    _mPlayer->RemoveParticles();
     BubbleBase::HideBubble(delay, std::move(onHidden));
 }
 
 void GuestBubble::RefreshIcon() {
     ClearOrder(0);
     const Ref<Node> sign = food.at(0);
-    sign->SetActive(mBubbleContentType != BubbleContentType::Food);
-    switch (mBubbleContentType) {
+    sign->SetActive(_mBubbleContentType != BubbleContentType::Food);
+    switch (_mBubbleContentType) {
         case BubbleContentType::Food: return ShowOrder();
         case BubbleContentType::Wait:
             GameUtil::SetDynamicSprite(sign, "UI/P001_Chef/UI/p001_UI_Atlas", "Pao_wait");
@@ -105,9 +107,9 @@ void GuestBubble::RefreshIcon() {
 }
 
 void GuestBubble::ShowOrder() {
-    const Foods& order = mPlayer->mFoodList;
+    const Foods& order = _mPlayer->mFoodList;
     for (size_t i = 0; i < std::min(order.size(), food.size()); ++i) {
-        const Ref<Node> icon = CreateFood(order[i], food[i]->Parent(), mPlayer->IsSpecialFood);
+        const Ref<Node> icon = CreateFood(order[i], food[i]->Parent(), _mPlayer->IsSpecialFood);
         if (!icon) continue;
         icon->SetLocalPosition(food[i]->LocalPosition());
         icon->SetLocalScale(icon->LocalScale() * IconScale(order[i], order.size()));
@@ -126,7 +128,7 @@ void GuestBubble::RefreshMaxBleed(int level) {
 
 void GuestBubble::ResetBleed(bool isForce) {
     constexpr float kSecondsApart = 0.25f;
-    mBleed = mMaxBleed;
+    _mBleed = mMaxBleed;
     for (float delay = 0; Heart & heart : mHearts) {
         const Ref<Node> holder = heart.Holder();
         heart.comeback.Kill();
@@ -136,8 +138,8 @@ void GuestBubble::ResetBleed(bool isForce) {
         delay += kSecondsApart;
         heart.comeback = GameUtil::DelayCall(delay, {holder, [holder] { GameUtil::PlayQActionNew(holder); }});
     }
-    mPlayer->RemoveParticles();
-    bIsBleedToPercent20 = mHasTurnedAngry = false;
+    _mPlayer->RemoveParticles();
+    bIsBleedToPercent20 = mDoBleedToPercent20Callback = false;
 }
 
 void GuestBubble::HideBleed() {
@@ -152,27 +154,27 @@ void GuestBubble::HideBleed() {
 }
 
 void GuestBubble::AddBleed(float seconds) {
-    mBleed += seconds;
+    _mBleed += seconds;
     RefreshBleed(0);
 }
 
 void GuestBubble::RefreshBleed(float seconds) {
-    if (mBleed <= 0 || mIsPause || !node->IsActive()) return;
+    if (_mBleed <= 0 || _isPuase || !node->IsActive()) return;
     if (GuestManager::IsPauseGame() || GuestManager::IsNewGuide()) return;
-    mBleed -= seconds;
+    _mBleed -= seconds;
     DrainHearts();
 
     bIsBleedToPercent20 = IsBleedToLowPercent20();
-    if (bIsBleedToPercent20 && !std::exchange(mHasTurnedAngry, true)) {
+    if (bIsBleedToPercent20 && !std::exchange(mDoBleedToPercent20Callback, true)) {
         BleedToPercent20Callback.Raise();
-        mPlayer->PlayAngryParticles();
+        _mPlayer->PlayAngryParticles();
     }
-    if (mBleed <= 0) mPlayer->OnBubbleBleed2ZeroCallback();
+    if (_mBleed <= 0) _mPlayer->OnBubbleBleed2ZeroCallback();
 }
 
 void GuestBubble::DrainHearts() {
-    const int draining = GetHeartIndex(mBleed);
-    mHearts[draining].Fill(mBleed / SecondsPerHeart() - static_cast<float>(draining));
+    const int draining = GetHeartIndex(_mBleed);
+    mHearts[draining].Fill(_mBleed / perHeartTime - static_cast<float>(draining));
     for (const Heart& lost : mHearts | std::views::drop(draining + 1)) {
         lost.comeback.Kill();
         lost.Holder()->SetActive(false);
@@ -184,7 +186,7 @@ Ref<Node> GuestBubble::CreateFood(FoodTypeName food, Ref<Node> parent, bool isSp
 }
 
 int GuestBubble::GetHeartIndex(float bleed) const {
-    return std::clamp(static_cast<int>(bleed / SecondsPerHeart()), 0, static_cast<int>(mHearts.size()) - 1);
+    return std::clamp(static_cast<int>(bleed / perHeartTime), 0, static_cast<int>(mHearts.size()) - 1);
 }
 
 }  // namespace lk

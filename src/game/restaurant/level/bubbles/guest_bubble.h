@@ -11,6 +11,7 @@
 namespace lk {
 
 class FoodBase;
+class CustomEventTriggerListener;
 class Player;
 class SpriteRenderer;
 
@@ -31,16 +32,16 @@ public:
     void ResetBleed(bool isForce);
     // Stops the countdown, and takes the hearts away one by one.
     void HideBleed();
-    void PauseBleed() { mIsPause = true; }
-    void ResumeBleed() { mIsPause = false; }
+    void PauseBleed() { _isPuase = true; }
+    void ResumeBleed() { _isPuase = false; }
     void RefreshBleed(float seconds);
     void AddBleed(float seconds);
 
-    float GetBleed() const { return mBleed; }
+    float GetBleed() const { return _mBleed; }
     float GetMaxBleed() const { return mMaxBleed; }
     // At least that much is left.
-    bool IsBleedToPercent50() const { return mBleed >= mMaxBleed * 0.5f; }
-    bool IsBleedToPercent20() const { return mBleed >= mMaxBleed * 0.2f; }
+    bool IsBleedToPercent50() const { return _mBleed >= mMaxBleed * 0.5f; }
+    bool IsBleedToPercent20() const { return _mBleed >= mMaxBleed * 0.2f; }
     bool IsBleedToLowPercent20() const { return !IsBleedToPercent20(); }
     // The heart that is draining when that much patience is left.
     int GetHeartIndex(float bleed) const;
@@ -67,7 +68,6 @@ private:
         void Fill(float amount) const;
     };
 
-    float SecondsPerHeart() const { return mMaxBleed / static_cast<float>(mHearts.size()); }
     void DrainHearts();
     void ShowOrder();
     void ClearOrder(float delay);
@@ -80,12 +80,15 @@ private:
     // Tinted for the special guest.
     Ref<SpriteRenderer> bubble_bg, bubble_arraw;
 
-    Ref<Player> mPlayer;
+    Ref<Player> _mPlayer;
+    Ref<CustomEventTriggerListener> _customEventTriggerListener;
     std::vector<Heart> mHearts;
     float mMaxBleed = 90;
-    float mBleed = 0;
-    bool mIsPause = true;
-    bool mHasTurnedAngry = false;
+    float _mBleed = 0;
+    // Seconds of patience that one heart holds.
+    float perHeartTime = 0;
+    bool _isPuase = true;
+    bool mDoBleedToPercent20Callback = false;
     std::vector<Ref<FoodBase>> foodObjectsList;
     Ref<Node> special_guest;
 };

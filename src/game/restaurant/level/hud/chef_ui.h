@@ -105,6 +105,8 @@ public:
     void FlyPropsToDestination(PropCardType card, Vec3 to, Action onLanded);
     void ShowVipTip();
     void ShowPropsTip(PropCardType card);
+    // What a locked tray slot says.
+    void ShowLevelTip();
     Ref<Node> GetCardButton(PropCardType card) const;
     Ref<Node> GetBurnt() const { return GetCardButton(PropCardType::NoFail); }
 
@@ -143,7 +145,6 @@ private:
     void CloseUpTray();
     void ShowTrayHint();
     void HideTrayHint();
-    void ShowLevelTip();
 
     float ShareOfLevel(int guests) const;
     std::array<int, 3> StarThresholds() const;

@@ -190,7 +190,8 @@ void P001Guide::OnNoFailCardTapped() {
     ReportLesson(LessonState::Done, Lesson::NoFailCard);
     ChefDataManager::Instance->RefreshTimerBg(FoodTypeName::Bun01);
     mHint->SetMaskVisible(true);
-    // "It's ready" waits for the bun that the card brings back, and a second tap on the card meanwhile does nothing.
+    // "It's ready" waits for the bun that the card brings back: while the card flies the bun is still burnt, and a tap
+    // on it then would send the shopkeeper to throw it away.
     mHint->mHintStep = HintBunWarningTimeComplete;
     mHint->Hide();
 }

@@ -139,6 +139,8 @@ void SendSpecialGuestAway(Ref<Player> guest) {
     guest->IsCompleteGuest = true;
     guest->PauseBleed();
     ++Record().TimeOutGuestCount;
+    // Without its floating text the guest still goes: one who stayed, finished, at the counter would keep the level
+    // from ending.
     if (const Ref<Bill> bill = Bill::Create()) bill->ShowSpecialTip(GameUtil::FindSceneNode("special_tip_pos"));
     guest->Start(SulkAndLeave(guest));
 }

@@ -90,20 +90,16 @@ void ClearScreenForBill() {
     hud.SetPearlClickEnable(false);
 }
 
-// Without its bill the level is still paid, and ends as the bill's close would end it.
-void PayWithoutBill() {
-    Record().mIsEarningsBooked = true;
-    if (Record().mCurLevelAddCoin > 0) CommonUI::Instance->AddCoin(Record().mCurLevelAddCoin, false);
-    if (Record().mCurLevelPearl > 0) CommonUI::Instance->AddPearl(Record().mCurLevelPearl, {}, false);
-    OnGameEndCallback(ChefUI::Instance->mGetStarCount);
-}
-
+// The bill's notes keep the look of its template unless the level has a task or a special guest.
 void OpenBill() {
     const Ref<PopUpBill> bill = PopupWindowFactory::Open<PopUpBill>();
-    if (!bill) return PayWithoutBill();
-    const bool hasTask = IsTaskLevel(Record().level);
-    bill->ShowTaskTip(hasTask);
-    bill->ShowSpecailGuestTip(!hasTask && !GetSpecialGuestKey().item.empty());
+    if (IsTaskLevel(Record().level)) {
+        bill->ShowTaskTip(true);
+        bill->ShowSpecailGuestTip(false);
+    } else if (!GetSpecialGuestKey().item.empty()) {
+        bill->ShowTaskTip(false);
+        bill->ShowSpecailGuestTip(true);
+    }
 }
 
 void EndLevel() {
@@ -112,8 +108,6 @@ void EndLevel() {
     PauseGame();
     ClearScreenForBill();
     const Ref<Node> cheer = GameUtil::InstantiateDump("UI/P001_Chef/UI/EndGame.blueprint", Actors().GameUI);
-    // Without the cheer the bill still has to come.
-    if (!cheer) return OpenBill();
     cheer->Get<EndGame>()->RefreshTxt(Record().level, {ChefDataManager::Instance, &OpenBill});
 }
 
@@ -147,11 +141,6 @@ bool CheckGameFail(int level) {
 
     PauseGame();
     const Ref<GameLose> popup = PopupWindowFactory::Create<GameLose>();
-    // Without the popup there is no continue to offer: the level is given up, as its close button would.
-    if (!popup) {
-        GiveUp(failure.gameFailType);
-        return true;
-    }
     popup->OnCloseCallback = {ChefDataManager::Instance, [failure] { GiveUp(failure.gameFailType); }};
     popup->OnGetfreeCallback = {ChefDataManager::Instance, [failure] { Continue(failure.gameFailType); }};
     popup->Show(SortingLayer::PopupUI4);
@@ -167,6 +156,7 @@ bool IsTaskLevel(int level) {
 
 Routine CheckGameEnd() {
     Actors().RemoveEndLeaveGuest();
+    // The queue is topped up as guests go in: an empty queue alone would end a long level before the rest had come.
     const bool allHaveCome = Record().GetNeedEnterGuestCount() == 0 && !Record().HasMoreToQueue();
     if (allHaveCome && Actors().GetAllGuestPlayersCount() == 0 && !s_IsGameEnd) EndLevel();
     co_await NextFrame();

@@ -62,11 +62,7 @@ Routine ShowNewGuideStoryBubble(Action onComplete) {
 
 Routine ShowStoryBubble() {
     const Players party = Record().GetStoryPlayerList();
-    if (party.empty()) {
-        // Nobody came in, so there is nothing to wait for.
-        s_IsShowStory = true;
-        Record().onStoryCompleteCallback();
-    } else if (party.front()->HasArrived() && !party.front()->IsShowStoryBubble && !s_IsShowStory) {
+    if (!party.empty() && party.front()->HasArrived() && !party.front()->IsShowStoryBubble && !s_IsShowStory) {
         OpenStoryDialogue(party);
     }
     co_await NextFrame();

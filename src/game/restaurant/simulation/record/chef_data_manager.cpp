@@ -22,8 +22,8 @@ void ChefDataManager::InitRandomGuestArray() {
 }
 
 void ChefDataManager::InitManagerRegion(std::vector<CManagerWalkRegion> regions) {
-    mManagerWalkRegionList = std::move(regions);
-    for (const CManagerWalkRegion& region : mManagerWalkRegionList) {
+    _mManagerWalkRegionList = std::move(regions);
+    for (const CManagerWalkRegion& region : _mManagerWalkRegionList) {
         CustomEventTriggerListener::Get(region.clickPos)->OnClick.Add(this, [this, region] {
             OnClickManagerRegion(region);
         });

@@ -28,20 +28,20 @@ void GuestQueue::InitRandomGuestArray(const GuestConfig& row) {
         takeOutNum = commonCount;
     }
 
-    mGuests.clear();
-    for (int i = 0; i < commonCount; ++i) mGuests.push_back({.GuestIdList = {common[i]}});
+    _guest.clear();
+    for (int i = 0; i < commonCount; ++i) _guest.push_back({.GuestIdList = {common[i]}});
     if (vip)
-        mGuests.push_back({.IsVip = true, .GuestIdList = GetPaPaPaVIPList(*vip), .GuestStatus = GuestStatus::HallFood});
-    GameUtil::SortRandom(mGuests);
+        _guest.push_back({.IsVip = true, .GuestIdList = GetPaPaPaVIPList(*vip), .GuestStatus = GuestStatus::HallFood});
+    GameUtil::SortRandom(_guest);
     if (vip && row.IsStoryLevel()) ResetSpecailGuest(*vip);
 
     mCurAddGuestSumCount = 0;
-    for (CGuest& group : mGuests) group.GuestIndex = ++mCurAddGuestSumCount;
+    for (CGuest& group : _guest) group.GuestIndex = ++mCurAddGuestSumCount;
 }
 
 void GuestQueue::ResetSpecailGuest(PlayerId id) {
-    const auto group = std::ranges::find_if(mGuests, [id](const CGuest& each) { return Lists(each.GuestIdList, id); });
-    if (group != mGuests.end()) std::rotate(mGuests.begin(), group, group + 1);
+    const auto group = std::ranges::find_if(_guest, [id](const CGuest& each) { return Lists(each.GuestIdList, id); });
+    if (group != _guest.end()) std::rotate(_guest.begin(), group, group + 1);
 }
 
 PlayerIds GuestQueue::Available(PlayerIds ids, const PlayerIds& inScene) const {
@@ -58,25 +58,25 @@ void GuestQueue::AddNewGuest(const PlayerIds& inScene) {
     if (!HasMoreToQueue()) return;
     for (const PlayerId id : Available(GetCommonList(), inScene)) {
         if (!HasMoreToQueue()) break;
-        mGuests.push_back({.GuestIndex = ++mCurAddGuestSumCount, .GuestIdList = {id}, .GuestStatus = GetFoodType(id)});
+        _guest.push_back({.GuestIndex = ++mCurAddGuestSumCount, .GuestIdList = {id}, .GuestStatus = GetFoodType(id)});
     }
 }
 
 std::optional<CGuest> GuestQueue::TryGetGuest() {
-    if (mGuests.empty()) return std::nullopt;
-    CGuest& front = mGuests.front();
+    if (_guest.empty()) return std::nullopt;
+    CGuest& front = _guest.front();
     front.GuestStatus = GetFoodType(front.GuestIdList.front());
     return front;
 }
 
 void GuestQueue::RemoveGuest(const CGuest& group) {
-    std::erase_if(mGuests, [&](const CGuest& each) { return each.GuestIndex == group.GuestIndex; });
+    std::erase_if(_guest, [&](const CGuest& each) { return each.GuestIndex == group.GuestIndex; });
 }
 
-bool GuestQueue::IsHaveCommonGuest() const { return !std::ranges::all_of(mGuests, &CGuest::IsVip); }
+bool GuestQueue::IsHaveCommonGuest() const { return !std::ranges::all_of(_guest, &CGuest::IsVip); }
 
 bool GuestQueue::IsHaveInWillEnterGuest(PlayerId id) const {
-    return std::ranges::any_of(mGuests, [id](const CGuest& group) { return Lists(group.GuestIdList, id); });
+    return std::ranges::any_of(_guest, [id](const CGuest& group) { return Lists(group.GuestIdList, id); });
 }
 
 GuestStatus GuestQueue::GetFoodType(PlayerId id) {
@@ -95,7 +95,7 @@ int GuestQueue::ReplaceMustVip(int count, const PlayerIds& inScene) {
     leaders = Available(leaders, inScene);
 
     int replaced = 0;
-    for (CGuest& group : mGuests) {
+    for (CGuest& group : _guest) {
         if (group.IsVip || replaced >= count || replaced >= std::ssize(leaders)) continue;
         group.GuestIdList = GetPaPaPaVIPList(leaders[replaced++]);
         group.IsVip = true;

@@ -31,12 +31,12 @@ public:
     std::optional<CGuest> TryGetGuest();
     void RemoveGuest(const CGuest& group);
 
-    int GetNeedEnterGuestCount() const { return static_cast<int>(mGuests.size()); }
+    int GetNeedEnterGuestCount() const { return static_cast<int>(_guest.size()); }
     // Not all of the level's groups have been queued yet.
     bool HasMoreToQueue() const { return mCurAddGuestSumCount < mLevelGuestCount; }
     bool IsHaveCommonGuest() const;
     bool IsHaveInWillEnterGuest(PlayerId id) const;
-    const std::vector<CGuest>& QueuedGuests() const { return mGuests; }
+    const std::vector<CGuest>& QueuedGuests() const { return _guest; }
 
     // Eat-in and take-out alternate from one decision to the next, until the level's take-outs are used up.
     GuestStatus GetFoodType(PlayerId id);
@@ -53,7 +53,7 @@ private:
     // Those who are neither in the scene nor queued, shuffled.
     PlayerIds Available(PlayerIds ids, const PlayerIds& inScene) const;
 
-    std::vector<CGuest> mGuests;
+    std::vector<CGuest> _guest;
     int mLevelGuestCount = 0;
     int mCurAddGuestSumCount = 0;
     GuestStatus LastGuestFoodType = GuestStatus::None;

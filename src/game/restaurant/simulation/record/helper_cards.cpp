@@ -15,8 +15,7 @@ constexpr float kCardDebounceSeconds = 0.5f;
 constexpr float kStillPatient = 0.95f;
 
 std::optional<CardEffect> AimAt(Ref<SteamingOrBakingFoodBase> station, void (SteamingOrBakingFoodBase::*effect)()) {
-    // A station without the spot where its food comes out gives the card nowhere to land.
-    if (!station || !station->GetNewFoodPos()) return std::nullopt;
+    if (!station) return std::nullopt;
     return CardEffect{station->GetNewFoodPos()->Position(), {station, effect}};
 }
 

@@ -23,6 +23,8 @@ constexpr int kSpecialPriceLimit = 999;
 std::string SpecialFoodKey(std::string_view item) { return PrefKeys::kSpecialFoodPrefix + std::string(item); }
 
 // Reaching a station's level on the map is not enough: the station is brought in when that level is first played.
+// Until then the room does not show it, and a guest who ordered from it could never be served; a replay of an
+// earlier level with the map already further on would bring in such guests.
 bool HasStation(FoodTypeName food) {
     const auto isIntroduced = [](int level, std::string_view key) {
         return MainData::instance().GetMainLevel() >= level && PrefStoreEx::GetInt(key, 0) == 1;

@@ -36,7 +36,7 @@ void Seating::AddPos2CheckOutList(Places slots, Places bubbleAnchors, Places bil
 }
 
 void Seating::AddPos2ChefList(const std::vector<CChef>& spots) {
-    mChefPosList.insert(mChefPosList.end(), spots.begin(), spots.end());
+    _chefPosList.insert(_chefPosList.end(), spots.begin(), spots.end());
 }
 
 CTable* Seating::TableIn(PlayerInRegion region) {
@@ -115,20 +115,20 @@ void Seating::CleartNewGuideData() {
     ClearNewGuideCheckOut();
 }
 
-Ref<Node> Seating::GetChefPos(ChefToPosName key) const { return EntryWith(mChefPosList, &CChef::key, key).pos; }
+Ref<Node> Seating::GetChefPos(ChefToPosName key) const { return EntryWith(_chefPosList, &CChef::key, key).pos; }
 
-ChefToPosName Seating::GetChefPosName(Ref<Node> pos) const { return EntryWith(mChefPosList, &CChef::pos, pos).key; }
+ChefToPosName Seating::GetChefPosName(Ref<Node> pos) const { return EntryWith(_chefPosList, &CChef::pos, pos).key; }
 
 Ref<Node> Seating::GetClickPos(ChefToPosName key) const {
-    return EntryWith(mManagerWalkRegionList, &CManagerWalkRegion::key, key).clickPos;
+    return EntryWith(_mManagerWalkRegionList, &CManagerWalkRegion::key, key).clickPos;
 }
 
 Ref<Node> Seating::GetClickPosByPice(TeaPice piece) const {
-    return EntryWith(mManagerWalkRegionList, &CManagerWalkRegion::Teapice, piece).clickPos;
+    return EntryWith(_mManagerWalkRegionList, &CManagerWalkRegion::Teapice, piece).clickPos;
 }
 
 CManagerWalkRegion Seating::GetChefPosNameByManagerWalkRegionList(Ref<Node> clickPos) const {
-    return EntryWith(mManagerWalkRegionList, &CManagerWalkRegion::clickPos, clickPos);
+    return EntryWith(_mManagerWalkRegionList, &CManagerWalkRegion::clickPos, clickPos);
 }
 
 }  // namespace lk

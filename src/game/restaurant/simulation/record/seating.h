@@ -107,13 +107,13 @@ public:
     CStory story;
 
 protected:
-    std::vector<CManagerWalkRegion> mManagerWalkRegionList;
+    std::vector<CManagerWalkRegion> _mManagerWalkRegionList;
 
 private:
     CTable* TableIn(PlayerInRegion region);
     const CTable* TableOf(Ref<Player> player) const;
 
-    std::vector<CChef> mChefPosList;
+    std::vector<CChef> _chefPosList;
 };
 
 }  // namespace lk

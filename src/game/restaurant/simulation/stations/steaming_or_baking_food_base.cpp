@@ -27,14 +27,14 @@ void SteamingOrBakingFoodBase::Describe(Fields& f) {
 
 void SteamingOrBakingFoodBase::Init(Ref<Node> dialAnchor) {
     dialAnchor->SetActive(false);
-    mTimer = CreateInPlaceOf("UI/P001_Chef/UI/Timing.blueprint", dialAnchor)->Get<Timer>();
-    mTimer->node->SetActive(false);
+    _mTimer = CreateInPlaceOf("UI/P001_Chef/UI/Timing.blueprint", dialAnchor)->Get<Timer>();
+    _mTimer->node->SetActive(false);
     ToNotFire();
 
-    mTimer->fromNotGoodToGood.Add(this, &SteamingOrBakingFoodBase::FromNotGoodToGood);
-    mTimer->fromGoodToBurnt.Add(this, &SteamingOrBakingFoodBase::FromGoodToBurnt);
-    mTimer->fromToAllBurnt.Add(this, &SteamingOrBakingFoodBase::FromAllBurnt);
-    mTimer->foodNearToBurnt.Add(this, [this] { FoodNearToBurnt.Raise(mFoodTypeName); });
+    _mTimer->fromNotGoodToGood.Add(this, &SteamingOrBakingFoodBase::FromNotGoodToGood);
+    _mTimer->fromGoodToBurnt.Add(this, &SteamingOrBakingFoodBase::FromGoodToBurnt);
+    _mTimer->fromToAllBurnt.Add(this, &SteamingOrBakingFoodBase::FromAllBurnt);
+    _mTimer->foodNearToBurnt.Add(this, [this] { FoodNearToBurnt.Raise(mFoodTypeName); });
 }
 
 void SteamingOrBakingFoodBase::Fire() {
@@ -46,22 +46,22 @@ void SteamingOrBakingFoodBase::Fire() {
 }
 
 void SteamingOrBakingFoodBase::StartTimer() {
-    if (mTimer->node->IsActiveSelf()) return;
-    mTimer->node->SetActive(true);
-    mTimer->StartTimer();
+    if (_mTimer->node->IsActiveSelf()) return;
+    _mTimer->node->SetActive(true);
+    _mTimer->StartTimer();
 }
 
 void SteamingOrBakingFoodBase::RefreshTimerBg() {
     const UpgradelItemsConfig* tool =
         UpgradelItemsConfigByte::Tem(UpgradeData::instance().GetUpgradeLockLevelKey(ToolItem()));
-    mTimer->RefreshBg(tool ? static_cast<float>(tool->time) : 0);
+    _mTimer->RefreshBg(tool ? static_cast<float>(tool->time) : 0);
 }
 
-void SteamingOrBakingFoodBase::StopTimer() { mTimer->StopTimer(); }
+void SteamingOrBakingFoodBase::StopTimer() { _mTimer->StopTimer(); }
 
 void SteamingOrBakingFoodBase::ResetFood() {
-    mTimer->node->SetActive(false);
-    mTimer->Reset();
+    _mTimer->node->SetActive(false);
+    _mTimer->Reset();
     if (cha && MFoodStatus == BurntFood) {
         cha->SetActive(true);
         After(kCrossSeconds, {this, [this] { cha->SetActive(false); }});
@@ -70,7 +70,7 @@ void SteamingOrBakingFoodBase::ResetFood() {
 }
 
 void SteamingOrBakingFoodBase::NoFail() {
-    mTimer->ResetToGoodTime();
+    _mTimer->ResetToGoodTime();
     FromNotGoodToGood();
 }
 

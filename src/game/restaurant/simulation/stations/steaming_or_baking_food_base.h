@@ -45,7 +45,7 @@ protected:
     virtual void FromGoodToBurnt();
     void FromAllBurnt() { MFoodStatus = SteamingOrBakingFoodStatus::BurntFood; }
 
-    Ref<Timer> mTimer;
+    Ref<Timer> _mTimer;
     // The food that lies on the station.
     std::vector<Ref<Node>> FoodObject;
     // Where the station's effects play.

@@ -87,12 +87,13 @@ void SteamingOrBakingFoodBBQ::PlaceRoast(const Blueprint& roast, bool isInit) {
     BBQ = roast.Instantiate(BBQRef->Parent());
     meshRendererBBQ = BBQ->GetInChildren<MeshRenderer>();
     TakePlaceOf(BBQ, BBQRef);
-    PaintRoast();
-    if (!isInit) Celebrate("upgrade_narrow", ParticlesRef);
+    if (!isInit) Celebrate("upgrade_narrow", BBQ);
 
+    // Registered with its raw look, and then given the look of the phase.
     const Ref<WhiteLightManager> highlights = WhiteLightManager::Instance();
     highlights->RemoveObjectFromMap(ChefToPosName::BBQ);
-    highlights->AddObjectToMap(ChefToPosName::BBQ, BBQ);
+    highlights->AddObjectToMap(ChefToPosName::BBQ, BBQ, fmt::format("Entities/Character/Texture/{}01_d", RoastName()));
+    PaintRoast();
 }
 
 void SteamingOrBakingFoodBBQ::PaintRoast() {
@@ -109,10 +110,11 @@ void SteamingOrBakingFoodBBQ::RefreshBBQS(int level, bool isInit) {
     ShowModelTexture(Stick, fmt::format("Entities/Character/Texture/stick0{}_d", stick));
     ShowStationSprite(BBQS, fmt::format("Grill0{}", level));
     ShowStationSprite(BBQS_S, fmt::format("Grill0{}_s", level));
-    if (!isInit) Celebrate("upgrade_narrow", ParticlesRef);
+    // On the roast, which may still be on its way.
+    if (!isInit) Celebrate("upgrade_narrow", BBQ);
 }
 
-void SteamingOrBakingFoodBBQ::PlayParticle() { Celebrate("upgrade_long02", ParticlesRef); }
+void SteamingOrBakingFoodBBQ::PlayParticle() { Celebrate("upgrade_long02", node); }
 
 LK_COMPONENT(SteamingOrBakingFoodBBQ);
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/fields.h"
 #include "game/frame/sound/common_sound.h"
+#include "game/frame/util/dynamic_sprites.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/order_book.h"
 #include "game/restaurant/simulation/stations/timer.h"
@@ -15,6 +16,8 @@ namespace lk {
 namespace {
 
 constexpr const char* kSteamSound = "P001:004";
+// While an upgrade's sparkle by this name plays, no other starts.
+constexpr const char* kUpgradeEffectName = "UpgradeBunPartilce";
 
 // What the names of the buns' pictures say about the phase.
 std::string_view PhaseMark(SteamingOrBakingFoodStatus phase) {
@@ -41,7 +44,7 @@ void SteamingOrBakingFoodBun::Fire() {
     Common::PlaySoundEffect(kSteamSound);
 }
 
-void SteamingOrBakingFoodBun::PauseTimer() { mTimer->PauseTimer(); }
+void SteamingOrBakingFoodBun::PauseTimer() { _mTimer->PauseTimer(); }
 
 void SteamingOrBakingFoodBun::ToNotFire() {
     SteamingOrBakingFoodBase::ToNotFire();
@@ -76,24 +79,36 @@ void SteamingOrBakingFoodBun::RefreshSteamer(int level, bool isInit) {
     if (!isInit) CelebrateUpgrade();
 }
 
+// The buns are out of sight while their pictures may still be on the way, so that none shows an old look meanwhile.
 void SteamingOrBakingFoodBun::DrawBuns() {
     One->SetActive(mBunLevel < 2);
     Two->SetActive(mBunLevel == 2);
     Three->SetActive(mBunLevel > 2);
+    for (const Ref<Node> flower : {hua, hua2, hua3}) {
+        if (flower) flower->SetActive(mBunLevel == kTopFoodLevel);
+    }
     for (const Ref<Node> bun : FoodObject) {
-        ShowStationSprite(bun, fmt::format("Bun{}0{}", PhaseMark(MFoodStatus), mBunLevel));
+        bun->SetActive(false);
         WhiteLightManager::Instance()->AddObjectToMap(BunType, bun);
     }
-    for (const Ref<Node> flower : {hua, hua2, hua3}) {
-        if (!flower) continue;
-        flower->SetActive(mBunLevel == kTopFoodLevel);
-        ShowStationSprite(flower, fmt::format("hua{}", PhaseMark(MFoodStatus)));
-    }
+    WhenSheetLoaded(kStationSheet,
+                    {node, [this] {
+                         const std::string_view mark = PhaseMark(MFoodStatus);
+                         for (const Ref<Node> bun : FoodObject) {
+                             GameUtil::SetDynamicSprite(bun, kStationSheet, fmt::format("Bun{}0{}", mark, mBunLevel));
+                             bun->SetActive(true);
+                         }
+                         for (const Ref<Node> flower : {hua, hua2, hua3}) {
+                             if (flower && flower->IsActiveSelf())
+                                 GameUtil::SetDynamicSprite(flower, kStationSheet, fmt::format("hua{}", mark));
+                         }
+                     }});
 }
 
 // The steamer and its buns are often upgraded together, and one sparkle does for both.
 void SteamingOrBakingFoodBun::CelebrateUpgrade() {
-    if (!mUpgradeEffect) mUpgradeEffect = Celebrate("upgrade_narrow", ParticlesRef);
+    if (node->FindDeep(kUpgradeEffectName)) return;
+    if (const Ref<Node> effect = Celebrate("upgrade_narrow", Steamer)) effect->name = kUpgradeEffectName;
 }
 
 LK_COMPONENT(SteamingOrBakingFoodBun);

@@ -36,7 +36,6 @@ private:
     Ref<Node> hua, hua2, hua3;
 
     int mSteamerLevel = 1, mBunLevel = 1;
-    Ref<Node> mUpgradeEffect;
 };
 
 }  // namespace lk

@@ -36,20 +36,20 @@ void Timer::OnCreate() { Reset(); }
 
 void Timer::StartTimer() {
     Reset();
-    mIsStart = true;
+    _isStart = true;
 }
 
 void Timer::Reset() {
-    mIsStart = mIsRipe = mIsNearToBurnt = mIsBurnt = false;
-    mCalTime = 0;
-    mSumTime = NotGoodTime + GoodTime + BurntTime;
+    _isStart = _isDoFromUnripeToRipe = _isFoodNearToBurnt = _isDoFromRipeToBurnt = false;
+    _calTime = 0;
+    _sumTime = NotGoodTime + GoodTime + BurntTime;
     TurnPointer();
     StopAlarm();
 }
 
 void Timer::ResetToGoodTime() {
     StartTimer();
-    mCalTime = NotGoodTime;
+    _calTime = NotGoodTime;
     TurnPointer();
 }
 
@@ -62,19 +62,19 @@ void Timer::RefreshBg(float savedSeconds) {
 }
 
 void Timer::OnUpdate() {
-    if (!mIsStart || mIsPause || GuestManager::IsPause()) return;
-    mCalTime += Time::kDelta;
+    if (!_isStart || _isPause || GuestManager::IsPause()) return;
+    _calTime += Time::kDelta;
     TurnPointer();
 
     const float burnsAt = NotGoodTime + GoodTime;
-    if (Once(mIsRipe, mCalTime >= NotGoodTime)) fromNotGoodToGood.Raise();
-    if (Once(mIsBurnt, mCalTime >= burnsAt)) fromGoodToBurnt.Raise();
-    if (Once(mIsNearToBurnt, mCalTime >= burnsAt - kWarningSeconds)) {
+    if (Once(_isDoFromUnripeToRipe, _calTime >= NotGoodTime)) fromNotGoodToGood.Raise();
+    if (Once(_isDoFromRipeToBurnt, _calTime >= burnsAt)) fromGoodToBurnt.Raise();
+    if (Once(_isFoodNearToBurnt, _calTime >= burnsAt - kWarningSeconds)) {
         StartAlarm();
         foodNearToBurnt.Raise();
     }
-    if (mCalTime >= burnsAt + BurntTime / 2) {
-        mIsStart = false;
+    if (_calTime >= burnsAt + BurntTime / 2) {
+        _isStart = false;
         fromToAllBurnt.Raise();
     }
 }
@@ -86,7 +86,7 @@ void Timer::PaintZones() {
     face->SetFloat("_Region03Time", BurntTime);
 }
 
-void Timer::TurnPointer() { Pointer->SetLocalRotation(Euler(0, 0, StartAngle - mCalTime * 360 / mSumTime)); }
+void Timer::TurnPointer() { Pointer->SetLocalRotation(Euler(0, 0, StartAngle - _calTime * 360 / _sumTime)); }
 
 void Timer::StartAlarm() {
     Common::PlaySoundEffect("P001:008");

@@ -16,9 +16,9 @@ public:
     void OnUpdate() override;
 
     void StartTimer();
-    void StopTimer() { mIsStart = false; }
-    void PauseTimer() { mIsPause = true; }
-    void ResumeTimer() { mIsPause = false; }
+    void StopTimer() { _isStart = false; }
+    void PauseTimer() { _isPause = true; }
+    void ResumeTimer() { _isPause = false; }
     void Reset();
     // Runs on from the start of the ready zone.
     void ResetToGoodTime();
@@ -45,10 +45,10 @@ private:
     // Seconds.
     float NotGoodTime = 8, GoodTime = 10, BurntTime = 5;
 
-    float mSumTime = 0;
-    float mCalTime = 0;
-    bool mIsStart = false, mIsPause = false;
-    bool mIsRipe = false, mIsNearToBurnt = false, mIsBurnt = false;
+    float _sumTime = 0;
+    float _calTime = 0;
+    bool _isStart = false, _isPause = false;
+    bool _isDoFromUnripeToRipe = false, _isFoodNearToBurnt = false, _isDoFromRipeToBurnt = false;
     Tween mAlarm;
 };
 

@@ -94,7 +94,7 @@ void Bill::ShowText(Vec3 start, int coins, int dressBonus, int furnishBonus, int
         if (amount <= 0) continue;
         line->SetLocalPosition(*freeSlot++);
         label->SetText(fmt::format("+{}", amount));
-        GameUtil::FadeUpwards(line, 1, kFadeSeconds, 0);
+        GameUtil::DoFadeOutTxt(line, kFadeSeconds, 1);
     }
     // Coins and pearls have long landed by then. The view itself stays, and shows its amounts only once.
     Tweens::LocalMoveY(Text, kAmountsRise, kAmountsSeconds).SetRelative().OnComplete({Text, &Node::Destroy});
@@ -113,7 +113,9 @@ void Bill::ShowCoin(Vec3 start, Vec3 destination) {
 }
 
 void Bill::ShowPearl(Vec3 start, Vec3 destination) {
-    const Ref<Node> copy = CopyAt(pearl, start);
+    const Ref<Node> copy = pearl->Clone(PlayerManager::Instance->GameUI);
+    copy->SetLocalScale(pearl->LocalScale());
+    copy->SetPosition(Flat(start));
     copy->SetActive(true);
     Tweens::Sequence()
         .Append(Tweens::LocalMove(copy, Vec3(0), kFlightSeconds))
@@ -130,12 +132,12 @@ void Bill::ShowSpecialTip(Ref<Node> anchor) {
     tip->SetLocalScale(special_tip->LocalScale());
     tip->SetPosition(anchor->Position());
     tip->SetActive(true);
-    GameUtil::FadeUpwards(tip, 1, kFadeSeconds, 30);
+    GameUtil::DoFadeOutTxt(tip, kFadeSeconds, 1, 30);
 }
 
 void Bill::ShowNote(Ref<Node> note) {
     note->SetActive(true);
-    GameUtil::FadeUpwards(note, 2, kFadeSeconds, 50).OnComplete({node, [this] { node->SetActive(false); }});
+    GameUtil::DoFadeOutTxt(note, kFadeSeconds, 2, 50, {node, [this] { node->SetActive(false); }});
 }
 
 void Bill::ShowStarTxt(int starNum, int index, Vec3 destination, Action onLanded) {
@@ -146,7 +148,7 @@ Routine Bill::AnnounceStar(int starNum, int index, Vec3 destination, Action onLa
     co_await Seconds(static_cast<float>(index + 2));
     const Ref<Node> text = node->Find(fmt::format("get_star0{}", starNum));
     text->SetActive(true);
-    GameUtil::FadeUpwards(text, 0.5f, kFadeSeconds, 0);
+    GameUtil::DoFadeOutTxt(text, kFadeSeconds, 0.5f);
     co_await Tweens::LocalMoveY(text, kStarRise, 1).SetRelative();
 
     // A copy flies, and lands in the bar.

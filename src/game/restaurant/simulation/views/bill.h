@@ -1,5 +1,6 @@
 // The floating texts over the restaurant: what a guest paid, the stars, and the notes on upgrades and new foods. Each
-// view shows one thing and then removes itself. Positions are in the interface's world space.
+// view shows one thing: its words fade, the amounts rise and go, and the view itself stays. Positions are in the
+// interface's world space.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -22,7 +22,7 @@ Tween BubbleBase::Restart(float delay) {
 }
 
 void BubbleBase::ShowBubble(BubbleContentType content, float delay, Action onShown) {
-    mBubbleContentType = content;
+    _mBubbleContentType = content;
     node->SetLocalScale(0);
     node->SetActive(true);
     const Tween pop = Restart(delay).OnComplete(onShown);

@@ -18,7 +18,7 @@ public:
 protected:
     // At rest.
     float InitScale = 0.5f;
-    BubbleContentType mBubbleContentType = BubbleContentType::Wait;
+    BubbleContentType _mBubbleContentType = BubbleContentType::Wait;
 
 private:
     Tween Restart(float delay);

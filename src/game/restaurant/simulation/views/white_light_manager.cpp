@@ -1,6 +1,7 @@
 #include "game/restaurant/simulation/views/white_light_manager.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/restaurant/simulation/views/effects.h"
@@ -40,7 +41,24 @@ void WhiteLightManager::AddObjectToMap(const HighlightKey& key, Ref<Node> object
     std::vector<Ref<Node>>& objects = mWhiteLight[key.text];
     if (std::ranges::count(objects, object) > 0) return;
     objects.push_back(object);
-    if (!modelTexture.empty()) ShowModelTexture(object, modelTexture);
+    SwapMaterial(object, modelTexture);
+}
+
+// The object shines through a material of its own, at rest. A model that is given its texture here is cut out
+// sharply where the texture is not opaque, and seen from the front only.
+void WhiteLightManager::SwapMaterial(Ref<Node> object, const std::string& modelTexture) {
+    const Asset<Material> material = OwnMaterialOf(object);
+    if (!material) return;
+    material->SetColor(BaseColor, OriColor);
+    material->SetFloat(ShinyFreq, 0);
+    const bool isModel = !object->Get<SpriteRenderer>() && !object->Get<Image>();
+    if (!isModel || modelTexture.empty()) return;
+    ShowModelTexture(object, modelTexture);
+    material->SetFloat(Surface, 0);
+    material->SetFloat(Cull, 2);
+    material->twoSided = false;
+    material->SetFloat(AlphaClip, 1);
+    material->SetFloat(Cutoff, 0.96f);
 }
 
 void WhiteLightManager::ShowWhiteLight(const HighlightKey& key, float seconds, Color tint) {

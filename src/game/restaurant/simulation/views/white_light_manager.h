@@ -46,6 +46,8 @@ public:
     void ResetAllObjectToInitStatus();
 
 private:
+    void SwapMaterial(Ref<Node> object, const std::string& modelTexture);
+
     std::map<std::string, std::vector<Ref<Node>>> mWhiteLight;
 };
 

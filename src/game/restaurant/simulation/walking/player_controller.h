@@ -7,6 +7,8 @@
 
 namespace lk {
 
+class Player;
+
 // A walk goes from corner to corner of the grid's path at the actor's own pace, and nobody else in the room holds it
 // up or sends it round: two bodies may overlap for a moment. Only a pause of the level stops it.
 class PlayerController : public Component {
@@ -26,6 +28,16 @@ public:
     // Copies of a path's cells, which outlive the grid.
     static std::vector<GraphNode> ClonePath(const ABPath::Path& path);
 
+    // An actor looks along its -z, so that unturned it faces the camera.
+    Quat GetQuaternionBettwenPoint(Vec3 from, Vec3 to) const;
+    // Someone who faces straight towards the camera leans back, so that the face is seen from above.
+    Quat GetCorrectForward(Vec3 forward) const;
+
+    // The actor, which gives itself at its creation.
+    Ref<Player> Player() const { return player; }
+    void SetPlayer(Ref<lk::Player> actor) { player = actor; }
+    bool IsMove() const { return isMove; }
+
     // World units a second; stored for a phone, and then multiplied by the screen factor.
     float moveRate = 2;
     // The end of the last walk.
@@ -40,18 +52,15 @@ private:
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
 
-    // An actor looks along its -z, so that unturned it faces the camera.
-    Quat GetQuaternionBettwenPoint(Vec3 from, Vec3 to) const;
-    // Someone who faces straight towards the camera leans back, so that the face is seen from above.
-    Quat GetCorrectForward(Vec3 forward) const;
-
     // The lean, in degrees.
     float CORRECT_ANGLE = 20;
     ABPath AStarPath;
-    // The points of the walk, and the next one to reach.
-    std::vector<Vec3> mWay;
-    size_t mNext = 0;
-    RoutineHandle mWalk;
+    Ref<lk::Player> player;
+    // A walk moves the actor.
+    bool isMove = false;
+    // The points still to walk to.
+    std::vector<Vec3> pathVecList;
+    RoutineHandle walkCoroutine;
     Tween mTurn;
 };
 
