@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/json.h"
+#include "engine/input/input.h"
 #include "engine/os/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -434,6 +435,33 @@ TEST_F(DressUp, ALockedItemAnswersATapWhileTheLastTipCloses) {
         game.Step(1);
         EXPECT_THAT(game.Popups(), ElementsAre("itemtip"));
     });
+}
+
+// One finger holds an item while the other opens the leave dialog. Lifted once the dialog is open, the first still buys
+// the item or tells how to get it, but opens no gift or card draw over the dialog.
+TEST_F(DressUp, OverAnOpenPopupOnlyTheGiftAndTheDrawWait) {
+    constexpr int kOtherHand = 1;
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"dress_5", {"LeaveTip"}},
+        {"face_8", {"LeaveTip", "itemtip"}},
+        {"hat_7", {"LeaveTip"}},
+        {"dress_17", {"LeaveTip"}},
+    };
+    for (const auto& [key, popups] : cases) {
+        AtPicker({{"GameCoinNumber", 150}}, [&](Driver& game) {
+            game.Down(CellOf(game, key));
+            const Vec2 home = game.Find("commonUI/home")->rect.Center();
+            Input::QueuePointerDown(home, kOtherHand);
+            game.Step(0.1f);
+            Input::QueuePointerUp(home, kOtherHand);
+            ASSERT_TRUE(Opens(game, "LeaveTip"));
+            game.Step(0.5f);
+            game.Up();
+            game.Step(0.6f);
+            EXPECT_EQ(game.Popups(), popups) << key;
+            EXPECT_EQ(Owns(key), key == std::string("dress_5")) << key;
+        });
+    }
 }
 
 TEST_F(DressUp, AnEarlyTapOnTheMakeoversCrossDoesNotLockTheGame) {

@@ -32,10 +32,9 @@ int GiftThatHolds(const std::string& itemKey) {
     return 0;
 }
 
-// A popup that is closing has let go of its mask already.
-bool IsAnyPopupShowing() {
-    const auto isShowing = [](Ref<PopupWindowBase> popup) { return popup->State() <= WindowState::ShowComplete; };
-    return GameUtil::qvPopupCount > 0 || std::ranges::any_of(PopupWindowBase::GetOpenedWind(), isShowing);
+bool IsAnyPopupOpen() {
+    const auto isOpen = [](Ref<PopupWindowBase> popup) { return popup->State() == WindowState::ShowComplete; };
+    return std::ranges::any_of(PopupWindowBase::GetOpenedWind(), isOpen);
 }
 
 void ExplainHowToGet(const std::string& itemKey) {
@@ -45,9 +44,12 @@ void ExplainHowToGet(const std::string& itemKey) {
 }  // namespace
 
 void ScrollBaseLayer2::StartUnlock(Cell cell) {
-    // A second finger gets past a popup's mask, and would open a second card draw or gift over the first.
-    if (IsAnyPopupShowing()) return;
     const ScrollItemsConfig& item = ScrollItemsConfigByte::At(cell->m_data.itemKey);
+    // A finger that was on the item before a popup opened still lifts on it. Over an open card draw or gift it would
+    // open a second one, each counting a video of its own.
+    const bool opensAGift =
+        cell->m_data.state == eItemState::eItemNeedNewGift || cell->m_data.state == eItemState::eItemNeedCardGet;
+    if (opensAGift && IsAnyPopupOpen()) return;
     switch (cell->m_data.state) {
         using enum eItemState;
         case eItemNeedGetfree: return AskForVideo(item);
