@@ -24,6 +24,10 @@ public:
     void ShowInvitations(bool shown);
     // The hand on the card-book button, when there is one.
     void SetFinger(bool shown);
+    // Closes the result after that many seconds, its cards shrinking to that scale on their way into the card book.
+    void BindMask(float scale, float seconds);
+    // A paid draw starts: pool 1 for coins or 2 for pearls, num 1 for one card or 2 for ten.
+    void SendLotteryEvent(int pool, int num);
     // Not while it closes or the pools slide: what was paid for then could never be dealt.
     bool IsReadyToDraw() const { return State() == WindowState::ShowComplete && mSwitching.IsDone(); }
 
@@ -51,8 +55,8 @@ private:
     Routine TurnOver(Ref<CardElement> view);
     Routine PlayFlipAnimation(Ref<CardElement> view);
     void checkAllAskClicked();
-    Routine CloseCards(float delay);
-    Routine SendToBook(Ref<Node> view);
+    Routine CloseCards(float scale, float delay);
+    Routine SendToBook(Ref<Node> view, float scale);
 
     Ref<Node> itemParent, posLeft, posRight;
     Ref<Node> btnLeft, btnRight, btnCardShow;
