@@ -41,8 +41,6 @@ namespace {
 const ScrollBaseLayer2::Keys kCategories{kLongHair, kHair,  kDress, kFace, kHat,     kEarring,
                                          kNeckdeco, kWaist, kShoes, kSkin, kParticle};
 // What she answers to one tap after another.
-constexpr std::array kTapAnimations{AnimationName::aniIdle02, AnimationName::anideco, AnimationName::anihair,
-                                    AnimationName::anidress};
 
 constexpr const char* kGuideShownKey = "IsFirstDress";
 constexpr float kGuideScale = 1.3f;
@@ -246,6 +244,7 @@ void P002::ChangeDressUp(const std::string& category, int index) {
 
 void P002::ChangeBackgroundEffect(int index) {
     particleIndex = index;
+    particleStar = index > 0 ? ScrollItemsConfigByte::At(DressKey(kParticle, index)).StarLevel : 0;
     if (particleObj) particleObj->Destroy();
     if (index == 0) return;
     const std::string path = GameUtil::GetDressItemPathWithKey(DressKey(kParticle, index));
@@ -276,7 +275,7 @@ void P002::OnGirlDown(Vec3 point, Ref<Node>) {
 void P002::OnGirlUp(Vec3 point, Ref<Node>) {
     Turn(point, kFlickTurn);
     if (glm::distance(point, clickPos) >= 0.01f) return;
-    const AnimationName answer = kTapAnimations[aniPlayOrder++ % kTapAnimations.size()];
+    const AnimationName answer = aniList[aniPlayOrder++ % aniList.size()];
     model->PlayAnimation(answer, false, {model, [girl = model] { girl->aniTime = 0; }});
 }
 
@@ -321,9 +320,10 @@ std::vector<std::string> P002::WornItems() const {
 
 // Also stores the bonus, and shows both a little later.
 int P002::CalculateStars() {
-    int stars = 0;
-    for (const std::string& key : WornItems()) {
-        if (const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(key)) stars += item->StarLevel;
+    int stars = particleStar;
+    for (const auto& [category, index] : model->GetIconDataMap()) {
+        const ScrollItemsConfig* item = index > 0 ? ScrollItemsConfigByte::Tem(DressKey(category, index)) : nullptr;
+        if (item) stars += item->StarLevel;
     }
     PrefStoreEx::SetFloat(PrefKeys::kDressEndBuffRatio, BonusRatio(stars));
     After(kResultSeconds, {this, [stars] { ShowResult(stars); }});

@@ -2,6 +2,9 @@
 // stars raise every bill in the restaurant; going home saves nothing.
 #pragma once
 
+#include <array>
+
+#include "game/frame/animation/animation_name.h"
 #include "game/frame/page/p_base.h"
 
 namespace lk {
@@ -70,10 +73,14 @@ private:
     Vec3 clickPos{0};
     // Degrees.
     int rotateIndex = 0;
+    // What she does when tapped, in turn.
+    std::array<AnimationName, 4> aniList{AnimationName::aniIdle02, AnimationName::anideco, AnimationName::anihair,
+                                         AnimationName::anidress};
     size_t aniPlayOrder = 0;
 
-    // The background effect, and its item index; 0 for none.
+    // The background effect, its stars and its item index; 0 for none.
     Ref<Node> particleObj;
+    int particleStar = 0;
     int particleIndex = 0;
 };
 
