@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "game/dressup/picker/scroll_category_util.h"
+#include "game/frame/ads/rewarded_video.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/state/pref_store_ex.h"
@@ -45,6 +46,7 @@ std::string SpecialCellName(int kind) { return kind == 1 ? "cancel" : kind == 2 
 }  // namespace
 
 void ScrollBaseLayer2::Describe(Fields& f) {
+    f("selfRect", selfRect);
     f("categoryRect", categoryRect);
     f("itemRect", itemRect);
     f("m_itemsBar", m_itemsBar);
@@ -65,7 +67,9 @@ void ScrollBaseLayer2::OnCreate() {
 }
 
 void ScrollBaseLayer2::OnStart() {
-    QVNative::Instance().OnRewardedVideoClose.Add(this, &ScrollBaseLayer2::OnNotifyGetFree);
+    lbNative = &GameUtil::GetQVNative();
+    selfRect->SetSizeDelta({0, 0});
+    lbNative->OnRewardedVideoClose.Add(this, &ScrollBaseLayer2::OnNotifyGetFree);
 }
 
 void ScrollBaseLayer2::OnDestroy() { Records() = {}; }

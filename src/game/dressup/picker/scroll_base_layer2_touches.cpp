@@ -92,6 +92,7 @@ void ScrollBaseLayer2::LoadAssetClick(Cell cell, bool isClick) {
 
 void ScrollBaseLayer2::ClickedItem(Cell cell, bool isNotify) {
     m_clickedItemIcon = cell;
+    _mClickedIconIndex = cell->m_index;
     m_curClickItemId.clear();
     GameUtil::PlayQAction(cell->node, 1.1f);
     if (cell->m_data.isNew) MarkSeen(cell->m_data.itemKey);

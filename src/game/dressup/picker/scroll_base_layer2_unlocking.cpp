@@ -70,7 +70,7 @@ void ScrollBaseLayer2::AskForVideo(const ScrollItemsConfig& item) {
 
 void ScrollBaseLayer2::OnNotifyGetFree(const std::string& key, int rewarded) {
     Log::Error("UpdateGetfreeRewardStatu={},{}", key, rewarded);
-    if (key != m_curClickItemId || !QVNative::Instance().IsRewardItemUnlocked(key)) return;
+    if (key != m_curClickItemId || !lbNative->IsRewardItemUnlocked(key)) return;
     VNGameManagerTessel::setItemGetted(key);
     UnlockItemByKey(key);
     FKUtils::TrackItemUnlock(FKUtils::UnlockItemType::getfree, key);
