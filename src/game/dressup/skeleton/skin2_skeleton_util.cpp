@@ -24,11 +24,11 @@ Ref<Node> BoneFinder::NamesakeOrRoot(Ref<Node> bone) const {
 }
 
 std::vector<SpringBone*> BoneFinder::Retarget(SpringSkeleton& springs) const {
-    for (SpringCollider& collider : springs.mSpringColliders) {
+    for (SpringCollider& collider : springs.SpringColliders()) {
         if (const Ref<Node> namesake = Namesake(collider.transform)) collider.transform = namesake;
     }
     std::vector<SpringBone*> moved;
-    for (SpringBone& bone : springs.mSpringBones) {
+    for (SpringBone& bone : springs.SpringBones()) {
         if (const Ref<Node> namesake = Namesake(bone.transform)) moved.emplace_back(&bone)->transform = namesake;
     }
     return moved;
