@@ -71,7 +71,7 @@ std::optional<float> Achievement::ComputeNormalizedPosition() {
     // A longer stride than a cell's makes up for the part of the list that is in sight.
     constexpr float kStride = 621;
     const auto index = waiting - Records().begin();
-    return index == 0 ? 0 : Clamp01((index + 0.5f) * kStride / (Records().size() * kCellHeight));
+    return index == 0 ? 0 : (index + 0.5f) * kStride / (Records().size() * kCellHeight);
 }
 
 void Achievement::PreviewScroll(Action call) { Start(ScrollToWaitingReward(std::move(call))); }
