@@ -110,7 +110,7 @@ void Achievement::Receive(int key, const Callback<int>& callback) {
     showControls(false);
     reward->closecallback = {this, [showControls] { showControls(true); }};
     reward->ShowItems(key);
-    reward->Show(SortingLayer::PopupUI3);
+    reward->Show();
 }
 
 // The list holds a row of kCellHeight for each record from its top, which stands 100 above the content's; a row
