@@ -78,7 +78,7 @@ private:
     void Select(const std::string& category, std::string itemKey);
     void RefreshBars();
     void RefreshLocks();
-    Tween Slide(float toY, float delay);
+    Tween Slide(float toY, float delay, Action atStart = {});
     // A finger has strayed too far from where it came down to be tapping.
     bool HasStrayed(Vec3 point) const;
 

@@ -119,6 +119,9 @@ void ScrollBaseLayer2::RefreshRedDot(const Keys& wonPerhaps) {
         if (isNew && std::ranges::count(unseen, key) == 0) unseen.push_back(key);
     }
 
+    for (ItemData& item : Records().itemDataList) {
+        if (std::ranges::count(m_newIconList[m_selectedCategory], item.itemKey) > 0) item.isNew = true;
+    }
     const bool tappedWasLocked = m_clickedItemIcon && m_clickedItemIcon->CheckItemLock();
     RefreshLocks();
     if (tappedWasLocked && !m_clickedItemIcon->CheckItemLock()) ClickedItem(m_clickedItemIcon, true);
