@@ -215,7 +215,9 @@ Routine P002::ShowGuide() {
     GameUtil::HideBubble(guide, Vec3(kGuideScale), {guide, &Node::Destroy});
 }
 
-void P002::OnItemCustomClick(Ref<ScrollItemUtil2> cell) { ChangeDressUp(cell->m_data.category, cell->m_data.index); }
+void P002::OnItemCustomClick(Ref<ScrollItemUtil2> cell) {
+    ChangeDressUp(cell->m_data.category, cell->m_data.index, cell);
+}
 
 void P002::OnItemCustomEnd(Ref<ScrollItemUtil2> cell) {
     const ItemData item = cell->m_data;
@@ -225,10 +227,10 @@ void P002::OnItemCustomEnd(Ref<ScrollItemUtil2> cell) {
     if (drop.x <= min.x || drop.x >= max.x || drop.y <= min.y || drop.y >= max.y) return;
 
     m_scroll->SetItemIsSelected(item.itemKey);
-    ChangeDressUp(item.category, item.index);
+    ChangeDressUp(item.category, item.index, cell);
 }
 
-void P002::ChangeDressUp(const std::string& category, int index) {
+void P002::ChangeDressUp(const std::string& category, int index, Ref<ScrollItemUtil2>) {
     if (!QVNative::CanClick("ItemIconP001", 0.5f)) return;
     RecordChoice(category, index);
 

@@ -22,6 +22,10 @@ public:
     static float BonusRatio(int stars);
 
     PageNumber GetPageNum() const override { return PageNumber::P002; }
+    // Puts on the item of that index, 0 for none, as the cell chose it.
+    void ChangeDressUp(const std::string& category, int index, Ref<ScrollItemUtil2> cell = {});
+    // Those of the outfit, which also set the bonus that it earns.
+    int CalculateStars();
     void Describe(Fields& f) override;
 
 private:
@@ -41,7 +45,6 @@ private:
 
     void OnItemCustomClick(Ref<ScrollItemUtil2> cell);
     void OnItemCustomEnd(Ref<ScrollItemUtil2> cell);
-    void ChangeDressUp(const std::string& category, int index);
     void ChangeBackgroundEffect(int index);
     void PlayParticle(const std::string& category, int number);
 
@@ -51,7 +54,6 @@ private:
 
     Routine Finish();
     std::vector<std::string> WornItems() const;
-    int CalculateStars();
 
     // What a drag turns, and inside it where the girl is made.
     Ref<Node> obj, sceneModel;
