@@ -244,6 +244,8 @@ void P002::ChangeDressUp(const std::string& category, int index, Ref<ScrollItemU
     model->LoadDressWithKey(key);
 }
 
+// The special cell takes the background away, its stars and its report with it: else a removed background would still
+// count into the bonus and be reported as used.
 void P002::ChangeBackgroundEffect(int index) {
     particleIndex = index;
     particleStar = index > 0 ? ScrollItemsConfigByte::At(DressKey(kParticle, index)).StarLevel : 0;

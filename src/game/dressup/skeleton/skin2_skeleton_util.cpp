@@ -39,6 +39,8 @@ Ref<SkinnedMeshRenderer> Skin2SkeletonUtil::Skin2Skeleton(Ref<Node> newSkinObjec
     const Ref<SkinnedMeshRenderer> renderer = newSkinObject->GetInChildren<SkinnedMeshRenderer>();
     renderer->node->SetParent(newSkinObject->Parent());
 
+    // A bone without a namesake is bound to the root rather than left out: a shorter list would no longer match the
+    // mesh's bind poses and would scramble the item's skinning.
     for (Ref<Node>& bone : renderer->bones) bone = finder.NamesakeOrRoot(bone);
     renderer->rootBone = finder.Namesake(renderer->rootBone);
     if (const Ref<SpringSkeleton> springs = renderer->node->Get<SpringSkeleton>()) {
