@@ -437,6 +437,31 @@ TEST_F(DressUp, ALockedItemAnswersATapWhileTheLastTipCloses) {
     });
 }
 
+// The last tab is brought in past the bar's end, which the bar's give then takes back.
+TEST_F(DressUp, TheLastTabIsBroughtInPastTheEndOfItsBar) {
+    AtPicker({}, [](Driver& game) {
+        const Ref<RecyclingList> tabs = Node::FindActive("SideBar2/layer/tabs")->Get<RecyclingList>();
+        tabs->SetHorizontalNormalizedPosition(1);
+        game.Step(0.5f);
+        game.Tap(game.Find("tab_particle")->rect.Center());
+        float furthest = 0;
+        for (int tick = 0; tick < 60; ++tick) {
+            game.Step(1 / 60.0f);
+            furthest = std::max(furthest, tabs->NormalizedPosition().x);
+        }
+        EXPECT_NEAR(furthest, 10 * 0.16f - 3 * 0.16f - 0.1f, 0.005f);
+    });
+}
+
+// She wears no hat, so the cell that takes a hat off is not the one marked.
+TEST_F(DressUp, ACellThatTakesOffIsNotMarkedWhereNothingIsWorn) {
+    AtPicker({}, [](Driver& game) {
+        CellOf(game, "hat_1");
+        ASSERT_TRUE(Node::FindActive("cancel"));
+        EXPECT_FALSE(Shown("cancel").isClick);
+    });
+}
+
 // One finger holds an item while the other opens the leave dialog. Lifted once the dialog is open, the first still buys
 // the item or tells how to get it, but opens no gift or card draw over the dialog.
 TEST_F(DressUp, OverAnOpenPopupOnlyTheGiftAndTheDrawWait) {

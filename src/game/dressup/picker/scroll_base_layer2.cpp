@@ -226,7 +226,9 @@ void ScrollBaseLayer2::RefreshBars() {
     for (ItemData& item : Records().itemDataList) {
         // Only a win gives a mark back: a pulled item loses its own and stays in its category's list.
         item.isNew = item.isNew && std::ranges::count(m_newIconList[item.category], item.itemKey) > 0;
-        item.isClick = item.itemKey == m_selectedIconList.ValueOr(item.category);
+        // Where nothing has been chosen yet, not even the special cell is.
+        const std::string* selected = m_selectedIconList.Find(item.category);
+        item.isClick = selected && item.itemKey == *selected;
     }
     itemRect->RefreshCells();
     categoryRect->RefreshCells();
