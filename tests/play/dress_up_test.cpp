@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/dressup/model.h"
 #include "game/dressup/picker/scroll_base_layer2.h"
+#include "game/dressup/picker/scroll_category_util.h"
 #include "game/dressup/picker/scroll_item_util2.h"
 #include "game/dressup/popups/model_transform_panel.h"
 #include "game/frame/analytics/fk_utils.h"
@@ -434,6 +435,22 @@ TEST_F(DressUp, ALockedItemAnswersATapWhileTheLastTipCloses) {
         game.Tap(cell);
         game.Step(1);
         EXPECT_THAT(game.Popups(), ElementsAre("itemtip"));
+    });
+}
+
+// A dot that marks what has not been looked at stands still, and the tabs' icons keep their own size.
+TEST_F(DressUp, TheNewDotsStandStillAndTheTabIconsKeepTheirSize) {
+    AtPicker({{"hat_4_IsGetted", 1}}, [](Driver& game) {
+        CellOf(game, "hat_4");
+        const std::vector<Ref<Node>> dots{Node::FindActive("tab_hat/dot"), Node::FindActive("hat_4/new")};
+        std::vector<Vec3> sizes;
+        for (const Ref<Node> dot : dots) sizes.push_back(dot->LocalScale());
+        for (int look = 0; look < 8; ++look) {
+            game.Step(0.15f);
+            for (size_t i = 0; i < dots.size(); ++i) EXPECT_EQ(dots[i]->LocalScale(), sizes[i]) << dots[i]->Path();
+        }
+        for (const Ref<ScrollCategoryUtil> tab : Scenes::FindAll<ScrollCategoryUtil>())
+            EXPECT_EQ(tab->m_Sprite->LocalScale(), Vec3(1)) << tab->node->name;
     });
 }
 
