@@ -50,6 +50,43 @@ TEST_F(Upgrades, ABoughtLevelIsChargedOnceShowsInTheRoomAndIsKept) {
     });
 }
 
+// The arrow keeps beside the chosen icon as the bar scrolls, and not before: an item above it that is finished moves
+// the icon up, and the arrow stays where it was until the bar moves.
+TEST_F(Upgrades, TheArrowFollowsItsIconWhenTheBarScrolls) {
+    InShop({}, [](Driver& game) {
+        TAP(game, "content/Tea");
+        game.Step(0.5f);
+        const Ref<Node> arrow = Node::FindActive("Upgrade/frame/arrow"), tea = Node::FindActive("content/Tea");
+        const float before = arrow->Position().y;
+        ASSERT_EQ(before, tea->Position().y);
+
+        Node::FindActive("content/Steamer")->SetActive(false);
+        game.Step(0.2f);
+        ASSERT_NE(tea->Position().y, before) << "the icons close up";
+        EXPECT_EQ(arrow->Position().y, before);
+
+        const Vec2 bar = game.Find("Upgrade/frame/iconBar")->rect.Center();
+        game.Drag(bar, bar + Vec2(0, 120), 0.3f);
+        game.Step(1);
+        EXPECT_EQ(arrow->Position().y, tea->Position().y);
+    });
+}
+
+// The shop takes the draw popup's closing slot for itself, in place of what was there.
+TEST_F(Upgrades, TheShopTakesTheDrawsClosingSlot) {
+    AtHome({}, [](Driver& game) {
+        bool heard = false;
+        const Ref<Node> listener = Node::Create("listener");
+        listener->KeepAcrossScenes();
+        CardManager::Instance().CardGetCloseBeginCallback.Add(listener, [&heard] { heard = true; });
+        TAP(game, "Food");
+        ASSERT_TRUE(Opens(game, "Upgrade"));
+        CardManager::Instance().CardGetCloseBeginCallback.Raise();
+        EXPECT_FALSE(heard);
+        listener->Destroy();
+    });
+}
+
 // Neither the shop nor the HUD offers a way home while it is open, not even once a card draw over it has closed.
 TEST_F(Upgrades, StartIsTheShopsOnlyWayOn) {
     InShop({}, [](Driver& game) {
