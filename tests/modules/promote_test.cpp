@@ -527,6 +527,8 @@ TEST_F(Promote, ABannerAndARowShowTheirGameAndOpenOnlyItsLatestPage) {
     const Ref<Node> row = VessaHelper::InstantiateBlueprint("TableItem", page);
     banner->SetSize({425, 153});
     banner->SetAnchoredPosition({0, -300});
+    // Down from the page's top edge, so that the row's button lies on the screen.
+    row->SetAnchoredPosition(row->AnchoredPosition() - Vec2(0, 300));
     for (const std::string url : {"https://store/old", "https://store/panda"}) {
         model.launchUrl = url;
         banner->Get<BannerItemScript>()->Setup(model, 0);

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/json.h"
+#include "engine/input/input.h"
 #include "engine/os/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/dressup/model.h"
 #include "game/dressup/picker/scroll_base_layer2.h"
+#include "game/dressup/picker/scroll_category_util.h"
 #include "game/dressup/picker/scroll_item_util2.h"
 #include "game/dressup/popups/model_transform_panel.h"
 #include "game/frame/analytics/fk_utils.h"
@@ -434,6 +436,74 @@ TEST_F(DressUp, ALockedItemAnswersATapWhileTheLastTipCloses) {
         game.Step(1);
         EXPECT_THAT(game.Popups(), ElementsAre("itemtip"));
     });
+}
+
+// A dot that marks what has not been looked at stands still, and the tabs' icons keep their own size.
+TEST_F(DressUp, TheNewDotsStandStillAndTheTabIconsKeepTheirSize) {
+    AtPicker({{"hat_4_IsGetted", 1}}, [](Driver& game) {
+        CellOf(game, "hat_4");
+        const std::vector<Ref<Node>> dots{Node::FindActive("tab_hat/dot"), Node::FindActive("hat_4/new")};
+        std::vector<Vec3> sizes;
+        for (const Ref<Node> dot : dots) sizes.push_back(dot->LocalScale());
+        for (int look = 0; look < 8; ++look) {
+            game.Step(0.15f);
+            for (size_t i = 0; i < dots.size(); ++i) EXPECT_EQ(dots[i]->LocalScale(), sizes[i]) << dots[i]->Path();
+        }
+        for (const Ref<ScrollCategoryUtil> tab : Scenes::FindAll<ScrollCategoryUtil>())
+            EXPECT_EQ(tab->m_Sprite->LocalScale(), Vec3(1)) << tab->node->name;
+    });
+}
+
+// The last tab is brought in past the bar's end, which the bar's give then takes back.
+TEST_F(DressUp, TheLastTabIsBroughtInPastTheEndOfItsBar) {
+    AtPicker({}, [](Driver& game) {
+        const Ref<RecyclingList> tabs = Node::FindActive("SideBar2/layer/tabs")->Get<RecyclingList>();
+        tabs->SetHorizontalNormalizedPosition(1);
+        game.Step(0.5f);
+        game.Tap(game.Find("tab_particle")->rect.Center());
+        float furthest = 0;
+        for (int tick = 0; tick < 60; ++tick) {
+            game.Step(1 / 60.0f);
+            furthest = std::max(furthest, tabs->NormalizedPosition().x);
+        }
+        EXPECT_NEAR(furthest, 10 * 0.16f - 3 * 0.16f - 0.1f, 0.005f);
+    });
+}
+
+// She wears no hat, so the cell that takes a hat off is not the one marked.
+TEST_F(DressUp, ACellThatTakesOffIsNotMarkedWhereNothingIsWorn) {
+    AtPicker({}, [](Driver& game) {
+        CellOf(game, "hat_1");
+        ASSERT_TRUE(Node::FindActive("cancel"));
+        EXPECT_FALSE(Shown("cancel").isClick);
+    });
+}
+
+// One finger holds an item while the other opens the leave dialog. Lifted once the dialog is open, the first still buys
+// the item or tells how to get it, but opens no gift or card draw over the dialog.
+TEST_F(DressUp, OverAnOpenPopupOnlyTheGiftAndTheDrawWait) {
+    constexpr int kOtherHand = 1;
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"dress_5", {"LeaveTip"}},
+        {"face_8", {"LeaveTip", "itemtip"}},
+        {"hat_7", {"LeaveTip"}},
+        {"dress_17", {"LeaveTip"}},
+    };
+    for (const auto& [key, popups] : cases) {
+        AtPicker({{"GameCoinNumber", 150}}, [&](Driver& game) {
+            game.Down(CellOf(game, key));
+            const Vec2 home = game.Find("commonUI/home")->rect.Center();
+            Input::QueuePointerDown(home, kOtherHand);
+            game.Step(0.1f);
+            Input::QueuePointerUp(home, kOtherHand);
+            ASSERT_TRUE(Opens(game, "LeaveTip"));
+            game.Step(0.5f);
+            game.Up();
+            game.Step(0.6f);
+            EXPECT_EQ(game.Popups(), popups) << key;
+            EXPECT_EQ(Owns(key), key == std::string("dress_5")) << key;
+        });
+    }
 }
 
 TEST_F(DressUp, AnEarlyTapOnTheMakeoversCrossDoesNotLockTheGame) {

@@ -4,11 +4,15 @@
 #include "engine/core/strings.h"
 #include "engine/net/network.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "game/dressup/model.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/popups/popup_window_base.h"
+#include "game/frame/popups/popup_window_factory.h"
+#include "game/progression/achievements/achievement_suit_get.h"
+#include "game/progression/cards/card_no_pearl_tip_panel.h"
 #include "game/progression/gifts/new_hand_gift.h"
 #include "game/progression/home/daily_gifts.h"
 #include "game/progression/main_data.h"
@@ -190,6 +194,28 @@ TEST_F(Home, TheCoinOfferPaysFiftyForAWholeVideoOnly) {
         TAP(game, "closeTextBtn");
         EXPECT_TRUE(Closes(game, "ClaimCoinScript"));
         EXPECT_THAT(events["popup"], ElementsAre("1,0,1", "1,1,1", "1,1,1", "1,2,1", "1,3,1"));
+    });
+}
+
+// They open on the popups' usual layer and rise above the counters only once they have shown.
+TEST_F(Home, TheOutOfPearlsTipAndTheAchievementRewardRiseOnceShown) {
+    AtHome({}, [](Driver& game) {
+        const std::vector<std::function<Ref<PopupWindowBase>()>> opens{
+            [] { return Ref<PopupWindowBase>(PopupWindowFactory::Create<CardNoPearlTipPanel>()); },
+            [] {
+                const Ref<AchievementSuitGet> reward = PopupWindowFactory::Create<AchievementSuitGet>();
+                reward->ShowItems(1);
+                return Ref<PopupWindowBase>(reward);
+            },
+        };
+        for (const auto& open : opens) {
+            const Ref<PopupWindowBase> popup = open();
+            popup->Show();
+            game.Step(0.05f);
+            EXPECT_EQ(popup->node->Get<Canvas>()->sorting.layer, SortingLayer::PopupUI1) << popup->Type().name;
+            game.Step(0.3f);
+            EXPECT_EQ(popup->node->Get<Canvas>()->sorting.layer, SortingLayer::PopupUI3) << popup->Type().name;
+        }
     });
 }
 

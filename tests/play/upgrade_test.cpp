@@ -1,9 +1,11 @@
 #include "assets/dynamic/dynamic_asset.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/frame/util/values.h"
 #include "game/progression/cards/card_manager.h"
+#include "game/progression/scene/up_grade_base.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "play/home_test.h"
 
@@ -47,6 +49,43 @@ TEST_F(Upgrades, ABoughtLevelIsChargedOnceShowsInTheRoomAndIsKept) {
         EXPECT_EQ(Coins(), 1000 - Price("Steamer_2"));
         TAP(game, "frame/start");
         EXPECT_TRUE(RoomShows(game, "Steamer02"));
+    });
+}
+
+// The arrow keeps beside the chosen icon as the bar scrolls, and not before: an item above it that is finished moves
+// the icon up, and the arrow stays where it was until the bar moves.
+TEST_F(Upgrades, TheArrowFollowsItsIconWhenTheBarScrolls) {
+    InShop({}, [](Driver& game) {
+        TAP(game, "content/Tea");
+        game.Step(0.5f);
+        const Ref<Node> arrow = Node::FindActive("Upgrade/frame/arrow"), tea = Node::FindActive("content/Tea");
+        const float before = arrow->Position().y;
+        ASSERT_EQ(before, tea->Position().y);
+
+        Node::FindActive("content/Steamer")->SetActive(false);
+        game.Step(0.2f);
+        ASSERT_NE(tea->Position().y, before) << "the icons close up";
+        EXPECT_EQ(arrow->Position().y, before);
+
+        const Vec2 bar = game.Find("Upgrade/frame/iconBar")->rect.Center();
+        game.Drag(bar, bar + Vec2(0, 120), 0.3f);
+        game.Step(1);
+        EXPECT_EQ(arrow->Position().y, tea->Position().y);
+    });
+}
+
+// The shop takes the draw popup's closing slot for itself, in place of what was there.
+TEST_F(Upgrades, TheShopTakesTheDrawsClosingSlot) {
+    AtHome({}, [](Driver& game) {
+        bool heard = false;
+        const Ref<Node> listener = Node::Create("listener");
+        listener->KeepAcrossScenes();
+        CardManager::Instance().CardGetCloseBeginCallback.Add(listener, [&heard] { heard = true; });
+        TAP(game, "Food");
+        ASSERT_TRUE(Opens(game, "Upgrade"));
+        CardManager::Instance().CardGetCloseBeginCallback.Raise();
+        EXPECT_FALSE(heard);
+        listener->Destroy();
     });
 }
 
@@ -178,6 +217,44 @@ TEST_F(Upgrades, ADecorationIsWonByCardsAndPutUpAtOnce) {
         TAP(game, "2/Button");
         EXPECT_TRUE(RoomShows(game, "Abacus02"));
         EXPECT_EQ(card.isUpgradeChecked, CardItemData::kUpgradeApplied);
+    });
+}
+
+// The counter and the table celebrate on their new models, and the dining table in the room around it, a frame after
+// asking for them; the floor celebrates a frame before it is painted.
+TEST_F(Upgrades, EachUpgradeSparklesOnWhatThePartNames) {
+    InShop({}, [](Driver& game) {
+        const auto sparkleOf = [](Ref<Node> place) {
+            Ref<Node> found;
+            place->Parent()->Visit(Search::Active, [&](Node& each) {
+                if (each.name.starts_with("upgrade_long")) found = &each;
+            });
+            return found;
+        };
+        for (const char* name : {"CounterModel", "SweetTables", "DTable01"}) {
+            const Ref<Node> place = Node::FindActive(name);
+            ASSERT_TRUE(place) << name;
+            const Ref<UpGradeBase> upgrade = place->Get<UpGradeBase>();
+            upgrade->Start(upgrade->Refresh(2, false));
+            game.Step(1);
+            const Ref<Node> sparkle = sparkleOf(place);
+            ASSERT_TRUE(sparkle) << name;
+            EXPECT_NE(sparkle->Parent(), place) << name;
+        }
+
+        const Ref<Node> floor = Node::FindActive("Floor");
+        const Ref<MeshRenderer> paint = floor->GetInChildren<MeshRenderer>();
+        const Asset<Material> before = paint->SharedMaterial();
+        const Ref<UpGradeBase> upgrade = floor->Get<UpGradeBase>();
+        upgrade->Start(upgrade->Refresh(2, false));
+        int sparkledAt = -1, paintedAt = -1;
+        for (int frame = 0; frame < 60 && paintedAt < 0; ++frame) {
+            game.Step(Time::kDelta);
+            if (sparkledAt < 0 && floor->Find("upgrade_long01")) sparkledAt = frame;
+            if (paint->SharedMaterial() != before) paintedAt = frame;
+        }
+        EXPECT_GE(sparkledAt, 0);
+        EXPECT_GT(paintedAt, sparkledAt);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/input/input.h"
+#include "engine/os/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
@@ -150,8 +151,11 @@ bool EventSystem::IsPointerOverUI(int fingerId) {
     return pointer != sState.pointers.end() && pointer->second.IsOverUI();
 }
 
+// Nothing is seen beside the game's frame, so a click on the desktop's backdrop touches nothing there either, not even
+// a list's cell that hangs past the edge beyond a popup's mask.
 Ref<Node> EventSystem::HitTest(Vec2 screenPoint) {
-    return EventsFlow() ? FindTarget(screenPoint, Scenes::HeldFor()) : nullptr;
+    const bool onScreen = Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(screenPoint);
+    return EventsFlow() && onScreen ? FindTarget(screenPoint, Scenes::HeldFor()) : nullptr;
 }
 
 bool EventSystem::TapReaches(Ref<Node> target, Vec2 screenPoint) {

@@ -129,7 +129,8 @@ Routine Model::WearSavedOutfit(OutfitMap numbers) {
             --*missing;
         };
         const std::string path = number > 0 ? GameUtil::GetDressItemPathWithKey("", category, number) : "";
-        // An asset that fails to load is asked for once more, and logged as missing, so that the outfit still ends.
+        // An asset that fails to load is asked for once more, and logged as missing, and still counts: else one missing
+        // piece of the saved outfit would keep the dress-up page's girl hidden for good.
         WhenLoaded(category, path, {this, wear}, {this, wear});
         co_await NextFrame();
     }

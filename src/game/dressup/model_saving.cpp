@@ -61,6 +61,7 @@ void Model::ReplaceDataToFile() const {
     Categories listed = SavedCategories();
     for (const auto& [category, number] : m_savedDataMap) {
         SaveCategoryData(category, number);
+        // The new hair is listed even where neither was: a makeover's hair would otherwise be lost at the next launch.
         if (IsHair(category)) std::ranges::replace(listed, OtherHair(category), category);
         if (std::ranges::count(listed, category) == 0) listed.push_back(category);
     }

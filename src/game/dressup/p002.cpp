@@ -41,8 +41,6 @@ namespace {
 const ScrollBaseLayer2::Keys kCategories{kLongHair, kHair,  kDress, kFace, kHat,     kEarring,
                                          kNeckdeco, kWaist, kShoes, kSkin, kParticle};
 // What she answers to one tap after another.
-constexpr std::array kTapAnimations{AnimationName::aniIdle02, AnimationName::anideco, AnimationName::anihair,
-                                    AnimationName::anidress};
 
 constexpr const char* kGuideShownKey = "IsFirstDress";
 constexpr float kGuideScale = 1.3f;
@@ -217,7 +215,9 @@ Routine P002::ShowGuide() {
     GameUtil::HideBubble(guide, Vec3(kGuideScale), {guide, &Node::Destroy});
 }
 
-void P002::OnItemCustomClick(Ref<ScrollItemUtil2> cell) { ChangeDressUp(cell->m_data.category, cell->m_data.index); }
+void P002::OnItemCustomClick(Ref<ScrollItemUtil2> cell) {
+    ChangeDressUp(cell->m_data.category, cell->m_data.index, cell);
+}
 
 void P002::OnItemCustomEnd(Ref<ScrollItemUtil2> cell) {
     const ItemData item = cell->m_data;
@@ -227,10 +227,10 @@ void P002::OnItemCustomEnd(Ref<ScrollItemUtil2> cell) {
     if (drop.x <= min.x || drop.x >= max.x || drop.y <= min.y || drop.y >= max.y) return;
 
     m_scroll->SetItemIsSelected(item.itemKey);
-    ChangeDressUp(item.category, item.index);
+    ChangeDressUp(item.category, item.index, cell);
 }
 
-void P002::ChangeDressUp(const std::string& category, int index) {
+void P002::ChangeDressUp(const std::string& category, int index, Ref<ScrollItemUtil2>) {
     if (!QVNative::CanClick("ItemIconP001", 0.5f)) return;
     RecordChoice(category, index);
 
@@ -244,8 +244,11 @@ void P002::ChangeDressUp(const std::string& category, int index) {
     model->LoadDressWithKey(key);
 }
 
+// The special cell takes the background away, its stars and its report with it: else a removed background would still
+// count into the bonus and be reported as used.
 void P002::ChangeBackgroundEffect(int index) {
     particleIndex = index;
+    particleStar = index > 0 ? ScrollItemsConfigByte::At(DressKey(kParticle, index)).StarLevel : 0;
     if (particleObj) particleObj->Destroy();
     if (index == 0) return;
     const std::string path = GameUtil::GetDressItemPathWithKey(DressKey(kParticle, index));
@@ -276,7 +279,7 @@ void P002::OnGirlDown(Vec3 point, Ref<Node>) {
 void P002::OnGirlUp(Vec3 point, Ref<Node>) {
     Turn(point, kFlickTurn);
     if (glm::distance(point, clickPos) >= 0.01f) return;
-    const AnimationName answer = kTapAnimations[aniPlayOrder++ % kTapAnimations.size()];
+    const AnimationName answer = aniList[aniPlayOrder++ % aniList.size()];
     model->PlayAnimation(answer, false, {model, [girl = model] { girl->aniTime = 0; }});
 }
 
@@ -321,9 +324,10 @@ std::vector<std::string> P002::WornItems() const {
 
 // Also stores the bonus, and shows both a little later.
 int P002::CalculateStars() {
-    int stars = 0;
-    for (const std::string& key : WornItems()) {
-        if (const ScrollItemsConfig* item = ScrollItemsConfigByte::Tem(key)) stars += item->StarLevel;
+    int stars = particleStar;
+    for (const auto& [category, index] : model->GetIconDataMap()) {
+        const ScrollItemsConfig* item = index > 0 ? ScrollItemsConfigByte::Tem(DressKey(category, index)) : nullptr;
+        if (item) stars += item->StarLevel;
     }
     PrefStoreEx::SetFloat(PrefKeys::kDressEndBuffRatio, BonusRatio(stars));
     After(kResultSeconds, {this, [stars] { ShowResult(stars); }});

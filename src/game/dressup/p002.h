@@ -2,6 +2,9 @@
 // stars raise every bill in the restaurant; going home saves nothing.
 #pragma once
 
+#include <array>
+
+#include "game/frame/animation/animation_name.h"
 #include "game/frame/page/p_base.h"
 
 namespace lk {
@@ -19,6 +22,10 @@ public:
     static float BonusRatio(int stars);
 
     PageNumber GetPageNum() const override { return PageNumber::P002; }
+    // Puts on the item of that index, 0 for none, as the cell chose it.
+    void ChangeDressUp(const std::string& category, int index, Ref<ScrollItemUtil2> cell = {});
+    // Those of the outfit, which also set the bonus that it earns.
+    int CalculateStars();
     void Describe(Fields& f) override;
 
 private:
@@ -38,7 +45,6 @@ private:
 
     void OnItemCustomClick(Ref<ScrollItemUtil2> cell);
     void OnItemCustomEnd(Ref<ScrollItemUtil2> cell);
-    void ChangeDressUp(const std::string& category, int index);
     void ChangeBackgroundEffect(int index);
     void PlayParticle(const std::string& category, int number);
 
@@ -48,7 +54,6 @@ private:
 
     Routine Finish();
     std::vector<std::string> WornItems() const;
-    int CalculateStars();
 
     // What a drag turns, and inside it where the girl is made.
     Ref<Node> obj, sceneModel;
@@ -70,10 +75,14 @@ private:
     Vec3 clickPos{0};
     // Degrees.
     int rotateIndex = 0;
+    // What she does when tapped, in turn.
+    std::array<AnimationName, 4> aniList{AnimationName::aniIdle02, AnimationName::anideco, AnimationName::anihair,
+                                         AnimationName::anidress};
     size_t aniPlayOrder = 0;
 
-    // The background effect, and its item index; 0 for none.
+    // The background effect, its stars and its item index; 0 for none.
     Ref<Node> particleObj;
+    int particleStar = 0;
     int particleIndex = 0;
 };
 

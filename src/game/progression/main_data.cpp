@@ -11,7 +11,6 @@ namespace {
 constexpr std::string_view kMainLevelKey = "MainLevel";
 // The highest level whose unlocking the map has shown.
 constexpr std::string_view kShownUnlockKey = "MainDataLockLevel";
-constexpr int kMostStars = 3;
 
 std::string StarKey(int level) { return "MainLevelStar_" + std::to_string(level); }
 
@@ -41,7 +40,7 @@ void MainData::SetMainLevel(int passedLevel) {
     if (passedLevel == GetMainLevel()) Prefs::SetInt(kMainLevelKey, passedLevel + 1);
 }
 
-int MainData::GetMainLevelStar(int level) const { return std::clamp(Prefs::GetInt(StarKey(level)), 0, kMostStars); }
+int MainData::GetMainLevelStar(int level) const { return Prefs::GetInt(StarKey(level)); }
 
 // The unlocking goes first: once the stars are written, they prove the level passed already.
 void MainData::SetMainLevelStar(int level, int stars) {

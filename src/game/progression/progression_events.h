@@ -43,10 +43,6 @@ inline void TrackLotteryOpened(bool onHomePage) {
     FerrowickHelper::Instance()->Track("lottery", 0, "", "", onHomePage ? 1 : 2);
 }
 
-inline void TrackLotteryDraw(POOLTYPE pool, bool isTen) {
-    FerrowickHelper::Instance()->Track("lottery", 1, pool == POOLTYPE::HIGH ? 2 : 1, isTen ? 2 : 1, "");
-}
-
 // Unlike other spending, it sends the item and its category even though they are empty.
 inline void TrackLotteryCoins(int price, int balance) {
     FerrowickHelper::Instance()->Track("useTael", static_cast<int>(FKUtils::UseCoinType::Card), price, balance, "", "");

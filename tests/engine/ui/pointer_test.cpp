@@ -1,3 +1,4 @@
+#include "engine/os/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -75,6 +76,23 @@ TEST_F(PointerTest, SortingComesBeforeTheHierarchy) {
     EXPECT_EQ(Hit({0, 1100}), popup->Find("mask"));
     canvas->sorting = {SortingLayer::PopupUI1, 1};
     EXPECT_EQ(Hit(), early->node);
+}
+
+// Beside the frame lies the desktop's backdrop, where nothing is seen: a click there reaches nothing, not even a box
+// that hangs out past the edge of the screen.
+TEST_F(PointerTest, NothingBesideTheFrameIsTouched) {
+    const Ref<Ear> ear = EarIn(page, {4 * Screen::Size().x, 200});
+    const float y = OnScreen({}).y, right = Screen::Size().x;
+    EXPECT_EQ(EventSystem::HitTest({0, y}), ear->node);
+    EXPECT_EQ(EventSystem::HitTest({right - 1, y}), ear->node);
+    for (const float x : {-1.0f, right, right + 14}) {
+        EXPECT_FALSE(EventSystem::HitTest({x, y})) << x;
+        Input::QueuePointerDown({x, y}, 0);
+        Tick();
+        Input::QueuePointerUp({x, y}, 0);
+        Tick();
+        EXPECT_EQ(ear->Take(), "") << x;
+    }
 }
 
 TEST_F(PointerTest, ADragAboveTakesThePressAwayButAWobbleDoesNot) {

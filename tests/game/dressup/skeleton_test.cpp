@@ -16,7 +16,7 @@ protected:
         tip->SetLocalPosition({1, 0, 0});
         springs = joint->Parent()->Add<SpringSkeleton>();
         springs->Gravity = {0, -springs->StiffnessScale, 0};
-        SpringBone& bone = springs->mSpringBones.emplace_back();
+        SpringBone& bone = springs->SpringBones().emplace_back();
         bone.transform = joint;
         bone.FixTransform = tip;
         bone.ResetPosture();
@@ -41,22 +41,22 @@ TEST_F(Spring, SettlesBetweenItsRestDirectionAndGravityAndLagsBehindAMove) {
 TEST_F(Spring, SwitchedOffItSwingsOnUnseen) {
     springs->DynamicRatio = 0;
     Step(1);
-    EXPECT_TRUE(IsNear(springs->mSpringBones[0].Tip(), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(springs->SpringBones()[0].Tip(), {1, 0, 0}));
     springs->DynamicRatio = 1;
     springs->SetEnable(false);
     Step(5);
-    EXPECT_TRUE(IsNear(tip->Position(), {1, 0, 0}) && IsNear(springs->mSpringBones[0].Tip(), sagged));
+    EXPECT_TRUE(IsNear(tip->Position(), {1, 0, 0}) && IsNear(springs->SpringBones()[0].Tip(), sagged));
 }
 
 TEST_F(Spring, RestsOnAScaledCollider) {
     const Ref<Node> shoulder = Node::Create("shoulder");
     shoulder->SetPosition(sagged);
-    springs->mSpringColliders = {{0.05f, shoulder}};
+    springs->SpringColliders() = {{0.05f, shoulder}};
     springs->SetScale(2);
     springs->SetScale(2);
     Step(5);
     EXPECT_NEAR(glm::distance(tip->Position(), sagged), 0.4f, 0.01f);
-    EXPECT_NEAR(glm::length(springs->mSpringBones[0].Tip()), 1, 0.001f);
+    EXPECT_NEAR(glm::length(springs->SpringBones()[0].Tip()), 1, 0.001f);
 }
 
 using Rebinding = EngineTest;

@@ -1,6 +1,7 @@
 #include "game/dressup/picker/picker_cell.h"
 
 #include "engine/scene/fields.h"
+#include "game/frame/input/drag_scroll_rect.h"
 #include "game/frame/util/dynamic_sprites.h"
 
 namespace lk {
@@ -14,6 +15,12 @@ void PickerCell::Describe(Fields& f) {
 void PickerCell::RequestPictures() {
     LazyLoadingManager::Instance().UnRegisterRequest(mLoadingRequest);
     mLoadingRequest = LazyLoadingManager::Instance().RegisterRequest({this, &PickerCell::ShowPictures});
+}
+
+void PickerCell::PassDragsTo(Ref<RecyclingList> bar) {
+    if (dragScroll) return;
+    dragScroll = node->Add<DragSpoolList>();
+    dragScroll->SetScrollRect(bar);
 }
 
 void PickerCell::ShowPlaceholder() const { GameUtil::SetDynamicSprite(m_Sprite, "UI/Common/commonui", "tuzi"); }

@@ -6,6 +6,8 @@
 
 namespace lk {
 
+class DragSpoolList;
+
 class PickerCell : public Component, public ListCell {
 public:
     // Its place in the bar.
@@ -21,10 +23,13 @@ protected:
     // In place of any request that still waits.
     void RequestPictures();
     void ShowPlaceholder() const;
+    // Once: the cell's own touches would otherwise keep the drags from its bar.
+    void PassDragsTo(Ref<RecyclingList> bar);
 
     Ref<Node> m_bg;
     // The dot of what has not been looked at yet.
     Ref<Node> m_new;
+    Ref<DragSpoolList> dragScroll;
 
 private:
     LazyLoadingManager::Request mLoadingRequest;

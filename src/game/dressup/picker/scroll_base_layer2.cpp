@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "game/dressup/picker/scroll_category_util.h"
+#include "game/frame/ads/rewarded_video.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/sound/common_sound.h"
 #include "game/frame/state/pref_store_ex.h"
@@ -45,6 +46,7 @@ std::string SpecialCellName(int kind) { return kind == 1 ? "cancel" : kind == 2 
 }  // namespace
 
 void ScrollBaseLayer2::Describe(Fields& f) {
+    f("selfRect", selfRect);
     f("categoryRect", categoryRect);
     f("itemRect", itemRect);
     f("m_itemsBar", m_itemsBar);
@@ -65,7 +67,9 @@ void ScrollBaseLayer2::OnCreate() {
 }
 
 void ScrollBaseLayer2::OnStart() {
-    QVNative::Instance().OnRewardedVideoClose.Add(this, &ScrollBaseLayer2::OnNotifyGetFree);
+    lbNative = &GameUtil::GetQVNative();
+    selfRect->SetSizeDelta({0, 0});
+    lbNative->OnRewardedVideoClose.Add(this, &ScrollBaseLayer2::OnNotifyGetFree);
 }
 
 void ScrollBaseLayer2::OnDestroy() { Records() = {}; }
@@ -203,7 +207,8 @@ void ScrollBaseLayer2::LoadItems(const ScrollCategoryConfig& category) {
 
 ItemData ScrollBaseLayer2::MakeItemRecord(int index) {
     const std::string key = index == 0 ? "" : DressKey(m_selectedCategory, index);
-    return {.itemKey = key,
+    return {.isNew = std::ranges::count(m_newIconList[m_selectedCategory], key) > 0,
+            .itemKey = key,
             .category = m_selectedCategory,
             .index = index,
             .state = index == 0 ? eItemState::eItemEnable : StateOf(key),
@@ -219,13 +224,18 @@ void ScrollBaseLayer2::RefreshBars() {
         tab.isClick = tab.categoryKey == m_selectedCategory;
     }
     for (ItemData& item : Records().itemDataList) {
-        item.isNew = std::ranges::count(m_newIconList[item.category], item.itemKey) > 0;
-        item.isClick = item.itemKey == m_selectedIconList.ValueOr(item.category);
+        // Only a win gives a mark back: a pulled item loses its own and stays in its category's list.
+        item.isNew = item.isNew && std::ranges::count(m_newIconList[item.category], item.itemKey) > 0;
+        // Where nothing has been chosen yet, not even the special cell is.
+        const std::string* selected = m_selectedIconList.Find(item.category);
+        item.isClick = selected && item.itemKey == *selected;
     }
     itemRect->RefreshCells();
     categoryRect->RefreshCells();
 }
 
+// She wears one hair or the other. Were the other kept, its tab would mark a hair that she does not wear, and a drop of
+// that hair on her would be refused as already worn.
 void ScrollBaseLayer2::Select(const std::string& category, std::string itemKey) {
     if (DressCategory::IsHair(category)) m_selectedIconList.Erase(DressCategory::OtherHair(category));
     m_selectedIconList[category] = std::move(itemKey);
@@ -250,23 +260,29 @@ void ScrollBaseLayer2::SetItemIsSelected(const std::string& itemKey) {
     RefreshBars();
 }
 
-Tween ScrollBaseLayer2::Slide(float toY, float delay) {
+Tween ScrollBaseLayer2::Slide(float toY, float delay, Action atStart) {
     const Tween slide = Tweens::AnchoredMove(m_uiLayer, {0, toY}, kSlideSeconds).SetEase(Ease::InOutBack);
-    return GameUtil::CreateSequence(GameUtil::TweenId(node, "_Slide")).Wait(delay).Append(slide);
+    Tween sequence = GameUtil::CreateSequence(GameUtil::TweenId(node, "_Slide")).Wait(delay);
+    if (atStart) sequence.Call(atStart);
+    return sequence.Append(slide);
 }
 
 void ScrollBaseLayer2::Open(const std::string& category) {
+    node->SetActive(true);
     Show(false);
+    itemRect->SetEnabled(true);
     LoadItems(ScrollCategoryConfigByte::At(category));
     m_itemsBarCanvasGroup->alpha = 1;
 }
 
 float ScrollBaseLayer2::Show(bool animate, float delay, bool) {
-    node->SetActive(true);
     categoryRect->RefreshCells();
-    const Tween slide = Slide(mShownY, delay).Call({this, [this] { itemRect->SetEnabled(true); }});
-    if (!animate) slide.Complete();
-    return animate ? slide.Duration() : 0;
+    if (!animate) {
+        Slide(mShownY, 0).Complete();
+        return 0;
+    }
+    const Action switchOn{this, [this] { node->SetActive(true); }};
+    return Slide(mShownY, delay, switchOn).Call({this, [this] { itemRect->SetEnabled(true); }}).Duration();
 }
 
 void ScrollBaseLayer2::Hide(bool animate, bool hideAll, float delay, bool) {

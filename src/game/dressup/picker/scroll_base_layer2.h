@@ -12,6 +12,7 @@
 namespace lk {
 
 class CanvasGroup;
+class QVNative;
 class ScrollCategoryUtil;
 class ScrollItemUtil2;
 struct ScrollCategoryConfig;
@@ -77,7 +78,7 @@ private:
     void Select(const std::string& category, std::string itemKey);
     void RefreshBars();
     void RefreshLocks();
-    Tween Slide(float toY, float delay);
+    Tween Slide(float toY, float delay, Action atStart = {});
     // A finger has strayed too far from where it came down to be tapping.
     bool HasStrayed(Vec3 point) const;
 
@@ -105,6 +106,8 @@ private:
     // The categories whose items have been shown off by a scroll in this run.
     static inline std::set<std::string> s_demoInfos;
 
+    // Its own rectangle.
+    Ref<Node> selfRect;
     Ref<RecyclingList> categoryRect, itemRect;
     Ref<Node> m_itemsBar, m_dragLayer;
     Ref<CanvasGroup> m_itemsBarCanvasGroup;
@@ -124,9 +127,12 @@ private:
     Keys m_newHandList, m_cardGetList;
 
     Vec3 mLastTouchPos{0};
+    QVNative* lbNative = nullptr;
     // A pull has started an unlock, so the rest of that touch is ignored.
     bool m_isShowDialog = false;
     Cell m_clickedItemIcon;
+    // Of the item being handled.
+    int _mClickedIconIndex = -1;
     // The key of the video that was asked for.
     std::string m_curClickItemId;
 };

@@ -57,7 +57,11 @@ void ScrollBaseLayer2::PullOut(Cell cell) {
     cell->m_cloneNode->name += "[clone]";
     cell->m_cloneNode->SetPosition(cell->node->Position());
     OnItemCustomFirstDragOut(cell);
-    MarkSeen(cell->m_data.itemKey);
+    // Seen, but its dot stays in the bars until they are next drawn, and its category's until it is tapped.
+    VNGameManagerTessel::SetClickItem(cell->m_data.itemKey);
+    ItemData record = Records().itemDataList.at(cell->m_index);
+    record.isNew = false;
+    Records().UpdateItemData(record, cell->m_index);
 }
 
 void ScrollBaseLayer2::ItemTouchUp(Vec3, Ref<Node> cellNode) {
@@ -92,6 +96,7 @@ void ScrollBaseLayer2::LoadAssetClick(Cell cell, bool isClick) {
 
 void ScrollBaseLayer2::ClickedItem(Cell cell, bool isNotify) {
     m_clickedItemIcon = cell;
+    _mClickedIconIndex = cell->m_index;
     m_curClickItemId.clear();
     GameUtil::PlayQAction(cell->node, 1.1f);
     if (cell->m_data.isNew) MarkSeen(cell->m_data.itemKey);

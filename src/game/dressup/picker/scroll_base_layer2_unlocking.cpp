@@ -32,10 +32,9 @@ int GiftThatHolds(const std::string& itemKey) {
     return 0;
 }
 
-// A popup that is closing has let go of its mask already.
-bool IsAnyPopupShowing() {
-    const auto isShowing = [](Ref<PopupWindowBase> popup) { return popup->State() <= WindowState::ShowComplete; };
-    return GameUtil::qvPopupCount > 0 || std::ranges::any_of(PopupWindowBase::GetOpenedWind(), isShowing);
+bool IsAnyPopupOpen() {
+    const auto isOpen = [](Ref<PopupWindowBase> popup) { return popup->State() == WindowState::ShowComplete; };
+    return std::ranges::any_of(PopupWindowBase::GetOpenedWind(), isOpen);
 }
 
 void ExplainHowToGet(const std::string& itemKey) {
@@ -45,9 +44,12 @@ void ExplainHowToGet(const std::string& itemKey) {
 }  // namespace
 
 void ScrollBaseLayer2::StartUnlock(Cell cell) {
-    // A second finger gets past a popup's mask, and would open a second card draw or gift over the first.
-    if (IsAnyPopupShowing()) return;
     const ScrollItemsConfig& item = ScrollItemsConfigByte::At(cell->m_data.itemKey);
+    // A finger that was on the item before a popup opened still lifts on it. Over an open card draw or gift it would
+    // open a second one, each counting a video of its own.
+    const bool opensAGift =
+        cell->m_data.state == eItemState::eItemNeedNewGift || cell->m_data.state == eItemState::eItemNeedCardGet;
+    if (opensAGift && IsAnyPopupOpen()) return;
     switch (cell->m_data.state) {
         using enum eItemState;
         case eItemNeedGetfree: return AskForVideo(item);
@@ -68,7 +70,7 @@ void ScrollBaseLayer2::AskForVideo(const ScrollItemsConfig& item) {
 
 void ScrollBaseLayer2::OnNotifyGetFree(const std::string& key, int rewarded) {
     Log::Error("UpdateGetfreeRewardStatu={},{}", key, rewarded);
-    if (key != m_curClickItemId || !QVNative::Instance().IsRewardItemUnlocked(key)) return;
+    if (key != m_curClickItemId || !lbNative->IsRewardItemUnlocked(key)) return;
     VNGameManagerTessel::setItemGetted(key);
     UnlockItemByKey(key);
     FKUtils::TrackItemUnlock(FKUtils::UnlockItemType::getfree, key);
@@ -117,6 +119,9 @@ void ScrollBaseLayer2::RefreshRedDot(const Keys& wonPerhaps) {
         if (isNew && std::ranges::count(unseen, key) == 0) unseen.push_back(key);
     }
 
+    for (ItemData& item : Records().itemDataList) {
+        if (std::ranges::count(m_newIconList[m_selectedCategory], item.itemKey) > 0) item.isNew = true;
+    }
     const bool tappedWasLocked = m_clickedItemIcon && m_clickedItemIcon->CheckItemLock();
     RefreshLocks();
     if (tappedWasLocked && !m_clickedItemIcon->CheckItemLock()) ClickedItem(m_clickedItemIcon, true);

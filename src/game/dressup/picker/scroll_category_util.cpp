@@ -16,6 +16,7 @@ void ScrollCategoryUtil::OnCreate() {
 void ScrollCategoryUtil::ScrollCellRefresh(int index) {
     const auto& records = ScrollItemData::GetInstance().categoryDataList;
     if (index >= std::ssize(records)) return;
+    PassDragsTo(ScrollItemData::GetInstance().CategoryRect);
     m_index = index;
     m_data = records[index];
     node->name = "tab_" + m_data.categoryKey;

@@ -43,10 +43,10 @@ void ScrollItemUtil2::OnCreate() {
 void ScrollItemUtil2::ScrollCellRefresh(int index) {
     const auto& records = ScrollItemData::GetInstance().itemDataList;
     if (index >= std::ssize(records)) return;
-    if (const Ref<Node> effect = m_particle->Child(0); effect && IsScrolling()) effect->Destroy();
-
     m_index = index;
     m_data = records[index];
+    PassDragsTo(ScrollItemData::GetInstance().ItemRect);
+    if (const Ref<Node> effect = m_particle->Child(0); effect && IsScrolling()) effect->Destroy();
     node->name = m_data.itemKey.empty() ? m_data.itemSpecialName : m_data.itemKey;
     m_new->SetActive(m_data.isNew);
     ShowBadge();

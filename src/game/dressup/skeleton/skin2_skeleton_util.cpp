@@ -24,11 +24,11 @@ Ref<Node> BoneFinder::NamesakeOrRoot(Ref<Node> bone) const {
 }
 
 std::vector<SpringBone*> BoneFinder::Retarget(SpringSkeleton& springs) const {
-    for (SpringCollider& collider : springs.mSpringColliders) {
+    for (SpringCollider& collider : springs.SpringColliders()) {
         if (const Ref<Node> namesake = Namesake(collider.transform)) collider.transform = namesake;
     }
     std::vector<SpringBone*> moved;
-    for (SpringBone& bone : springs.mSpringBones) {
+    for (SpringBone& bone : springs.SpringBones()) {
         if (const Ref<Node> namesake = Namesake(bone.transform)) moved.emplace_back(&bone)->transform = namesake;
     }
     return moved;
@@ -39,6 +39,8 @@ Ref<SkinnedMeshRenderer> Skin2SkeletonUtil::Skin2Skeleton(Ref<Node> newSkinObjec
     const Ref<SkinnedMeshRenderer> renderer = newSkinObject->GetInChildren<SkinnedMeshRenderer>();
     renderer->node->SetParent(newSkinObject->Parent());
 
+    // A bone without a namesake is bound to the root rather than left out: a shorter list would no longer match the
+    // mesh's bind poses and would scramble the item's skinning.
     for (Ref<Node>& bone : renderer->bones) bone = finder.NamesakeOrRoot(bone);
     renderer->rootBone = finder.Namesake(renderer->rootBone);
     if (const Ref<SpringSkeleton> springs = renderer->node->Get<SpringSkeleton>()) {

@@ -15,9 +15,10 @@ public:
     float StiffnessScale = 0.01f;
     float DynamicRatio = 1;
     float DragScale = 0.4f;
-    std::vector<SpringCollider> mSpringColliders;
+
+    std::vector<SpringCollider>& SpringColliders() { return mSpringColliders; }
     // Parents before their children.
-    std::vector<SpringBone> mSpringBones;
+    std::vector<SpringBone>& SpringBones() { return mSpringBones; }
 
     void SetEnable(bool isEnable);
     // Multiplies every radius, anew at each call.
@@ -26,6 +27,10 @@ public:
     void Describe(Fields& f) override;
     void OnCreate() override;
     void OnLateUpdate() override;
+
+private:
+    std::vector<SpringCollider> mSpringColliders;
+    std::vector<SpringBone> mSpringBones;
 };
 
 }  // namespace lk

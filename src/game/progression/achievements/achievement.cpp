@@ -71,7 +71,7 @@ std::optional<float> Achievement::ComputeNormalizedPosition() {
     // A longer stride than a cell's makes up for the part of the list that is in sight.
     constexpr float kStride = 621;
     const auto index = waiting - Records().begin();
-    return index == 0 ? 0 : Clamp01((index + 0.5f) * kStride / (Records().size() * kCellHeight));
+    return index == 0 ? 0 : (index + 0.5f) * kStride / (Records().size() * kCellHeight);
 }
 
 void Achievement::PreviewScroll(Action call) { Start(ScrollToWaitingReward(std::move(call))); }
@@ -110,7 +110,7 @@ void Achievement::Receive(int key, const Callback<int>& callback) {
     showControls(false);
     reward->closecallback = {this, [showControls] { showControls(true); }};
     reward->ShowItems(key);
-    reward->Show(SortingLayer::PopupUI3);
+    reward->Show();
 }
 
 // The list holds a row of kCellHeight for each record from its top, which stands 100 above the content's; a row

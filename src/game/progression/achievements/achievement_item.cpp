@@ -44,19 +44,20 @@ void AchievementItem::SetStar(Ref<Node> obj, int count) { Rewards::ShowStars(obj
 
 void AchievementItem::ShowSparkles(bool shown) { Ex::SetActiveGracefully(parGet, shown); }
 
-// The texts and buttons are right at once; the pictures follow, one in each frame.
+// The cell is filled a few ticks later, a step in each frame.
 void AchievementItem::ScrollCellRefresh(int index) {
     const AchievementData& record = AchievementManager::Instance().achievementDatas.data.at(index);
     mIndex = index;
-    ShowState(record, TaskConfigByte::At(record.key));
-    if (record.key == mKey) return;
     if (!achievement) achievement = node->GetInParents<Achievement>();
 
+    const bool isAnother = record.key != mKey;
     ScrollCellReturn();
     mKey = record.key;
-    npcImg->SetActive(false);
-    for (const Ref<Node> gift : giftList) gift->SetActive(false);
-    for (const Ref<Node> placeholder : giftLoadingList) placeholder->SetActive(true);
+    if (isAnother) {
+        npcImg->SetActive(false);
+        for (const Ref<Node> gift : giftList) gift->SetActive(false);
+        for (const Ref<Node> placeholder : giftLoadingList) placeholder->SetActive(true);
+    }
     mLoadingRequest = LazyLoadingManager::Instance().RegisterRequest(
         {this, [this, record] { mFilling = Start(SetItem(record, achievement, {})); }});
 }
@@ -77,15 +78,23 @@ void AchievementItem::ShowState(const AchievementData& record, const TaskConfig&
     taskText->SetText(GameUtil::DealString(record.isComplete ? task.descriptionToGet : task.descriptionNotGet));
     taskReceiveText->node->SetActive(record.isReceive);
     taskReceiveText->SetText(GameUtil::DealString(task.descriptionGet));
-    for (const Ref<Node> frame : {frameLeft, frameRight}) {
-        Rewards::ShowPicture(frame, "UI/Task/taskui", record.key % 2 == 1 ? "frame_task01" : "frame_task02");
-    }
+    if (getBtn->IsActiveSelf() && !parGet)
+        parGet = Rewards::PlayEffect("Main/get_btn", getBtn, {SortingLayer::PopupUI1, 60});
+}
+
+void AchievementItem::ShowFrame(Ref<Node> frame, int key) {
+    Rewards::ShowPicture(frame, "UI/Task/taskui", key % 2 == 1 ? "frame_task01" : "frame_task02");
 }
 
 Routine AchievementItem::SetItem(AchievementData data, Ref<Achievement> popup, Callback<int> callback) {
     achievement = popup;
     mCallback = std::move(callback);
     const TaskConfig& task = TaskConfigByte::At(data.key);
+    ShowState(data, task);
+    ShowFrame(frameRight, data.key);
+    co_await NextFrame();
+    ShowFrame(frameLeft, data.key);
+    co_await NextFrame();
     Rewards::ShowPicture(npcImg, task.BigImagePath, task.BigImageName, {this, [this] { npcImg->SetActive(true); }});
     const std::vector<std::string> items = Strings::Split(task.SmallImgKey, "#");
     for (size_t i = 0; i < giftList.size(); ++i) {
@@ -97,8 +106,6 @@ Routine AchievementItem::SetItem(AchievementData data, Ref<Achievement> popup, C
         };
         Rewards::ShowItemPicture(giftList[i], items[i], {this, reveal});
     }
-    if (getBtn->IsActiveSelf() && !parGet)
-        parGet = Rewards::PlayEffect("Main/get_btn", getBtn, {SortingLayer::PopupUI1, 60});
 }
 
 }  // namespace lk

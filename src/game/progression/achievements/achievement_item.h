@@ -22,7 +22,7 @@ public:
     void ShowSparkles(bool shown);
     // The record that the cell shows, by its place in the list.
     int Index() const { return mIndex; }
-    // Fills in the pictures, one in each frame; callback runs with the key once its reward is received.
+    // Fills in the cell, a step in each frame; callback runs with the key once its reward is received.
     Routine SetItem(AchievementData data, Ref<Achievement> achievement, Callback<int> callback);
 
     void ScrollCellRefresh(int index) override;
@@ -33,6 +33,7 @@ public:
 
 private:
     void ShowState(const AchievementData& record, const TaskConfig& task);
+    static void ShowFrame(Ref<Node> frame, int key);
 
     // For each item: its picture, what stands in while that loads, and its cell, which holds its "stars".
     std::vector<Ref<Node>> giftList, giftLoadingList, giftBgList;

@@ -1,6 +1,5 @@
 #include "game/progression/achievements/achievement_manager.h"
 
-#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/fields.h"
 #include "engine/storage/prefs.h"
@@ -24,11 +23,10 @@ AchievementManager::AchievementManager() {
         SaveData();
     } else if (auto read = FromJson<AchievementDatas>(saved)) {
         achievementDatas = std::move(*read);
-        // A record whose task the table lacks is garbage, and its item could show nothing.
+        // A record whose task the table lacks is garbage: its cell would look up a row that is not there, and throw.
         std::erase_if(achievementDatas.data,
                       [](const AchievementData& record) { return !TaskConfigByte::Tem(record.key); });
     } else {
-        Log::Error("The saved achievements cannot be read");
         mIsSaveDamaged = true;
     }
 }

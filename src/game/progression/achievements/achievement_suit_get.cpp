@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/frame/config/collection_tables.h"
@@ -40,14 +41,20 @@ void AchievementSuitGet::SetStar(Ref<Node> obj, int count) { Rewards::ShowStars(
 void AchievementSuitGet::OnBeginShow() {
     PopupWindowBase::OnBeginShow();
     Rewards::ShowPicture(suit, "UI/Task/npc", "npc_task00");
-    Rewards::PlayEffect("Common/get_newitem", getnewItemParticlePos, {SortingLayer::PopupUI3, 101});
-    Common::PlaySoundEffect("Common:029");
     Start(Present());
+    if (Rewards::PlayEffect("Common/get_newitem", getnewItemParticlePos, {SortingLayer::PopupUI3, 101}))
+        Common::PlaySoundEffect("Common:029");
+}
+
+void AchievementSuitGet::OnShowComplete() {
+    PopupWindowBase::OnShowComplete();
+    if (PopWindowCanvas()) PopWindowCanvas()->sorting.layer = SortingLayer::PopupUI3;
 }
 
 Routine AchievementSuitGet::Present() {
     const std::vector<std::string> items = Strings::Split(taskConfig->SmallImgKey, "#");
     for (size_t i = 0; i < gifts.size(); ++i) {
+        if (i > 0) co_await NextFrame();
         Rewards::ShowItemPicture(gifts[i], items.at(i));
         SetStar(giftPaos[i], ScrollItemsConfigByte::At(items[i]).StarLevel);
     }

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnBeginShow() override;
+    void OnShowComplete() override;
     Routine Present();
 
     Ref<Label> itemName;

@@ -134,6 +134,10 @@ void CardGet::ShowArrowFrom(POOLTYPE pool) {
 
 void CardGet::SetFinger(bool shown) { Ex::SetActiveGracefully(_finger, shown); }
 
+void CardGet::SendLotteryEvent(int pool, int num) {
+    FerrowickHelper::Instance()->Track(lotteryDataEvent, 1, pool, num, "");
+}
+
 void CardGet::ShowInvitations(bool shown) {
     SetFinger(shown);
     for (const Ref<CardGetItem> panel : {_generalItem, _highItem}) {

@@ -24,7 +24,7 @@ public:
     // Once no card is face down, the result closes.
     void checkAllAskClicked();
     // Sends the shown cards into the card book after the delay.
-    Routine CloseCards(float delay);
+    Routine CloseCards(float scale, float delay);
     void BtnCardShowFinger();
 
     // The name of the draw popup's analytics event.
@@ -34,6 +34,10 @@ public:
     void ShowInvitations(bool shown);
     // The hand on the card-book button, when there is one.
     void SetFinger(bool shown);
+    // Closes the result after that many seconds, its cards shrinking to that scale on their way into the card book.
+    void BindMask(float scale, float seconds);
+    // A paid draw starts: pool 1 for coins or 2 for pearls, num 1 for one card or 2 for ten.
+    void SendLotteryEvent(int pool, int num);
     // Not while it closes or the pools slide: what was paid for then could never be dealt.
     bool IsReadyToDraw() const { return State() == WindowState::ShowComplete && mSwitching.IsDone(); }
 
@@ -55,7 +59,7 @@ private:
     Ref<CardElement> AddCardView(Ref<Node> parent);
     void DealFaceDown(Ref<CardElement> view, int slot);
     Routine TurnOver(Ref<CardElement> view);
-    Routine SendToBook(Ref<Node> view);
+    Routine SendToBook(Ref<Node> view, float scale);
 
     Ref<Node> itemParent, posLeft, posRight;
     Ref<Node> btnLeft, btnRight, btnCardShow;

@@ -114,7 +114,7 @@ void CardGetItem::Buy(Draw draw) {
         CommonUI::Instance->SubCoin(price, target, true, deal);
         GameEvents::TrackLotteryCoins(price, GameDataManager::GetCoinNumber());
     }
-    GameEvents::TrackLotteryDraw(Pool(), isTen);
+    _cardGet->SendLotteryEvent(IsHigh() ? 2 : 1, isTen ? 2 : 1);
     DrawCards(draw);
 }
 

@@ -19,6 +19,8 @@ namespace {
 // How long the cards stay: a single one from when it is drawn, ten from when the last has been turned.
 constexpr float kOneCardSeconds = 2.5f, kTenCardsSeconds = 2;
 constexpr float kFlightSeconds = 0.3f;
+// Of a card on arriving in the book.
+constexpr float kFlyScale = 0.01f;
 
 Sorting OnTheResult(int order) { return {SortingLayer::PopupUI3, order}; }
 
@@ -50,7 +52,7 @@ Ref<CardElement> CardGet::AddCardView(Ref<Node> parent) {
 
 Routine CardGet::SetCardShow(CardItemData* card) {
     OpenResult(false);
-    mClosingCards = Start(CloseCards(kOneCardSeconds));
+    BindMask(kFlyScale, kOneCardSeconds);
     const Ref<CardElement> view = AddCardView(oneCardShow);
     if (!view) co_return;
     view->node->SetLocalScale(0.0f);
@@ -126,10 +128,12 @@ Routine CardGet::PlayFlipAnimation(Ref<CardElement> view) {
 void CardGet::checkAllAskClicked() {
     const bool isAnyFaceDown =
         std::ranges::any_of(_cardItems, [](Ref<CardElement> view) { return view->IsFaceDown(); });
-    if (!isAnyFaceDown && mClosingCards.IsDone()) mClosingCards = Start(CloseCards(kTenCardsSeconds));
+    if (!isAnyFaceDown && mClosingCards.IsDone()) BindMask(kFlyScale, kTenCardsSeconds);
 }
 
-Routine CardGet::CloseCards(float delay) {
+void CardGet::BindMask(float scale, float seconds) { mClosingCards = Start(CloseCards(scale, seconds)); }
+
+Routine CardGet::CloseCards(float scale, float delay) {
     co_await Seconds(delay);
     for (const Ref<Node> part : {resultMask, resultTitle, resultTitleTen}) part->SetActive(false);
     PBase::SetSceneTouchEnable(false);
@@ -138,7 +142,7 @@ Routine CardGet::CloseCards(float delay) {
     mSentCards = 0;
     const std::vector<Ref<CardElement>> views = std::exchange(_cardItems, {});
     for (const Ref<CardElement> view : views) {
-        Start(SendToBook(view->node));
+        Start(SendToBook(view->node, scale));
         co_await Seconds(0.1f);
     }
     Rewards::Dismiss(_showParticle);
@@ -151,11 +155,11 @@ Routine CardGet::CloseCards(float delay) {
     PBase::SetSceneTouchEnable(true);
 }
 
-Routine CardGet::SendToBook(Ref<Node> view) {
+Routine CardGet::SendToBook(Ref<Node> view, float scale) {
     ++mSentCards;
     Rewards::PlayEffect("Common/tail02", view, OnTheResult(10));
     Common::PlaySoundEffect("Common:006");
-    Tweens::Scale(view, 0.01f, kFlightSeconds).SetEase(Ease::Linear);
+    Tweens::Scale(view, scale, kFlightSeconds).SetEase(Ease::Linear);
     co_await Tweens::Move(view, btnCardShow->Position(), kFlightSeconds).SetEase(Ease::Linear);
     if (mSentCards % 2 == 0) Rewards::PlayEffect("Main/card_fly", btnCardShow, OnTheResult(30));
     view->Destroy();

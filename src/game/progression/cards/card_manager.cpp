@@ -45,6 +45,7 @@ void CardManager::FillPools() {
     highPool = Those(GetCards(), [](const CardItemData& card) { return card.poolType == POOLTYPE::HIGH; });
 }
 
+// Written to disk at once: a draw that was paid for would be lost if the game were killed before the next save.
 void CardManager::SaveData() const {
     if (mIsSaveDamaged) return;
     Prefs::SetString(saveKey, ToJson(cardData));

@@ -22,6 +22,10 @@ public:
     bool GetNewHandDown() const { return !FirstLockedGift(); }
     // Makes a shopkeeper who wears the gift, and poses until the popup goes.
     void LoadDressData() { Start(ShowModel()); }
+    // The videos that the gift still wants.
+    void refreshNum();
+    // A video has closed: the gift's own, watched to the end, is counted.
+    void WatchAd(const std::string& key);
 
     void Describe(Fields& f) override;
     void OnCreate() override;
@@ -30,11 +34,9 @@ public:
 private:
     std::optional<int> FirstLockedGift() const;
     void ShowPictures(const NewhandConfig& gift);
-    void refreshNum();
     Routine ShowModel();
 
     void RequestVideo();
-    void WatchAd(const std::string& key);
     void Grant();
     Routine Celebrate();
     Routine FlyToDressShop();

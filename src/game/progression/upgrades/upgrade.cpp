@@ -153,6 +153,8 @@ void Upgrade::OnShowComplete() {
     if (selectType != Tab::Decoration) PropsMove();
 }
 
+// However the shop closes, what it changed is committed: after a close of its own, the level just applied would never
+// reach the restaurant, and the last start press's upgrades would be celebrated again.
 void Upgrade::OnHideComplete() {
     PopupWindowBase::OnHideComplete();
     CompareKey();

@@ -56,6 +56,12 @@ public:
     void CompareKey();
     // Levels
     void ShowLevelIcon(const std::string& key);
+    void ShowLVIcon(const std::string& key, int level);
+    void LVIconClick(const std::string& key, int level);
+    // For the shop's own video.
+    void WatchAD(const std::string& videoKey);
+    // By that many rows.
+    Routine LVIconScrollMove(int rows);
     // The hint at the upgrade that a special guest waits for: made once, when it is due.
     Ref<Node> installTips();
     void DestroyTipsObj();
@@ -86,16 +92,12 @@ private:
 
     void RefreshAfterOffer();
     void AddRows(int count);
-    void ShowLVIcon(const std::string& key, int level);
-    void LVIconClick(const std::string& key, int level);
     void UseDecoration(const std::string& key, int level);
     void Buy(const std::string& key, int level);
     void RequestVideo(const std::string& key, int level);
-    void WatchAD(const std::string& videoKey);
     void Grant(const std::string& key, int level);
     void ApplaudRow(int level);
     Routine Celebrate(std::string key, int steps, lk::Action beforeScrolling = {});
-    Routine LVIconScrollMove(int rows);
     Ref<Node> Row(int level) const { return LVBarContents->Child(level - 1); }
 
     bool SelectSpecialDemand();

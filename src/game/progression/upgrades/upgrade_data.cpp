@@ -24,6 +24,7 @@ bool HasReached(int level) { return MainData::instance().GetMainLevel() >= level
 
 }  // namespace
 
+// A damaged level outside the table would name a row "<key>_<level>" that is not there, and its lookup would throw.
 int UpgradeData::GetUpgrageLockLevel(std::string_view key) const {
     const int least = Prefs::GetInt(PrefKeys::kUpgradeDefault) == 0 ? 0 : 1;
     return std::clamp(Prefs::GetInt(key), least, MaxLevel(key));
@@ -36,7 +37,7 @@ std::string UpgradeData::GetUpgradeLockLevelKey(std::string_view key) const {
 
 void UpgradeData::SetUpgradwLockLevel(std::string_view key, int level) {
     Prefs::SetInt(key, level);
-    // Its price has been saved already.
+    // Its price has been saved already: a level paid for would be lost if the game were closed before the next save.
     Prefs::Save();
     OnUpgradeDataChange.Raise(std::string(key));
 }
@@ -45,7 +46,8 @@ int UpgradeData::MaxLevel(std::string_view key) {
     return Strings::ParseInt(UpgradeCategoryConfigByte::At(key).itemsCount).value();
 }
 
-// The mark can be lost to damage while the levels are still there, so a level that is saved already is kept.
+// The mark can be lost to damage while the levels are still there: a level that is saved already is kept, or the
+// levels bought would go back to 1.
 void UpgradeData::InitDefaults() {
     if (Prefs::GetInt(PrefKeys::kUpgradeDefault) != 0) return;
     const auto startAtOne = [this](std::string_view key) {

@@ -116,6 +116,7 @@ void Upgrade::ShowLVIcon(const std::string& key, int level) {
     row->SetActive(mark != Mark::gained);
 }
 
+// Not before the shop is fully shown, nor while it hides: a purchase then would take the coins as the shop goes.
 void Upgrade::LVIconClick(const std::string& key, int level) {
     if (State() != WindowState::ShowComplete) return;
     DestroyTipsObj();
@@ -169,6 +170,7 @@ void Upgrade::RequestVideo(const std::string& key, int level) {
     GameUtil::ShowRewardedVideo(kVideoKey, FKGetFreeAdsSource::UpgradeFoodAndTool);
 }
 
+// Only for a video that the shop asked for: a stray reward would write a level under an empty key.
 void Upgrade::WatchAD(const std::string& videoKey) {
     if (videoKey != kVideoKey || !QVNative::Instance().IsRewardItemUnlocked(kVideoKey) || watchAdStr.empty()) return;
     const std::string key = std::exchange(watchAdStr, {});
@@ -179,7 +181,8 @@ void Upgrade::WatchAD(const std::string& videoKey) {
     Start(Celebrate(key, kVideoStep));
 }
 
-// Input stays off until the end of Celebrate.
+// Stored as soon as it is paid, not after the celebration: were the shop to go meanwhile, the coins would be taken and
+// the level lost. Input stays off until the end of Celebrate.
 void Upgrade::Grant(const std::string& key, int level) {
     PBase::SetSceneTouchEnable(false);
     mIsCelebrating = true;
