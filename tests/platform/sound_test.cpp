@@ -192,6 +192,12 @@ TEST_F(SoundTest, TheBackgroundFadeRestoresOnlyAVolumeThatItSaved) {
     EXPECT_EQ(music->volume, 0.2f);
     Sound::RemoveBackgroundFade();
     EXPECT_EQ(music->volume, 1);
+
+    // Once saved, the volume is brought back by every later removal.
+    Sound::SetBackgroundMusicVolume(0.5f);
+    Sound::SetBackgroundFade(false);
+    Sound::RemoveBackgroundFade();
+    EXPECT_EQ(music->volume, 1);
 }
 
 // A fade-in goes on under the stepped-back volume, and what comes back is the volume heard when the music stepped back.
