@@ -193,7 +193,7 @@ TEST_F(Bundles, FilesAreCheckedAgainstTheManifest) {
     EXPECT_EQ(log.Count("Download size larger than should be! : food"), 1);
 
     AssetBundleHelper::DisposeAssetBundle(*Info("food"), true);
-    EXPECT_FALSE(AssetBundleHelper::CreateFromMemory("food", Packaged("hats")));
+    EXPECT_FALSE(AssetBundleHelper::CreateFromMemory("food", Packaged("hats"), 0));
     FileHelper::DeleteFile(Utils::GetFileFullName("food"));
     EXPECT_EQ(Text("Food/Bun"), "bun");
 }

@@ -93,16 +93,16 @@ Asset<Texture> GetLastScreenshotTexture2D() { return sLast.texture; }
 
 void ReleaseLastScreenshot() { sLast = {.source = sLast.source}; }
 
-bool SaveLastScreenshot(const std::string& toFullPath) {
+bool SaveLastScreenshot(const std::string& toFullPath, bool /*isTransparent*/) {
     if (!sLast.source.empty())
         return sLast.source == toFullPath || FileHelper::CopyFile(sLast.source, toFullPath, true);
     if (sLast.texture) SaveTextureToDisk(*sLast.texture, toFullPath);
     return sLast.texture != nullptr;
 }
 
-std::optional<std::string> SaveLastScreenshot() {
+std::optional<std::string> SaveLastScreenshot(bool isTransparent) {
     const std::string file = GetTemporaryFolderPath() + "screenshot.png";
-    return SaveLastScreenshot(file) ? std::optional(file) : std::nullopt;
+    return SaveLastScreenshot(file, isTransparent) ? std::optional(file) : std::nullopt;
 }
 
 std::string GetTemporaryFolderPath() { return FileHelper::GetTemporaryFolderPath(); }
