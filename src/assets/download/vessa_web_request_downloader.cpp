@@ -41,6 +41,8 @@ void VessaWebRequestDownloader::Open(const std::string& bytes) {
     } else if (!AssetBundleHelper::GetCachedAssetBundle(bundle)) {
         AssetBundleHelper::CacheAssetBundle(Bundle::OpenMemory(bytes), bundle.assetBundleName);
     }
+    // Bytes that open no bundle are a failure: told as a success, they would end the preload with no bundle and without
+    // the retries that a failed fetch gets.
     Finish(AssetBundleHelper::GetCachedAssetBundle(bundle) ? "" : "Fail: not a whole bundle at " + info.url);
 }
 
