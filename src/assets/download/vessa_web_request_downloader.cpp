@@ -11,6 +11,7 @@ using namespace QVLibraryVessaAssetBundle;
 
 void VessaWebRequestDownloader::Begin() {
     Abort();
+    mHasWaitedAFrame = false;
     if (!FileHelper::IsLocal(info.url)) mRequest = WebRequest::Get(info.url);
 }
 
@@ -25,7 +26,11 @@ void VessaWebRequestDownloader::UpdateProgress() {
     }
     mDownloadedBytes = mRequest->DownloadedBytes();
     if (!mRequest->IsDone()) return;
-    if (mRequest->Succeeded()) return Open(mRequest->Body());
+    if (mRequest->Succeeded()) {
+        const bool waits = !ResourcesManifest::Instance()->isUsingLRU;
+        if (waits && !std::exchange(mHasWaitedAFrame, true)) return;
+        return Open(mRequest->Body());
+    }
     if (mRequest->Status() == 404) return FailNotFound();
     Finish("Fail: " + mRequest->Error());
 }
