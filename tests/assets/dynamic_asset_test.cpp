@@ -121,6 +121,10 @@ TEST_F(DynamicAssets, ANewSheetForgetsTheSpriteAndTheEntryGivesRectAndPivot) {
     asset->SetDynamicAssetData(Sheet("Pictures/other"));
     EXPECT_EQ(asset->SpriteName(), "");
     EXPECT_EQ(loads, 2);
+    // Without a name, once an entry has been remembered, the rectangle is that of the entry that the rule gives.
+    ASSERT_TRUE(Sheet("Pictures/other")->RectAt(0));
+    EXPECT_EQ(asset->SpriteRect(), Sheet("Pictures/other")->GetSpriteInfo("")->rect);
+    EXPECT_NE(asset->SpriteRect(), Rect{});
 
     EXPECT_EQ(sheet->GetImageName(), "food");
     EXPECT_EQ(sheet->GetSprite("bun", asset->MainTexture())->rect, (Rect{0, 0, 32, 32}));
