@@ -163,6 +163,15 @@ TEST_F(DynamicAssets, EachKindOfVisualIsFilledSizedAndMoved) {
         EXPECT_EQ(image->node->AnchoredPosition(), Vec2(10, -20));
     }
 
+    // At its native size, a plain texture keeps its anchors, and takes the entry's pixels per unit.
+    const auto raw = Make<Image>();
+    raw->texture = Texture::White();
+    raw->node->SetAnchors(Vec2(0.25f), Vec2(0.75f));
+    raw->node->Add<DynamicAsset>()->isAutoNativeSize = true;
+    Show(raw->node, sheet, "bun");
+    EXPECT_EQ(raw->node->AnchorMax(), Vec2(0.75f));
+    EXPECT_EQ(raw->node->Size(), Vec2(32, 32));
+
     const Ref<Node> flat = Make<SpriteRenderer>()->node;
     flat->SetLocalPosition({1, 1, 3});
     flat->SetLocalScale(2);
