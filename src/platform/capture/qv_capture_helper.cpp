@@ -44,6 +44,8 @@ Asset<Texture> Shoot(const Camera& camera, bool isTransparent) {
     return KeepPixels(sLast.render->ReadPixels(), isTransparent);
 }
 
+// Also for a pass that a newer one replaces: otherwise the first pass's camera would keep the watermark's depth for
+// good.
 void EndWatermarkPass() {
     if (sWatermarkInfo.NeedAppendWatermark && sWatermarkCamera)
         sWatermarkCamera->depth = static_cast<int>(sWatermarkInfo.UICameraDepth);
