@@ -37,11 +37,10 @@ std::string BASE_PATH() {
 Asset<void> Load(const AssetKind& kind, std::string_view asset, bool logError) {
     const std::string path = Strings::ToLower(asset), base = BASE_PATH();
     Asset<void> found;
-    // Only a path that starts with the base is a key: "hats/assets/res/crown" is the name of an asset below it.
-    const bool isKeyed = path.starts_with(base);
+    // A path that holds the base anywhere is taken for a key already.
+    const bool isKeyed = path.find(base) != std::string::npos;
     if (const auto bundles = Bundles()) found = bundles->LoadAsset(kind, isKeyed ? path : base + path, logError);
-    // A key serves as well when the baker has left its asset in the store, which knows it without the base.
-    if (!found) found = kind.fromStore(isKeyed ? path.substr(base.size()) : path);
+    if (!found) found = kind.fromStore(path);
     return found;
 }
 

@@ -30,8 +30,8 @@ TEST_F(Bundles, WhatTheStoreRefersToIsThereBeforeTheBundlesAre) {
     EXPECT_EQ(ResourcesManager::BASE_PATH(), "assets/res/");
     for (const char* path : {"Food/Bun", "FOOD/bun.bytes", "assets/res/Food/Bun"}) EXPECT_EQ(Text(path), "bun") << path;
     EXPECT_EQ(Text("Food/Bu"), "(none)");
-    // A name that holds the base further on is still a name below it.
-    EXPECT_EQ(Text("Hats/assets/res/Crown"), "crown");
+    // A name that holds the base anywhere is a key as it stands, and no bundle has that key.
+    EXPECT_EQ(Text("Hats/assets/res/Crown"), "(none)");
     EXPECT_EQ(ResourcesManager::TryLoad<BytesAsset>("Hats/Cap")->bytes, "cap");
 }
 
@@ -193,7 +193,7 @@ TEST_F(Bundles, FilesAreCheckedAgainstTheManifest) {
     EXPECT_EQ(log.Count("Download size larger than should be! : food"), 1);
 
     AssetBundleHelper::DisposeAssetBundle(*Info("food"), true);
-    EXPECT_FALSE(AssetBundleHelper::CreateFromMemory("food", Packaged("hats")));
+    EXPECT_FALSE(AssetBundleHelper::CreateFromMemory("food", Packaged("hats"), 0));
     FileHelper::DeleteFile(Utils::GetFileFullName("food"));
     EXPECT_EQ(Text("Food/Bun"), "bun");
 }

@@ -139,6 +139,28 @@ TEST_F(Downloads, APreloadTriesThreeTimes) {
     EXPECT_TRUE(AssetBundleHelper::GetCachedAssetBundle(*Info("food")));
 }
 
+// Two preloads of one source share its download, and the later one takes over what it tells.
+TEST_F(Downloads, ALaterPreloadOfTheSameSourceTakesOverItsProgress) {
+    FileHelper::DeleteFile(Utils::GetInitialFileFullName("food"));
+    std::vector<float> first, second;
+    const auto preload = [&](std::vector<float>& heard) {
+        return manager->Start(AssetBundleDownloadHelper::PreloadAssetBundleCoroutine(
+            Info("food"), url + "/food", {}, {kNoOwner, [&heard](AssetBundleInfo*, float p) { heard.push_back(p); }},
+            {}));
+    };
+    std::unique_lock stalled(mutex);
+    const RoutineHandle earlier = preload(first);
+    Tick(3);
+    const RoutineHandle later = preload(second);
+    const size_t heardBefore = first.size();
+    stalled.unlock();
+    TickUntil([&] { return earlier.IsDone() && later.IsDone(); });
+    EXPECT_GT(heardBefore, 0u);
+    EXPECT_EQ(first.size(), heardBefore);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.back(), 1);
+}
+
 TEST_F(Downloads, TheRequestInMemorySucceedsOnlyWithABundle) {
     Settings().ResLoadFrom = From::LocalAppAssets;
     EXPECT_EQ(Download("/missing")->Error(), "Not found:404    " + url + "/missing");

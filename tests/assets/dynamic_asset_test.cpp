@@ -121,6 +121,10 @@ TEST_F(DynamicAssets, ANewSheetForgetsTheSpriteAndTheEntryGivesRectAndPivot) {
     asset->SetDynamicAssetData(Sheet("Pictures/other"));
     EXPECT_EQ(asset->SpriteName(), "");
     EXPECT_EQ(loads, 2);
+    // Without a name, once an entry has been remembered, the rectangle is that of the entry that the rule gives.
+    ASSERT_TRUE(Sheet("Pictures/other")->RectAt(0));
+    EXPECT_EQ(asset->SpriteRect(), Sheet("Pictures/other")->GetSpriteInfo("")->rect);
+    EXPECT_NE(asset->SpriteRect(), Rect{});
 
     EXPECT_EQ(sheet->GetImageName(), "food");
     EXPECT_EQ(sheet->GetSprite("bun", asset->MainTexture())->rect, (Rect{0, 0, 32, 32}));
@@ -158,6 +162,15 @@ TEST_F(DynamicAssets, EachKindOfVisualIsFilledSizedAndMoved) {
         EXPECT_EQ(image->node->Size(), Vec2(150, 100));
         EXPECT_EQ(image->node->AnchoredPosition(), Vec2(10, -20));
     }
+
+    // At its native size, a plain texture keeps its anchors, and takes the entry's pixels per unit.
+    const auto raw = Make<Image>();
+    raw->texture = Texture::White();
+    raw->node->SetAnchors(Vec2(0.25f), Vec2(0.75f));
+    raw->node->Add<DynamicAsset>()->isAutoNativeSize = true;
+    Show(raw->node, sheet, "bun");
+    EXPECT_EQ(raw->node->AnchorMax(), Vec2(0.75f));
+    EXPECT_EQ(raw->node->Size(), Vec2(32, 32));
 
     const Ref<Node> flat = Make<SpriteRenderer>()->node;
     flat->SetLocalPosition({1, 1, 3});

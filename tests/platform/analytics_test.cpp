@@ -192,16 +192,14 @@ TEST_F(AnalyticsTest, TheOfflineQueueIsSentAfterARestart) {
     EXPECT_EQ(Prefs::GetString("FKJsonName"), "");
 }
 
-// Each resent request must be valid JSON, so a saved piece that is no event is dropped as the queue is loaded.
-TEST_F(AnalyticsTest, ASavedPieceThatIsNoEventIsDropped) {
+// The saved queue is read back piece by piece as it stands, whatever a piece holds, and without a word in the log.
+TEST_F(AnalyticsTest, TheSavedPiecesAreReadBackAsTheyStand) {
     const std::string event = R"({"$action":"kept"})", pair = event + "," + R"({"$action":"also"})";
     {
         const LogLines log;
-        EXPECT_EQ(
-            BrokenNetworkLog::ReadSaved("x+++" + event + "+++]+++" + pair + "+++{}],[{}+++42+++\"a\"+++{\"open\":"),
-            (Texts{event, pair}));
-        EXPECT_EQ(log.Count("Dropped a saved analytics entry"), 6);
-        EXPECT_EQ(log.Count(R"("{\"open\":")"), 1);
+        EXPECT_EQ(BrokenNetworkLog::ReadSaved("x++++++" + event + "+++]+++" + pair + "+++42+++{\"open\":"),
+                  (Texts{"x", event, "]", pair, "42", "{\"open\":"}));
+        EXPECT_EQ(log.Count(""), 0);
     }
 
     RunApart([&] {
@@ -209,18 +207,18 @@ TEST_F(AnalyticsTest, ASavedPieceThatIsNoEventIsDropped) {
         Prefs::Set("FKJsonName", "x+++" + event + "+++" + "{\"$action\":1}],\"$events\":[{}+++");
         Prefs::Save();
     });
+    // Each piece goes out in a request of its own, so a damaged one spoils only its own.
     Launch online(profile);
     online.Start();
-    Texts resent;
+    int resent = 0;
     for (const httplib::Request& request : online.Take()) {
-        if (request.method != "POST") continue;
+        if (request.method != "POST" || request.body.find("\"$time\"") != std::string::npos) continue;
+        ++resent;
         const Json body = Json::parse(request.body, nullptr, false);
-        ASSERT_FALSE(body.is_discarded()) << request.body;
-        for (const Json& sent : body["$events"]) {
-            if (!sent.contains("$time")) resent.push_back(sent.dump());
-        }
+        if (request.body.find("kept") != std::string::npos)
+            EXPECT_EQ(body["$events"], Json::array({Json::parse(event)}));
     }
-    EXPECT_EQ(resent, Texts{event});
+    EXPECT_EQ(resent, 3);
 }
 
 TEST_F(AnalyticsTest, TheQueueDropsItsOldestAndResendsFiveAFrame) {

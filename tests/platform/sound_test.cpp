@@ -9,6 +9,7 @@
 #include "platform/sound/kd_sound_2d.h"
 #include "support/captured_sound.h"
 #include "support/engine_test.h"
+#include "support/log_lines.h"
 
 namespace lk {
 namespace {
@@ -81,13 +82,12 @@ TEST_F(SoundTest, IdleSourcesAreReusedAndSweptButPausedOnesKept) {
     EXPECT_EQ(EffectSources(), 2u);
 }
 
-// A reused entry keeps the record that it was made for, whose fade-out a faded stop follows, but neither the pitch nor
-// the fades of its last sound.
-TEST_F(SoundTest, AReusedEntryKeepsItsRecordButNotItsLastSoundsPitchOrFades) {
+// A reused entry keeps the record that it was made for, whose fade-out a faded stop follows, but not the fades of its
+// last sound.
+TEST_F(SoundTest, AReusedEntryKeepsItsRecordButNotItsLastSoundsFades) {
     SoundBaseInfo slowToFade = Info("a");
     slowToFade.FadeOutTime = 1.5f;
     const int first = Sound::PlaySoundEffect(slowToFade);
-    Sound::FindEffect(first)->Source->pitch = 2;
     Sound::StopEffect(first, false);
     Step(0.6f);
 
@@ -95,7 +95,6 @@ TEST_F(SoundTest, AReusedEntryKeepsItsRecordButNotItsLastSoundsPitchOrFades) {
     looping.IsLoop = true;
     const int second = Sound::PlaySoundEffect(looping);
     ASSERT_EQ(EffectSources(), 1u);
-    EXPECT_EQ(Sound::FindEffect(second)->Source->pitch, 1);
     Step(2);
     EXPECT_TRUE(Sound::IsPlaying(second));
     EXPECT_EQ(Sound::FindEffect(second)->Source->volume, 1);
@@ -157,8 +156,14 @@ TEST_F(SoundTest, EffectsByNameAsyncAndOnANodesOwnSources) {
     EXPECT_EQ(ClipOf(id), "a");
     EXPECT_EQ(Sound::PlayEffect("missing"), Sound::kNoEffect);
     Sound::PlayEffectOneShot("b");
-    Routines::Start(kNoOwner, Sound::PlaySoundEffectAsync(Info("b")));
-    EXPECT_TRUE(Sound::IsPlaySoundEffect("b"));
+    {
+        // The routine plays through the waiting loader, which brings the clip's data in again.
+        const LogLines log;
+        Sound::LoadAudioClip("b")->UnloadAudioData();
+        Routines::Start(kNoOwner, Sound::PlaySoundEffectAsync(Info("b")));
+        EXPECT_TRUE(Sound::IsPlaySoundEffect("b"));
+        EXPECT_EQ(log.Count("Try Loading Data: Unloaded  name:"), 1);
+    }
     Asset<AudioClip> loaded;
     Routines::Start(kNoOwner, Sound::LoadAudioClip("tune", {kNoOwner, [&](Asset<AudioClip> clip) { loaded = clip; }}));
     ASSERT_TRUE(loaded);
@@ -190,6 +195,12 @@ TEST_F(SoundTest, TheBackgroundFadeRestoresOnlyAVolumeThatItSaved) {
     Sound::SetBackgroundFade(true, 0.2f);
     Tick();
     EXPECT_EQ(music->volume, 0.2f);
+    Sound::RemoveBackgroundFade();
+    EXPECT_EQ(music->volume, 1);
+
+    // Once saved, the volume is brought back by every later removal.
+    Sound::SetBackgroundMusicVolume(0.5f);
+    Sound::SetBackgroundFade(false);
     Sound::RemoveBackgroundFade();
     EXPECT_EQ(music->volume, 1);
 }

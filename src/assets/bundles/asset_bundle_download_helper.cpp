@@ -54,10 +54,11 @@ Routine PreloadAssetBundleCoroutine(AssetBundleInfo* info, std::string pathOrUrl
         }
 
         const auto download = BaseDownloader::DownloadAsync({info, Utils::GetFileFullName(info->fileName), pathOrUrl});
-        while (!download->IsDone()) {
-            co_await NextFrame();
-            progressAction(info, download->Progress());
-        }
+        // The one listener of a download: a later user of the same download takes it over.
+        download->updated = {kNoOwner, [progressAction](BaseDownloader& loading) {
+                                 progressAction(loading.info.assetBundleInfo, loading.Progress());
+                             }};
+        while (!download->IsDone()) co_await NextFrame();
         // The queue forgets the download meanwhile, so that a retry fetches again.
         co_await NextFrame();
         if (download->Status() == RequestStatus::Success)

@@ -64,7 +64,7 @@ Ref<Bundle> CreateFromMemory(const AssetBundleInfo& info, std::string bytes) {
     return CacheAssetBundle(Bundle::OpenMemory(std::move(bytes), info.crc), info.assetBundleName);
 }
 
-Ref<Bundle> CreateFromMemory(std::string_view assetBundleName, std::string bytes) {
+Ref<Bundle> CreateFromMemory(std::string_view assetBundleName, std::string bytes, std::uint32_t /*crc*/) {
     const AssetBundleInfo* info = ResourcesManifest::Instance()->GetAssetBundleInfo(assetBundleName);
     return info ? CreateFromMemory(*info, std::move(bytes)) : nullptr;
 }

@@ -23,7 +23,8 @@ inline Ref<Bundle> GetFromCacheOrFromFile(const AssetBundleInfo& info) { return 
 Ref<Bundle> CreateFromFile(const AssetBundleInfo& info, const std::string& file);
 // The cached bundle, or else the bytes if they have the manifest's checksum.
 Ref<Bundle> CreateFromMemory(const AssetBundleInfo& info, std::string bytes);
-Ref<Bundle> CreateFromMemory(std::string_view assetBundleName, std::string bytes);
+// By the manifest's entry of that name, checked against the entry's checksum whatever `crc` says.
+Ref<Bundle> CreateFromMemory(std::string_view assetBundleName, std::string bytes, std::uint32_t crc);
 // Names the bundle, and answers it.
 Ref<Bundle> CacheAssetBundle(Ref<Bundle> bundle, const std::string& assetBundleName);
 

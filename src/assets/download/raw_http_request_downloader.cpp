@@ -103,7 +103,8 @@ void RawHttpRequestDownloader::Begin() {
         mDownloadedBytes = size;
         return Finish();
     }
-    // The last byte is asked for again, so that the range is never empty.
+    // The last byte is asked for again, so that the range is never empty. A file longer than the bundle is fetched
+    // afresh: its range would lie past the end, and the fetch would fail at every launch.
     const bool canResume = present > 0 && (size == 0 || present < size);
     mDownloadedBytes = canResume ? present - 1 : 0;
     FileHelper::ConfirmDirectory(FileHelper::GetDirectoryName(info.savePath));

@@ -11,6 +11,7 @@ using namespace QVLibraryVessaAssetBundle;
 
 void VessaWebRequestDownloader::Begin() {
     Abort();
+    mHasWaitedAFrame = false;
     if (!FileHelper::IsLocal(info.url)) mRequest = WebRequest::Get(info.url);
 }
 
@@ -25,7 +26,11 @@ void VessaWebRequestDownloader::UpdateProgress() {
     }
     mDownloadedBytes = mRequest->DownloadedBytes();
     if (!mRequest->IsDone()) return;
-    if (mRequest->Succeeded()) return Open(mRequest->Body());
+    if (mRequest->Succeeded()) {
+        const bool waits = !ResourcesManifest::Instance()->isUsingLRU;
+        if (waits && !std::exchange(mHasWaitedAFrame, true)) return;
+        return Open(mRequest->Body());
+    }
     if (mRequest->Status() == 404) return FailNotFound();
     Finish("Fail: " + mRequest->Error());
 }
@@ -41,6 +46,8 @@ void VessaWebRequestDownloader::Open(const std::string& bytes) {
     } else if (!AssetBundleHelper::GetCachedAssetBundle(bundle)) {
         AssetBundleHelper::CacheAssetBundle(Bundle::OpenMemory(bytes), bundle.assetBundleName);
     }
+    // Bytes that open no bundle are a failure: told as a success, they would end the preload with no bundle and without
+    // the retries that a failed fetch gets.
     Finish(AssetBundleHelper::GetCachedAssetBundle(bundle) ? "" : "Fail: not a whole bundle at " + info.url);
 }
 

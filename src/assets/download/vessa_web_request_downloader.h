@@ -20,6 +20,8 @@ private:
 
     // None for a file.
     std::optional<WebRequest> mRequest;
+    // Without the cache hook, a bundle is taken out of its request one frame after the request is done.
+    bool mHasWaitedAFrame = false;
 };
 
 }  // namespace lk

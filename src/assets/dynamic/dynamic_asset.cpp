@@ -112,9 +112,12 @@ SpriteInfo* DynamicAsset::CurrentSpriteInfo() const {
     return spriteInfo = assetData ? assetData->GetSpriteInfo(mSpriteName) : nullptr;
 }
 
+// Without a name, only once an entry has been remembered: the entry is looked up afresh each time, since an entry
+// that was added or removed meanwhile would leave the remembered one dangling.
 Rect DynamicAsset::SpriteRect() const {
+    const bool hasRemembered = spriteInfo != nullptr;
     const SpriteInfo* entry = CurrentSpriteInfo();
-    return entry && !mSpriteName.empty() ? entry->rect : Rect{};
+    return entry && (hasRemembered || !mSpriteName.empty()) ? entry->rect : Rect{};
 }
 
 Vec2 DynamicAsset::Pivot() const {

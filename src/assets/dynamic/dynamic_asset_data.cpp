@@ -86,7 +86,16 @@ std::vector<SpriteInfo*> DynamicAssetData::GetListOfSprites(std::string_view mat
 
 Asset<Sprite> DynamicAssetData::GetSprite(std::string_view spriteName, const Asset<Texture>& texture) {
     SpriteInfo* entry = Find(spriteName);
-    return entry ? entry->CreateSprite(texture) : nullptr;
+    return entry ? GetSprite(*entry, texture) : nullptr;
+}
+
+Asset<Sprite> DynamicAssetData::GetSprite(SpriteInfo& spriteInfo, const Asset<Texture>& texture) {
+    const auto remembered = mSpriteDict.find(spriteInfo.name);
+    const Asset<Sprite> kept = remembered == mSpriteDict.end() ? nullptr : remembered->second.lock();
+    if (kept && kept == spriteInfo.sprite.lock() && kept->texture == texture && !spriteInfo.isDirty) return kept;
+    const Asset<Sprite> made = spriteInfo.CreateSprite(texture, false);
+    if (made) mSpriteDict[spriteInfo.name] = made;
+    return made;
 }
 
 SpriteInfo& DynamicAssetData::Add(const std::string& spriteName, Rect rect, std::string guid, int originalWidth,

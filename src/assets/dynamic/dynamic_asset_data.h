@@ -1,6 +1,8 @@
 // A sheet: the path of a texture and the sprites on it. The baker writes one for each picture and each atlas.
 #pragma once
 
+#include <map>
+
 #include "engine/render/sprite.h"
 
 namespace lk {
@@ -74,15 +76,19 @@ struct DynamicAssetData {
     std::vector<SpriteInfo*> GetListOfSprites(std::string_view match);
     // Null when there is no entry of that name.
     Asset<Sprite> GetSprite(std::string_view spriteName, const Asset<Texture>& texture);
-    Asset<Sprite> GetSprite(SpriteInfo& spriteInfo, const Asset<Texture>& texture) {
-        return spriteInfo.CreateSprite(texture);
-    }
+    // Remembered by name as well. A remembered sprite serves only while it is of that texture and its entry is
+    // unchanged: a texture that the cache freed and loaded again would leave it on the freed one, and a moved
+    // rectangle would still show the old part.
+    Asset<Sprite> GetSprite(SpriteInfo& spriteInfo, const Asset<Texture>& texture);
     SpriteInfo* RectAt(int index) { return index >= 0 && index < Count() ? &sprites[index] : nullptr; }
 
     // An entry that exists only takes the rectangle and the id.
     SpriteInfo& Add(const std::string& spriteName, Rect rect, std::string guid, int originalWidth, int originalHeight);
     void Remove(const std::vector<SpriteInfo*>& entries);
     void Remove(SpriteInfo* entry) { Remove(std::vector{entry}); }
+
+    // The sprites made by name, weak so that a sheet never keeps a freed texture.
+    std::map<std::string, std::weak_ptr<Sprite>, std::less<>> mSpriteDict;
 
 private:
     SpriteInfo* Find(std::string_view spriteName);

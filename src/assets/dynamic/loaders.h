@@ -58,9 +58,12 @@ public:
     Vec2 targetPos() const override { return mNode->AnchoredPosition(); }
 
 protected:
+    static float PerUnit(const SpriteInfo& entry) {
+        return entry.pixelsPerUnit > 0 ? kCanvasUnitsPerUnit / entry.pixelsPerUnit : 1;
+    }
     void Resize(Vec2 pixels, const SpriteInfo& entry) const {
         mNode->SetAnchors(mNode->AnchorMin(), mNode->AnchorMin());
-        mNode->SetSizeDelta(pixels * (entry.pixelsPerUnit > 0 ? kCanvasUnitsPerUnit / entry.pixelsPerUnit : 1));
+        mNode->SetSizeDelta(pixels * PerUnit(entry));
     }
     void FollowTrim() const {
         if (const auto position = TrimmedPosition(1)) mNode->SetAnchoredPosition(*position);
@@ -100,11 +103,13 @@ private:
         FollowTrim();
     }
 
+    // Only the origin size pins the anchors together; the native size leaves them as they are.
     void TakeNativeSize(Image& image) const {
         const SpriteInfo* entry = dynamicScript.CurrentSpriteInfo();
-        if (!entry) return image.SetNativeSize();
-        const Vec2 origin = glm::round(image.uvRect.Size() * Vec2(entry->originWidth, entry->originHeight));
-        Resize(dynamicScript.useOriginSize ? origin : image.NativeSize(), *entry);
+        if (!entry || !dynamicScript.useOriginSize) image.SetNativeSize();
+        if (!entry) return;
+        if (!dynamicScript.useOriginSize) return mNode->SetSize(mNode->Size() * PerUnit(*entry));
+        Resize(glm::round(image.uvRect.Size() * Vec2(entry->originWidth, entry->originHeight)), *entry);
     }
 };
 

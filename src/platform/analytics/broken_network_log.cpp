@@ -1,9 +1,6 @@
 #include "platform/analytics/broken_network_log.h"
 
-#include <algorithm>
 #include <deque>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -21,16 +18,6 @@ constexpr std::string_view kSeparator = "+++", kEscapedSeparator = R"(\u002b\u00
 Ref<BrokenNetworkLog> sInstance;
 std::deque<std::string> sEntries;
 Callback<const std::string&> sResend;
-
-constexpr size_t kLongestQuote = 80;
-
-bool IsEvents(std::string_view entry) {
-    // The parser takes a NUL for the end of its input, and would pass what follows unread.
-    if (entry.find('\0') != entry.npos) return false;
-    const nlohmann::json events = nlohmann::json::parse("[" + std::string(entry) + "]", nullptr, false);
-    return !events.is_discarded() && !events.empty() &&
-           std::ranges::all_of(events, [](const nlohmann::json& event) { return event.is_object(); });
-}
 
 }  // namespace
 
@@ -58,38 +45,8 @@ void BrokenNetworkLog::Save() {
     Prefs::Save();
 }
 
-namespace {
-
-// The start of a damaged entry for the log, in plain characters: a quote or a backslash is escaped, and any other byte,
-// such as a part of a character that the cut splits, is written as \xNN.
-std::string Quoted(std::string_view entry) {
-    std::string quoted;
-    for (const char c : entry.substr(0, kLongestQuote)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '"') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte >= 0x20 && byte < 0x7F) {
-            quoted += c;
-        } else {
-            quoted += fmt::format("\\x{:02x}", byte);
-        }
-    }
-    return quoted;
-}
-
-}  // namespace
-
 std::vector<std::string> BrokenNetworkLog::ReadSaved(std::string_view text) {
-    std::vector<std::string> entries;
-    for (std::string& piece : Strings::SplitNonEmpty(text, kSeparator)) {
-        if (IsEvents(piece)) {
-            entries.push_back(std::move(piece));
-        } else {
-            Log::Warning("Dropped a saved analytics entry that is no JSON event: \"{}\"", Quoted(piece));
-        }
-    }
-    return entries;
+    return Strings::SplitNonEmpty(text, kSeparator);
 }
 
 void BrokenNetworkLog::OnCreate() {

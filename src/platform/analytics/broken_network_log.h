@@ -21,8 +21,7 @@ public:
     static void AddNewLog(std::string json);
     // For a post that failed: tries it again at once, unless the server found fault with it.
     static void AddNewLog(std::string_view error, const std::string& json);
-    // The entries of a saved text. A piece that is not one or more JSON events joined by "," is dropped with a log
-    // line, since it would make the whole request that carries it invalid.
+    // The entries of a saved text, as they stand: each is resent in a request of its own.
     static std::vector<std::string> ReadSaved(std::string_view text);
 
     void OnCreate() override;

@@ -144,6 +144,7 @@ void HelperBase<T>::TrackAds(std::string_view eventName, std::string_view action
 
 template <class T>
 bool HelperBase<T>::Accepts(const Parameters& parameters) const {
+    if (!IsFerrowickEnabled()) return false;
     if (!mIsInitialized) {
         Log::Info("[Ferrowick]Not initialize, will not send");
     } else if (!T::Instance()) {
@@ -270,11 +271,12 @@ template <class T>
 void HelperBase<T>::TimeStart() {
     mGameTime.StartRecord();
     mBackTime.ResetRecordTime();
+    mVideoTime.ResetRecordTime();
 }
 
 template <class T>
 double HelperBase<T>::TimeEnd() const {
-    return mGameTime.GetTime() - mBackTime.GetRecordTime();
+    return mGameTime.GetTime() - mBackTime.GetRecordTime() - mVideoTime.GetRecordTime();
 }
 
 template <class T>

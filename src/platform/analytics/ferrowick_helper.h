@@ -53,6 +53,20 @@ public:
     void TrackJust(std::string_view name, const Parameters& parameters = {});
     // Posts an events text at once: the offline queue's way to send what it kept.
     void Resend(const std::string& json) { mSender.Resend(json); }
+
+    // The steps of sending, which the sender below takes.
+    void SaveJson(const std::string& event) { mSender.SaveJson(event); }
+    void DoSend(const std::string& events, bool needServerCallBack) { mSender.DoSend(events, needServerCallBack); }
+    Routine Post(std::string url, std::string json, std::string events, bool needServerCallBack, int sendNum) {
+        return mSender.Post(std::move(url), std::move(json), std::move(events), needServerCallBack, sendNum);
+    }
+    void CheckResend(std::string url, std::string json, std::string events, bool needServerCallBack, int sendNum) {
+        mSender.CheckResend(std::move(url), std::move(json), std::move(events), needServerCallBack, sendNum);
+    }
+    void ResetSend() { mSender.ResetSend(); }
+    void TimeSend() { mSender.TimeSend(); }
+    void TrackDomesticActiveUser() { mSender.TrackDomesticActiveUser(); }
+    Routine Get(std::string url, std::string sign) { return mSender.Get(std::move(url), std::move(sign)); }
     void TrackAds(std::string_view eventName, std::string_view actionID, std::string_view originID,
                   AdsFailReason failed);
 
@@ -121,7 +135,8 @@ protected:
     // Unix milliseconds.
     std::int64_t mSessionStart = Time::UnixMillis(), mFirstResume = 0;
     int mResumeCount = 0;
-    TimeRecord mGameTime, mBackTime;
+    // Video time is only ever reset, and so leaves play time as it is.
+    TimeRecord mGameTime, mBackTime, mVideoTime;
 };
 
 class FerrowickHelper final : public HelperBase<FerrowickHelper> {

@@ -79,7 +79,6 @@ Routine FerrowickSender::Post(std::string url, std::string json, std::string eve
         .headers = {{"Content-Type", "application/json"}, {"sign", FerrowickFormat::Sign(json, Setting().appKey)}},
         .timeout = static_cast<float>(Setting().timeOut),
         .stallTimeout = 0,
-        .keepToHost = true,
     };
     const WebRequest request = WebRequest::Send(post, kAnswerLimit);
     co_await request;
@@ -133,7 +132,7 @@ void FerrowickSender::TrackDomesticActiveUser() {
 
 Routine FerrowickSender::Get(std::string url, std::string sign) {
     const WebRequest request =
-        WebRequest::Send({.url = std::move(url), .headers = {{"sign", sign}}, .keepToHost = true}, kAnswerLimit);
+        WebRequest::Send({.url = std::string(Strings::Trim(url)), .headers = {{"sign", sign}}}, kAnswerLimit);
     co_await request;
     if (request.Succeeded()) co_return Log::Info("FK Get Method succeeds.");
     Log::Info("FK Get Method Error is {}", request.Error());

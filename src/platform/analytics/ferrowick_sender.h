@@ -24,14 +24,16 @@ public:
     // Posts the batch now, unless one is in flight.
     void TimeSend();
 
-private:
     // `json` is the request's body, built from `events`; `sendNum` counts the attempts before this one.
     Routine Post(std::string url, std::string json, std::string events, bool needServerCallBack, int sendNum);
     // After a time-out or a server's error: once more, up to the setting's number of attempts.
     void CheckResend(std::string url, std::string json, std::string events, bool needServerCallBack, int sendNum);
     // Ends the batch in flight: what came meanwhile is the next one.
     void ResetSend();
+    // Asks once, at `url` trimmed of white space.
     Routine Get(std::string url, std::string sign);
+
+private:
     std::string MakeBody(const std::string& events);
 
     std::string mBatch, mWaiting;

@@ -11,7 +11,9 @@ std::string CallAction_RetStr(int action, const std::string& param) {
     return NativeHost::Current().QueryChannel(action, param);
 }
 
-bool CallAction_RetBool(int action) { return CallAction_RetStr(action) == QVNativeAction::ACTION_RESULT_YES; }
+bool CallAction_RetBool(int action, const std::string& /*param*/) {
+    return CallAction_RetStr(action, "") == QVNativeAction::ACTION_RESULT_YES;
+}
 
 int GetNotchWidth() { return Strings::ParseInt(CallAction_RetStr(ACTION_RETURN_STR_GET_NOTCH_WIDTH)).value_or(0); }
 

@@ -23,7 +23,8 @@ inline constexpr int ACTION_RETURN_STR_IS_NOTCHSCREEN = 1501;
 inline constexpr int ACTION_RETURN_STR_GET_NOTCH_WIDTH = 1502;
 
 std::string CallAction_RetStr(int action, const std::string& param = "");
-bool CallAction_RetBool(int action);
+// The native side is asked with an empty text whatever `param` holds.
+bool CallAction_RetBool(int action, const std::string& param = "");
 
 inline bool IsAllowInfo() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ALLOW_INFO); }
 inline bool IsAllowLikeUs() { return CallAction_RetBool(ACTION_RETURN_STR_IS_ALLOW_LIKEUS); }

@@ -14,11 +14,6 @@
 
 namespace lk {
 
-class Texture;
-
-enum class InterstitialLocation { Default, Startup, HomeScreen, LevelComplete };
-enum class GDPRConsentStatus { SDK_NOT_INITIALIZED, HAS_USER_CONSENT, NO_USER_CONSENT };
-
 // (getFreeLockKey, rewarded)
 using RewardedVideoCallbackDelegate = Callback<const std::string&, int>;
 // (result, msg)
@@ -26,7 +21,8 @@ using ShareResultCallbackDelegate = Callback<bool, const std::string&>;
 using MoreGameButtonClickedCallbackDelegate = Action;
 using MoreGameDialogClickedCallbackDelegate = Action;
 
-// An operation is virtual where the platforms differ. The sources are split by subject: replies, ads, device, sharing.
+// The interface's operations are virtual, and of its own those where the platforms differ. The sources are split by
+// subject: replies, ads, device, sharing.
 class QVNative : public INative {
 public:
     using Text = std::string_view;
@@ -63,23 +59,23 @@ public:
     void Native_Callback(Text reply) override;
     bool HandleActionCallback(int tag, const std::string& value, int action) override;
     void InvokeMoreGameEvent(bool isShow);
-    void Broadcast(Text funcName, const std::any& param = {});
+    void Broadcast(Text funcName, const std::any& param = {}) override;
 
     // Banners and interstitials
 
-    virtual void StartBanner();
+    void StartBanner() override;
     // Quits the game when Start has not been called. Sizes and positions are those of QVNativeConstants.
-    virtual void ShowBanner(Text adsId, char adSize, int x, int y);
-    void HideBanner();
-    void RemoveBanner();
-    bool IsBannerVisible();
-    bool IsBannerReallyVisible();
-    virtual Vec2 GetBannerRealSize(char adSize);
+    void ShowBanner(Text adsId, char adSize, int x, int y) override;
+    void HideBanner() override;
+    void RemoveBanner() override;
+    bool IsBannerVisible() override;
+    bool IsBannerReallyVisible() override;
+    Vec2 GetBannerRealSize(char adSize) override;
 
-    bool IsInterstitialReady();
-    void ShowInterstitial(InterstitialLocation location = InterstitialLocation::Default);
+    bool IsInterstitialReady() override;
+    void ShowInterstitial(InterstitialLocation location = InterstitialLocation::Default) override;
     // At most once in a run, and never on the first press of all.
-    virtual void ShowInterstitialOnPlayButton();
+    void ShowInterstitialOnPlayButton() override;
     void PrepareAdsFullScreen(Text interstitialId);
     void ShowAdsFullScreen();
     void ChartboostParentControlPass(bool didPass);
@@ -87,80 +83,80 @@ public:
 
     // Rewarded videos. Which keys were rewarded is kept for this run only.
 
-    bool IsRewardedVideoReady(Text rvLockKey = "");
+    bool IsRewardedVideoReady(Text rvLockKey = "") override;
     // The game asks with the flag false, which leaves the question as above.
     bool IsRewardedVideoReady(bool /*removeRewardedVideoByAdsRemoved*/, Text rvLockKey) {
         return IsRewardedVideoReady(rvLockKey);
     }
-    void ShowRewardedVideo(Text rvLockKey, bool resetItemLocked = true);
-    bool IsRewardItemUnlocked(Text rvLockKey) const;
-    void SetRewardItemUnlocked(Text rvLockKey, bool value);
-    void ClearAllRewardItemUnlocked();
-    const std::string& GetLastRewardedVideoLockKey() const { return mLastRewardedVideoKey; }
+    void ShowRewardedVideo(Text rvLockKey, bool resetItemLocked = true) override;
+    bool IsRewardItemUnlocked(Text rvLockKey) const override;
+    void SetRewardItemUnlocked(Text rvLockKey, bool value) override;
+    void ClearAllRewardItemUnlocked() override;
+    const std::string& GetLastRewardedVideoLockKey() const override { return mLastRewardedVideoKey; }
 
     // Other ads
 
-    void StartFeedList();
-    void ShowFeedList(float x, float y, float width, float height);
-    void HideFeedList();
-    void ShowFloatAds(float x, float y);
-    void HideFloaterAds();
+    void StartFeedList() override;
+    void ShowFeedList(float x, float y, float width, float height) override;
+    void HideFeedList() override;
+    void ShowFloatAds(float x, float y) override;
+    void HideFloaterAds() override;
     std::string GetNativeAdInfo();
     void TryGetNativeAdInfo();
     void ReportNativeAdShow(Text nativeAdId);
     void ReportNativeAdClick(Text nativeAdId);
     void NavigateToMiniGame(Text packageId);
-    void SetMaxUserID(Text userID);
-    void SetGDPRAdsConsent(bool consent);
-    GDPRConsentStatus GetGDPRAdsConsent();
-    virtual void SetQorvelNativeAndroidVersion(int /*version*/) {}
-    virtual bool IsUseNewAndroidAdRule() { return false; }
+    void SetMaxUserID(Text userID) override;
+    void SetGDPRAdsConsent(bool consent) override;
+    GDPRConsentStatus GetGDPRAdsConsent() override;
+    void SetQorvelNativeAndroidVersion(int /*version*/) override {}
+    bool IsUseNewAndroidAdRule() override { return false; }
 
     // The application
 
     void Start(Text packageName) override;
-    std::string GetThisAppVerName();
-    std::string GetPackageName();
+    std::string GetThisAppVerName() override;
+    std::string GetPackageName() override;
     std::string GetAppBundleID() { return GetPackageName(); }
-    virtual std::string GetPlatformStoreName() = 0;
-    virtual std::string GetChannelName() = 0;
+    std::string GetPlatformStoreName() override = 0;
+    std::string GetChannelName() override = 0;
     const std::string& CachedChannelName();
     virtual int GetUserLevel() { return 0; }
     ReviewStatus IsInReviewStatus() { return ReviewStatus::NotInReview; }
     void QuitApplication();
-    void UmengEvent(Text eventId, const std::vector<std::string>& values = {});
-    void PlayUIImpactFeedback(int type);
+    void UmengEvent(Text eventId, const std::vector<std::string>& values = {}) override;
+    void PlayUIImpactFeedback(int type) override;
     virtual bool CheckPermission(Text /*permission*/) { return false; }
     virtual void RequestCameraPermission() {}
-    void ShowHuaweiSignInButton();
-    void HideHuaweiSignInButton();
+    void ShowHuaweiSignInButton() override;
+    void HideHuaweiSignInButton() override;
     void Login() {}
     void InstallShortcut(Text /*msg*/) {}
     void CheckShortcutInstalled() {}
 
     // The device
 
-    virtual std::string GetDeviceType();
+    std::string GetDeviceType() override;
     // "brand|model"
     std::string GetDeviceModel();
-    virtual std::string GetGyrelBIStyleDeviceType();
-    virtual std::string GetDeviceOSFullname();
-    virtual std::string GetDeviceUID();
-    std::string GetLocaleCountryCode();
-    virtual bool HasIDFA() { return false; }
-    bool IsAndroidNotchSupport();
-    bool IsNetworkAvailable();
-    bool IsWifiNetworkAvailable();
-    bool IsIPhone() { return false; }
-    bool IsIPad() { return false; }
-    bool IsIphoneXSeries() { return false; }
+    std::string GetGyrelBIStyleDeviceType() override;
+    std::string GetDeviceOSFullname() override;
+    std::string GetDeviceUID() override;
+    std::string GetLocaleCountryCode() override;
+    bool HasIDFA() override { return false; }
+    bool IsAndroidNotchSupport() override;
+    bool IsNetworkAvailable() override;
+    bool IsWifiNetworkAvailable() override;
+    bool IsIPhone() override { return false; }
+    bool IsIPad() override { return false; }
+    bool IsIphoneXSeries() override { return false; }
     bool IsIPhone5() { return false; }
     bool IsIosLowPerformanceDevice() { return false; }
     bool IsIosLowPerformanceDeviceIPad2() { return false; }
     bool IsIosLowPerformanceDeviceIPad2Mini1() { return false; }
-    bool IsIosRetina() { return false; }
-    float getIOSDisplayScaleTimes() { return 1; }
-    float GetDeviceOSVersion() { return 0; }
+    bool IsIosRetina() override { return false; }
+    float getIOSDisplayScaleTimes() override { return 1; }
+    float GetDeviceOSVersion() override { return 0; }
 
     // Files. A path that is not in the persistent data folder is taken from there. A write that fails throws.
 
@@ -177,43 +173,43 @@ public:
 
     // Notifications
 
-    void RegisterNotification();
-    void ClearAllLocalNotifications();
+    void RegisterNotification() override;
+    void ClearAllLocalNotifications() override;
     virtual void AddLocalNotification(Text notifiText, float waitSecond, bool clearAllNotifi, Text soundFileName);
     // Seven reminders over the next week. Each argument is a choice of texts joined by "|||".
-    void AddCommonLocalNotifications(Text morrowMsg, Text day357Msg, Text day468Msg);
+    void AddCommonLocalNotifications(Text morrowMsg, Text day357Msg, Text day468Msg) override;
     std::string getRandomString(Text choices);
 
     // Sharing, links and dialogs
 
-    virtual void OpenURL(Text url, bool openInApp = false);
-    void SendEMail(Text toAddress, Text subject, Text content, Text attachment);
-    void SendEMail(Text allInOne);
-    void FacebookUploadPhoto(Text photoFileName, Text description, Text facebookId);
-    void SharePhoto(Text photoFileName, Text description, Text facebookId);
-    void RichSharePhoto(Text photoFileName, Text description, Text url, Text hashTag);
-    void ShowMessageBox(Text title, Text message);
-    void ShowMessageBox(Text titleAndMessage);
-    void ShowMessageBoxYesNo(Text title, Text message, int callbackTag, NativeCallback callback);
-    void ShowMessageBoxYesNo(Text titleAndMessage, int callbackTag, NativeCallback callback);
-    virtual void SaveTextureToSystemAlbum(const Texture& texture, Text folderName) = 0;
-    virtual void SaveLastScreenshotToSystemAlbum(Text folderName) = 0;
+    void OpenURL(Text url, bool openInApp = false) override;
+    void SendEMail(Text toAddress, Text subject, Text content, Text attachment) override;
+    void SendEMail(Text allInOne) override;
+    void FacebookUploadPhoto(Text photoFileName, Text description, Text facebookId) override;
+    void SharePhoto(Text photoFileName, Text description, Text facebookId) override;
+    void RichSharePhoto(Text photoFileName, Text description, Text url, Text hashTag) override;
+    void ShowMessageBox(Text title, Text message) override;
+    void ShowMessageBox(Text titleAndMessage) override;
+    void ShowMessageBoxYesNo(Text title, Text message, int callbackTag, NativeCallback callback) override;
+    void ShowMessageBoxYesNo(Text titleAndMessage, int callbackTag, NativeCallback callback) override;
+    void SaveTextureToSystemAlbum(const Texture& texture, Text folderName) override = 0;
+    void SaveLastScreenshotToSystemAlbum(Text folderName) override = 0;
 
     // Ratings, the camera view and the game centre
 
     void CallRating(bool prompt, Text title, Text msg, Text rateUrl, bool newVersionRateAgain);
-    void CheckRatingOnStartup(Text title, Text msg, Text rateUrl, bool newVersionRateAgain);
-    void PromptForRating(Text title, Text msg, Text rateUrl, bool newVersionRateAgain);
-    virtual void FirstTimeRating(Text title, Text msg, Text rateUrl);
-    void SetRateClickCallbackEnabled(bool enabled);
-    void RateDoRating(Text rateUrl);
+    void CheckRatingOnStartup(Text title, Text msg, Text rateUrl, bool newVersionRateAgain) override;
+    void PromptForRating(Text title, Text msg, Text rateUrl, bool newVersionRateAgain) override;
+    void FirstTimeRating(Text title, Text msg, Text rateUrl) override;
+    void SetRateClickCallbackEnabled(bool enabled) override;
+    void RateDoRating(Text rateUrl) override;
     void ShowARCamera(int callbackTag, Text topFileName, bool topTouchAble, bool topFullscreen, bool bgTouchAble,
-                      bool bgFullscreen, NativeCallback callback, bool cameraFrame, Text otherParams);
-    void GameCenterLogin();
-    void GameCenterShowLeaderBoard();
-    void GameCenterShowAchievement();
-    void GameCenterSubmitScore(std::int64_t score, Text category);
-    void GameCenterSubmitAchievement(float percent, Text achievement);
+                      bool bgFullscreen, NativeCallback callback, bool cameraFrame, Text otherParams) override;
+    void GameCenterLogin() override;
+    void GameCenterShowLeaderBoard() override;
+    void GameCenterShowAchievement() override;
+    void GameCenterSubmitScore(std::int64_t score, Text category) override;
+    void GameCenterSubmitAchievement(float percent, Text achievement) override;
 
     // More games and parent pages
 
@@ -227,8 +223,8 @@ public:
     void RequestMoreGameData();
     void ReportMoreGameShow(Text param);
     void ReportMoreGameClick(Text param);
-    void ShowAwardDialog(Text thisAppId, Text url);
-    void ShowForParentDialog(Text thisAppId, Text url);
+    void ShowAwardDialog(Text thisAppId, Text url) override;
+    void ShowForParentDialog(Text thisAppId, Text url) override;
     void ShowMoreGame() {}
     void HideMoreGame() {}
     void InitPromote() {}

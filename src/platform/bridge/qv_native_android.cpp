@@ -68,7 +68,7 @@ void QVNative_Android::SaveTextureToSystemAlbum(const Texture& texture, Text fol
 
 void QVNative_Android::SaveLastScreenshotToSystemAlbum(Text folderName) {
     const std::string file = NewAlbumFile(folderName);
-    if (QVCaptureHelper::SaveLastScreenshot(file)) AnnounceToAlbum(file);
+    if (QVCaptureHelper::SaveLastScreenshot(file, false)) AnnounceToAlbum(file);
 }
 
 std::string QVNative_Android::NewAlbumFile(Text folderName) {

@@ -24,6 +24,8 @@ constexpr std::string_view kReminderSound = "notifi.mp3";
 // Hours of the day. Until waking the day before still counts, and no reminder comes after bedtime.
 constexpr int kWakingHour = 6, kNoon = 12, kEvening = 18, kBedtime = 22;
 
+// Only a path that starts with the folder is taken as it stands: a relative one that merely holds the folder's path
+// somewhere would otherwise be written outside it, wherever the process happens to run.
 std::string Rooted(std::string_view path) {
     const std::string root = Platform::PERSISTENT_DATA_PATH();
     return FileHelper::StartsWithFolder(path, root) ? std::string(path) : fmt::format("{}/{}", root, path);

@@ -36,7 +36,7 @@ void QVNative_IOS::SaveTextureToSystemAlbum(const Texture& texture, Text) {
 }
 
 void QVNative_IOS::SaveLastScreenshotToSystemAlbum(Text) {
-    if (const auto file = QVCaptureHelper::SaveLastScreenshot()) Send(ACTION_IOS_SAVEPHOTO_TO_ALBUM, *file);
+    if (const auto file = QVCaptureHelper::SaveLastScreenshot(false)) Send(ACTION_IOS_SAVEPHOTO_TO_ALBUM, *file);
 }
 
 }  // namespace lk

@@ -44,6 +44,8 @@ Asset<Texture> Shoot(const Camera& camera, bool isTransparent) {
     return KeepPixels(sLast.render->ReadPixels(), isTransparent);
 }
 
+// Also for a pass that a newer one replaces: otherwise the first pass's camera would keep the watermark's depth for
+// good.
 void EndWatermarkPass() {
     if (sWatermarkInfo.NeedAppendWatermark && sWatermarkCamera)
         sWatermarkCamera->depth = static_cast<int>(sWatermarkInfo.UICameraDepth);
@@ -93,16 +95,16 @@ Asset<Texture> GetLastScreenshotTexture2D() { return sLast.texture; }
 
 void ReleaseLastScreenshot() { sLast = {.source = sLast.source}; }
 
-bool SaveLastScreenshot(const std::string& toFullPath) {
+bool SaveLastScreenshot(const std::string& toFullPath, bool /*isTransparent*/) {
     if (!sLast.source.empty())
         return sLast.source == toFullPath || FileHelper::CopyFile(sLast.source, toFullPath, true);
     if (sLast.texture) SaveTextureToDisk(*sLast.texture, toFullPath);
     return sLast.texture != nullptr;
 }
 
-std::optional<std::string> SaveLastScreenshot() {
+std::optional<std::string> SaveLastScreenshot(bool isTransparent) {
     const std::string file = GetTemporaryFolderPath() + "screenshot.png";
-    return SaveLastScreenshot(file) ? std::optional(file) : std::nullopt;
+    return SaveLastScreenshot(file, isTransparent) ? std::optional(file) : std::nullopt;
 }
 
 std::string GetTemporaryFolderPath() { return FileHelper::GetTemporaryFolderPath(); }

@@ -37,8 +37,9 @@ Asset<Texture> GetLastScreenshotTexture2D();
 void ReleaseLastScreenshot();
 
 // False and none when there is nothing to save. The second form saves to the temporary folder and answers the path.
-bool SaveLastScreenshot(const std::string& toFullPath);
-std::optional<std::string> SaveLastScreenshot();
+// A screenshot is saved as it was taken, whatever `isTransparent` says.
+bool SaveLastScreenshot(const std::string& toFullPath, bool isTransparent);
+std::optional<std::string> SaveLastScreenshot(bool isTransparent = false);
 
 // Ends with a slash.
 std::string GetTemporaryFolderPath();

@@ -92,7 +92,7 @@ std::string KDSound2D::RandomVariant(const SoundBaseInfo& st) {
 }
 
 void KDSound2D::SwapClip(AudioSource& source, Asset<AudioClip> clip) {
-    if (source.clip && source.clip != clip) source.clip->UnloadAudioData();
+    if (source.clip) source.clip->UnloadAudioData();
     source.clip = std::move(clip);
 }
 

@@ -176,6 +176,8 @@ private:
 
     Ref<AudioSource> mMusic;
     std::optional<SoundFade> mMusicFade, mCutoffFade;
+    // Kept after a removal, which brings it back each time. Before the volume form has run there is none, and a
+    // removal leaves the volume alone: a volume of 0 in its place would silence the music after a mere muffle.
     std::optional<float> mVolumeBeforeFade;
 };
 

@@ -87,8 +87,16 @@ int KDSound2D::PlaySoundEffect(const SoundBaseInfo& st, bool oneShot, int index)
 }
 
 Routine KDSound2D::PlaySoundEffectAsync(SoundBaseInfo st, int index) {
-    PlaySoundEffect(st, index);
-    co_return;
+    const std::optional<std::string> name = MakeWayFor(st, index);
+    if (!name) co_return;
+    Asset<AudioClip> clip;
+    co_await LoadAudioClip(*name, {kNoOwner, [&clip](Asset<AudioClip> loaded) { clip = std::move(loaded); }});
+    if (!clip) {
+        Log::Warning("未找到  Audio Clip :{} 和 {}{}", LocalizedPath(*name), audioClipPathPrefix, *name);
+        co_return;
+    }
+    const int id = PlayEffect(clip, st);
+    if (id != kNoEffect) sLastEffectIds[st.Key] = id;
 }
 
 int KDSound2D::PlayEffect(const std::string& clipName, const std::optional<SoundBaseInfo>& st) {
@@ -113,9 +121,7 @@ int KDSound2D::PlayNewEffect(Asset<AudioClip> clip, const SoundBaseInfo& st) {
     effect.StartTime = Time::Real();
     effect.KeyEffectId = ++mLastEffectId;
     effect.Source->loop = st.IsLoop;
-    // A pitch that a caller gave the last sound is not this one's.
-    effect.Source->pitch = 1;
-    // Nor are the last sound's fades, which would go on setting this one's volume, and stop it.
+    // The last sound's fades are not this one's: they would go on setting this one's volume, and stop it.
     effect.FadeOut.reset();
     effect.FadeIn = PlayFadingIn(*effect.Source, std::move(clip), st);
     mEffects.emplace(mLastEffectId, std::move(effect));

@@ -76,7 +76,7 @@ void KDSound2D::SetBackgroundFade(bool useVolume, float volume, float /*frequenc
 
 void KDSound2D::RemoveBackgroundFade() {
     if (!sInstance) return Log::Warning("RemoveBackgroundFade instance is null");
-    if (const auto saved = std::exchange(sInstance->mVolumeBeforeFade, {})) SetBackgroundMusicVolume(*saved);
+    if (const auto saved = sInstance->mVolumeBeforeFade) SetBackgroundMusicVolume(*saved);
     sInstance->mCutoffFade.reset();
     if (const auto filter = sInstance->node->Get<AudioLowPassFilter>()) filter->DestroyNow();
 }

@@ -18,7 +18,8 @@ using Controls = std::vector<Ref<Node>>;
 constexpr float kMoveSeconds = 0.1f;
 constexpr float kLeastHeight = 180;
 constexpr std::string_view kRestKey = "AnchorOriginalPosition";
-// The show or hide that waits for the controls; a newer request replaces it.
+// The show or hide that waits for the controls; a newer request replaces it, since a show that came first would
+// otherwise overtake a hide and leave the banner over the popup that asked it away.
 constexpr const char* kPendingId = "BannerUtil_Pending";
 
 Controls ControlsUnder(std::initializer_list<std::string_view> roots) {
@@ -73,24 +74,26 @@ void HideBannarAd(bool isImmediatelyHide) {
     if (isImmediatelyHide) {
         for (const Ref<Node> control : controls)
             control->SetAnchoredPosition(RestOf(control).value_or(control->AnchoredPosition()));
-        return Request(false, HideAds);
+        return Request(false, [] { HideAds(); });
     }
     for (const Ref<Node> control : controls) {
         const std::optional<Vec2> rest = RestOf(control);
-        if (!rest) return Request(false, HideAds);
+        if (!rest) return Request(false, [] { HideAds(); });
         Tweens::AnchoredMove(control, *rest, kMoveSeconds);
     }
-    Request(!controls.empty(), HideAds);
+    Request(!controls.empty(), [] { HideAds(); });
 }
 
 void ShowAds(BannerAdsPosition position) {
     using namespace QVNativeConstants;
+    // A show that was still waiting for the controls when a page switch began would put back the banner that the
+    // switch has just hidden, over the loading screen.
     if (LoadingScene::IsLoading) return;
     const int y = position == BannerAdsPosition::Top ? ADPOS_Y_TOP : ADPOS_Y_BOTTOM;
     QVNative::Instance().ShowBanner("", ADSIZE_BANNER_AUTO, ADPOS_X_CENTER, y);
 }
 
-void HideAds() { QVNative::Instance().HideBanner(); }
+void HideAds(bool /*isRefresh*/) { QVNative::Instance().HideBanner(); }
 
 void refreshUIPos(float height) {
     AdUtil::s_hRealUIHeight = height;

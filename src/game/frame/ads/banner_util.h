@@ -15,7 +15,8 @@ void HideBannarAd(bool isImmediatelyHide = false);
 
 // The banner alone. It is never shown during a page switch.
 void ShowAds(BannerAdsPosition position);
-void HideAds();
+// Whatever `isRefresh` says.
+void HideAds(bool isRefresh = false);
 // The controls alone, for a banner of that height.
 void refreshUIPos(float height);
 void refreshLastUIPos();

@@ -91,16 +91,19 @@ BalanceCounter::Change BalanceCounter::Store(int amount, int step, bool needAnim
     const int to = ClampBalance(from + std::int64_t{step} * amount);
     (currency == Currency::Coin ? GameDataManager::SetCoinNumber : GameDataManager::SetPearlNumber)(to);
 
+    // The counter is left as it is: only the flying icons move it on.
     const int iconCount = needAnim ? std::clamp(amount, 0, maxHeartAnimCount) : 0;
-    SetNum(iconCount == 0 ? to : from);
     return {from, to, step, iconCount, ++mSerial};
 }
 
 void BalanceCounter::Fly(Change change, Vec3 startPos, Vec3 endPos, Action completion) {
     SortingLayer& layer = node->Get<Canvas>()->sorting.layer;
+    // Remembered once: a second call would take "Loading" for the layer to go back to, and the counter would stay
+    // above the popups for good.
     if (!mRestingLayer) mRestingLayer = std::exchange(layer, SortingLayer::Loading);
     node->SetActive(true);
 
+    // Only the latest call moves the counter: a late icon of an earlier one would leave a balance shown that is not.
     const auto count = [change, this](int arrived) {
         if (change.serial != mSerial) return;
         SetNum(arrived < change.iconCount ? change.from + change.step * arrived : change.to);
@@ -125,7 +128,8 @@ void BalanceCounter::FlyIcon(int index, Vec3 startPos, Vec3 endPos, Ref<Node> ic
     const Ref<Node> copy = GameUtil::Clone(iconObj, {}, false);
     copy->SetPosition(startPos);
     copy->SetLocalScale(1);
-    // A tap on it is meant for what lies below, not for the counter.
+    // A tap on it is meant for what lies below, which the copy would otherwise swallow, or take as a tap on the
+    // counter.
     GameUtil::DisableChildRaycastTarget(copy, true);
     const Vec3 scatter{RandomScatter(), RandomScatter(), 0};
     const auto appear = [copy, index] {

@@ -257,6 +257,9 @@ void CommonUI::RefreshPearlAdsTime() {
 
 void CommonUI::OnNotifyGetFree(const std::string& /*key*/, int /*rewarded*/) { RefreshNewHandButton(); }
 
-void CommonUI::StopBreathAction(Ref<Node> button) { GameUtil::StopBreathAction(button); }
+// By an id in lower case, which no breathing carries.
+void CommonUI::StopBreathAction(Ref<Node> button) {
+    if (button) Tweens::Kill(GameUtil::TweenId(button, "playBreathAction"));
+}
 
 }  // namespace lk

@@ -3,6 +3,7 @@
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/scene_manager.h"
 #include "engine/core/log.h"
+#include "engine/os/os.h"
 #include "engine/scene/fields.h"
 #include "game/frame/ads/ad_util.h"
 #include "game/frame/ads/update_getfree_reward_statu.h"
@@ -33,7 +34,10 @@ constexpr const char* kOverlayScene = "Loading";
 // The script of an empty scene, for freeing memory between two others.
 class LoadingBlankScene : public Component {
 public:
-    void OnCreate() override { Resources::UnloadUnused(); }
+    void OnCreate() override {
+        Resources::UnloadUnused();
+        Os::ReleaseFreeMemory();
+    }
 };
 
 // The switch runs on the bundle manager, which outlives both pages.

@@ -65,6 +65,8 @@ void FillLinks(GameSettingConfig& config) {
     if (const CommonTemplate* channel = CommonTemplateByte::Tem(native.GetChannelName())) {
         config.rateUsUrl = channel->RATE_URL;
         config.followUrl = channel->URL_LIKE_US;
+        // Without an address the link would be the bare version text, which opens nothing; the configuration's own
+        // link stays, and the button is hidden when that is empty too.
         if (!channel->EMAIL_FEEDBACK.empty()) config.contactUrl = channel->EMAIL_FEEDBACK + native.GetThisAppVerName();
         config.appId = channel->THIS_APP_ID;
     }

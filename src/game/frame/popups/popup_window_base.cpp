@@ -144,7 +144,8 @@ void PopupWindowBase::OnClickHomeButton(bool closesPopup) {
                         {hud, [hud] { hud->homeIsClose = static_cast<bool>(hud->homeBtnClickCallback); }});
 }
 
-// However the popup went, the button goes back to the one beneath that needs it, or else to the page.
+// However the popup went, the button goes back to the one beneath that needs it, or else to the page: a popup closed by
+// its own button would otherwise leave the home button shown, and bound to a popup that is gone.
 void PopupWindowBase::ReturnHomeButton() {
     const Ref<CommonUI> hud = CommonUI::Instance;
     if (!hud) return;

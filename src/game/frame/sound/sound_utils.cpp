@@ -78,7 +78,7 @@ void StopBackgroundMusic() { KDSound2D::StopBackgroundMusic(); }
 
 float GetSoundLength(std::string_view key) {
     const SoundTemplate* row = SoundTemplateByte::Tem(key);
-    const Asset<AudioClip> clip = row ? KDSound2D::TryLoadAudioClip(row->Name) : nullptr;
+    const Asset<AudioClip> clip = row ? KDSound2D::LoadAudioClip(row->Name) : nullptr;
     return clip ? clip->Length() : 0;
 }
 

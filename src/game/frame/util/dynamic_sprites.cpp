@@ -48,6 +48,8 @@ struct Showing {
         // An atlas answers an unknown name with its first sprite.
         if (sheet->Count() > 1 && sheet->GetSpriteInfo(name)->name != name) ReportMissing();
         target->assetData = std::move(sheet);
+        // Before the load: set after it, the sizing asked for would miss the very picture that it was asked for, which
+        // would be drawn squeezed into the last picture's size.
         if (!target->node->Get<SpriteRenderer>()) target->isAutoNativeSize = resize;
         target->SetSpriteName(name);
         target->LoadTexture(reLoad);

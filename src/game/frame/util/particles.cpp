@@ -50,7 +50,10 @@ Ref<Node> PlayParticleFromResource(std::string_view path, Ref<Node> parent, Vec3
     const Ref<Node> effect = LoadSortedEffect(path, parent, scale, layer, order, autoDestroy);
     if (!effect) return {};
     effect->SetPosition(position);
-    return Launch(effect);
+    // Played first and then made active: only what is active already plays.
+    PlayAllParticles(effect);
+    effect->SetActive(true);
+    return effect;
 }
 
 Ref<Node> PlayParticleFromResourceNew(std::string_view path, Ref<Node> parent, Vec3 localPosition, float scale,
