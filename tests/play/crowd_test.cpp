@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "game/restaurant/level/bubbles/guest_bubble.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
@@ -129,6 +130,34 @@ TEST_P(Crowd, GuestsSitDownFromTheFrontOfTheirSeat) {
         EXPECT_TRUE(game.IsOpen("PopUpBill"));
         EXPECT_GT(approaches, 0);
         EXPECT_EQ(sideways, std::vector<std::string>{});
+    });
+}
+
+// However a guest has turned to sit or to wait, the bubble over it is upright before the camera once it is there.
+TEST_P(Crowd, EveryBubbleFacesTheCamera) {
+    Enter(Level(), [](Driver& game) {
+        ASSERT_TRUE(StartPlay(game));
+        std::vector<std::string> askew;
+        int seen = 0;
+        playtest::PlayLevel(game, Chef::Good, kLongestLevel, [&] {
+            for (const Ref<Player> guest : PlayerManager::Instance->GetAllGuestPlayers()) {
+                if (guest->IsHideBubble() || !guest->HasArrived() || !IsAPlaceInside(guest->mToDestinationState))
+                    continue;
+                ++seen;
+                const Quat rotation = guest->GetBubbleTessel()->node->Rotation();
+                const float degrees =
+                    glm::degrees(glm::angle(rotation * glm::inverse(ChefDataManager::FacingCamera())));
+                if (degrees > 1 && degrees < 359) {
+                    askew.push_back(fmt::format("{:.1f} s: {} at {}, {:.0f} degrees", game.Elapsed(),
+                                                EnumName(guest->mPlayerId), guest->playerController->EndPos->name,
+                                                degrees));
+                }
+            }
+            return false;
+        });
+        EXPECT_GT(seen, 0);
+        askew.resize(std::min<size_t>(askew.size(), 3));
+        EXPECT_EQ(askew, std::vector<std::string>{});
     });
 }
 

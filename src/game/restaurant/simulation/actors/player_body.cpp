@@ -82,11 +82,12 @@ void Player::AdoptBody(Ref<Node> body) {
 void Player::RefreshTray() {
     const int level = UpgradeData::instance().GetUpgrageLockLevel("Tray");
     if (level == curLevel) return;
+    if (mTray) mTray->DestroyNow();
+    mTray = nullptr;
     curLevel = level;
 
     const std::string path = fmt::format("Entities/Decoration/Blueprint/Pr_Tray0{}", level);
     const auto swapTray = [this](const Asset<Blueprint>& blueprint) {
-        if (mTray) mTray->DestroyNow();
         mTray = blueprint->Instantiate(trayParent);
         mTray->SetActive(false);
     };
@@ -117,11 +118,7 @@ void Player::PlayWalk() { PlayAnimation(IsManager() ? AnimationName::Walk01 : An
 
 void Player::PlayAnimationAndIdle(AnimationName name, AnimationName idle) {
     if (animator && animator->CurrentClipName() == EnumName(name)) return;
-    // By then the actor may have been sent on, and must not be stopped in mid-stride.
-    const auto resume = [this, name, idle] {
-        if (animator && animator->CurrentClipName() == EnumName(name)) PlayAnimation(idle, true);
-    };
-    PlayAnimation(name, false, {this, resume});
+    PlayAnimation(name, false, {this, [this, idle] { PlayAnimation(idle, true); }});
 }
 
 void Player::PlayEmotion(std::string_view effect) {

@@ -37,7 +37,10 @@ std::vector<Ref<GuestBubble>> Player::ShownBubbles() const {
 void Player::ShowBubble(BubbleContentType content, float delay, Action onShown) {
     const Ref<GuestBubble> bubble = mBubbleType == BubbleType::CommonGuest1 ? mGuestBubble1 : mGuestBubble2;
     if (!bubble || !IsShowGuestBubble || mBubbleType == BubbleType::Story) return;
+    bubble->node->SetLocalScale(mBubbleRefPos->LocalScale());
     bubble->node->SetPosition(mBubbleRefPos->Position());
+    // The bubble hangs in the actor's tilted overlay, so taking the actor's own angles off its first ones would leave
+    // it askew: leaning on a seat that faces the camera, rolled over on one that faces across. It faces the camera.
     bubble->node->SetRotation(ChefDataManager::FacingCamera());
     bubble->ShowBubble(content, delay, onShown);
 }
@@ -73,8 +76,7 @@ void Player::ResumeBleed() {
 
 void Player::ResetBleed() {
     for (const Ref<GuestBubble> bubble : ShownBubbles()) {
-        // A bubble still shrinks for a moment after its guest has set off.
-        if (HasArrived()) PlayIdle();
+        PlayAnimation(AnimationName::aniIdle, true);
         bubble->ResetBleed(false);
     }
 }

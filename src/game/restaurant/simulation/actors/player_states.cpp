@@ -103,6 +103,7 @@ class PlayerEatFoodState : public LoggedState<PlayerState::EatFood> {
     }
 
     void Eat() {
+        // When the table step has ended the meal meanwhile, the guest may be walking, and must not eat on its way.
         if (m_Player.mGuestStatus != GuestStatus::EatFood) return;
         Common::PlaySoundEffectOneShot("P001:005");
         m_Player.TraceMeal(",PlayAnimation:aniEat");

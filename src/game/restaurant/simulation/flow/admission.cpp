@@ -59,16 +59,20 @@ Routine EnterRandomGuest(Ref<Node> entrance) {
         const ToDestinationState destination = room->reason;
         if (destination == ToDestinationState::EnterGuestStory) Record().IsStory = true;
         co_await Admit(*group, *room, entrance, [destination](Player& guest) { return TakeOrder(guest, destination); });
-        Record().RemoveGuest(*group);
-        ChefUI::Instance->RefreshGuestNumSub1(true);
-        // The story party leaves the MustVIP card as it was.
-        if (destination != ToDestinationState::EnterGuestStory) {
+        // The card is judged while the group is still queued, so it greys only at the next attempt; the story party
+        // leaves it as it was.
+        const auto refreshMustVip = [] {
             ChefUI::Instance->SetMustVipBtnEnable(Record().GetNeedEnterGuestCount() > 0);
-        }
-    } else {
-        if (!group) ChefUI::Instance->SetMustVipBtnEnable(false);
-        co_await NextFrame();
+        };
+        if (destination == ToDestinationState::EnterGuestTakeOutFood) refreshMustVip();
+        ChefUI::Instance->RefreshGuestNumSub1(true);
+        if (destination == ToDestinationState::EnterGuestHallFood || destination == ToDestinationState::EnterGuestWait)
+            refreshMustVip();
+        Record().RemoveGuest(*group);
+        if (destination != ToDestinationState::EnterGuestWait) co_return;
     }
+    if (Record().GetNeedEnterGuestCount() == 0) ChefUI::Instance->SetMustVipBtnEnable(false);
+    co_await NextFrame();
 }
 
 Routine CheckWaitRegion() {

@@ -58,7 +58,8 @@ void DeliverWholeOrder(Ref<Player> guest, float secondsApart, Action then) {
     }
 }
 
-// The guest then shows what is still missing, unless that has come in the meantime.
+// The guest then shows what is still missing, unless that has come in the meantime: seated again then, it would leave
+// its meal for an empty bubble whose patience runs out.
 void DeliverOneFood(Ref<Player> guest, ToDestinationState waitingAs) {
     const auto askForTheRest = [=] {
         if (!guest->mFoodList.empty()) guest->ArriveAgain(waitingAs);
@@ -86,9 +87,7 @@ void ServeAtTable(Ref<Player> leader) {
         ServeWholeOrderAtTable(leader, kSecondsBetweenFoods);
         return;
     }
-    for (const Ref<Player> member : Actors().GetParty(leader)) {
-        if (member->HasArrived()) Cheer(member);
-    }
+    for (const Ref<Player> member : Actors().GetParty(leader)) Cheer(member);
     DeliverOneFood(leader, EnterGuestHallFood);
 }
 
