@@ -851,7 +851,7 @@ std::vector<Vec3> CornersOf(const ABPath& grid, Vec3 start, Vec3 end) {
     ABPath::Path path;
     std::vector<Vec3> corners{start};
     if (grid.Setup(start, end, path)) return corners;
-    deleteSpecialNode(path);
+    PlayerController::deleteSpecialNode(path);
     for (const GraphNode* cell : path) corners.push_back(cell->position);
     corners.push_back(end);
     return corners;

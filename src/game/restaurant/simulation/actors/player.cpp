@@ -18,6 +18,7 @@ void Player::Describe(Fields& f) {
 
 void Player::OnCreate() {
     playerController = node->Get<PlayerController>();
+    playerController->Player(this);
     RegisterPlayerStates(playerGameStateMachine, *this);
     SwitchState(PlayerState::Idle);
     const auto noteState = [this](const IState* previous, const IState& next) {

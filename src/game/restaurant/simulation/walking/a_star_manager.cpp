@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
-#include "game/frame/page/loading_scene.h"
 #include "game/frame/util/device.h"
 #include "game/restaurant/simulation/walking/room.h"
 
@@ -30,9 +29,8 @@ void AStarManager::Init() {
     leftBottomPos = LeftBottomPos->Position();
     Initialize(colCount, rawCount, leftBottomPos, radius, "");
     if (UnWalkRegion) UnWalkRegion->SetActive(false);
-    // Without a grid nobody could walk, and the level could never start.
-    if (!starMapData) return LoadingScene::GotoScene(PageNumber::P000);
-    IsInit = true;
+    // The grid ships with the game; without it the level waits for it and nobody is made.
+    IsInit = starMapData != nullptr;
 }
 
 void AStarManager::Initialize(int, int, Vec3 mapLeftBottomWorlPos, float cellRadius, std::string_view) {

@@ -43,14 +43,16 @@ void PlayerController::StartWalk(Ref<Node> start, Ref<Node> end) {
     if (AStarPath.Setup(start->Position(), end->Position(), path)) return Arrive();
 
     // Where the grid knows no way, the walk goes straight: the guest flow relies on every arrival.
-    TakeWay(std::move(path));
+    TakeWay(start->Position(), std::move(path));
     node->SetPosition(start->Position());
-    node->Get<Player>()->SetTouchEnable(false);
-    mWalk = Start(Walk());
+    isMove = true;
+    player->SetTouchEnable(false);
+    walkCoroutine = Start(Walk());
 }
 
 void PlayerController::StopWalk() {
-    mWalk.Stop();
+    isMove = false;
+    walkCoroutine.Stop();
     mTurn.Kill();
 }
 
@@ -63,10 +65,11 @@ std::vector<GraphNode> PlayerController::ClonePath(const ABPath::Path& path) {
 Routine PlayerController::Walk() {
     // What is left of a tick's stride at one point carries over to the next, so that corners do not stutter.
     float stride = 0;
-    for (; mNext < mWay.size(); ++mNext) {
-        const Vec3 point = mWay[mNext];
+    while (isMove && !pathVecList.empty()) {
         // A pause holds the walker at this point, and its walking animation goes on.
         while (IsWalkingPaused()) co_await Seconds(kPauseCheckSeconds);
+        const Vec3 point = pathVecList.front();
+        pathVecList.erase(pathVecList.begin());
         HeadFor(point);
         while (stride < glm::distance(node->Position(), point)) {
             node->SetPosition(node->Position() + Normalized(point - node->Position()) * stride);
@@ -76,22 +79,43 @@ Routine PlayerController::Walk() {
         stride -= glm::distance(node->Position(), point);
         node->SetPosition(point);
     }
+    EndTurn();
+}
+
+void PlayerController::EndTurn() {
     // The lean is kept on the end, for everyone who arrives there later; a leaning end is too far from z to lean again.
     EndPos->SetRotation(EndPos->Rotation() * GetCorrectForward(EndPos->Forward()));
     TurnTo(EndPos->Rotation(), kEndTurnSeconds);
-    mTurn.OnComplete({this, &PlayerController::Arrive});
+    isMove = false;
+    mTurn.OnComplete({this, [this] {
+                          if (pathVecList.empty()) Arrive();
+                      }});
 }
 
-void PlayerController::TakeWay(ABPath::Path path) {
+void PlayerController::TakeWay(Vec3 start, ABPath::Path path) {
     deleteSpecialNode(path);
     CalculatePath(path);
-    mWay.push_back(EndPos->Position());
+    pathVecList.insert(pathVecList.begin(), start);
+    pathVecList.push_back(EndPos->Position());
 }
 
 void PlayerController::CalculatePath(const ABPath::Path& path) {
-    mWay.clear();
-    for (const GraphNode* cell : path) mWay.push_back(cell->position);
-    mNext = 0;
+    pathVecList.clear();
+    for (const GraphNode* cell : path) pathVecList.push_back(cell->position);
+}
+
+ABPath::Path PlayerController::deleteSpecialNode(ABPath::Path& nodeList) {
+    const auto areInLine = [](const GraphNode& a, const GraphNode& b, const GraphNode& c) {
+        return (b.gridX - a.gridX) * (c.gridY - a.gridY) == (c.gridX - a.gridX) * (b.gridY - a.gridY);
+    };
+    for (size_t i = 0; i + 2 < nodeList.size();) {
+        if (areInLine(*nodeList[i], *nodeList[i + 1], *nodeList[i + 2])) {
+            nodeList.erase(nodeList.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        } else {
+            ++i;
+        }
+    }
+    return {};
 }
 
 void PlayerController::HeadFor(Vec3 point) {
@@ -105,7 +129,6 @@ void PlayerController::TurnTo(Quat rotation, float seconds) {
 
 void PlayerController::Arrive() {
     mIsCompleteWalk = true;
-    const Ref<Player> player = node->Get<Player>();
     player->OnCompleteWalkCallback.Raise(player->ClickFoodPos, EndPos, false);
 }
 

@@ -7,12 +7,20 @@
 
 namespace lk {
 
+class Player;
+
 // A walk goes from corner to corner of the grid's path at the actor's own pace, and nobody else in the room holds it
 // up or sends it round: two bodies may overlap for a moment. Only a pause of the level stops it.
 class PlayerController : public Component {
 public:
     void Describe(Fields& f) override;
     void OnCreate() override;
+
+    // The actor who walks; it tells the walker at its making.
+    Ref<lk::Player> Player() const { return player; }
+    void Player(Ref<lk::Player> actor) { player = actor; }
+    // A walk is moving the actor on.
+    bool IsMove() const { return isMove; }
 
     // Puts the actor at `start`. Every walk is reported, unless it is stopped first.
     void StartWalk(Ref<Node> start, Ref<Node> end);
@@ -25,6 +33,8 @@ public:
     void CalculatePath(const ABPath::Path& path);
     // Copies of a path's cells, which outlive the grid.
     static std::vector<GraphNode> ClonePath(const ABPath::Path& path);
+    // Shrinks every straight run of a path to its two ends, in place; what it answers is always empty.
+    static ABPath::Path deleteSpecialNode(ABPath::Path& nodeList);
 
     // World units a second; stored for a phone, and then multiplied by the screen factor.
     float moveRate = 2;
@@ -33,9 +43,10 @@ public:
     bool mIsCompleteWalk = false;
 
 private:
-    // The corners of `path`, and then the walk's end.
-    void TakeWay(ABPath::Path path);
+    // From the start, the corners of `path`, and then the walk's end.
+    void TakeWay(Vec3 start, ABPath::Path path);
     Routine Walk();
+    void EndTurn();
     void HeadFor(Vec3 point);
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
@@ -47,11 +58,12 @@ private:
 
     // The lean, in degrees.
     float CORRECT_ANGLE = 20;
+    Ref<lk::Player> player;
+    bool isMove = false;
     ABPath AStarPath;
-    // The points of the walk, and the next one to reach.
-    std::vector<Vec3> mWay;
-    size_t mNext = 0;
-    RoutineHandle mWalk;
+    // The points still to reach, the next one first.
+    std::vector<Vec3> pathVecList;
+    RoutineHandle walkCoroutine;
     Tween mTurn;
 };
 
