@@ -65,21 +65,21 @@ TEST_P(Crowd, EveryWalkGoesOnUntilItArrivesAndEveryGuestComesAndGoes) {
             for (const Ref<Player> actor : PlayerManager::Instance->GetAllPlayer()) {
                 const Ref<PlayerController> walker = actor->playerController;
                 const Seen now{actor->node->Position(), walker->EndPos, walker->EndPos && !actor->HasArrived()};
-                glance[actor->mPlayerId] = now;
-                if (actor->mPlayerId != PlayerId::Manager) {
-                    auto& seen = visits[actor->mPlayerId];
-                    if (!lastGlance.contains(actor->mPlayerId)) seen.emplace_back();
+                glance[actor->_PlayerId()] = now;
+                if (actor->_PlayerId() != PlayerId::Manager) {
+                    auto& seen = visits[actor->_PlayerId()];
+                    if (!lastGlance.contains(actor->_PlayerId())) seen.emplace_back();
                     const ToDestinationState reason = actor->mToDestinationState;
                     if (actor->HasArrived() && IsAPlaceInside(reason)) seen.back().hasArrivedInside = true;
                 }
-                const auto before = lastGlance.find(actor->mPlayerId);
+                const auto before = lastGlance.find(actor->_PlayerId());
                 if (before == lastGlance.end() || !now.isWalking || !before->second.isWalking) continue;
                 ++walkers;
                 const bool isTurningAtTheEnd = glm::distance(now.at, now.end->Position()) < 1e-3f;
                 if (mayBeHeld || isTurningAtTheEnd || before->second.end != now.end) continue;
                 if (glm::distance(now.at, before->second.at) < 1e-3f) {
                     heldUp.push_back(fmt::format("{:.1f} s: {} on the way to {}", game.Elapsed(),
-                                                 EnumName(actor->mPlayerId), now.end->name));
+                                                 EnumName(actor->_PlayerId()), now.end->name));
                 }
             }
             for (const auto& [id, seen] : lastGlance) {
@@ -121,7 +121,8 @@ TEST_P(Crowd, GuestsSitDownFromTheFrontOfTheirSeat) {
                     continue;
                 ++approaches;
                 if (ahead < aside / 2) {
-                    sideways.push_back(fmt::format("{:.1f} s: {} beside {}", game.Elapsed(), EnumName(guest->mPlayerId),
+                    sideways.push_back(fmt::format("{:.1f} s: {} beside {}", game.Elapsed(),
+                                                   EnumName(guest->_PlayerId()),
                                                    guest->playerController->EndPos->name));
                 }
             }
@@ -149,7 +150,7 @@ TEST_P(Crowd, EveryBubbleFacesTheCamera) {
                     glm::degrees(glm::angle(rotation * glm::inverse(ChefDataManager::FacingCamera())));
                 if (degrees > 1 && degrees < 359) {
                     askew.push_back(fmt::format("{:.1f} s: {} at {}, {:.0f} degrees", game.Elapsed(),
-                                                EnumName(guest->mPlayerId), guest->playerController->EndPos->name,
+                                                EnumName(guest->_PlayerId()), guest->playerController->EndPos->name,
                                                 degrees));
                 }
             }

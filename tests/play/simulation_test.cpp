@@ -105,7 +105,7 @@ TEST_F(Simulation, APartyIsServedFoodByFoodEatsPaysAndLeavesDishes) {
 
         PutOnTray(Bun02);
         game.TapOn("Table02");
-        ASSERT_TRUE(game.StepUntil([] { return Leader()->mFoodList == Foods{Tea}; }));
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->_mFoodList == Foods{Tea}; }));
         game.Step(3);
         EXPECT_EQ(Leader()->mGuestStatus, GuestStatus::HallFood);
         PutOnTray(Tea);
@@ -148,11 +148,11 @@ TEST_F(Simulation, AFoodOrderedTwiceIsServedTwice) {
         PutOnTray(Tea);
         EXPECT_FALSE(ChefUI::Instance->IsHaveAllFood({Tea, Tea}));
         game.TapOn("Table02");
-        ASSERT_TRUE(game.StepUntil([] { return Leader()->mFoodList == Foods{Tea}; }));
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->_mFoodList == Foods{Tea}; }));
         game.Step(2);
         PutOnTray(Tea);
         EXPECT_TRUE(game.StepUntil([] { return Companion()->mGuestStatus == GuestStatus::EatFood; }));
-        EXPECT_TRUE(Leader()->mFoodList.empty());
+        EXPECT_TRUE(Leader()->_mFoodList.empty());
     });
 }
 
@@ -223,7 +223,7 @@ TEST_F(Simulation, AMealIsOverAfterThirteenWholeSecondsOfTheClock) {
     Launch([](Driver& game) {
         OpenLevel(game);
         ASSERT_TRUE(AwaitOrder(game));
-        for (const FoodTypeName food : Leader()->mFoodList) PutOnTray(food);
+        for (const FoodTypeName food : Leader()->_mFoodList) PutOnTray(food);
         game.TapOn("Table02");
         ASSERT_TRUE(game.StepUntil([] { return Leader()->mGuestStatus == GuestStatus::EatFood; }));
         int told = 0;
@@ -439,7 +439,7 @@ TEST_F(Simulation, AStationOrCounterWithoutItsSpotIsPassedOver) {
         ASSERT_TRUE(game.StepUntil([] { return Record().GetFoodStatus(Bun02) == BurntFood; }));
         EXPECT_FALSE(Record().SteamingOrBakingFoodNoFail());
 
-        for (const FoodTypeName food : Leader()->mFoodList) PutOnTray(food);
+        for (const FoodTypeName food : Leader()->_mFoodList) PutOnTray(food);
         game.TapOn("Table02");
         ASSERT_TRUE(game.StepUntil([] { return Record().IsInCheckOutPos(Leader()) && Leader()->HasArrived(); }, 60));
         Record().GetClickPos(ChefToPosName::Bill)->DestroyNow();
@@ -654,10 +654,10 @@ TEST_F(Simulation, AGuestsBillCanBeClearedAndItsWalkerSearchesTheRestaurantsGrid
     Launch([](Driver& game) {
         OpenLevel(game);
         ASSERT_TRUE(AwaitOrder(game));
-        ASSERT_FALSE(Leader()->mBillFoodList.empty());
+        ASSERT_FALSE(Leader()->_mBillFoodList.empty());
         Leader()->ClearBillFood();
-        EXPECT_TRUE(Leader()->mBillFoodList.empty());
-        EXPECT_FALSE(Leader()->mFoodList.empty()) << "the order itself stays";
+        EXPECT_TRUE(Leader()->_mBillFoodList.empty());
+        EXPECT_FALSE(Leader()->_mFoodList.empty()) << "the order itself stays";
 
         const ABPath& search = Leader()->node->GetInChildren<PlayerController>()->GetABPath();
         ASSERT_TRUE(search.IsInit());
@@ -785,7 +785,7 @@ TEST_F(Simulation, TheShopkeepersMakingAndTheStorysStartAreTraced) {
             ++ticks;
             if (glm::distance(before[i].first, at) < 1e-4f) {
                 return ::testing::AssertionFailure()
-                       << EnumName(guest->mPlayerId) << " stood still at " << game.Elapsed() << " s on the way to "
+                       << EnumName(guest->_PlayerId()) << " stood still at " << game.Elapsed() << " s on the way to "
                        << guest->playerController->EndPos->name;
             }
         }

@@ -105,7 +105,7 @@ void GuestBubble::RefreshIcon() {
 }
 
 void GuestBubble::ShowOrder() {
-    const Foods& order = mPlayer->mFoodList;
+    const Foods& order = mPlayer->_mFoodList;
     for (size_t i = 0; i < std::min(order.size(), food.size()); ++i) {
         const Ref<Node> icon = CreateFood(order[i], food[i]->Parent(), mPlayer->IsSpecialFood);
         if (!icon) continue;

@@ -44,13 +44,13 @@ void Player::OnLateUpdate() {
 }
 
 void Player::AddFood2List(const Foods& foods) {
-    mFoodList.insert(mFoodList.end(), foods.begin(), foods.end());
-    mBillFoodList.insert(mBillFoodList.end(), foods.begin(), foods.end());
+    _mFoodList.insert(_mFoodList.end(), foods.begin(), foods.end());
+    _mBillFoodList.insert(_mBillFoodList.end(), foods.begin(), foods.end());
 }
 
 void Player::RemoveFood(FoodTypeName food) {
-    const auto found = std::ranges::find(mFoodList, food);
-    if (found != mFoodList.end()) mFoodList.erase(found);
+    const auto found = std::ranges::find(_mFoodList, food);
+    if (found != _mFoodList.end()) _mFoodList.erase(found);
 }
 
 void Player::FinishMeal() {
@@ -71,7 +71,7 @@ void Player::FinishMeal() {
     OnEatFood.Raise();
 }
 
-void Player::TraceMeal(std::string_view step) const { Log::Error("{}{}", EnumName(mPlayerId), step); }
+void Player::TraceMeal(std::string_view step) const { Log::Error("{}{}", EnumName(_PlayerId()), step); }
 
 LK_COMPONENT(Player);
 

@@ -50,7 +50,7 @@ GuestLook LookOf(PlayerId id) {
 }  // namespace
 
 Routine Player::LoadGuest() {
-    const GuestLook look = LookOf(mPlayerId);
+    const GuestLook look = LookOf(_PlayerId());
     const Ref<Node> body = CreateInPlaceOf("Entities/Character/Blueprint/" + look.body, guest_pos);
     ChildrenObjectId = look.body;
     ChildrenObject = body->FindDeep(ChildrenObjectId);
@@ -75,6 +75,7 @@ Routine Player::LoadManager() {
 }
 
 void Player::AdoptBody(Ref<Node> body) {
+    animatorController = AnimatorController::Get(body);
     animator = body->GetInChildren<Animator>();
     shadow = body->Find("shadow");
 }
@@ -105,8 +106,8 @@ void Player::ShowTrayWhileLoaded() {
 void Player::PlayAnimation(AnimationName name, bool isLoop, Action onEnd, int layer) {
     if (model) {
         model->PlayAnimation(name, isLoop, onEnd, layer, name == AnimationName::aniIdle01);
-    } else if (animator) {
-        AnimatorController::PlayeAniamtion(animator, name, onEnd, layer, isLoop);
+    } else if (animatorController && animator) {
+        animatorController->PlayeAniamtion(animator, name, onEnd, layer, isLoop);
     } else if (!IsManager()) {
         onEnd();
     }

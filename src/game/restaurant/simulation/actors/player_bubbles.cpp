@@ -10,9 +10,11 @@ namespace lk {
 
 Routine Player::LoadBubble() {
     mGuestBubble1 = MakeBubble("UI/P001_Chef/UI/Guest_pao.blueprint");
-    bubblePos1InitRotation = mGuestBubble1->node->LocalRotation();
+    Guest_pao1 = mGuestBubble1->node;
+    bubblePos1InitRotation = Guest_pao1->LocalRotation();
     mGuestBubble2 = MakeBubble("UI/P001_Chef/UI/Guest_pao2.blueprint");
-    bubblePos2InitRotation = mGuestBubble2->node->LocalRotation();
+    Guest_pao2 = mGuestBubble2->node;
+    bubblePos2InitRotation = Guest_pao2->LocalRotation();
     mBubbleRefPos = bubble_pos;
     co_await NextFrame();
 }

@@ -25,7 +25,7 @@ public:
     PlayerState GetStateID() const final { return Id; }
 
     void OnEnter(const IState* previous, const StateParams& params) final {
-        Log::Info("{},进入{}状态 上次的状态为 ：{}", EnumName(m_Player.mPlayerId), mActivity, ClassNameOf(previous));
+        Log::Info("{},进入{}状态 上次的状态为 ：{}", EnumName(m_Player._PlayerId()), mActivity, ClassNameOf(previous));
         Enter(params);
     }
 

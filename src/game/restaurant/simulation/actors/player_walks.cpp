@@ -58,7 +58,7 @@ void Player::OnCompleteWalk(Ref<Node> clicked, Ref<Node> end) {
 
 void Player::SitDown(Ref<Node> wideBubbleAnchor) {
     HideBubble();
-    if (mFoodList.size() >= 2) {
+    if (_mFoodList.size() >= 2) {
         mBubbleType = BubbleType::CommonTable2;
         RefreshBubbleRefPos(wideBubbleAnchor);
     }
@@ -96,7 +96,7 @@ void Player::ReachExit() {
     mToDestinationState = ToDestinationState::EndLeave;
     // The registry removes only those whom it still knows; a guide guest that the tutorial forgot, and that reaches the
     // door after it, would otherwise stand there for good.
-    if (PlayerManager::Instance->GetPlayer(mPlayerId).Get() != this) node->Destroy();
+    if (PlayerManager::Instance->GetPlayer(_PlayerId()).Get() != this) node->Destroy();
 }
 
 void Player::SetTouchEnable(bool enable) {

@@ -22,7 +22,7 @@ Foods TakeOrder(Player& guest, ToDestinationState destination) {
     ChefDataManager& record = Record();
     // A party that has to wait draws an order for each member, although only the leader's is ever served.
     const bool sharesOrder = !guest.IsShowGuestBubble && destination != ToDestinationState::EnterGuestWait;
-    if (sharesOrder) return Actors().GetParty(&guest).front()->mFoodList;
+    if (sharesOrder) return Actors().GetParty(&guest).front()->_mFoodList;
 
     if (destination == ToDestinationState::EnterGuestStory) {
         const Foods order = record.GetStoryGuestFoodList(*record.Row(), guest.GuestIndex);
@@ -36,7 +36,7 @@ Foods TakeOrder(Player& guest, ToDestinationState destination) {
             return {*special};
         }
     }
-    return record.GetRandomGuestFoodList(HasCompanion(guest.mPlayerId) ? OrderBook::kTwoFoodIndex : guest.GuestIndex);
+    return record.GetRandomGuestFoodList(HasCompanion(guest._PlayerId()) ? OrderBook::kTwoFoodIndex : guest.GuestIndex);
 }
 
 std::optional<Placement> RoomForNewcomers(const CGuest& group) {

@@ -36,7 +36,7 @@ ChefToPosName SpotOf(PlayerInRegion table) {
 }
 
 bool TrayHasSomethingFor(const Player& guest) {
-    return ChefUI::Instance->HaveFood(guest.mFoodList) != FoodTypeName::None;
+    return ChefUI::Instance->HaveFood(guest._mFoodList) != FoodTypeName::None;
 }
 
 // The food flies from the tray into the guest's bubble, and from there onto its table, if it has one.
@@ -44,7 +44,7 @@ void Deliver(Ref<Player> guest, FoodTypeName food, float seconds, Action then) {
     const Ref<Node> target = guest->GetBubbleTessel()->GetBubbleCenter();
     const auto land = [=] {
         PlayEffect("guest_demands", target);
-        Record().AddFood2Table(Record().GetTablePlayerInRegionPos(guest), food, guest->mBillFoodList.size() == 1);
+        Record().AddFood2Table(Record().GetTablePlayerInRegionPos(guest), food, guest->_mBillFoodList.size() == 1);
         if (then) guest->After(kSettleSeconds, then);
     };
     guest->RemoveFood(food);
@@ -52,7 +52,7 @@ void Deliver(Ref<Player> guest, FoodTypeName food, float seconds, Action then) {
 }
 
 void DeliverWholeOrder(Ref<Player> guest, float secondsApart, Action then) {
-    const Foods order = guest->mFoodList;
+    const Foods order = guest->_mFoodList;
     for (size_t i = 0; i < order.size(); ++i) {
         Deliver(guest, order[i], static_cast<float>(i + 1) * secondsApart, i + 1 == order.size() ? then : Action());
     }
@@ -62,9 +62,9 @@ void DeliverWholeOrder(Ref<Player> guest, float secondsApart, Action then) {
 // its meal for an empty bubble whose patience runs out.
 void DeliverOneFood(Ref<Player> guest, ToDestinationState waitingAs) {
     const auto askForTheRest = [=] {
-        if (!guest->mFoodList.empty()) guest->ArriveAgain(waitingAs);
+        if (!guest->_mFoodList.empty()) guest->ArriveAgain(waitingAs);
     };
-    Deliver(guest, ChefUI::Instance->HaveFood(guest->mFoodList), kSingleFoodSeconds, {guest, askForTheRest});
+    Deliver(guest, ChefUI::Instance->HaveFood(guest->_mFoodList), kSingleFoodSeconds, {guest, askForTheRest});
 }
 
 void Cheer(Ref<Player> guest) {
@@ -82,7 +82,7 @@ void ServeAtTable(Ref<Player> leader) {
     if (!shopkeeper || shopkeeper->mToDestinationState != ReasonToVisit(table) || !CanServe(*shopkeeper, *leader))
         return;
 
-    if (ChefUI::Instance->IsHaveAllFood(leader->mFoodList)) {
+    if (ChefUI::Instance->IsHaveAllFood(leader->_mFoodList)) {
         leader->ResetBleed();
         ServeWholeOrderAtTable(leader, kSecondsBetweenFoods);
         return;
@@ -194,7 +194,7 @@ void ServeTakeOut(Player& shopkeeper) {
     if (guest->IsCompleteGuest || guest->IsSpecialFood || !CanServe(shopkeeper, *guest)) return;
 
     Cheer(guest);
-    if (ChefUI::Instance->IsHaveAllFood(guest->mFoodList)) {
+    if (ChefUI::Instance->IsHaveAllFood(guest->_mFoodList)) {
         DeliverWholeOrder(guest, kSecondsBetweenFoods, {guest, [guest] { guest->ArriveAgain(EnterGuestCheckOut); }});
     } else {
         DeliverOneFood(guest, EnterGuestTakeOutFood);
