@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/config/upgrade_tables.h"
 #include "game/frame/input/custom_event_trigger_listener.h"
@@ -18,6 +19,7 @@
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/device.h"
 #include "game/frame/util/scene_objects.h"
+#include "game/progression/cards/card_manager.h"
 #include "game/progression/main_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/bubbles/guest_bubble.h"
@@ -266,6 +268,39 @@ TEST_F(Simulation, AGuestWhoHasLostPatienceWhileWaitingIsNotSeated) {
         guest->IsCompleteGuest = false;
         game.Step(1);
         EXPECT_TRUE(Record().IsInTablePos(guest));
+    });
+}
+
+Routine AdmitAndLook(Ref<Node> entrance, Ref<Button> card, std::optional<bool>* isEnabled) {
+    co_await GuestManager::EnterRandomGuest(entrance);
+    *isEnabled = card->interactable;
+}
+
+// The MustVIP card is judged while the entering group is still queued: after the last group it greys only at the next
+// attempt to let someone in.
+TEST_F(Simulation, TheMustVipCardGreysAtTheAttemptAfterTheLastGroup) {
+    Launch([](Driver& game) {
+        GuestConfig& row = OpenLevel(game);
+        row.num = 2;
+        row.take_out_num = 0;
+        Record().InitRandomGuestArray();
+        ASSERT_TRUE(AwaitOrder(game));
+        ASSERT_EQ(Record().GetNeedEnterGuestCount(), 1);
+        CardManager::Instance().AddToolCard("MustVIP", 1);
+        const Ref<Button> card = ChefUI::Instance->node->FindDeep("CallVIP")->Get<Button>();
+        const Ref<Node> entrance = Node::FindActive("GameView")->FindDeep("startPos1");
+
+        std::optional<bool> isEnabled;
+        Record().Start(AdmitAndLook(entrance, card, &isEnabled));
+        ASSERT_TRUE(game.StepUntil([&] { return isEnabled.has_value(); }));
+        EXPECT_EQ(Record().GetNeedEnterGuestCount(), 0);
+        EXPECT_TRUE(Record().IsInTablePos(Actors().GetAllGuestPlayers().back()));
+        EXPECT_TRUE(*isEnabled);
+
+        isEnabled.reset();
+        Record().Start(AdmitAndLook(entrance, card, &isEnabled));
+        ASSERT_TRUE(game.StepUntil([&] { return isEnabled.has_value(); }));
+        EXPECT_FALSE(*isEnabled);
     });
 }
 
