@@ -304,6 +304,24 @@ TEST_F(Simulation, TheMustVipCardGreysAtTheAttemptAfterTheLastGroup) {
     });
 }
 
+// A guest on its way to a table whose food the shopkeeper does not carry shakes its head there too, and walks on.
+TEST_F(Simulation, AGuestStillOnItsWayShakesItsHeadAtAnEmptyTray) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        game.TapOn("Table01");
+        ASSERT_TRUE(game.StepUntil([] { return Shopkeeper()->HasArrived(); }));
+        const auto eatsIn = GuestStatus::HallFood;
+        const Ref<Player> guest = LetIn(game, PlayerId::Guest01, *GuestManager::RoomFor(eatsIn, 1), eatsIn);
+        ASSERT_FALSE(guest->HasArrived());
+        ASSERT_TRUE(Record().IsInTablePos(guest));
+
+        Shopkeeper()->ArriveAgain(ToDestinationState::EnterManagerTable01);
+        EXPECT_EQ(guest->node->GetInChildren<Animator>()->CurrentClipName(), "aniHeadShake");
+        EXPECT_TRUE(game.StepUntil([&] { return guest->HasArrived(); }, 30));
+    });
+}
+
 TEST_F(Simulation, AStoryPartyWithoutRoomTakesTheFirstThatComesFree) {
     Launch([](Driver& game) {
         OpenLevel(game);
