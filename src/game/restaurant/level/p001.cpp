@@ -135,6 +135,7 @@ void P001::OnFinishLoading() {
     Prefs::SetInt(PrefKeys::kLaunchIsFirstGameIn, 1);
     InputManager::SetTouchEnable(false);
     AStarManager::Instance->Init();
+    if (!AStarManager::Instance->IsInit) return;
     ChefDataManager::Instance->level = mCurrentLevel;
     InitChefUI();
     RegisterScene();

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
+#include "game/frame/page/loading_scene.h"
 #include "game/frame/util/device.h"
 #include "game/restaurant/simulation/walking/room.h"
 
@@ -29,8 +30,9 @@ void AStarManager::Init() {
     leftBottomPos = LeftBottomPos->Position();
     Initialize(colCount, rawCount, leftBottomPos, radius, "");
     if (UnWalkRegion) UnWalkRegion->SetActive(false);
-    // The grid ships with the game; without it the level waits for it and nobody is made.
-    IsInit = starMapData != nullptr;
+    // The page waits for the grid with taps off, so without one the level would hang with nobody in it.
+    if (!starMapData) return LoadingScene::GotoScene(PageNumber::P000);
+    IsInit = true;
 }
 
 void AStarManager::Initialize(int, int, Vec3 mapLeftBottomWorlPos, float cellRadius, std::string_view) {

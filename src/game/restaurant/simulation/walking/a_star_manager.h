@@ -13,7 +13,7 @@ public:
     void Describe(Fields& f) override;
     void OnCreate() override;
 
-    // Loads the grid of this screen shape; IsInit tells whether there was one.
+    // Loads the grid of this screen shape. Without one nobody could play, so the game then goes home.
     void Init();
     // Loads the grid of this screen shape and lays it out from that corner; the counts and the layer are the grid's.
     void Initialize(int colCount, int rawCount, Vec3 mapLeftBottomWorlPos, float radius,
