@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "game/restaurant/level/bubbles/guest_bubble.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
@@ -64,21 +65,21 @@ TEST_P(Crowd, EveryWalkGoesOnUntilItArrivesAndEveryGuestComesAndGoes) {
             for (const Ref<Player> actor : PlayerManager::Instance->GetAllPlayer()) {
                 const Ref<PlayerController> walker = actor->playerController;
                 const Seen now{actor->node->Position(), walker->EndPos, walker->EndPos && !actor->HasArrived()};
-                glance[actor->mPlayerId] = now;
-                if (actor->mPlayerId != PlayerId::Manager) {
-                    auto& seen = visits[actor->mPlayerId];
-                    if (!lastGlance.contains(actor->mPlayerId)) seen.emplace_back();
+                glance[actor->_PlayerId()] = now;
+                if (actor->_PlayerId() != PlayerId::Manager) {
+                    auto& seen = visits[actor->_PlayerId()];
+                    if (!lastGlance.contains(actor->_PlayerId())) seen.emplace_back();
                     const ToDestinationState reason = actor->mToDestinationState;
                     if (actor->HasArrived() && IsAPlaceInside(reason)) seen.back().hasArrivedInside = true;
                 }
-                const auto before = lastGlance.find(actor->mPlayerId);
+                const auto before = lastGlance.find(actor->_PlayerId());
                 if (before == lastGlance.end() || !now.isWalking || !before->second.isWalking) continue;
                 ++walkers;
                 const bool isTurningAtTheEnd = glm::distance(now.at, now.end->Position()) < 1e-3f;
                 if (mayBeHeld || isTurningAtTheEnd || before->second.end != now.end) continue;
                 if (glm::distance(now.at, before->second.at) < 1e-3f) {
                     heldUp.push_back(fmt::format("{:.1f} s: {} on the way to {}", game.Elapsed(),
-                                                 EnumName(actor->mPlayerId), now.end->name));
+                                                 EnumName(actor->_PlayerId()), now.end->name));
                 }
             }
             for (const auto& [id, seen] : lastGlance) {
@@ -120,7 +121,8 @@ TEST_P(Crowd, GuestsSitDownFromTheFrontOfTheirSeat) {
                     continue;
                 ++approaches;
                 if (ahead < aside / 2) {
-                    sideways.push_back(fmt::format("{:.1f} s: {} beside {}", game.Elapsed(), EnumName(guest->mPlayerId),
+                    sideways.push_back(fmt::format("{:.1f} s: {} beside {}", game.Elapsed(),
+                                                   EnumName(guest->_PlayerId()),
                                                    guest->playerController->EndPos->name));
                 }
             }
@@ -129,6 +131,34 @@ TEST_P(Crowd, GuestsSitDownFromTheFrontOfTheirSeat) {
         EXPECT_TRUE(game.IsOpen("PopUpBill"));
         EXPECT_GT(approaches, 0);
         EXPECT_EQ(sideways, std::vector<std::string>{});
+    });
+}
+
+// However a guest has turned to sit or to wait, the bubble over it is upright before the camera once it is there.
+TEST_P(Crowd, EveryBubbleFacesTheCamera) {
+    Enter(Level(), [](Driver& game) {
+        ASSERT_TRUE(StartPlay(game));
+        std::vector<std::string> askew;
+        int seen = 0;
+        playtest::PlayLevel(game, Chef::Good, kLongestLevel, [&] {
+            for (const Ref<Player> guest : PlayerManager::Instance->GetAllGuestPlayers()) {
+                if (guest->IsHideBubble() || !guest->HasArrived() || !IsAPlaceInside(guest->mToDestinationState))
+                    continue;
+                ++seen;
+                const Quat rotation = guest->GetBubbleTessel()->node->Rotation();
+                const float degrees =
+                    glm::degrees(glm::angle(rotation * glm::inverse(ChefDataManager::FacingCamera())));
+                if (degrees > 1 && degrees < 359) {
+                    askew.push_back(fmt::format("{:.1f} s: {} at {}, {:.0f} degrees", game.Elapsed(),
+                                                EnumName(guest->_PlayerId()), guest->playerController->EndPos->name,
+                                                degrees));
+                }
+            }
+            return false;
+        });
+        EXPECT_GT(seen, 0);
+        askew.resize(std::min<size_t>(askew.size(), 3));
+        EXPECT_EQ(askew, std::vector<std::string>{});
     });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "game/frame/config/level_tables.h"
@@ -21,6 +22,7 @@
 #include "game/frame/state/pref_store_ex.h"
 #include "game/frame/util/device.h"
 #include "game/frame/util/scene_objects.h"
+#include "game/progression/cards/card_manager.h"
 #include "game/progression/main_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/restaurant/level/bubbles/guest_bubble.h"
@@ -109,7 +111,7 @@ TEST_F(Simulation, APartyIsServedFoodByFoodEatsPaysAndLeavesDishes) {
 
         PutOnTray(Bun02);
         game.TapOn("Table02");
-        ASSERT_TRUE(game.StepUntil([] { return Leader()->mFoodList == Foods{Tea}; }));
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->_mFoodList == Foods{Tea}; }));
         game.Step(3);
         EXPECT_EQ(Leader()->mGuestStatus, GuestStatus::HallFood);
         PutOnTray(Tea);
@@ -152,11 +154,11 @@ TEST_F(Simulation, AFoodOrderedTwiceIsServedTwice) {
         PutOnTray(Tea);
         EXPECT_FALSE(ChefUI::Instance->IsHaveAllFood({Tea, Tea}));
         game.TapOn("Table02");
-        ASSERT_TRUE(game.StepUntil([] { return Leader()->mFoodList == Foods{Tea}; }));
+        ASSERT_TRUE(game.StepUntil([] { return Leader()->_mFoodList == Foods{Tea}; }));
         game.Step(2);
         PutOnTray(Tea);
         EXPECT_TRUE(game.StepUntil([] { return Companion()->mGuestStatus == GuestStatus::EatFood; }));
-        EXPECT_TRUE(Leader()->mFoodList.empty());
+        EXPECT_TRUE(Leader()->_mFoodList.empty());
     });
 }
 
@@ -227,7 +229,7 @@ TEST_F(Simulation, AMealIsOverAfterThirteenWholeSecondsOfTheClock) {
     Launch([](Driver& game) {
         OpenLevel(game);
         ASSERT_TRUE(AwaitOrder(game));
-        for (const FoodTypeName food : Leader()->mFoodList) PutOnTray(food);
+        for (const FoodTypeName food : Leader()->_mFoodList) PutOnTray(food);
         game.TapOn("Table02");
         ASSERT_TRUE(game.StepUntil([] { return Leader()->mGuestStatus == GuestStatus::EatFood; }));
         int told = 0;
@@ -270,6 +272,57 @@ TEST_F(Simulation, AGuestWhoHasLostPatienceWhileWaitingIsNotSeated) {
         guest->IsCompleteGuest = false;
         game.Step(1);
         EXPECT_TRUE(Record().IsInTablePos(guest));
+    });
+}
+
+Routine AdmitAndLook(Ref<Node> entrance, Ref<Button> card, std::optional<bool>* isEnabled) {
+    co_await GuestManager::EnterRandomGuest(entrance);
+    *isEnabled = card->interactable;
+}
+
+// The MustVIP card is judged while the entering group is still queued: after the last group it greys only at the next
+// attempt to let someone in.
+TEST_F(Simulation, TheMustVipCardGreysAtTheAttemptAfterTheLastGroup) {
+    Launch([](Driver& game) {
+        GuestConfig& row = OpenLevel(game);
+        row.num = 2;
+        row.take_out_num = 0;
+        Record().InitRandomGuestArray();
+        ASSERT_TRUE(AwaitOrder(game));
+        ASSERT_EQ(Record().GetNeedEnterGuestCount(), 1);
+        CardManager::Instance().AddToolCard("MustVIP", 1);
+        const Ref<Button> card = ChefUI::Instance->node->FindDeep("CallVIP")->Get<Button>();
+        const Ref<Node> entrance = Node::FindActive("GameView")->FindDeep("startPos1");
+
+        std::optional<bool> isEnabled;
+        Record().Start(AdmitAndLook(entrance, card, &isEnabled));
+        ASSERT_TRUE(game.StepUntil([&] { return isEnabled.has_value(); }));
+        EXPECT_EQ(Record().GetNeedEnterGuestCount(), 0);
+        EXPECT_TRUE(Record().IsInTablePos(Actors().GetAllGuestPlayers().back()));
+        EXPECT_TRUE(*isEnabled);
+
+        isEnabled.reset();
+        Record().Start(AdmitAndLook(entrance, card, &isEnabled));
+        ASSERT_TRUE(game.StepUntil([&] { return isEnabled.has_value(); }));
+        EXPECT_FALSE(*isEnabled);
+    });
+}
+
+// A guest on its way to a table whose food the shopkeeper does not carry shakes its head there too, and walks on.
+TEST_F(Simulation, AGuestStillOnItsWayShakesItsHeadAtAnEmptyTray) {
+    Launch([](Driver& game) {
+        OpenLevel(game);
+        ASSERT_TRUE(AwaitOrder(game));
+        game.TapOn("Table01");
+        ASSERT_TRUE(game.StepUntil([] { return Shopkeeper()->HasArrived(); }));
+        const auto eatsIn = GuestStatus::HallFood;
+        const Ref<Player> guest = LetIn(game, PlayerId::Guest01, *GuestManager::RoomFor(eatsIn, 1), eatsIn);
+        ASSERT_FALSE(guest->HasArrived());
+        ASSERT_TRUE(Record().IsInTablePos(guest));
+
+        Shopkeeper()->ArriveAgain(ToDestinationState::EnterManagerTable01);
+        EXPECT_EQ(guest->node->GetInChildren<Animator>()->CurrentClipName(), "aniHeadShake");
+        EXPECT_TRUE(game.StepUntil([&] { return guest->HasArrived(); }, 30));
     });
 }
 
@@ -470,7 +523,7 @@ TEST_F(Simulation, AStationOrCounterWithoutItsSpotIsPassedOver) {
         EXPECT_EQ(Record().GetFoodStatus(Bun02), GoodFood);
         EXPECT_FALSE(ChefUI::Instance->IsHaveFood(Bun01));
 
-        for (const FoodTypeName food : Leader()->mFoodList) PutOnTray(food);
+        for (const FoodTypeName food : Leader()->_mFoodList) PutOnTray(food);
         game.TapOn("Table02");
         ASSERT_TRUE(game.StepUntil([] { return Record().IsInCheckOutPos(Leader()) && Leader()->HasArrived(); }, 60));
         Record().GetClickPos(ChefToPosName::Bill)->DestroyNow();
@@ -738,10 +791,10 @@ TEST_F(Simulation, AGuestsBillCanBeClearedAndItsWalkerSearchesTheRestaurantsGrid
     Launch([](Driver& game) {
         OpenLevel(game);
         ASSERT_TRUE(AwaitOrder(game));
-        ASSERT_FALSE(Leader()->mBillFoodList.empty());
+        ASSERT_FALSE(Leader()->_mBillFoodList.empty());
         Leader()->ClearBillFood();
-        EXPECT_TRUE(Leader()->mBillFoodList.empty());
-        EXPECT_FALSE(Leader()->mFoodList.empty()) << "the order itself stays";
+        EXPECT_TRUE(Leader()->_mBillFoodList.empty());
+        EXPECT_FALSE(Leader()->_mFoodList.empty()) << "the order itself stays";
 
         const ABPath& search = Leader()->node->GetInChildren<PlayerController>()->GetABPath();
         ASSERT_TRUE(search.IsInit());
@@ -869,7 +922,7 @@ TEST_F(Simulation, TheShopkeepersMakingAndTheStorysStartAreTraced) {
             ++ticks;
             if (glm::distance(before[i].first, at) < 1e-4f) {
                 return ::testing::AssertionFailure()
-                       << EnumName(guest->mPlayerId) << " stood still at " << game.Elapsed() << " s on the way to "
+                       << EnumName(guest->_PlayerId()) << " stood still at " << game.Elapsed() << " s on the way to "
                        << guest->playerController->EndPos->name;
             }
         }
@@ -935,7 +988,7 @@ std::vector<Vec3> CornersOf(const ABPath& grid, Vec3 start, Vec3 end) {
     ABPath::Path path;
     std::vector<Vec3> corners{start};
     if (grid.Setup(start, end, path)) return corners;
-    deleteSpecialNode(path);
+    PlayerController::deleteSpecialNode(path);
     for (const GraphNode* cell : path) corners.push_back(cell->position);
     corners.push_back(end);
     return corners;

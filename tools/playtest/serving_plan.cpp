@@ -71,7 +71,7 @@ private:
     void CountDishes() {
         mSpare = mHud.TrayFoods();
         for (const Ref<Player> guest : mGuests) {
-            for (const FoodTypeName food : guest->IsSpecialFood ? Foods{} : guest->mFoodList) {
+            for (const FoodTypeName food : guest->IsSpecialFood ? Foods{} : guest->GetFoodList()) {
                 if (!TakeOne(mSpare, food)) mMissing.push_back(food);
             }
         }
@@ -106,7 +106,7 @@ private:
 
     void Serve() {
         for (const Ref<Player> guest : mGuests) {
-            if (guest->IsSpecialFood || mHud.HaveFood(guest->mFoodList) != None) TapGuest(guest);
+            if (guest->IsSpecialFood || mHud.HaveFood(guest->GetFoodList()) != None) TapGuest(guest);
         }
     }
 

@@ -69,7 +69,7 @@ TEST(ABPath, SmoothingKeepsOnlyTheCorners) {
     const ABPath search = SearchOver(std::vector<std::string>(4, "........"));
     ABPath::Path path;
     search.Setup({0, 0, 0}, {7, 0, 3}, path);
-    deleteSpecialNode(path);
+    PlayerController::deleteSpecialNode(path);
     EXPECT_EQ(CellsOf(path), (Cells{{1, 1}, {3, 3}, {7, 3}}));
 }
 

@@ -107,7 +107,7 @@ void GuestBubble::RefreshIcon() {
 }
 
 void GuestBubble::ShowOrder() {
-    const Foods& order = _mPlayer->mFoodList;
+    const Foods& order = _mPlayer->_mFoodList;
     for (size_t i = 0; i < std::min(order.size(), food.size()); ++i) {
         const Ref<Node> icon = CreateFood(order[i], food[i]->Parent(), _mPlayer->IsSpecialFood);
         if (!icon) continue;

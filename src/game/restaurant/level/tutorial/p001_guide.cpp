@@ -125,7 +125,7 @@ void P001Guide::OnShopkeeperArrived(Ref<Node> tapped) {
         case ToDestinationState::EnterManagerTable02:
             if (mHint->mHintStep == CompleteClearTable) {
                 After(kWipingSeconds, {this, &P001Guide::Finish});
-            } else if (ChefUI::Instance->IsHaveAllFood(Guest()->mFoodList)) {
+            } else if (ChefUI::Instance->IsHaveAllFood(Guest()->_mFoodList)) {
                 GuestManager::ServeWholeOrderAtTable(Guest(), kSecondsPerDish);
             }
             break;

@@ -18,7 +18,7 @@ void Player::Describe(Fields& f) {
 
 void Player::OnCreate() {
     playerController = node->Get<PlayerController>();
-    playerController->SetPlayer(node->Get<Player>());
+    playerController->Player(this);
     RegisterPlayerStates(playerGameStateMachine, *this);
     SwitchState(PlayerState::Idle);
     const auto noteState = [this](const IState* previous, const IState& next) {
@@ -44,16 +44,18 @@ void Player::OnLateUpdate() {
 }
 
 void Player::AddFood2List(const Foods& foods) {
-    mFoodList.insert(mFoodList.end(), foods.begin(), foods.end());
-    mBillFoodList.insert(mBillFoodList.end(), foods.begin(), foods.end());
+    _mFoodList.insert(_mFoodList.end(), foods.begin(), foods.end());
+    _mBillFoodList.insert(_mBillFoodList.end(), foods.begin(), foods.end());
 }
 
 void Player::RemoveFood(FoodTypeName food) {
-    const auto found = std::ranges::find(mFoodList, food);
-    if (found != mFoodList.end()) mFoodList.erase(found);
+    const auto found = std::ranges::find(_mFoodList, food);
+    if (found != _mFoodList.end()) _mFoodList.erase(found);
 }
 
 void Player::FinishMeal() {
+    // Time away from the game counts, so the table step may have ended the meal already and sent the leader on its
+    // way; a late end of the animation must not tell of the meal a second time.
     if (mGuestStatus != GuestStatus::EatFood) return;
     TraceMeal(",PlayAnimation:aniEat  end");
     if (IsShowGuestBubble) {
@@ -69,7 +71,7 @@ void Player::FinishMeal() {
     OnEatFood.Raise();
 }
 
-void Player::TraceMeal(std::string_view step) const { Log::Error("{}{}", EnumName(mPlayerId), step); }
+void Player::TraceMeal(std::string_view step) const { Log::Error("{}{}", EnumName(_PlayerId()), step); }
 
 LK_COMPONENT(Player);
 

@@ -11,6 +11,7 @@
 namespace lk {
 
 class Animator;
+class AnimatorController;
 class CustomEventTriggerListener;
 class GuestBubble;
 class Model;
@@ -22,14 +23,19 @@ class Player : public Component {
 public:
     // The patience of someone who shows no bubble.
     static constexpr float kEndlessBleed = 999;
+    // Where a guest's body takes its colours.
+    static constexpr std::string_view BaseMap = "_BaseMap";
 
     void Describe(Fields& f) override;
     void OnCreate() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    bool IsManager() const { return mPlayerId == PlayerId::Manager; }
-    bool IsVip() const { return lk::IsVip(mPlayerId); }
+    // The registry names the actor as it adds it.
+    PlayerId _PlayerId() const { return _playerId; }
+    void _PlayerId(PlayerId id) { _playerId = id; }
+    bool IsManager() const { return _playerId == PlayerId::Manager; }
+    bool IsVip() const { return lk::IsVip(_playerId); }
     bool SwitchState(PlayerState id, const StateParams& params = {}) {
         return playerGameStateMachine.SwitchState(id, params);
     }
@@ -82,11 +88,11 @@ public:
 
     void AddFood2List(const Foods& foods);
     void AddFood2List(FoodTypeName food) { AddFood2List(Foods{food}); }
-    const Foods& GetFoodList() const { return mFoodList; }
-    const Foods& GetBillFoodList() const { return mBillFoodList; }
+    const Foods& GetFoodList() const { return _mFoodList; }
+    const Foods& GetBillFoodList() const { return _mBillFoodList; }
     void RemoveFood(FoodTypeName food);
-    void ClearAllFood() { mFoodList.clear(); }
-    void ClearBillFood() { mBillFoodList.clear(); }
+    void ClearAllFood() { _mFoodList.clear(); }
+    void ClearBillFood() { _mBillFoodList.clear(); }
 
     // Walks and taps (player_walks.cpp)
 
@@ -109,7 +115,6 @@ public:
     Callback<Ref<Player>> OnClickPlayerCallback;
     Action OnBubbleBleed2ZeroCallback;
 
-    PlayerId mPlayerId = PlayerId::Manager;
     Ref<PlayerController> playerController;
     // Above the head.
     Ref<Node> bubble_pos;
@@ -124,8 +129,8 @@ public:
     int GuestIndex = 0;
     GuestStatus mGuestStatus = GuestStatus::None;
     // Still to be served, and to be paid for.
-    Foods mFoodList;
-    Foods mBillFoodList;
+    Foods _mFoodList;
+    Foods _mBillFoodList;
     // It leads its party.
     bool IsShowGuestBubble = false;
     // Its party has two or more.
@@ -161,6 +166,7 @@ private:
     Ref<GuestBubble> MakeBubble(const std::string& blueprint);
     std::vector<Ref<GuestBubble>> ShownBubbles() const;
 
+    PlayerId _playerId = PlayerId::Manager;
     // The body takes this placeholder's place.
     Ref<Node> guest_pos;
     Ref<Node> click_box;
@@ -170,6 +176,7 @@ private:
 
     GameStateMachine playerGameStateMachine;
     BubbleType mBubbleType = BubbleType::CommonGuest1;
+    Ref<Node> Guest_pao1, Guest_pao2;
     Ref<GuestBubble> mGuestBubble1;
     Ref<GuestBubble> mGuestBubble2;
     // As each bubble was made.
@@ -179,6 +186,7 @@ private:
 
     // The shopkeeper's body.
     Ref<Model> model;
+    Ref<AnimatorController> animatorController;
     Ref<Animator> animator;
     Ref<Node> shadow;
     // A guest's mesh, and its name.

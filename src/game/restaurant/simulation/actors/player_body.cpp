@@ -50,7 +50,7 @@ GuestLook LookOf(PlayerId id) {
 }  // namespace
 
 Routine Player::LoadGuest() {
-    const GuestLook look = LookOf(mPlayerId);
+    const GuestLook look = LookOf(_PlayerId());
     const Ref<Node> body = CreateInPlaceOf("Entities/Character/Blueprint/" + look.body, guest_pos);
     ChildrenObjectId = look.body;
     ChildrenObject = body->FindDeep(ChildrenObjectId);
@@ -75,6 +75,7 @@ Routine Player::LoadManager() {
 }
 
 void Player::AdoptBody(Ref<Node> body) {
+    animatorController = AnimatorController::Get(body);
     animator = body->GetInChildren<Animator>();
     shadow = body->Find("shadow");
 }
@@ -82,11 +83,12 @@ void Player::AdoptBody(Ref<Node> body) {
 void Player::RefreshTray() {
     const int level = UpgradeData::instance().GetUpgrageLockLevel("Tray");
     if (level == curLevel) return;
+    if (mTray) mTray->DestroyNow();
+    mTray = nullptr;
     curLevel = level;
 
     const std::string path = fmt::format("Entities/Decoration/Blueprint/Pr_Tray0{}", level);
     const auto swapTray = [this](const Asset<Blueprint>& blueprint) {
-        if (mTray) mTray->DestroyNow();
         mTray = blueprint->Instantiate(trayParent);
         mTray->SetActive(false);
     };
@@ -104,8 +106,8 @@ void Player::ShowTrayWhileLoaded() {
 void Player::PlayAnimation(AnimationName name, bool isLoop, Action onEnd, int layer) {
     if (model) {
         model->PlayAnimation(name, isLoop, onEnd, layer, name == AnimationName::aniIdle01);
-    } else if (animator) {
-        AnimatorController::PlayeAniamtion(animator, name, onEnd, layer, isLoop);
+    } else if (animatorController && animator) {
+        animatorController->PlayeAniamtion(animator, name, onEnd, layer, isLoop);
     } else if (!IsManager()) {
         onEnd();
     }
@@ -117,11 +119,7 @@ void Player::PlayWalk() { PlayAnimation(IsManager() ? AnimationName::Walk01 : An
 
 void Player::PlayAnimationAndIdle(AnimationName name, AnimationName idle) {
     if (animator && animator->CurrentClipName() == EnumName(name)) return;
-    // By then the actor may have been sent on, and must not be stopped in mid-stride.
-    const auto resume = [this, name, idle] {
-        if (animator && animator->CurrentClipName() == EnumName(name)) PlayAnimation(idle, true);
-    };
-    PlayAnimation(name, false, {this, resume});
+    PlayAnimation(name, false, {this, [this, idle] { PlayAnimation(idle, true); }});
 }
 
 void Player::PlayEmotion(std::string_view effect) {

@@ -10,9 +10,11 @@ namespace lk {
 
 Routine Player::LoadBubble() {
     mGuestBubble1 = MakeBubble("UI/P001_Chef/UI/Guest_pao.blueprint");
-    bubblePos1InitRotation = mGuestBubble1->node->LocalRotation();
+    Guest_pao1 = mGuestBubble1->node;
+    bubblePos1InitRotation = Guest_pao1->LocalRotation();
     mGuestBubble2 = MakeBubble("UI/P001_Chef/UI/Guest_pao2.blueprint");
-    bubblePos2InitRotation = mGuestBubble2->node->LocalRotation();
+    Guest_pao2 = mGuestBubble2->node;
+    bubblePos2InitRotation = Guest_pao2->LocalRotation();
     mBubbleRefPos = bubble_pos;
     co_await NextFrame();
 }
@@ -37,7 +39,10 @@ std::vector<Ref<GuestBubble>> Player::ShownBubbles() const {
 void Player::ShowBubble(BubbleContentType content, float delay, Action onShown) {
     const Ref<GuestBubble> bubble = mBubbleType == BubbleType::CommonGuest1 ? mGuestBubble1 : mGuestBubble2;
     if (!bubble || !IsShowGuestBubble || mBubbleType == BubbleType::Story) return;
+    bubble->node->SetLocalScale(mBubbleRefPos->LocalScale());
     bubble->node->SetPosition(mBubbleRefPos->Position());
+    // The bubble hangs in the actor's tilted overlay, so taking the actor's own angles off its first ones would leave
+    // it askew: leaning on a seat that faces the camera, rolled over on one that faces across. It faces the camera.
     bubble->node->SetRotation(ChefDataManager::FacingCamera());
     bubble->ShowBubble(content, delay, onShown);
 }
@@ -73,8 +78,7 @@ void Player::ResumeBleed() {
 
 void Player::ResetBleed() {
     for (const Ref<GuestBubble> bubble : ShownBubbles()) {
-        // A bubble still shrinks for a moment after its guest has set off.
-        if (HasArrived()) PlayIdle();
+        PlayAnimation(AnimationName::aniIdle, true);
         bubble->ResetBleed(false);
     }
 }

@@ -23,7 +23,7 @@ Routine PlayerManager::Create(PlayerId id, std::string blueprint, Ref<Node> pos)
     const Ref<Node> made = GameUtil::InstantiateDump(blueprint, PlayerParent);
     const Ref<Player> player = made ? made->Get<Player>() : nullptr;
     if (!player) co_return;
-    player->mPlayerId = id;
+    player->_PlayerId(id);
     player->node->name = EnumName(id);
     player->node->SetPosition(pos->Position());
     player->node->SetRotation(pos->Rotation());
@@ -48,7 +48,7 @@ void PlayerManager::Forget(Ref<Player> player) {
 
 Ref<Player> PlayerManager::GetPlayer(PlayerId id) const {
     for (const Ref<Player> player : mPlayerList) {
-        if (player && player->mPlayerId == id) return player;
+        if (player && player->_PlayerId() == id) return player;
     }
     return {};
 }
@@ -69,7 +69,7 @@ Players PlayerManager::GetAllGuestPlayers() const {
 
 PlayerIds PlayerManager::GetAllPlayerIds() const {
     PlayerIds ids;
-    for (const Ref<Player> player : GetAllPlayer()) ids.push_back(player->mPlayerId);
+    for (const Ref<Player> player : GetAllPlayer()) ids.push_back(player->_PlayerId());
     return ids;
 }
 
@@ -81,7 +81,7 @@ Players PlayerManager::GetPlayerList(const PlayerIds& ids) const {
     return players;
 }
 
-Players PlayerManager::GetParty(Ref<Player> guest) const { return GetPlayerList(GetPaPaPaVIPList(guest->mPlayerId)); }
+Players PlayerManager::GetParty(Ref<Player> guest) const { return GetPlayerList(GetPaPaPaVIPList(guest->_PlayerId())); }
 
 void PlayerManager::DiveAwayPlayer(Ref<Player> player, Ref<Node> exit) {
     if (!player) return;

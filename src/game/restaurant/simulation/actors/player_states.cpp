@@ -25,7 +25,7 @@ public:
     PlayerState GetStateID() const final { return Id; }
 
     void OnEnter(const IState* previous, const StateParams& params) final {
-        Log::Info("{},进入{}状态 上次的状态为 ：{}", EnumName(m_Player.mPlayerId), mActivity, ClassNameOf(previous));
+        Log::Info("{},进入{}状态 上次的状态为 ：{}", EnumName(m_Player._PlayerId()), mActivity, ClassNameOf(previous));
         Enter(params);
     }
 
@@ -103,6 +103,7 @@ class PlayerEatFoodState : public LoggedState<PlayerState::EatFood> {
     }
 
     void Eat() {
+        // When the table step has ended the meal meanwhile, the guest may be walking, and must not eat on its way.
         if (m_Player.mGuestStatus != GuestStatus::EatFood) return;
         Common::PlaySoundEffectOneShot("P001:005");
         m_Player.TraceMeal(",PlayAnimation:aniEat");

@@ -13,8 +13,9 @@ namespace lk {
 
 void Player::StartWalk(Ref<Node> start, Ref<Node> end, ToDestinationState reason) {
     const bool isNewEnd = end != playerController->EndPos;
-    // A second request for the walk under way is dropped, but the closing story must not be lost that way.
-    if (isNewEnd || HasArrived() || reason == ToDestinationState::EnterManagerEndStory) mToDestinationState = reason;
+    // A second request for the walk under way is dropped with its reason; whoever must not lose its reason that way
+    // writes it itself.
+    if (isNewEnd || HasArrived()) mToDestinationState = reason;
 
     if (isNewEnd) {
         playerGameStateMachine.StopState();
@@ -57,7 +58,7 @@ void Player::OnCompleteWalk(Ref<Node> clicked, Ref<Node> end) {
 
 void Player::SitDown(Ref<Node> wideBubbleAnchor) {
     HideBubble();
-    if (mFoodList.size() >= 2) {
+    if (_mFoodList.size() >= 2) {
         mBubbleType = BubbleType::CommonTable2;
         RefreshBubbleRefPos(wideBubbleAnchor);
     }
@@ -86,15 +87,16 @@ void Player::ArriveAtTable(PlayerInRegion table) {
 }
 
 void Player::ShakeHead() {
-    if (currentstate == PlayerState::EatFood || !HasArrived()) return;
+    if (currentstate == PlayerState::EatFood) return;
     PlayAnimationAndIdle(AnimationName::aniHeadShake,
                          IsBleedToPercent20() ? AnimationName::aniAngry01 : AnimationName::aniIdle);
 }
 
 void Player::ReachExit() {
     mToDestinationState = ToDestinationState::EndLeave;
-    // The registry removes only those whom it still knows.
-    if (PlayerManager::Instance->GetPlayer(mPlayerId).Get() != this) node->Destroy();
+    // The registry removes only those whom it still knows; a guide guest that the tutorial forgot, and that reaches the
+    // door after it, would otherwise stand there for good.
+    if (PlayerManager::Instance->GetPlayer(_PlayerId()).Get() != this) node->Destroy();
 }
 
 void Player::SetTouchEnable(bool enable) {

@@ -22,7 +22,7 @@ Foods TakeOrder(Player& guest, ToDestinationState destination) {
     ChefDataManager& record = Record();
     // A party that has to wait draws an order for each member, although only the leader's is ever served.
     const bool sharesOrder = !guest.IsShowGuestBubble && destination != ToDestinationState::EnterGuestWait;
-    if (sharesOrder) return Actors().GetParty(&guest).front()->mFoodList;
+    if (sharesOrder) return Actors().GetParty(&guest).front()->_mFoodList;
 
     if (destination == ToDestinationState::EnterGuestStory) {
         const Foods order = record.GetStoryGuestFoodList(*record.Row(), guest.GuestIndex);
@@ -36,7 +36,7 @@ Foods TakeOrder(Player& guest, ToDestinationState destination) {
             return {*special};
         }
     }
-    return record.GetRandomGuestFoodList(HasCompanion(guest.mPlayerId) ? OrderBook::kTwoFoodIndex : guest.GuestIndex);
+    return record.GetRandomGuestFoodList(HasCompanion(guest._PlayerId()) ? OrderBook::kTwoFoodIndex : guest.GuestIndex);
 }
 
 std::optional<Placement> RoomForNewcomers(const CGuest& group) {
@@ -59,16 +59,20 @@ Routine EnterRandomGuest(Ref<Node> entrance) {
         const ToDestinationState destination = room->reason;
         if (destination == ToDestinationState::EnterGuestStory) Record().IsStory = true;
         co_await Admit(*group, *room, entrance, [destination](Player& guest) { return TakeOrder(guest, destination); });
-        Record().RemoveGuest(*group);
-        ChefUI::Instance->RefreshGuestNumSub1(true);
-        // The story party leaves the MustVIP card as it was.
-        if (destination != ToDestinationState::EnterGuestStory) {
+        // The card is judged while the group is still queued, so it greys only at the next attempt; the story party
+        // leaves it as it was.
+        const auto refreshMustVip = [] {
             ChefUI::Instance->SetMustVipBtnEnable(Record().GetNeedEnterGuestCount() > 0);
-        }
-    } else {
-        if (!group) ChefUI::Instance->SetMustVipBtnEnable(false);
-        co_await NextFrame();
+        };
+        if (destination == ToDestinationState::EnterGuestTakeOutFood) refreshMustVip();
+        ChefUI::Instance->RefreshGuestNumSub1(true);
+        if (destination == ToDestinationState::EnterGuestHallFood || destination == ToDestinationState::EnterGuestWait)
+            refreshMustVip();
+        Record().RemoveGuest(*group);
+        if (destination != ToDestinationState::EnterGuestWait) co_return;
     }
+    if (Record().GetNeedEnterGuestCount() == 0) ChefUI::Instance->SetMustVipBtnEnable(false);
+    co_await NextFrame();
 }
 
 Routine CheckWaitRegion() {

@@ -48,7 +48,7 @@ void Pay(Ref<Player> guest, int paidBefore, const Places& exits) {
     guest->HideBubble();
     Common::PlaySoundEffectOneShot("P001:007");
 
-    if (!guest->mBillFoodList.empty()) {
+    if (!guest->_mBillFoodList.empty()) {
         AchievementManager::Instance().IncreaseDoneNum(AchievementKey::kGuestPaid);
         if (guest->IsVip()) AchievementManager::Instance().IncreaseDoneNum(AchievementKey::kVipPaid);
         CollectPayment(guest, Bonuses::Yes);
@@ -96,11 +96,11 @@ float GetDecorateRatio() {
 
 void CollectPayment(Ref<Player> guest, Bonuses bonuses) {
     int coins = 0;
-    for (const FoodTypeName food : guest->mBillFoodList) coins += GetFoodMoney(food);
+    for (const FoodTypeName food : guest->_mBillFoodList) coins += GetFoodMoney(food);
     const float bonusBase = bonuses == Bonuses::Yes ? static_cast<float>(coins) : 0;
     const int furnishBonus = Bonus(bonusBase * GetDecorateRatio() / 100);
     const int dressBonus = Bonus(bonusBase * PrefStoreEx::GetFloat(PrefKeys::kDressEndBuffRatio));
-    const int pearls = guest->IsVip() ? static_cast<int>(GetPaPaPaVIPList(guest->mPlayerId).size()) : 0;
+    const int pearls = guest->IsVip() ? static_cast<int>(GetPaPaPaVIPList(guest->_PlayerId()).size()) : 0;
     Record().AddCoin(coins + furnishBonus + dressBonus);
     Record().AddPearl(pearls);
 

@@ -36,7 +36,7 @@ ChefToPosName SpotOf(PlayerInRegion table) {
 }
 
 bool TrayHasSomethingFor(const Player& guest) {
-    return ChefUI::Instance->HaveFood(guest.mFoodList) != FoodTypeName::None;
+    return ChefUI::Instance->HaveFood(guest._mFoodList) != FoodTypeName::None;
 }
 
 // The food flies from the tray into the guest's bubble, and from there onto its table, if it has one.
@@ -44,7 +44,7 @@ void Deliver(Ref<Player> guest, FoodTypeName food, float seconds, Action then) {
     const Ref<Node> target = guest->GetBubbleTessel()->GetBubbleCenter();
     const auto land = [=] {
         PlayEffect("guest_demands", target);
-        Record().AddFood2Table(Record().GetTablePlayerInRegionPos(guest), food, guest->mBillFoodList.size() == 1);
+        Record().AddFood2Table(Record().GetTablePlayerInRegionPos(guest), food, guest->_mBillFoodList.size() == 1);
         if (then) guest->After(kSettleSeconds, then);
     };
     guest->RemoveFood(food);
@@ -52,18 +52,19 @@ void Deliver(Ref<Player> guest, FoodTypeName food, float seconds, Action then) {
 }
 
 void DeliverWholeOrder(Ref<Player> guest, float secondsApart, Action then) {
-    const Foods order = guest->mFoodList;
+    const Foods order = guest->_mFoodList;
     for (size_t i = 0; i < order.size(); ++i) {
         Deliver(guest, order[i], static_cast<float>(i + 1) * secondsApart, i + 1 == order.size() ? then : Action());
     }
 }
 
-// The guest then shows what is still missing, unless that has come in the meantime.
+// The guest then shows what is still missing, unless that has come in the meantime: seated again then, it would leave
+// its meal for an empty bubble whose patience runs out.
 void DeliverOneFood(Ref<Player> guest, ToDestinationState waitingAs) {
     const auto askForTheRest = [=] {
-        if (!guest->mFoodList.empty()) guest->ArriveAgain(waitingAs);
+        if (!guest->_mFoodList.empty()) guest->ArriveAgain(waitingAs);
     };
-    Deliver(guest, ChefUI::Instance->HaveFood(guest->mFoodList), kSingleFoodSeconds, {guest, askForTheRest});
+    Deliver(guest, ChefUI::Instance->HaveFood(guest->_mFoodList), kSingleFoodSeconds, {guest, askForTheRest});
 }
 
 void Cheer(Ref<Player> guest) {
@@ -81,14 +82,12 @@ void ServeAtTable(Ref<Player> leader) {
     if (!shopkeeper || shopkeeper->mToDestinationState != ReasonToVisit(table) || !CanServe(*shopkeeper, *leader))
         return;
 
-    if (ChefUI::Instance->IsHaveAllFood(leader->mFoodList)) {
+    if (ChefUI::Instance->IsHaveAllFood(leader->_mFoodList)) {
         leader->ResetBleed();
         ServeWholeOrderAtTable(leader, kSecondsBetweenFoods);
         return;
     }
-    for (const Ref<Player> member : Actors().GetParty(leader)) {
-        if (member->HasArrived()) Cheer(member);
-    }
+    for (const Ref<Player> member : Actors().GetParty(leader)) Cheer(member);
     DeliverOneFood(leader, EnterGuestHallFood);
 }
 
@@ -195,7 +194,7 @@ void ServeTakeOut(Player& shopkeeper) {
     if (guest->IsCompleteGuest || guest->IsSpecialFood || !CanServe(shopkeeper, *guest)) return;
 
     Cheer(guest);
-    if (ChefUI::Instance->IsHaveAllFood(guest->mFoodList)) {
+    if (ChefUI::Instance->IsHaveAllFood(guest->_mFoodList)) {
         DeliverWholeOrder(guest, kSecondsBetweenFoods, {guest, [guest] { guest->ArriveAgain(EnterGuestCheckOut); }});
     } else {
         DeliverOneFood(guest, EnterGuestTakeOutFood);

@@ -56,7 +56,7 @@ std::optional<size_t> CTable::NextSlot() const {
     for (size_t k = 0; k < Food.size(); ++k) {
         if (Food[k]) continue;
         const Ref<Player> guest = k < PlayerList.size() ? PlayerList[k] : nullptr;
-        const bool getsFirstFood = guest && (seated.size() == 1 || guest->mPlayerId != LeaderOf(guest->mPlayerId));
+        const bool getsFirstFood = guest && (seated.size() == 1 || guest->_PlayerId() != LeaderOf(guest->_PlayerId()));
         if (!isFirstFood || getsFirstFood) return k;
     }
     return std::nullopt;

@@ -30,7 +30,7 @@ void AStarManager::Init() {
     leftBottomPos = LeftBottomPos->Position();
     Initialize(colCount, rawCount, leftBottomPos, radius, "");
     if (UnWalkRegion) UnWalkRegion->SetActive(false);
-    // Without a grid nobody could walk, and the level could never start.
+    // The page waits for the grid with taps off, so without one the level would hang with nobody in it.
     if (!starMapData) return LoadingScene::GotoScene(PageNumber::P000);
     IsInit = true;
 }

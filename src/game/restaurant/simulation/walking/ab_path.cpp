@@ -13,10 +13,6 @@ constexpr int kDiagonalCost = 14;
 
 enum class List { None, Open, Closed };
 
-bool AreInLine(const GraphNode& a, const GraphNode& b, const GraphNode& c) {
-    return (b.gridX - a.gridX) * (c.gridY - a.gridY) == (c.gridX - a.gridX) * (b.gridY - a.gridY);
-}
-
 }  // namespace
 
 void ABPath::Initialize(std::shared_ptr<const StarMapData> grid) {
@@ -138,16 +134,6 @@ int ABPath::GetAroundNodeCost(const GraphNode& from, const GraphNode& to) {
 
 int ABPath::GetHCost(const GraphNode& from, const GraphNode& to) {
     return (std::abs(to.gridX - from.gridX) + std::abs(to.gridY - from.gridY)) * kStraightCost;
-}
-
-void deleteSpecialNode(ABPath::Path& path) {
-    for (size_t i = 0; i + 2 < path.size();) {
-        if (AreInLine(*path[i], *path[i + 1], *path[i + 2])) {
-            path.erase(path.begin() + static_cast<std::ptrdiff_t>(i + 1));
-        } else {
-            ++i;
-        }
-    }
 }
 
 }  // namespace lk

@@ -59,7 +59,4 @@ private:
     mutable std::vector<GraphNode> mVisits;
 };
 
-// Shrinks every straight run of a path to its two ends.
-void deleteSpecialNode(ABPath::Path& path);
-
 }  // namespace lk

@@ -43,7 +43,7 @@ void PlayerController::StartWalk(Ref<Node> start, Ref<Node> end) {
     if (AStarPath.Setup(start->Position(), end->Position(), path)) return Arrive();
 
     // Where the grid knows no way, the walk goes straight: the guest flow relies on every arrival.
-    TakeWay(std::move(path));
+    TakeWay(start->Position(), std::move(path));
     node->SetPosition(start->Position());
     isMove = true;
     player->SetTouchEnable(false);
@@ -79,6 +79,10 @@ Routine PlayerController::Walk() {
         stride -= glm::distance(node->Position(), point);
         node->SetPosition(point);
     }
+    EndTurn();
+}
+
+void PlayerController::EndTurn() {
     // The lean is kept on the end, for everyone who arrives there later; a leaning end is too far from z to lean again.
     EndPos->SetRotation(EndPos->Rotation() * GetCorrectForward(EndPos->Forward()));
     TurnTo(EndPos->Rotation(), kEndTurnSeconds);
@@ -88,15 +92,30 @@ Routine PlayerController::Walk() {
                       }});
 }
 
-void PlayerController::TakeWay(ABPath::Path path) {
+void PlayerController::TakeWay(Vec3 start, ABPath::Path path) {
     deleteSpecialNode(path);
     CalculatePath(path);
+    pathVecList.insert(pathVecList.begin(), start);
     pathVecList.push_back(EndPos->Position());
 }
 
 void PlayerController::CalculatePath(const ABPath::Path& path) {
     pathVecList.clear();
     for (const GraphNode* cell : path) pathVecList.push_back(cell->position);
+}
+
+ABPath::Path PlayerController::deleteSpecialNode(ABPath::Path& nodeList) {
+    const auto areInLine = [](const GraphNode& a, const GraphNode& b, const GraphNode& c) {
+        return (b.gridX - a.gridX) * (c.gridY - a.gridY) == (c.gridX - a.gridX) * (b.gridY - a.gridY);
+    };
+    for (size_t i = 0; i + 2 < nodeList.size();) {
+        if (areInLine(*nodeList[i], *nodeList[i + 1], *nodeList[i + 2])) {
+            nodeList.erase(nodeList.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        } else {
+            ++i;
+        }
+    }
+    return {};
 }
 
 void PlayerController::HeadFor(Vec3 point) {

@@ -16,6 +16,12 @@ public:
     void Describe(Fields& f) override;
     void OnCreate() override;
 
+    // The actor who walks; it tells the walker at its making.
+    Ref<lk::Player> Player() const { return player; }
+    void Player(Ref<lk::Player> actor) { player = actor; }
+    // A walk is moving the actor on.
+    bool IsMove() const { return isMove; }
+
     // Puts the actor at `start`. Every walk is reported, unless it is stopped first.
     void StartWalk(Ref<Node> start, Ref<Node> end);
     void StopWalk();
@@ -27,16 +33,8 @@ public:
     void CalculatePath(const ABPath::Path& path);
     // Copies of a path's cells, which outlive the grid.
     static std::vector<GraphNode> ClonePath(const ABPath::Path& path);
-
-    // An actor looks along its -z, so that unturned it faces the camera.
-    Quat GetQuaternionBettwenPoint(Vec3 from, Vec3 to) const;
-    // Someone who faces straight towards the camera leans back, so that the face is seen from above.
-    Quat GetCorrectForward(Vec3 forward) const;
-
-    // The actor, which gives itself at its creation.
-    Ref<Player> Player() const { return player; }
-    void SetPlayer(Ref<lk::Player> actor) { player = actor; }
-    bool IsMove() const { return isMove; }
+    // Shrinks every straight run of a path to its two ends, in place; what it answers is always empty.
+    static ABPath::Path deleteSpecialNode(ABPath::Path& nodeList);
 
     // World units a second; stored for a phone, and then multiplied by the screen factor.
     float moveRate = 2;
@@ -44,21 +42,26 @@ public:
     Ref<Node> EndPos;
     bool mIsCompleteWalk = false;
 
+    // An actor looks along its -z, so that unturned it faces the camera.
+    Quat GetQuaternionBettwenPoint(Vec3 from, Vec3 to) const;
+    // Someone who faces straight towards the camera leans back, so that the face is seen from above.
+    Quat GetCorrectForward(Vec3 forward) const;
+
 private:
-    // The corners of `path`, and then the walk's end.
-    void TakeWay(ABPath::Path path);
+    // From the start, the corners of `path`, and then the walk's end.
+    void TakeWay(Vec3 start, ABPath::Path path);
     Routine Walk();
+    void EndTurn();
     void HeadFor(Vec3 point);
     void TurnTo(Quat rotation, float seconds);
     void Arrive();
 
     // The lean, in degrees.
     float CORRECT_ANGLE = 20;
-    ABPath AStarPath;
     Ref<lk::Player> player;
-    // A walk moves the actor.
     bool isMove = false;
-    // The points still to walk to.
+    ABPath AStarPath;
+    // The points still to reach, the next one first.
     std::vector<Vec3> pathVecList;
     RoutineHandle walkCoroutine;
     Tween mTurn;
