@@ -55,7 +55,6 @@ Ref<Model> GameUtil::CreateShopkeeper(Ref<Node> sceneNpc, Model::ModelDefaultSta
     const Ref<Node> parent = sceneNpc ? sceneNpc->Parent() : FindSceneNode("GameView");
     const Ref<Node> body = InstantiateDumpByResources(kBodyBlueprint, parent);
     if (!body) return {};
-    SetSceneNodeLayer(body, body->layer);
     if (sceneNpc) {
         body->SetLocalPosition(sceneNpc->LocalPosition());
         body->SetLocalRotation(sceneNpc->LocalRotation());
