@@ -29,6 +29,9 @@ public:
     float HeartMoveAnimation(Vec3 startPos, Vec3 endPos, int count, Ref<Node> iconObj, Callback<int> everyMoveCallback,
                              std::string_view name);
 
+    Ref<Node> Icon() const { return icon; }
+    Ref<Label> Text() const { return text; }
+
     void Describe(Fields& f) override;
     void OnCreate() override;
 

@@ -83,6 +83,10 @@ void CommonUI::OnCreate() {
     if (!Instance) Instance = this;
     mCoins = coinCanvas->node->Get<BalanceCounter>();
     mPearls = pearlCanvas->node->Get<BalanceCounter>();
+    coinIcon = mCoins->Icon();
+    coinText = mCoins->Text();
+    pearlIcon = mPearls->Icon();
+    pearlText = mPearls->Text();
     watchAdsGetPearlTime = GameUtil::GetPearlVideosLeft();
     if (watchAdsGetPearlTime <= 0) pearlAdd->SetActive(false);
     BindButtons();

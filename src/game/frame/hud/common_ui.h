@@ -26,6 +26,10 @@ public:
     Ref<Node> jump;
     Ref<Node> DebugBtn;
     Ref<Canvas> coinCanvas, pearlCanvas;
+    // The counters' icons, the targets and templates of flying coins and pearls, and their numbers.
+    Ref<Node> coinIcon, pearlIcon;
+    Ref<Label> coinText, pearlText;
+    static constexpr int maxHeartAnimCount = BalanceCounter::maxHeartAnimCount;
     // The "+" on the pearl counter, while free videos remain today.
     Ref<Node> pearlAdd;
     // Where the home page puts the hand that points at the card draw, and at the card book.
