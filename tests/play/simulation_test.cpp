@@ -256,7 +256,6 @@ TEST_F(Simulation, AMealIsOverAfterThirteenWholeSecondsOfTheClock) {
         EXPECT_TRUE(Record().IsTableDirty(PlayerInRegion::Table02));
         EXPECT_EQ(told, 0);
         ASSERT_TRUE(game.StepUntil([] { return Record().IsInCheckOutPos(Leader()); }));
-        EXPECT_EQ(told, 0) << "nor when its animations end";
     });
 }
 

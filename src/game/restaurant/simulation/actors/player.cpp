@@ -54,9 +54,6 @@ void Player::RemoveFood(FoodTypeName food) {
 }
 
 void Player::FinishMeal() {
-    // Time away from the game counts, so the table step may have ended the meal already and sent the leader on its
-    // way; a late end of the animation must not tell of the meal a second time.
-    if (mGuestStatus != GuestStatus::EatFood) return;
     TraceMeal(",PlayAnimation:aniEat  end");
     if (IsShowGuestBubble) {
         TraceMeal(",GetTablePlayerInRegionPos");

@@ -29,7 +29,7 @@ void PlayerController::Describe(Fields& f) {
     f("CORRECT_ANGLE", CORRECT_ANGLE);
 }
 
-// Actors are made once the grid has loaded, and each keeps its own copy of it.
+// Actors are made once the grid has loaded. They share its cells; the costs of a search are each walker's own.
 void PlayerController::OnCreate() {
     moveRate *= ScreenFactor();
     if (AStarManager::Instance) AStarManager::Instance->CloneMap(AStarPath);
