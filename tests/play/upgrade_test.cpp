@@ -232,8 +232,10 @@ TEST_F(Upgrades, EachUpgradeSparklesOnWhatThePartNames) {
             return found;
         };
         for (const char* name : {"CounterModel", "SweetTables", "DTable01"}) {
-            const Ref<Node> place = Node::FindActive(name);
+            // The grill is brought out in a later level.
+            const Ref<Node> place = Node::FindActive("GameView")->FindDeep(name);
             ASSERT_TRUE(place) << name;
+            place->SetActive(true);
             const Ref<UpGradeBase> upgrade = place->Get<UpGradeBase>();
             upgrade->Start(upgrade->Refresh(2, false));
             game.Step(1);
@@ -255,6 +257,36 @@ TEST_F(Upgrades, EachUpgradeSparklesOnWhatThePartNames) {
         }
         EXPECT_GE(sparkledAt, 0);
         EXPECT_GT(paintedAt, sparkledAt);
+    });
+}
+
+// A refresh records the level and changes the object a frame later; what celebrates does so on the frame after the
+// change, and is done one frame after that. The tea set is done with its change, and the grill, which celebrates by
+// itself, a frame after it.
+TEST_F(Upgrades, EachRefreshTakesItsFrames) {
+    InShop({}, [](Driver& game) {
+        const auto framesOf = [&](Ref<UpGradeBase> upgrade, const std::function<void(int)>& eachFrame) {
+            const RoutineHandle refresh = upgrade->Start(upgrade->Refresh(2, false));
+            int frames = 0;
+            for (; frames < 10 && !refresh.IsDone(); ++frames) {
+                eachFrame(frames);
+                game.Step(Time::kDelta);
+            }
+            return frames;
+        };
+        const Ref<UpGradeBase> abacus = Node::FindActive("Abacus")->Get<UpGradeBase>();
+        std::vector<bool> sparkling;
+        framesOf(abacus, [&](int) { sparkling.push_back(static_cast<bool>(abacus->node->Find("upgrade_narrow"))); });
+        EXPECT_THAT(sparkling, testing::ElementsAre(false, false, true));
+
+        for (const auto& [name, frames] : {std::pair("Abacus", 3), {"DTable01", 3}, {"BBQ", 2}, {"TeaSet", 1}}) {
+            // The grill is brought out in a later level.
+            const Ref<Node> place = Node::FindActive("GameView")->FindDeep(name);
+            ASSERT_TRUE(place) << name;
+            place->SetActive(true);
+            const Ref<UpGradeBase> upgrade = place->Get<UpGradeBase>();
+            EXPECT_EQ(framesOf(upgrade, [](int) {}), frames) << name;
+        }
     });
 }
 

@@ -17,12 +17,22 @@ Routine UpGradeBase::Refresh(int level, bool isInit) {
     mLevel = level;
     co_await NextFrame();
     Show(isInit);
+    co_await FollowChange(isInit, &UpGradeBase::PlayUpgradeEffect);
 }
 
 Routine UpGradeBase::RefreshOther(int level, bool isInit) {
     mOtherLevel = level;
     co_await NextFrame();
     ShowOther(isInit);
+    co_await FollowChange(isInit, &UpGradeBase::PlayOtherUpgradeEffect);
+}
+
+Routine UpGradeBase::FollowChange(bool isInit, void (UpGradeBase::*celebrate)(bool)) {
+    if (Pacing() == Pace::AtOnce) co_return;
+    co_await NextFrame();
+    if (Pacing() == Pace::HandsOn) co_return;
+    (this->*celebrate)(isInit);
+    co_await NextFrame();
 }
 
 void UpGradeBase::Load(const std::string& path, Action onLoaded) {

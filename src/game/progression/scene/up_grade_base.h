@@ -20,9 +20,23 @@ public:
     virtual void PlayParticle() {}
 
 protected:
+    // How many frames a refresh takes after the one that records the level.
+    enum class Pace {
+        // It changes at once and is done: what has nothing to show, and what celebrates as it changes.
+        AtOnce,
+        // It hands the level on, and gives what it handed to a frame.
+        HandsOn,
+        // It changes; a frame later it celebrates; a frame later it is done.
+        Full,
+    };
+    virtual Pace Pacing() const { return Pace::Full; }
+
     // Draw mLevel and mOtherLevel.
     virtual void Show(bool /*isInit*/) {}
     virtual void ShowOther(bool /*isInit*/) {}
+    // A frame after the change.
+    virtual void PlayUpgradeEffect(bool /*isInit*/) {}
+    virtual void PlayOtherUpgradeEffect(bool /*isInit*/) {}
 
     // The object's own node when the scene names no other.
     Ref<Node> EffectAnchor() const { return particels_pos ? particels_pos : node; }
@@ -34,6 +48,9 @@ protected:
     Ref<Node> particels_pos;
     Ref<Node> mUpgradeObject;
     ChefToPosName TableType = ChefToPosName::none;
+
+private:
+    Routine FollowChange(bool isInit, void (UpGradeBase::*celebrate)(bool));
 };
 
 }  // namespace lk

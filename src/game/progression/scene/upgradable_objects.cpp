@@ -33,21 +33,18 @@ class UpgradeFurniture : public UpGradeBase {
 protected:
     UpgradeFurniture(const char* model, const char* sound) : mModel(model), mSound(sound) {}
 
-    void Show(bool isInit) override {
+    void Show(bool) override {
         Load(fmt::format("Entities/Decoration/Blueprint/{}_0{}", mModel, mLevel),
              {this, &UpgradeFurniture::OnReplaced});
-        if (!isInit) Start(CelebrateNextFrame());
+    }
+    void PlayUpgradeEffect(bool isInit) override {
+        if (!isInit) Celebrate("upgrade_long02", CelebrationAnchor(), mSound);
     }
     virtual void OnReplaced() {}
     // On the model that stands there a frame after the new one was asked for.
     virtual Ref<Node> CelebrationAnchor() const { return mUpgradeObject ? mUpgradeObject : node; }
 
 private:
-    Routine CelebrateNextFrame() {
-        co_await NextFrame();
-        Celebrate("upgrade_long02", CelebrationAnchor(), mSound);
-    }
-
     const char* mModel;
     const char* mSound;
 };
@@ -76,18 +73,19 @@ struct UpgradeDTable : UpgradeFurniture {
 };
 
 // The settees are part of the dining tables' models.
-class UpgradeChair : public UpGradeBase {};
+class UpgradeChair : public UpGradeBase {
+    Pace Pacing() const override { return Pace::AtOnce; }
+};
 
 // The room itself
 
+// It celebrates first, and is painted a frame later.
 class UpgradePrFloor : public UpGradeBase {
     void Show(bool isInit) override {
         if (!isInit) Celebrate("upgrade_long01", node, kBuildSound);
-        Start(PaintNextFrame());
     }
 
-    Routine PaintNextFrame() {
-        co_await NextFrame();
+    void PlayUpgradeEffect(bool) override {
         const auto paint = [this](const Asset<Material>& floor) {
             node->GetInChildren<MeshRenderer>()->SetMaterial(floor);
         };
@@ -122,14 +120,16 @@ struct UpgradePrScreen : UpgradeBackdrop {
 // Stations
 
 class UpgradeAbacus : public UpGradeBase {
-    void Show(bool isInit) override {
-        ShowPart(node, "Abacus", mLevel, ChefToPosName::Bill);
+    void Show(bool) override { ShowPart(node, "Abacus", mLevel, ChefToPosName::Bill); }
+    void PlayUpgradeEffect(bool isInit) override {
         if (!isInit) Celebrate("upgrade_narrow", node);
     }
 };
 
 class UpgradeBBQ : public UpGradeBase {
     Ref<SteamingOrBakingFoodBBQ> Grill() const { return node->Get<SteamingOrBakingFoodBBQ>(); }
+
+    Pace Pacing() const override { return Pace::HandsOn; }
 
     void Show(bool isInit) override {
         if (Grill()) Grill()->RefreshBBQ(mLevel, isInit);
@@ -177,9 +177,9 @@ protected:
     UpgradeSugarPart(const char* picture, bool sparklesOnItself)
         : mPicture(picture), mSparklesOnItself(sparklesOnItself) {}
 
-    void Show(bool isInit) override {
+    void Show(bool) override { ShowPart(node, mPicture, mLevel, ChefToPosName::Sugar); }
+    void PlayUpgradeEffect(bool isInit) override {
         static constexpr const char* kEffectName = "UpgradeSugarPartilce";
-        ShowPart(node, mPicture, mLevel, ChefToPosName::Sugar);
         if (isInit || EffectAnchor()->Find(kEffectName)) return;
         if (const Ref<Node> effect = Celebrate("upgrade_long02", mSparklesOnItself ? node : EffectAnchor()))
             effect->name = kEffectName;
@@ -229,12 +229,12 @@ class UpgradePastry : public UpGradeBase {
         for (const Ref<Node> part : {mCake, mPlate}) part->SetActive(false);
     }
 
-    void Show(bool isInit) override {
-        ShowPart(mCake, "Pastry", mLevel, ChefToPosName::Pastry);
+    void Show(bool) override { ShowPart(mCake, "Pastry", mLevel, ChefToPosName::Pastry); }
+    void ShowOther(bool) override { ShowPart(mPlate, "Plate", mOtherLevel, ChefToPosName::Pastry); }
+    void PlayUpgradeEffect(bool isInit) override {
         if (!isInit) PlayParticle();
     }
-    void ShowOther(bool isInit) override {
-        ShowPart(mPlate, "Plate", mOtherLevel, ChefToPosName::Pastry);
+    void PlayOtherUpgradeEffect(bool isInit) override {
         if (!isInit) PlayEffect("upgrade_narrow", mPlate);
     }
     void PlayParticle() override { Celebrate("upgrade_narrow", mCake); }
@@ -252,6 +252,7 @@ class UpgradeTea : public UpGradeBase {
     void OnCreate() override {
         for (const Ref<Node> part : {mLeaves, TeaCup, Water}) part->SetActive(false);
     }
+    Pace Pacing() const override { return Pace::AtOnce; }
 
     void Show(bool isInit) override {
         ShowPart(mLeaves, "Tea_plate", mLevel, TeaPice::Tea);
