@@ -479,28 +479,40 @@ TEST_F(DressUp, ACellThatTakesOffIsNotMarkedWhereNothingIsWorn) {
     });
 }
 
-// One finger holds an item while the other opens the leave dialog. Lifted once the dialog is open, the first still buys
-// the item or tells how to get it, but opens no gift or card draw over the dialog.
+// One finger holds an item while a popup opens: the leave dialog, from the other hand, or a gift or a draw. Lifted once
+// the popup is open, the first still unlocks the item its own way, but opens no second gift over a gift, nor a second
+// draw over a draw.
 TEST_F(DressUp, OverAnOpenPopupOnlyTheGiftAndTheDrawWait) {
     constexpr int kOtherHand = 1;
-    const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"dress_5", {"LeaveTip"}},
-        {"face_8", {"LeaveTip", "itemtip"}},
-        {"hat_7", {"LeaveTip"}},
-        {"dress_17", {"LeaveTip"}},
+    const struct {
+        const char* key;
+        const char* first;
+        std::vector<std::string> popups;
+    } cases[] = {
+        {"dress_5", "LeaveTip", {"LeaveTip"}},
+        {"face_8", "LeaveTip", {"LeaveTip", "itemtip"}},
+        {"hat_7", "LeaveTip", {"LeaveTip", "NewHandGift"}},
+        {"dress_17", "LeaveTip", {"LeaveTip", "CardGet"}},
+        {"hat_7", "NewHandGift", {"NewHandGift"}},
+        {"dress_17", "CardGet", {"CardGet"}},
+        {"hat_7", "CardGet", {"CardGet", "NewHandGift"}},
     };
-    for (const auto& [key, popups] : cases) {
+    for (const auto& [key, first, popups] : cases) {
         AtPicker({{"GameCoinNumber", 150}}, [&](Driver& game) {
             game.Down(CellOf(game, key));
-            const Vec2 home = game.Find("commonUI/home")->rect.Center();
-            Input::QueuePointerDown(home, kOtherHand);
-            game.Step(0.1f);
-            Input::QueuePointerUp(home, kOtherHand);
-            ASSERT_TRUE(Opens(game, "LeaveTip"));
+            if (first == std::string("LeaveTip")) {
+                const Vec2 home = game.Find("commonUI/home")->rect.Center();
+                Input::QueuePointerDown(home, kOtherHand);
+                game.Step(0.1f);
+                Input::QueuePointerUp(home, kOtherHand);
+            } else {
+                PopupWindowFactory::Open(first);
+            }
+            ASSERT_TRUE(Opens(game, first));
             game.Step(0.5f);
             game.Up();
             game.Step(0.6f);
-            EXPECT_EQ(game.Popups(), popups) << key;
+            EXPECT_EQ(game.Popups(), popups) << key << " over " << first;
             EXPECT_EQ(Owns(key), key == std::string("dress_5")) << key;
         });
     }

@@ -32,8 +32,11 @@ int GiftThatHolds(const std::string& itemKey) {
     return 0;
 }
 
-bool IsAnyPopupOpen() {
-    const auto isOpen = [](Ref<PopupWindowBase> popup) { return popup->State() == WindowState::ShowComplete; };
+template <typename Popup>
+bool IsOpen() {
+    const auto isOpen = [](Ref<PopupWindowBase> popup) {
+        return popup.As<Popup>() && popup->State() == WindowState::ShowComplete;
+    };
     return std::ranges::any_of(PopupWindowBase::GetOpenedWind(), isOpen);
 }
 
@@ -45,11 +48,10 @@ void ExplainHowToGet(const std::string& itemKey) {
 
 void ScrollBaseLayer2::StartUnlock(Cell cell) {
     const ScrollItemsConfig& item = ScrollItemsConfigByte::At(cell->m_data.itemKey);
-    // A finger that was on the item before a popup opened still lifts on it. Over an open card draw or gift it would
-    // open a second one, each counting a video of its own.
-    const bool opensAGift =
-        cell->m_data.state == eItemState::eItemNeedNewGift || cell->m_data.state == eItemState::eItemNeedCardGet;
-    if (opensAGift && IsAnyPopupOpen()) return;
+    // A finger that was on the item before a popup opened still lifts on it. Over an open gift it would open a second
+    // gift, and one video would count in both; over an open draw, a second draw. Over any other popup it goes ahead.
+    if (cell->m_data.state == eItemState::eItemNeedNewGift && IsOpen<NewHandGift>()) return;
+    if (cell->m_data.state == eItemState::eItemNeedCardGet && IsOpen<CardGet>()) return;
     switch (cell->m_data.state) {
         using enum eItemState;
         case eItemNeedGetfree: return AskForVideo(item);

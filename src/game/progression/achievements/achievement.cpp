@@ -28,7 +28,7 @@ const std::vector<AchievementData>& Records() { return AchievementManager::Insta
 // The list reaches below the screen, the farther the less tall that is.
 float BottomPadding() {
     const float height = 1080 * Screen::Size().y / Screen::Size().x;
-    return std::trunc(465 + GameUtil::GetNotchScreenOffset() + std::max(0.0f, 2400 - height) / 2);
+    return 465 + GameUtil::GetNotchScreenOffset() + std::max(0.0f, 2400 - height) / 2;
 }
 
 }  // namespace
@@ -36,6 +36,8 @@ float BottomPadding() {
 void Achievement::Describe(Fields& f) {
     PopupWindowBase::Describe(f);
     f("scrollRect", scrollRect);
+    f("content", content);
+    f("contentRect", contentRect);
     f("close", close);
     f("particleBGPos", particleBGPos);
 }
@@ -49,7 +51,8 @@ void Achievement::OnBeginShow() {
     CommonUI::Instance->RestorePearlSorting();
 
     Common::PlaySoundEffect("Common:popup");
-    scrollRect->padding.bottom = BottomPadding();
+    _offset = BottomPadding();
+    scrollRect->padding = {.left = 0, .bottom = std::trunc(_offset), .right = 0, .top = -100};
     scrollRect->totalCount = static_cast<int>(Records().size());
     scrollRect->RefillCells();
     _isPreview = Rewards::TakeFirstTime("AchievementPreviewScroll");
@@ -117,9 +120,9 @@ void Achievement::Receive(int key, const Callback<int>& callback) {
 // that has all but gone past the top (more than 420 of it out of sight) loses its sparkle. Rows the list has put
 // back are switched off with their sparkles.
 void Achievement::SetItemsPar(bool shown) {
-    const int offset = static_cast<int>(scrollRect->content->AnchoredPosition().y);
+    const int offset = static_cast<int>(contentRect->AnchoredPosition().y);
     const int threshold = offset / static_cast<int>(kCellHeight) + (offset % static_cast<int>(kCellHeight) > 420) - 1;
-    for (const Ref<AchievementItem> cell : scrollRect->content->GetAllInChildren<AchievementItem>(Search::All)) {
+    for (const Ref<AchievementItem> cell : content->GetAllInChildren<AchievementItem>(Search::All)) {
         cell->ShowSparkles(shown && cell->Index() >= threshold);
     }
 }

@@ -28,9 +28,13 @@ private:
     Routine ScrollToWaitingReward(Action call);
 
     Ref<RecyclingList> scrollRect;
+    // What the list lays out in a column, its cells; and the rectangle of it that moves as the list scrolls.
+    Ref<Node> content, contentRect;
     Ref<Node> close, particleBGPos;
     // The first opening ever, which shows the whole list before it stops at the reward.
     bool _isPreview = false;
+    // The room under the last row, by which the list scrolls it clear of the bottom of the screen.
+    float _offset = 0;
 };
 
 }  // namespace lk

@@ -5,6 +5,7 @@
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/config/dress_tables.h"
 #include "game/frame/input/clicks.h"
+#include "game/frame/input/drag_scroll_rect.h"
 #include "game/frame/util/extensions.h"
 #include "game/frame/util/tween_effects.h"
 #include "game/frame/util/values.h"
@@ -49,6 +50,8 @@ void AchievementItem::ScrollCellRefresh(int index) {
     const AchievementData& record = AchievementManager::Instance().achievementDatas.data.at(index);
     mIndex = index;
     if (!achievement) achievement = node->GetInParents<Achievement>();
+    if (!dragScroll) dragScroll = node->GetOrAdd<DragSpoolList>();
+    if (achievement) dragScroll->SetScrollRect(achievement->node->GetInChildren<RecyclingList>());
 
     const bool isAnother = record.key != mKey;
     ScrollCellReturn();

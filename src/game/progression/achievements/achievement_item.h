@@ -13,6 +13,7 @@ class Label;
 struct TaskConfig;
 
 class Achievement;
+class DragSpoolList;
 
 class AchievementItem : public Component, public ListCell {
 public:
@@ -45,6 +46,8 @@ private:
 
     int mKey = 0, mIndex = -1;
     Ref<Achievement> achievement;
+    // Passes the drags that start on the cell on to the list.
+    Ref<DragSpoolList> dragScroll;
     Callback<int> mCallback;
     Ref<Node> parGet;
     LazyLoadingManager::Request mLoadingRequest;

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/frame/config/collection_tables.h"
 #include "game/frame/input/clicks.h"
+#include "game/frame/input/drag_scroll_rect.h"
 #include "game/frame/page/p_base.h"
 #include "game/frame/popups/popup_window_factory.h"
 #include "game/frame/util/scene_objects.h"
@@ -130,6 +131,12 @@ void CardElement::StopInviting() {
 
 void CardElement::ScrollCellRefresh(int index) {
     ScrollCellReturn();
+    // At the first fill: drags that start on the cell scroll the book.
+    if (!dragScroll) {
+        illustratedBook = node->GetInParents<IllustratedBook>();
+        dragScroll = node->Add<DragSpoolList>();
+        if (illustratedBook) dragScroll->SetScrollRect(illustratedBook->node->GetInChildren<RecyclingList>());
+    }
     const auto& rows = CardConfigByte::Rows();
     CardItemData* record = RecordInBook(rows.begin()[index].itemKey);
     // The queued show resets the cell; a row without a record leaves it empty.

@@ -9,6 +9,8 @@
 
 namespace lk {
 
+class DragSpoolList;
+class IllustratedBook;
 class Image;
 class Label;
 
@@ -78,6 +80,11 @@ private:
 
     CardItemData* card = nullptr;
     Ref<Node> questionPar;
+
+    // As a cell of the card book: the book, found at the first fill; what passes the drags that start on the cell on
+    // to the book's list; and the fill queued meanwhile.
+    Ref<IllustratedBook> illustratedBook;
+    Ref<DragSpoolList> dragScroll;
     LazyLoadingManager::Request mLoadingRequest;
 };
 
