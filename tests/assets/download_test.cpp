@@ -7,6 +7,7 @@
 #include "assets/bundles/asset_bundle_helper.h"
 #include "assets/download/base_downloader.h"
 #include "assets/package_test.h"
+#include "engine/net/web_request.h"
 #include "engine/time/time.h"
 #include "foundation/settings/setting_asset.h"
 #include "support/loopback_server.h"
@@ -171,6 +172,35 @@ TEST_F(Downloads, TheRequestInMemorySucceedsOnlyWithABundle) {
         ASSERT_TRUE(AssetBundleHelper::GetCachedAssetBundle(*Info("food")));
         AssetBundleHelper::DisposeAssetBundle(*Info("food"), true);
     }
+}
+
+// Without the cache hook, the bundle is taken out of its fetch one step after the fetch is done, from a file as from a
+// server; a bundle that is open already ends the fetch at once and stays the one in use.
+TEST_F(Downloads, AFetchTakesItsBundleAStepLaterUnlessItIsOpen) {
+    Settings().ResLoadFrom = From::LocalAppAssets;
+    manager->ResourcesManifest().isUsingLRU = false;
+    FileHelper::WriteBytesToFile(file, body);
+    // A server's answer is in at the start of the step after the one that sent the request.
+    WebRequest::SetLockstep(true);
+    const struct {
+        std::string source;
+        bool isOpen;
+        int steps;
+    } cases[] = {{file, false, 2}, {file, true, 1}, {url + "/food", false, 3}, {url + "/food", true, 2}};
+    for (const auto& [source, isOpen, steps] : cases) {
+        const Ref<Bundle> open = isOpen ? AssetBundleHelper::CreateFromFile(*Info("food"), file) : nullptr;
+        const auto download = BaseDownloader::DownloadAsync({Info("food"), file, source});
+        int taken = 0;
+        for (; !download->IsDone() && taken < 5; ++taken) Tick();
+        EXPECT_EQ(taken, steps) << source << isOpen;
+        EXPECT_EQ(download->Status(), RequestStatus::Success) << source << isOpen;
+        const Ref<Bundle> inUse = AssetBundleHelper::GetCachedAssetBundle(*Info("food"));
+        ASSERT_TRUE(inUse);
+        if (isOpen) EXPECT_EQ(inUse, open) << source;
+        Tick(2);
+        AssetBundleHelper::DisposeAssetBundle(*Info("food"), true);
+    }
+    WebRequest::SetLockstep(false);
 }
 
 TEST_F(Downloads, FourRunAtOnceSourcesAreSharedAndACancelHolds) {

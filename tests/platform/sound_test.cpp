@@ -132,7 +132,19 @@ TEST_F(SoundTest, MusicFadesOutliveAPageSwitchAndYieldToNewMusic) {
 TEST_F(SoundTest, MusicPausesResumesAndRestarts) {
     SoundBaseInfo st = Info("tune");
     st.FadeOutTime = 1;
-    Routines::Start(kNoOwner, Sound::PlayBackgroundAsync(st));
+    {
+        // The routine starts the music through the waiting loader, which brings the clip's data in again first.
+        const LogLines log;
+        Sound::LoadAudioClip("tune")->UnloadAudioData();
+        Routines::Start(kNoOwner, Sound::PlayBackgroundAsync(st));
+        const auto lineOf = [&log](std::string_view text) {
+            return std::ranges::find_if(log.Lines(),
+                                        [&](const std::string& line) { return line.find(text) != line.npos; }) -
+                   log.Lines().begin();
+        };
+        EXPECT_LT(lineOf("Try Loading Data: Unloaded  name:"), lineOf("PlayBackgroundMusic Audio/tune"));
+        EXPECT_EQ(log.Count("PlayBackgroundMusic"), 1);
+    }
     EXPECT_TRUE(music->IsPlaying());
     Step(1);
     Sound::PauseBackgroundMusic();

@@ -40,8 +40,9 @@ protected:
         for (const Ref<PopupWindowBase> popup : PopupWindowBase::GetOpenedWind()) {
             if (popup->State() <= WindowState::ShowComplete) popups.emplace_back(popup->Type().name);
         }
-        // These are notes on the map, one for each tap.
+        // These are notes on the map, one for each tap; and each tap that reaches home asks again whether to leave.
         std::erase(popups, "UnlockTips");
+        std::erase(popups, "LeaveTip");
         std::ranges::sort(popups);
         return std::ranges::adjacent_find(popups) != popups.end();
     }

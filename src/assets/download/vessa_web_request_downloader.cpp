@@ -11,6 +11,7 @@ using namespace QVLibraryVessaAssetBundle;
 
 void VessaWebRequestDownloader::Begin() {
     Abort();
+    mFileBytes.reset();
     mHasWaitedAFrame = false;
     if (!FileHelper::IsLocal(info.url)) mRequest = WebRequest::Get(info.url);
 }
@@ -20,35 +21,43 @@ void VessaWebRequestDownloader::Abort() {
 }
 
 void VessaWebRequestDownloader::UpdateProgress() {
-    if (!mRequest) {
-        const auto bytes = FileHelper::ReadBytes(FileHelper::LocalPath(info.url));
-        return bytes ? Open(*bytes) : FailNotFound();
+    if (mRequest) {
+        mDownloadedBytes = mRequest->DownloadedBytes();
+        if (!mRequest->IsDone()) return;
+        if (!mRequest->Succeeded())
+            return mRequest->Status() == 404 ? FailNotFound() : Finish("Fail: " + mRequest->Error());
+    } else if (!mFileBytes) {
+        // A file is fetched in one go.
+        mFileBytes = FileHelper::ReadBytes(FileHelper::LocalPath(info.url));
+        if (!mFileBytes) return FailNotFound();
+        mDownloadedBytes = std::ssize(*mFileBytes);
     }
-    mDownloadedBytes = mRequest->DownloadedBytes();
-    if (!mRequest->IsDone()) return;
-    if (mRequest->Succeeded()) {
-        const bool waits = !ResourcesManifest::Instance()->isUsingLRU;
-        if (waits && !std::exchange(mHasWaitedAFrame, true)) return;
-        return Open(mRequest->Body());
-    }
-    if (mRequest->Status() == 404) return FailNotFound();
-    Finish("Fail: " + mRequest->Error());
+    const std::string& bytes = mRequest ? mRequest->Body() : *mFileBytes;
+    if (ResourcesManifest::Instance()->isUsingLRU) return Keep(bytes);
+    if (AssetBundleHelper::GetCachedAssetBundle(*info.assetBundleInfo)) return Finish("");
+    if (!std::exchange(mHasWaitedAFrame, true)) return;
+    Take(bytes);
 }
 
-void VessaWebRequestDownloader::Open(const std::string& bytes) {
+void VessaWebRequestDownloader::Keep(const std::string& bytes) {
     const AssetBundleInfo& bundle = *info.assetBundleInfo;
-    mDownloadedBytes = std::ssize(bytes);
-    if (ResourcesManifest::Instance()->isUsingLRU) {
-        const auto& keep = AssetBundleManager::AssetBundleDelegates::OnDownloadedAssetBundle;
-        if (!keep) Logger::LogError("LRU Module [NOT] initialized, please check!", ErrorCode::NotInitialized);
-        keep(bytes, info.url, bundle.fileName);
-        AssetBundleHelper::CreateFromMemory(bundle, bytes);
-    } else if (!AssetBundleHelper::GetCachedAssetBundle(bundle)) {
-        AssetBundleHelper::CacheAssetBundle(Bundle::OpenMemory(bytes), bundle.assetBundleName);
-    }
+    const auto& keep = AssetBundleManager::AssetBundleDelegates::OnDownloadedAssetBundle;
+    if (!keep) Logger::LogError("LRU Module [NOT] initialized, please check!", ErrorCode::NotInitialized);
+    keep(bytes, info.url, bundle.fileName);
+    AssetBundleHelper::CreateFromMemory(bundle, bytes);
+    FinishWithBundle();
+}
+
+void VessaWebRequestDownloader::Take(const std::string& bytes) {
+    AssetBundleHelper::CacheAssetBundle(Bundle::OpenMemory(bytes), info.assetBundleInfo->assetBundleName);
+    FinishWithBundle();
+}
+
+void VessaWebRequestDownloader::FinishWithBundle() {
     // Bytes that open no bundle are a failure: told as a success, they would end the preload with no bundle and without
     // the retries that a failed fetch gets.
-    Finish(AssetBundleHelper::GetCachedAssetBundle(bundle) ? "" : "Fail: not a whole bundle at " + info.url);
+    const bool isOpen = AssetBundleHelper::GetCachedAssetBundle(*info.assetBundleInfo) != nullptr;
+    Finish(isOpen ? "" : "Fail: not a whole bundle at " + info.url);
 }
 
 }  // namespace lk

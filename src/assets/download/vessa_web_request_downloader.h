@@ -15,12 +15,17 @@ private:
     void UpdateProgress() override;
     void Abort() override;
 
-    void Open(const std::string& bytes);
+    // With the cache hook; without it, once the frame has been waited.
+    void Keep(const std::string& bytes);
+    void Take(const std::string& bytes);
+    void FinishWithBundle();
     void FailNotFound() { Finish("Not found:404    " + info.url); }
 
-    // None for a file.
+    // None for a file, whose bytes are kept here once read.
     std::optional<WebRequest> mRequest;
-    // Without the cache hook, a bundle is taken out of its request one frame after the request is done.
+    std::optional<std::string> mFileBytes;
+    // Without the cache hook, a bundle that is not open yet is taken out of its fetch one frame after the fetch is
+    // done.
     bool mHasWaitedAFrame = false;
 };
 

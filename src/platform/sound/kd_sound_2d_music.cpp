@@ -18,22 +18,31 @@ struct CurrentMusic {
 // Forgotten as soon as it is told to stop, although it still fades out.
 std::optional<CurrentMusic> sCurrent;
 
+bool IsPlayingAlready(const std::string& clipName) { return sCurrent && sCurrent->clipName == clipName; }
+
+// Once the clip has been looked up, found or not.
+void StartLookedUp(const std::string& clipName, Asset<AudioClip> clip, const SoundBaseInfo& st) {
+    Log::Info("PlayBackgroundMusic {}{}", KDSound2D::audioClipPathPrefix, clipName);
+    if (!clip) return Log::Info("KDSound2D: not found audio clip {}", clipName);
+    sCurrent = {clipName, st};
+    KDSound2D::PlayBackgroundMusic(std::move(clip), st);
+}
+
 }  // namespace
 
 void KDSound2D::PlayBackground(const SoundBaseInfo& st) { PlayBackgroundMusic(RandomVariant(st), st); }
 
 Routine KDSound2D::PlayBackgroundAsync(SoundBaseInfo st) {
-    PlayBackground(st);
-    co_return;
+    const std::string clipName = RandomVariant(st);
+    if (IsPlayingAlready(clipName)) co_return;
+    Asset<AudioClip> clip;
+    co_await LoadAudioClip(clipName, {kNoOwner, [&clip](Asset<AudioClip> loaded) { clip = std::move(loaded); }});
+    StartLookedUp(clipName, std::move(clip), st);
 }
 
 void KDSound2D::PlayBackgroundMusic(const std::string& clipName, const SoundBaseInfo& st) {
-    if (sCurrent && sCurrent->clipName == clipName) return;
-    const Asset<AudioClip> clip = LoadAudioClip(clipName);
-    Log::Info("PlayBackgroundMusic {}{}", audioClipPathPrefix, clipName);
-    if (!clip) return Log::Info("KDSound2D: not found audio clip {}", clipName);
-    sCurrent = {clipName, st};
-    PlayBackgroundMusic(clip, st);
+    if (IsPlayingAlready(clipName)) return;
+    StartLookedUp(clipName, LoadAudioClip(clipName), st);
 }
 
 void KDSound2D::PlayBackgroundMusic(Asset<AudioClip> clip, const SoundBaseInfo& st) {

@@ -108,6 +108,31 @@ TEST_F(PopupTest, TheHomeButtonGoesBackToThePopupBeneathAndThenToThePage) {
     EXPECT_EQ(page->homeClicks, 1);
 }
 
+// Each call asks again (a tap cannot reach home under the dialog), and each dialog answers for itself.
+TEST_F(PopupTest, EveryCallOnHomeOpensTheLeaveDialog) {
+    struct Page : PBase {
+        using PBase::OnClickHome;
+        PageNumber GetPageNum() const override { return PageNumber::P002; }
+    };
+    const Ref<Page> page = GameUtil::InstantiateDump("kit/stage", {})->Add<Page>();
+    Step(0.5f);
+    const auto dialogs = [] {
+        return std::ranges::count_if(PopupWindowBase::GetOpenedWind(),
+                                     [](Ref<PopupWindowBase> popup) { return popup->Type().name == "LeaveTip"; });
+    };
+    for (int calls = 1; calls <= 2; ++calls) {
+        page->OnClickHome();
+        Step(0.5f);
+        EXPECT_EQ(dialogs(), calls);
+    }
+    for (int left = 1; left >= 0; --left) {
+        Tap(PopupWindowBase::GetOpenedWind().back()->node->FindDeep("stay"));
+        Step(0.5f);
+        EXPECT_EQ(dialogs(), left);
+    }
+    EXPECT_TRUE(PBase::IsSceneTouchEable());
+}
+
 // Only the channel hides the panel's own buttons: on "OPPO" home stays, though it does nothing there.
 TEST_F(PopupTest, TheSettingsPanelKeepsItsOwnButtons) {
     host.channel = "OPPO";

@@ -153,8 +153,6 @@ void PBase::OnLateUpdate() {
 }
 
 void PBase::OnClickHome() {
-    // The home button stays above the dialog, and a second dialog would outlive the first one's answer.
-    if (PopupWindowFactory::IsOpen("LeaveTip")) return;
     const Ref<LeaveTip> tip = PopupWindowFactory::Open<LeaveTip>();
     if (!tip) return;
     tip->onYesClick = {this, &PBase::OnHomeYesClick};
