@@ -17,20 +17,20 @@ Routine UpGradeBase::Refresh(int level, bool isInit) {
     mLevel = level;
     co_await NextFrame();
     Show(isInit);
-    co_await FollowChange(isInit, &UpGradeBase::PlayUpgradeEffect);
+    co_await FollowChange(Pacing(), isInit, &UpGradeBase::PlayUpgradeEffect);
 }
 
 Routine UpGradeBase::RefreshOther(int level, bool isInit) {
     mOtherLevel = level;
     co_await NextFrame();
     ShowOther(isInit);
-    co_await FollowChange(isInit, &UpGradeBase::PlayOtherUpgradeEffect);
+    co_await FollowChange(OtherPacing(), isInit, &UpGradeBase::PlayOtherUpgradeEffect);
 }
 
-Routine UpGradeBase::FollowChange(bool isInit, void (UpGradeBase::*celebrate)(bool)) {
-    if (Pacing() == Pace::AtOnce) co_return;
+Routine UpGradeBase::FollowChange(Pace pace, bool isInit, void (UpGradeBase::*celebrate)(bool)) {
+    if (pace == Pace::AtOnce) co_return;
     co_await NextFrame();
-    if (Pacing() == Pace::HandsOn) co_return;
+    if (pace == Pace::HandsOn) co_return;
     (this->*celebrate)(isInit);
     co_await NextFrame();
 }

@@ -22,7 +22,7 @@ public:
 protected:
     // How many frames a refresh takes after the one that records the level.
     enum class Pace {
-        // It changes at once and is done: what has nothing to show, and what celebrates as it changes.
+        // It changes at once and is done: what has no effect of its own, and what celebrates as it changes.
         AtOnce,
         // It hands the level on, and gives what it handed to a frame.
         HandsOn,
@@ -30,6 +30,7 @@ protected:
         Full,
     };
     virtual Pace Pacing() const { return Pace::Full; }
+    virtual Pace OtherPacing() const { return Pacing(); }
 
     // Draw mLevel and mOtherLevel.
     virtual void Show(bool /*isInit*/) {}
@@ -50,7 +51,7 @@ protected:
     ChefToPosName TableType = ChefToPosName::none;
 
 private:
-    Routine FollowChange(bool isInit, void (UpGradeBase::*celebrate)(bool));
+    Routine FollowChange(Pace pace, bool isInit, void (UpGradeBase::*celebrate)(bool));
 };
 
 }  // namespace lk

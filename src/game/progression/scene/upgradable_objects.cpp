@@ -99,6 +99,8 @@ protected:
     explicit UpgradeBackdrop(const char* picture) : mPicture(picture) {}
 
 private:
+    Pace Pacing() const override { return Pace::AtOnce; }
+
     void Show(bool) override {
         static constexpr const char* kFolder = "UI/P001_Chef/Bg/";
         const std::string sprite = fmt::format("{}0{}", mPicture, mLevel);
@@ -129,7 +131,9 @@ class UpgradeAbacus : public UpGradeBase {
 class UpgradeBBQ : public UpGradeBase {
     Ref<SteamingOrBakingFoodBBQ> Grill() const { return node->Get<SteamingOrBakingFoodBBQ>(); }
 
+    // The grill celebrates for itself; its roast is given one more frame, its stand none.
     Pace Pacing() const override { return Pace::HandsOn; }
+    Pace OtherPacing() const override { return Pace::AtOnce; }
 
     void Show(bool isInit) override {
         if (Grill()) Grill()->RefreshBBQ(mLevel, isInit);
@@ -149,6 +153,9 @@ public:
     Ref<SteamingOrBakingFoodBun> steamingOrBakingFoodBun;
 
 private:
+    // The steamer celebrates for it.
+    Pace Pacing() const override { return Pace::AtOnce; }
+
     void Show(bool isInit) override {
         if (!steamingOrBakingFoodBun) steamingOrBakingFoodBun = node->Get<SteamingOrBakingFoodBun>();
         if (steamingOrBakingFoodBun) steamingOrBakingFoodBun->RefreshBun(mLevel, isInit);
@@ -165,6 +172,8 @@ private:
         UpGradeBase::Describe(f);
         f("steamingOrBakingFoodBun", steamingOrBakingFoodBun);
     }
+    Pace Pacing() const override { return Pace::AtOnce; }
+
     void Show(bool isInit) override {
         if (steamingOrBakingFoodBun) steamingOrBakingFoodBun->RefreshSteamer(mLevel, isInit);
     }
