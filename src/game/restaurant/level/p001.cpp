@@ -268,7 +268,7 @@ void P001::ShowStartGameTxt() {
     const Ref<Node> text = GameUtil::InstantiateDump("UI/P001_Chef/UI/StartGame.blueprint", GameUI);
     if (!text) return;
     text->Get<lk::StartGame>()->RefreshTxt(mCurrentLevel);
-    GameUtil::FadeUpwards(text, kDelay, kSeconds, kRise).OnComplete({text, &Node::Destroy});
+    GameUtil::DoFadeOutTxt(text, kSeconds, kDelay, kRise, {text, &Node::Destroy});
 }
 
 }  // namespace lk
