@@ -168,7 +168,7 @@ TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
             return cards.GetToolCardNum(card) == 0;
         };
         ASSERT_TRUE(game.TapOn("Fast"));
-        EXPECT_TRUE(game.Find("fast_tip"));
+        EXPECT_TRUE(game.Find("fast_tip/label"));
         for (const char* card : {"MustVIP", "NoFail", "ResetPatience", "FastFinish"}) cards.AddToolCard(card, 1);
         EXPECT_FALSE(play("Fast", "FastFinish") || play("Burnt", "NoFail"));
 
