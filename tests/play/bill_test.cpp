@@ -28,17 +28,20 @@ TEST_P(Bill, ATipCoversNeitherThePictureNorANote) {
         ASSERT_TRUE(PlayTo(game, std::get<1>(GetParam()), "PopUpBill"));
         game.Step(2);
         std::set<std::string> covered;
+        int glimpses = 0;
         for (const auto& [counter, tip] : {std::pair{"frame/coins", "coin_tip"}, {"frame/pearls", "pearl_tip"}}) {
             ASSERT_TRUE(game.TapOn(fmt::format("PopUpBill/{}", counter)));
             for (int glance = 0; glance < 10; ++glance, game.Step(0.1f)) {
-                const auto shown = game.Find(fmt::format("PopUpBill/frame/{}", tip));
+                const auto shown = game.Find(fmt::format("PopUpBill/frame/{}/label", tip));
                 if (!shown) continue;
+                ++glimpses;
                 for (const char* other : {"successText/picture", "failText/picture", "Task", "specail_guest_tip"}) {
                     const auto below = game.Find(fmt::format("PopUpBill/frame/{}", other));
                     if (below && shown->rect.Overlaps(below->rect)) covered.insert(fmt::format("{} {}", tip, other));
                 }
             }
         }
+        EXPECT_GT(glimpses, 0) << "the tips showed";
         EXPECT_THAT(covered, testing::IsEmpty());
     });
 }

@@ -8,17 +8,21 @@
 #include "engine/animation/animator.h"
 #include "engine/os/screen.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/popups/popup_window_base.h"
 #include "game/frame/sound/sound_utils.h"
 #include "game/frame/state/game_data_manager.h"
 #include "game/frame/state/vn_game_manager_tessel.h"
+#include "game/frame/util/scene_objects.h"
 #include "game/progression/achievements/achievement_manager.h"
 #include "game/progression/cards/card_manager.h"
 #include "game/restaurant/level/bubbles/compose_bubble.h"
 #include "game/restaurant/level/bubbles/guest_bubble.h"
 #include "game/restaurant/level/dialogue/p001_talk.h"
 #include "game/restaurant/level/hud/chef_ui.h"
+#include "game/restaurant/level/popups/end_game.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
@@ -164,7 +168,7 @@ TEST_F(LevelFlow, EachHelperCardIsSpentOnlyWhenItHelps) {
             return cards.GetToolCardNum(card) == 0;
         };
         ASSERT_TRUE(game.TapOn("Fast"));
-        EXPECT_TRUE(game.Find("fast_tip"));
+        EXPECT_TRUE(game.Find("fast_tip/label"));
         for (const char* card : {"MustVIP", "NoFail", "ResetPatience", "FastFinish"}) cards.AddToolCard(card, 1);
         EXPECT_FALSE(play("Fast", "FastFinish") || play("Burnt", "NoFail"));
 
@@ -427,13 +431,74 @@ TEST_F(LevelFlow, ALevelWonIsNotLostByClosingTheGameAtItsBill) {
     });
 }
 
+// The opening words, the tips and the day's end fade only their words, each rising on its own, and then go.
+TEST_F(LevelFlow, FloatingNotesFadeOnlyTheirWordsEachRisingOnItsOwn) {
+    Enter(3, [](Driver& game) {
+        ASSERT_TRUE(StartPlay(game));
+        const Ref<Node> gameUI = PlayerManager::Instance->GameUI;
+        Scenes::FindFirst<P001>()->ShowStartGameTxt();
+        ChefUI::Instance->ShowVipTip();
+        ChefUI::Instance->ShowLevelTip();
+        const Ref<Node> end = GameUtil::InstantiateDump("UI/P001_Chef/UI/EndGame.blueprint", gameUI);
+        ASSERT_TRUE(end);
+        bool called = false;
+        end->Get<EndGame>()->RefreshTxt(3, {end, [&] { called = true; }});
+        const auto shownCopy = [](std::string_view name) {
+            for (const Ref<Node> child : ChefUI::Instance->node->Children())
+                if (child->name == name && child->IsActive()) return child;
+            return Ref<Node>();
+        };
+        struct Note {
+            Ref<Node> node;
+            float delay, seconds, rise;
+        };
+        // In the order of their fades' middles.
+        const Note notes[] = {{end, 0.5f, 2, 50},
+                              {gameUI->Find("StartGame"), 2, 2, 50},
+                              {shownCopy("vip_tip"), 3, 1, 50},
+                              {shownCopy("level_tip"), 3, 1, 30}};
+        struct Seen {
+            Vec3 at;
+            std::vector<std::pair<Ref<Label>, float>> words;
+        };
+        std::vector<Seen> seen;
+        for (const Note& note : notes) {
+            ASSERT_TRUE(note.node);
+            Seen each{note.node->LocalPosition(), {}};
+            for (const Ref<Label> label : note.node->GetAllInChildren<Label>())
+                each.words.emplace_back(label, label->node->LocalPosition().y);
+            ASSERT_FALSE(each.words.empty()) << note.node->name;
+            seen.push_back(each);
+        }
+        const double start = game.Elapsed();
+        for (std::size_t i = 0; i < std::size(notes); ++i) {
+            SCOPED_TRACE(notes[i].node->name);
+            const Note& note = notes[i];
+            game.Step(static_cast<float>(start + note.delay + note.seconds / 2 - game.Elapsed()));
+            const Seen& each = seen[i];
+            for (const Ref<CanvasGroup> group : note.node->GetAllInChildren<CanvasGroup>())
+                EXPECT_EQ(group->alpha, 1) << "nothing around the words fades";
+            EXPECT_EQ(note.node->LocalPosition(), each.at) << "the note itself stays";
+            for (const auto& [label, y] : each.words) {
+                EXPECT_GT(label->Alpha(), 0.2f);
+                EXPECT_LT(label->Alpha(), 0.8f);
+                EXPECT_GT(label->node->LocalPosition().y, y + note.rise * 0.2f);
+                EXPECT_LT(label->node->LocalPosition().y, y + note.rise * 0.8f);
+            }
+        }
+        game.Step(2);
+        EXPECT_TRUE(called);
+        for (const Note& note : notes) EXPECT_FALSE(note.node) << "each is gone at its end";
+    });
+}
+
 // The opening words come as play begins, on a story level too, before the story guests have come in.
 TEST_F(LevelFlow, OnAStoryLevelTheOpeningWordsComeAsPlayBegins) {
     Enter(2, [](Driver& game) {
         bool told = false;
         ASSERT_TRUE(PlayUntil(game, Chef::Idle, [&] {
             told = told || !Said(game).empty();
-            return game.Find("StartGame/ribbon").has_value();
+            return game.Find("StartGame/title").has_value();
         }));
         EXPECT_FALSE(told);
         EXPECT_TRUE(Scenes::FindFirst<P001>()->IsPlaying());

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/os/screen.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/frame/config/level_tables.h"
 #include "game/frame/state/game_data_manager.h"
@@ -13,6 +15,7 @@
 #include "game/restaurant/simulation/actors/player_manager.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/chef_data_manager.h"
+#include "game/restaurant/simulation/stations/timer.h"
 #include "play/event_log.h"
 #include "play/restaurant_test.h"
 
@@ -140,6 +143,27 @@ TEST_P(TutorialInBothShapes, CanBeFinishedAfterAMinuteOfRandomTaps) {
             EXPECT_TRUE(FinishesAfterAMonkey(game, 1, static_cast<int>(from))) << EnumName(from);
         });
     }
+}
+
+// In the tutorial a dial is made with its short cooking zone already on its face; elsewhere it keeps what it had.
+TEST_F(Tutorial, ADialIsMadeWithTheTutorialsCookingZone) {
+    const auto cookingZones = [] {
+        std::vector<float> found;
+        for (const Ref<Timer> timer : Node::FindActive("GameView")->GetAllInChildren<Timer>(Search::All))
+            for (const Ref<SpriteRenderer> drawn : timer->node->GetAllInChildren<SpriteRenderer>(Search::All))
+                for (const Asset<Material>& material : drawn->materials)
+                    if (material && material->GetFloat("_Region03Time") > 0)
+                        found.push_back(material->GetFloat("_Region01Time"));
+        return found;
+    };
+    Launch([&](Driver& game) {
+        ASSERT_TRUE(game.StepUntil([] { return Step().has_value(); }));
+        EXPECT_THAT(cookingZones(), ElementsAre(3, 3, 3)) << "before any station is lit";
+    });
+    Enter(3, [&](Driver& game) {
+        ASSERT_TRUE(StartPlay(game));
+        EXPECT_THAT(cookingZones(), testing::Each(testing::Ne(3)));
+    });
 }
 
 TEST_F(Tutorial, IgnoresEveryTapButTheOneItAsksFor) {

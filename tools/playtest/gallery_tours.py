@@ -317,7 +317,7 @@ def level(camera):
         game.tap_on("frame/start")
         game.wait_for_popup("P001Task")
         camera.shot("task")
-        camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening")
+        camera.play_until(lambda: game.find("StartGame/title"), "the opening")
         camera.shot("opening", 0.3)
         game.send("bot good 58")
         camera.shot("play", 0)
@@ -470,7 +470,7 @@ def trust(camera):
         camera.tap("home", "leave-after-earning", 1)
     with camera.at_home(player_at(2)) as game:
         game.send("level 2")
-        camera.play_until(lambda: game.find("EndGame/ribbon"), "the day's end", chef="idle")
+        camera.play_until(lambda: game.find("EndGame/title"), "the day's end", chef="idle")
         camera.shot("day-done", 0.3)
         game.wait_for_popup("PopUpBill")
         camera.shot("bill-without-a-star", 2)
@@ -572,8 +572,8 @@ def level_moments(camera):
     story."""
     with camera.at_home(player_at(3)) as game:
         game.send("level 3")
-        camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening")
-        camera.play_until(lambda: not game.find("StartGame/ribbon"), "the opening read", "idle")
+        camera.play_until(lambda: game.find("StartGame/title"), "the opening")
+        camera.play_until(lambda: not game.find("StartGame/title"), "the opening read", "idle")
         game.tap_at(game.find("Stations/Bun01")[0])
         camera.shot("walk-steamer", 0.1)
         game.tap_at(game.find("TeaSet/teacup")[0])
@@ -593,7 +593,7 @@ def level_moments(camera):
         game.send("focus on")
     with camera.at_home(player_at(2)) as game:
         game.send("level 2")
-        camera.play_until(lambda: game.find("StartGame/ribbon"), "the opening", "idle")
+        camera.play_until(lambda: game.find("StartGame/title"), "the opening", "idle")
         camera.shot("opening", 0.3)
         camera.play_until(lambda: game.find("Dialog/mask"), "the story", "idle")
         camera.shot("story", 1)

@@ -104,6 +104,7 @@ void P001::SuperAwake() {
 
     GuestManager::s_IsGameEnd = GuestManager::s_IsShowStory = false;
     GuestManager::ResetGameFailData();
+    mIsCompleteNewGuide = P001Guide::IsComplete();
     GuestManager::OnGameEndCallback = {this, &P001::OnLevelEnd};
 
     for (const Ref<Node> object : EditorDeleteObject) object->DestroyNow();
@@ -124,7 +125,7 @@ void P001::SuperAwake() {
 
 void P001::SuperStart() {
     PBase::SuperStart();
-    ChefDataManager::Instance->IsNewGuide = mCurrentLevel == 1 && !P001Guide::IsComplete();
+    ChefDataManager::Instance->IsNewGuide = mCurrentLevel == 1 && !mIsCompleteNewGuide;
     ChefUI::Instance->RefreshStar(0);
     CommonUI::Instance->homeButton->SetActive(false);
     Start(Init());
@@ -249,7 +250,7 @@ void P001::BeginPlay() {
 
 void P001::InitNewGuide() {
     mGuide = node->Add<P001Guide>();
-    mGuide->InitNewGuide(GameUI, StartPosList, {this, &P001::ShowStartGameTxt});
+    mGuide->InitNewGuide(this, StartPosList, {this, &P001::ShowStartGameTxt});
 }
 
 Routine P001::NewGuide() { return mGuide->NewGuide(); }
@@ -268,7 +269,7 @@ void P001::ShowStartGameTxt() {
     const Ref<Node> text = GameUtil::InstantiateDump("UI/P001_Chef/UI/StartGame.blueprint", GameUI);
     if (!text) return;
     text->Get<lk::StartGame>()->RefreshTxt(mCurrentLevel);
-    GameUtil::FadeUpwards(text, kDelay, kSeconds, kRise).OnComplete({text, &Node::Destroy});
+    GameUtil::DoFadeOutTxt(text, kSeconds, kDelay, kRise, {text, &Node::Destroy});
 }
 
 }  // namespace lk

@@ -9,6 +9,7 @@
 #include "game/frame/input/pointer.h"
 #include "game/frame/page/p_base.h"
 #include "game/progression/cards/card_item_data.h"
+#include "game/restaurant/level/tutorial/p001_guide.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
 #include "game/restaurant/simulation/record/seating.h"
 
@@ -129,14 +130,23 @@ private:
         RefUpgradeSteamer, RefUpgradeBun, RefUpgradeAbacus, RefUpgradeBBQ, RefUpgradeTea, RefUpgradePastry,
         RefUpgradeSugarS, RefUpgradeSugar;
 
+    // The pause between two cycles of the level's loop.
+    static constexpr Seconds _02Seconds{0.1f};
+
     int mCurrentLevel = 1;
+    // The first guest of the tutorial has paid, on this or an earlier day.
+    bool mIsCompleteNewGuide = false;
     // By upgrade key. A station that has not opened yet is missing.
     std::map<std::string, Upgradables, std::less<>> mUpgradeList;
     // The first dressing of the room has ended, with what it had to present; play waits for it.
     bool mCompleteUpgradeInit = false;
     // A station is new in this level, and its food has been announced.
     bool mIsNewFoodShown = false;
+    // The tutorial's phase and its hint, which the component that runs the tutorial keeps up.
+    NewGuideStep mNewGuideStep = NewGuideStep::NewGuideStory;
+    Ref<Hint> mHint;
     Ref<P001Guide> mGuide;
+    friend class P001Guide;
 };
 
 }  // namespace lk

@@ -23,7 +23,6 @@ void GoHome() { LoadingScene::GotoScene(PageNumber::P000); }
 }  // namespace
 
 Routine P001::MainLoop() {
-    constexpr Seconds kBetweenCycles{0.1f};
     // The first group comes in at once.
     randomGuestTime = EnterGuestTime;
     while (!IsEndMainLoop && !GuestManager::s_IsGameEnd) {
@@ -34,7 +33,7 @@ Routine P001::MainLoop() {
         } else if (!GuestManager::IsPauseGame() && !GuestManager::CheckGameFail(mCurrentLevel)) {
             co_await PlayCycle();
         }
-        co_await kBetweenCycles;
+        co_await _02Seconds;
     }
 }
 

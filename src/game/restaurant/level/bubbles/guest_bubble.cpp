@@ -48,6 +48,7 @@ void GuestBubble::Init(Ref<Player> guest) {
     _mPlayer = guest;
     RefreshMaxBleed(MainData::instance().LevelLock);
     for (const Ref<SpriteRenderer> picture : sufferance) mHearts.push_back({.picture = picture});
+    mIsHide.assign(mHearts.size(), false);
     ResetBleed(false);
     perHeartTime = mMaxBleed / static_cast<float>(mHearts.size());
     for (const Ref<Node> slot : food) slot->SetActive(false);
@@ -138,6 +139,7 @@ void GuestBubble::ResetBleed(bool isForce) {
         delay += kSecondsApart;
         heart.comeback = GameUtil::DelayCall(delay, {holder, [holder] { GameUtil::PlayQActionNew(holder); }});
     }
+    mIsHide.assign(mIsHide.size(), false);
     _mPlayer->RemoveParticles();
     bIsBleedToPercent20 = mDoBleedToPercent20Callback = false;
 }
@@ -175,9 +177,11 @@ void GuestBubble::RefreshBleed(float seconds) {
 void GuestBubble::DrainHearts() {
     const int draining = GetHeartIndex(_mBleed);
     mHearts[draining].Fill(_mBleed / perHeartTime - static_cast<float>(draining));
-    for (const Heart& lost : mHearts | std::views::drop(draining + 1)) {
-        lost.comeback.Kill();
-        lost.Holder()->SetActive(false);
+    for (std::size_t lost = draining + 1; lost < mHearts.size(); ++lost) {
+        if (mIsHide[lost]) continue;
+        mIsHide[lost] = true;
+        mHearts[lost].comeback.Kill();
+        mHearts[lost].Holder()->SetActive(false);
     }
 }
 

@@ -83,6 +83,8 @@ private:
     Ref<Player> _mPlayer;
     Ref<CustomEventTriggerListener> _customEventTriggerListener;
     std::vector<Heart> mHearts;
+    // By heart: it has been drained and hidden. Cleared as patience is given back in full.
+    std::vector<bool> mIsHide;
     float mMaxBleed = 90;
     float _mBleed = 0;
     // Seconds of patience that one heart holds.

@@ -30,7 +30,7 @@ Ref<Node> ShowFadingTip(Ref<Node> tip, float rise) {
     constexpr float kReadingSeconds = 3, kFadeSeconds = 1;
     const Ref<Node> copy = tip->Clone(tip->Parent());
     copy->SetActive(true);
-    GameUtil::FadeUpwards(copy, kReadingSeconds, kFadeSeconds, rise).OnComplete({copy, &Node::Destroy});
+    GameUtil::DoFadeOutTxt(copy, kFadeSeconds, kReadingSeconds, rise, {copy, &Node::Destroy});
     return copy;
 }
 

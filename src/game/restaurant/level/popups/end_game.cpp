@@ -27,7 +27,7 @@ void EndGame::RefreshTxt(int level, Action onDone) {
                                               GameUtil::FindSceneNode(SceneRoots::kSystemPopupUI))) {
         Common::PlaySoundEffect("Common:041");
     }
-    Start(FadeAway(std::move(onDone)));
+    FadeAway(std::move(onDone));
 }
 
 Routine EndGame::Pay(TaskReward reward) {
@@ -39,11 +39,12 @@ Routine EndGame::Pay(TaskReward reward) {
     coin->SetActive(false);
 }
 
-Routine EndGame::FadeAway(Action onDone) {
+void EndGame::FadeAway(Action onDone) {
     constexpr float kDelay = 0.5f, kSeconds = 2, kRise = 50;
-    co_await GameUtil::FadeUpwards(node, kDelay, kSeconds, kRise);
-    node->Destroy();
-    onDone();
+    GameUtil::DoFadeOutTxt(node, kSeconds, kDelay, kRise, {node, [this, onDone = std::move(onDone)] {
+                                                               onDone();
+                                                               node->Destroy();
+                                                           }});
 }
 
 }  // namespace lk

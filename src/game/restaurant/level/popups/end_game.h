@@ -16,7 +16,7 @@ public:
 
 private:
     Routine Pay(TaskReward reward);
-    Routine FadeAway(Action onDone);
+    void FadeAway(Action onDone);
 
     // The note on a task level, the reward's icon and amount, and the mark that shows while it is paid.
     Ref<Node> task, coinpic, coin;

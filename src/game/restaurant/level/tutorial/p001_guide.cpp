@@ -9,6 +9,7 @@
 #include "game/frame/util/values.h"
 #include "game/progression/cards/card_manager.h"
 #include "game/restaurant/level/hud/chef_ui.h"
+#include "game/restaurant/level/p001.h"
 #include "game/restaurant/simulation/actors/player.h"
 #include "game/restaurant/simulation/actors/player_manager.h"
 #include "game/restaurant/simulation/flow/guest_manager.h"
@@ -32,7 +33,8 @@ bool P001Guide::IsFirstBun() { return PrefStoreEx::GetInt(PrefKeys::kIsFirstDoBu
 
 bool P001Guide::IsComplete() { return PrefStoreEx::GetInt(kIsCompleteKey) == 1; }
 
-void P001Guide::InitNewGuide(Ref<Node> gameUI, Places doors, Action onFinished) {
+void P001Guide::InitNewGuide(Ref<P001> page, Places doors, Action onFinished) {
+    mPage = page;
     mDoors = std::move(doors);
     mOnFinished = std::move(onFinished);
 
@@ -45,29 +47,29 @@ void P001Guide::InitNewGuide(Ref<Node> gameUI, Places doors, Action onFinished) 
     steamer->OnFoodToGood = {this, &P001Guide::OnBunReady};
     steamer->OnFoodToBurnt = {this, &P001Guide::OnBunBurnt};
 
-    mHint = Hint::Create(gameUI);
-    mHint->IsClickVailde = std::bind_front(&P001Guide::IsTapAccepted, this);
-    mHint->OnClickMask = {this, [this](HintStep step) { OnAcceptedTap(*LessonStep::WaitingAt(step)); }};
-    mHint->OnShowFingerTipCallback = {this, &P001Guide::FlashTarget};
+    mPage->mHint = Hint::Create(page->GameUI);
+    mPage->mHint->IsClickVailde = std::bind_front(&P001Guide::IsTapAccepted, this);
+    mPage->mHint->OnClickMask = {this, [this](HintStep step) { OnAcceptedTap(*LessonStep::WaitingAt(step)); }};
+    mPage->mHint->OnShowFingerTipCallback = {this, &P001Guide::FlashTarget};
 }
 
 Routine P001Guide::NewGuide() {
     using enum NewGuideStep;
-    switch (mNewGuideStep) {
+    switch (mPage->mNewGuideStep) {
         case NewGuideStory:
-            mNewGuideStep = NewGuideStorying;
+            mPage->mNewGuideStep = NewGuideStorying;
             co_await Seconds(1);
-            co_await GuestManager::ShowNewGuideStoryBubble({this, [this] { mNewGuideStep = NewGuideStoryEnd; }});
+            co_await GuestManager::ShowNewGuideStoryBubble({this, [this] { mPage->mNewGuideStep = NewGuideStoryEnd; }});
             break;
-        case NewGuideStoryEnd: mNewGuideStep = EnterGuest01; break;
+        case NewGuideStoryEnd: mPage->mNewGuideStep = EnterGuest01; break;
         case EnterGuest01:
-            mNewGuideStep = GuestIng01;
+            mPage->mNewGuideStep = GuestIng01;
             co_await GuestManager::EnterNewGuideGuest01(NextDoor());
             FollowGuest();
             break;
-        case EndGuest01: mNewGuideStep = EnterGuest02; break;
+        case EndGuest01: mPage->mNewGuideStep = EnterGuest02; break;
         case EnterGuest02:
-            mNewGuideStep = GuestIng02;
+            mPage->mNewGuideStep = GuestIng02;
             co_await GuestManager::EnterNewGuideGuest02(NextDoor());
             FollowGuest();
             break;
@@ -119,11 +121,11 @@ void P001Guide::OnShopkeeperArrived(Ref<Node> tapped) {
         case ToDestinationState::EnterManagerToFood: return OnShopkeeperAtStation(tapped);
         case ToDestinationState::EnterManagerTakeOutFood: Start(DeliverSugar()); break;
         case ToDestinationState::EnterManagerCheckOut:
-            if (mHint->mHintStep != CompleteBunGuest) break;
+            if (mPage->mHint->mHintStep != CompleteBunGuest) break;
             GuestChecktOut();
             return GoTo(HintClearTable);
         case ToDestinationState::EnterManagerTable02:
-            if (mHint->mHintStep == CompleteClearTable) {
+            if (mPage->mHint->mHintStep == CompleteClearTable) {
                 After(kWipingSeconds, {this, &P001Guide::Finish});
             } else if (ChefUI::Instance->IsHaveAllFood(Guest()->_mFoodList)) {
                 GuestManager::ServeWholeOrderAtTable(Guest(), kSecondsPerDish);
@@ -180,20 +182,20 @@ void P001Guide::OfferNoFailCard() {
     ChefUI::Instance->ShowNewGuidePropsTool(true);
     ChefUI::Instance->RefreshPropsText();
     // The card must be in reach.
-    mHint->SetMaskVisible(false);
-    mHint->SetHandLayer(SortingLayer::PopupUI1);
+    mPage->mHint->SetMaskVisible(false);
+    mPage->mHint->SetHandLayer(SortingLayer::PopupUI1);
     GoTo(HintClickToolToGoodBun);
 }
 
 void P001Guide::OnNoFailCardTapped() {
-    if (mHint->mHintStep != ClickToolToGoodBun) return;
+    if (mPage->mHint->mHintStep != ClickToolToGoodBun) return;
     ReportLesson(LessonState::Done, Lesson::NoFailCard);
     ChefDataManager::Instance->RefreshTimerBg(FoodTypeName::Bun01);
-    mHint->SetMaskVisible(true);
+    mPage->mHint->SetMaskVisible(true);
     // "It's ready" waits for the bun that the card brings back: while the card flies the bun is still burnt, and a tap
     // on it then would send the shopkeeper to throw it away.
-    mHint->mHintStep = HintBunWarningTimeComplete;
-    mHint->Hide();
+    mPage->mHint->mHintStep = HintBunWarningTimeComplete;
+    mPage->mHint->Hide();
 }
 
 void P001Guide::GuestChecktOut() {
@@ -207,11 +209,11 @@ void P001Guide::FinishFirstGuest() {
     GoTo(CompleteSugarGuest);
     GuestChecktOut();
     PrefStoreEx::SetInt(kIsCompleteKey, 1);
-    After(2, {this, [this] { mNewGuideStep = NewGuideStep::EndGuest01; }});
+    After(2, {this, [this] { mPage->mNewGuideStep = NewGuideStep::EndGuest01; }});
 }
 
 void P001Guide::Finish() {
-    mNewGuideStep = NewGuideStep::EndGuest02;
+    mPage->mNewGuideStep = NewGuideStep::EndGuest02;
     mOnFinished();
     ChefUI::Instance->SetGuestNumVisible(true);
     ChefUI::Instance->SetClickEnable(true);

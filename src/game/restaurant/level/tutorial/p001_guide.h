@@ -16,13 +16,16 @@ enum class NewGuideStep {
 };
 // clang-format on
 
+class P001;
+
 class P001Guide : public Component {
 public:
     // From the moment at which the first guest pays.
     static bool IsComplete();
 
-    // The guests come and go by `doors`. `onFinished` is called as the rest of the level begins.
-    void InitNewGuide(Ref<Node> gameUI, Places doors, Action onFinished);
+    // For `page`, which holds the phase and the hint. The guests come and go by `doors`. `onFinished` is called as
+    // the rest of the level begins.
+    void InitNewGuide(Ref<P001> page, Places doors, Action onFinished);
     // One cycle of the level's loop.
     Routine NewGuide();
     // The guest of the present lesson pays.
@@ -62,8 +65,7 @@ private:
     void FinishFirstGuest();
     void Finish();
 
-    NewGuideStep mNewGuideStep = NewGuideStep::NewGuideStory;
-    Ref<Hint> mHint;
+    Ref<P001> mPage;
     Places mDoors;
     Action mOnFinished;
 };

@@ -15,7 +15,7 @@ namespace lk {
 using enum HintStep;
 
 void P001Guide::GoTo(HintStep step) {
-    mHint->mHintStep = step;
+    mPage->mHint->mHintStep = step;
     WhiteLightManager::Instance()->ResetAllObjectToInitStatus();
     if (step == HintTeaCupPre) return GoTo(HintTeaCup);
     if (step == BunFastBurnt) return OfferNoFailCard();
@@ -30,7 +30,7 @@ void P001Guide::GoToAfter(float seconds, HintStep step) {
 
 void P001Guide::ShowHint(const LessonStep& step) {
     ReportLesson(LessonState::Shown, step.lesson);
-    mHint->mHintStep = step.Next();
+    mPage->mHint->mHintStep = step.Next();
 
     const Vec3 anchor = step.target == HintTarget::NoFailCard
                             ? ChefUI::Instance->GetCardButton(PropCardType::NoFail)->Position()
@@ -39,8 +39,8 @@ void P001Guide::ShowHint(const LessonStep& step) {
     Vec2 boxOffset = step.boxOffset;
     if (step.tabletBoxX && GameUtil::IsIpad()) boxOffset.x = *step.tabletBoxX;
 
-    mHint->Refresh(beside(boxOffset), step.textKey, step.boxScale, beside(step.handOffset), step.showsHand);
-    mHint->RefreshHintHand(step.hand.degrees, step.hand.scale);
+    mPage->mHint->Refresh(beside(boxOffset), step.textKey, step.boxScale, beside(step.handOffset), step.showsHand);
+    mPage->mHint->RefreshHintHand(step.hand.degrees, step.hand.scale);
 }
 
 bool P001Guide::IsTapAccepted(HintStep step, Vec2 screenPoint) const {
@@ -55,7 +55,7 @@ void P001Guide::OnAcceptedTap(const LessonStep& step) {
     WhiteLightManager::Instance()->ResetAllObjectToInitStatus();
     ReportLesson(LessonState::Done, step.lesson);
     if (click != ClickTeaWater) Common::PlaySoundEffect("Common:010");
-    mHint->Hide();
+    mPage->mHint->Hide();
 
     // A shopkeeper who is there already arrives at once, so a step that her arrival must see is set before she is
     // sent, and one that must outlast it afterwards.

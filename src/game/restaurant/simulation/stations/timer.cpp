@@ -32,7 +32,13 @@ void Timer::Describe(Fields& f) {
     f("BurntTime", BurntTime);
 }
 
-void Timer::OnCreate() { Reset(); }
+void Timer::OnCreate() {
+    Reset();
+    if (ChefDataManager::Instance && ChefDataManager::Instance->IsNewGuide) {
+        NotGoodTime = kTutorialCookSeconds;
+        PaintZones();
+    }
+}
 
 void Timer::StartTimer() {
     Reset();
