@@ -68,7 +68,7 @@ class LateLevels : public RestaurantTest, public testing::WithParamInterface<pla
 protected:
     static Score PlayTheBusiest(Driver& game) {
         Score score;
-        for (const int level : {14, 16, 17, 18, 20}) {
+        for (const int level : {14, 15, 16, 17, 18, 19, 20}) {
             playtest::OpenLevel(game, level);
             EXPECT_TRUE(PlayTo(game, GetParam(), "PopUpBill")) << level;
             EXPECT_GT(ChefUI::Instance->mGetStarCount, 0) << level;

@@ -279,15 +279,15 @@ TEST_F(Upgrades, EachRefreshTakesItsFrames) {
         framesOf(abacus, [&](int) { sparkling.push_back(static_cast<bool>(abacus->node->Find("upgrade_narrow"))); });
         EXPECT_THAT(sparkling, testing::ElementsAre(false, false, true));
 
-        // What shows no effect is done in the frame of its change; the steamer's effect keeps its frame.
+        // What shows no effect of its own is done in the frame of its change, and the grill's roast a frame later.
         for (const auto& [name, frames] : {std::pair("Abacus", 3),
                                            {"DTable01", 3},
                                            {"BBQ", 2},
                                            {"TeaSet", 1},
                                            {"Door", 1},
                                            {"Screen", 1},
-                                           {"Bun01", 3},
-                                           {"basket", 3}}) {
+                                           {"Bun01", 1},
+                                           {"basket", 1}}) {
             // The grill is brought out in a later level.
             const Ref<Node> place = Node::FindActive("GameView")->FindDeep(name);
             ASSERT_TRUE(place) << name;

@@ -22,7 +22,7 @@ public:
 protected:
     // How many frames a refresh takes after the one that records the level.
     enum class Pace {
-        // It changes at once and is done: what shows no effect, and what celebrates as it changes.
+        // It changes at once and is done: what shows no effect of its own, and what celebrates as it changes.
         AtOnce,
         // It hands the level on, and gives what it handed to a frame.
         HandsOn,

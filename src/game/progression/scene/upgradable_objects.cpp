@@ -153,6 +153,9 @@ public:
     Ref<SteamingOrBakingFoodBun> steamingOrBakingFoodBun;
 
 private:
+    // The steamer celebrates for it.
+    Pace Pacing() const override { return Pace::AtOnce; }
+
     void Show(bool isInit) override {
         if (!steamingOrBakingFoodBun) steamingOrBakingFoodBun = node->Get<SteamingOrBakingFoodBun>();
         if (steamingOrBakingFoodBun) steamingOrBakingFoodBun->RefreshBun(mLevel, isInit);
@@ -169,6 +172,8 @@ private:
         UpGradeBase::Describe(f);
         f("steamingOrBakingFoodBun", steamingOrBakingFoodBun);
     }
+    Pace Pacing() const override { return Pace::AtOnce; }
+
     void Show(bool isInit) override {
         if (steamingOrBakingFoodBun) steamingOrBakingFoodBun->RefreshSteamer(mLevel, isInit);
     }
