@@ -207,7 +207,9 @@ void EmitSheet(Bake& bake, Sheet& sheet) {
         entries.push_back(std::move(entry));
     }
     const Json data{{"type", "DynamicAssetData"}, {"path", sheet.path}, {"sprites", entries}};
-    bake.Emit(sheet.path + (sheet.isAtlas ? "_dynamic.asset" : ".png.asset"), data.dump());
+    // A picture of its own is also a one-picture sheet, under the name by which a sheet is asked for.
+    bake.Emit(sheet.path + "_dynamic.asset", data.dump());
+    if (!sheet.isAtlas) bake.Emit(sheet.path + ".png.asset", data.dump());
     std::string png = bake.Cached(inputs, [&] { return Compose(sheet).EncodePng(); });
     bake.Emit(sheet.path + ".png", BakedPng::WithDensity(std::move(png), DensityOf(sheet)));
 }

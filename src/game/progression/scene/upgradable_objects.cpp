@@ -25,6 +25,19 @@ void ShowPart(Ref<Node> part, std::string_view picture, int level, const Highlig
     WhiteLightManager::Instance()->AddObjectToMap(key, part);
 }
 
+// The same for a part that shows only once its picture is there, at the level that `owner` holds when the sheet
+// arrives; `level` lives as long as `owner`.
+void ShowPartWhenDrawn(Ref<Node> owner, Ref<Node> part, std::string picture, const int& level,
+                       const HighlightKey& key) {
+    const auto draw = [part, picture = std::move(picture), &level] {
+        if (!part) return;
+        GameUtil::SetDynamicSprite(part, kStationSheet, fmt::format("{}0{}", picture, level), true, true);
+        part->SetActive(true);
+    };
+    WhenSheetLoaded(kStationSheet, {owner, draw});
+    WhiteLightManager::Instance()->AddObjectToMap(key, part);
+}
+
 }  // namespace
 
 // Furniture
@@ -105,7 +118,7 @@ private:
         static constexpr const char* kFolder = "UI/P001_Chef/Bg/";
         const std::string sprite = fmt::format("{}0{}", mPicture, mLevel);
         const auto hang = [this, sprite] { GameUtil::changeDynamicSprite(node, kFolder, sprite); };
-        GameUtil::LoadDynamicAssetDataPromise(kFolder + sprite + ".png.asset").Then({this, hang});
+        GameUtil::LoadDynamicAssetDataPromise(kFolder + sprite + "_dynamic.asset").Then({this, hang});
     }
 
     const char* mPicture;
@@ -239,7 +252,7 @@ class UpgradePastry : public UpGradeBase {
     }
 
     void Show(bool) override { ShowPart(mCake, "Pastry", mLevel, ChefToPosName::Pastry); }
-    void ShowOther(bool) override { ShowPart(mPlate, "Plate", mOtherLevel, ChefToPosName::Pastry); }
+    void ShowOther(bool) override { ShowPartWhenDrawn(node, mPlate, "Plate", mOtherLevel, ChefToPosName::Pastry); }
     void PlayUpgradeEffect(bool isInit) override {
         if (!isInit) PlayParticle();
     }
@@ -264,9 +277,9 @@ class UpgradeTea : public UpGradeBase {
     Pace Pacing() const override { return Pace::AtOnce; }
 
     void Show(bool isInit) override {
-        ShowPart(mLeaves, "Tea_plate", mLevel, TeaPice::Tea);
-        ShowPart(TeaCup, "TeaCup", mLevel, TeaPice::TeaCup);
-        ShowPart(Water, "Teapot", mLevel, TeaPice::Water);
+        ShowPartWhenDrawn(node, mLeaves, "Tea_plate", mLevel, TeaPice::Tea);
+        ShowPartWhenDrawn(node, TeaCup, "TeaCup", mLevel, TeaPice::TeaCup);
+        ShowPartWhenDrawn(node, Water, "Teapot", mLevel, TeaPice::Water);
         if (isInit) return;
         PlayEffect("upgrade_narrow", mLeaves);
         Celebrate("upgrade_narrow", TeaCup);
